@@ -1,0 +1,5 @@
+#include "app/Backup.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(Backup);

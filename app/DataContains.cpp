@@ -1,0 +1,5 @@
+#include "app/DataContains.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(DataContains);

@@ -1,0 +1,28 @@
+#include "app/GameController.h"
+
+#include "core/SceneObjectTool.h"
+#include "engine/Content.h"
+#include "engine/Debug.h"
+
+REGISTER_COMPONENT(GameController);
+
+void GameController::Start() {
+  instance_ = this;
+  SceneObjectTool::DontDestroyOnLoad(gameObject());
+  Init();
+}
+
+void GameController::Init() {
+  if (segmentController)
+    segmentController->Init();
+  else
+    engine::Debug::LogError("GameController: no segment settings are attached");
+  if (admobAds)
+    admobAds->Init();
+  else
+    engine::Debug::LogError("GameController: no ad wrapper is attached");
+  if (preInitialize)
+    preInitialize->Init();
+  else
+    engine::Debug::LogError("GameController: no boot component is attached");
+}

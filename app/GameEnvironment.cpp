@@ -1,0 +1,5 @@
+#include "app/GameEnvironment.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(GameEnvironment);

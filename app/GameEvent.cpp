@@ -1,0 +1,5 @@
+#include "app/GameEvent.h"
+
+#include "engine/Content.h"
+
+REGISTER_TYPE(GameEvent::OnIAPSucsses, "GameEvent.OnIAPSucsses");

@@ -1,0 +1,5 @@
+#include "app/GameSetting.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(GameSetting);

@@ -1,0 +1,3 @@
+#include "core/AnimationCurveClipboard.h"
+
+REGISTER_COMPONENT(AnimationCurveClipboard);

@@ -1,0 +1,5 @@
+#include "core/SceneObjectLinker.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(SceneObjectLinker);

@@ -1,0 +1,5 @@
+#include "devtools/HierarchyOrganizer.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(HierarchyOrganizer);

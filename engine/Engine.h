@@ -1,0 +1,46 @@
+// Starting and running the engine: command-line options, the headless runner
+// with a fixed step and the SDL2 window runner with an OpenGL 3.3 context.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+struct RunOptions {
+  bool headless = false;
+  int frames = -1;           // headless: frames to run; -1 until quit (window) or 600
+  double dt = 1.0 / 60.0;    // headless fixed step
+  uint32_t seed = 0;
+  bool seedGiven = false;
+  std::string dataDir;
+  std::string contentDir;
+  std::string firstScene = "Boot";
+  bool help = false;
+  std::string error;         // set when the arguments are malformed
+};
+
+RunOptions ParseOptions(int argc, char** argv);
+std::string UsageText();
+
+// Clears every piece of engine state (objects, scenes, assets, preferences
+// handle, time); tests call it before each case.
+void ResetEngine();
+// Adds a function that ResetEngine runs, for static state kept outside the engine.
+void AddResetHook(std::function<void()> hook);
+
+class Engine {
+ public:
+  // Applies the options (data folder, content folder, seed). Call before Run.
+  static void Setup(const RunOptions& options);
+  // Loads the first scene and runs frames until the frame count is reached or
+  // the application quits; returns the process exit code.
+  static int RunHeadless(const RunOptions& options);
+  static int RunWindow(const RunOptions& options);
+  // Ends the run: quit hooks, then the preferences are saved.
+  static void Shutdown();
+  // The one-line summary the headless runner prints.
+  static std::string Summary(const RunOptions& options);
+};
+
+}  // namespace engine

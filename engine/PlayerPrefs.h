@@ -1,0 +1,30 @@
+// The platform preferences store: typed integer, float and text values kept in
+// memory and written to a SQLite file in the data folder by Save(), in one
+// transaction, so a kill at any moment leaves the last saved state whole.
+#pragma once
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+ public:
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  // The stored value, or the default when the key is missing or holds another type.
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  // Writes every change since the last save; false (with a log line) on failure.
+  static bool Save();
+  // Number of saves that wrote to the file (tests count flushes with it).
+  static int saveCount();
+  // Forgets the loaded state and closes the file; the next use reads it again.
+  static void Close();
+  static std::string filePath();
+};
+
+}  // namespace engine

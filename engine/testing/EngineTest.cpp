@@ -1,0 +1,75 @@
+#include "engine/testing/EngineTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/Application.h"
+#include "engine/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+
+namespace engine {
+
+void EngineTest::SetUp() {
+  ResetEngine();
+  Clock::UseSystem();
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string id = std::string(info->test_suite_name()) + "." + info->name();
+  for (char& c : id)
+    if (c == '/') c = '_';
+  std::filesystem::path base = std::filesystem::temp_directory_path() / "quindle-tests" /
+                               std::to_string(::getpid()) / id;
+  std::filesystem::remove_all(base);
+  dataDir = (base / "data").string();
+  testContentDir = (base / "content").string();
+  std::filesystem::create_directories(testContentDir);
+  Application::SetPersistentDataPath(dataDir);
+  Resources::SetContentRoot(QUINDLE_CONTENT_DIR);
+  Random::InitState(1);
+  logs.clear();
+  Debug::SetSink([this](LogType t, const std::string& m) { logs.emplace_back(t, m); });
+}
+
+void EngineTest::TearDown() {
+  ResetEngine();
+  Clock::UseSystem();
+  Debug::SetSink(nullptr);
+  Resources::SetContentRoot(QUINDLE_CONTENT_DIR);
+}
+
+void EngineTest::Step(int n, double dt) {
+  for (int i = 0; i < n; ++i) World::Get().Step(dt);
+}
+
+std::string EngineTest::TempDir(const std::string& name) {
+  std::filesystem::path p = std::filesystem::path(dataDir).parent_path() / name;
+  std::filesystem::remove_all(p);
+  std::filesystem::create_directories(p);
+  return p.string();
+}
+
+void EngineTest::WriteContent(const std::string& relative, const std::string& text) {
+  std::filesystem::path p = std::filesystem::path(testContentDir) / relative;
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+void EngineTest::UseTestContent() { Resources::SetContentRoot(testContentDir); }
+
+bool EngineTest::HasLog(LogType type, const std::string& part) const {
+  for (auto& [t, m] : logs)
+    if (t == type && m.find(part) != std::string::npos) return true;
+  return false;
+}
+
+int EngineTest::CountLogs(const std::string& part) const {
+  int n = 0;
+  for (auto& [t, m] : logs)
+    if (m.find(part) != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace engine

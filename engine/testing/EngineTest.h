@@ -1,0 +1,32 @@
+// Test fixture: a fresh engine, data folder and content root per test, and a
+// headless stepper for frames.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Debug.h"
+
+namespace engine {
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Steps n frames of dt seconds each.
+  void Step(int n = 1, double dt = 1.0 / 60.0);
+  // A folder inside the test's own data folder, created empty.
+  std::string TempDir(const std::string& name);
+  // Writes a file under the test's content root (which starts as a copy-free
+  // overlay: the project content stays readable through contentRoot()).
+  void WriteContent(const std::string& relative, const std::string& text);
+  void UseTestContent();  // point the content root at the test's own folder
+  std::string dataDir;
+  std::string testContentDir;
+  std::vector<std::pair<LogType, std::string>> logs;
+  bool HasLog(LogType type, const std::string& part) const;
+  int CountLogs(const std::string& part) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "race/GamePlaying.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(GamePlaying);

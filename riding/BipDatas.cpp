@@ -1,0 +1,5 @@
+#include "riding/BipDatas.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(BipDatas);

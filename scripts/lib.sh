@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Shared by scripts/play and scripts/test: package install, configure and build.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="$(nproc 2>/dev/null || echo 4)"
+
+missing_packages() {
+  local pkg
+  while read -r pkg; do
+    [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      printf '%s\n' "$pkg"
+    fi
+  done < "$ROOT/scripts/packages.txt"
+}
+
+ensure_packages() {
+  local missing
+  missing="$(missing_packages | tr '\n' ' ')"
+  [[ -z "${missing// }" ]] && return 0
+  if [[ "$(id -u)" -eq 0 ]]; then
+    echo "Installing missing packages: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing
+  else
+    echo "These packages are missing. Install them with:"
+    echo "  sudo apt-get install -y $missing"
+    exit 1
+  fi
+}
+
+# configure_and_build <build dir> [extra cmake args...]
+configure_and_build() {
+  local dir="$1"; shift
+  cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$ROOT/$dir" -j "$JOBS"
+}

@@ -1,0 +1,5 @@
+#include "services/AnalyticsController.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(AnalyticsController);

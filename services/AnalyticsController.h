@@ -1,0 +1,5 @@
+// The analytics facade component; the root only holds it.
+#pragma once
+#include "engine/Component.h"
+
+class AnalyticsController : public engine::Component {};

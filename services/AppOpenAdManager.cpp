@@ -1,0 +1,5 @@
+#include "services/AppOpenAdManager.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(AppOpenAdManager);

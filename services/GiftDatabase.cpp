@@ -1,0 +1,5 @@
+#include "services/GiftDatabase.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(GiftDatabase);

@@ -1,0 +1,5 @@
+// The authored reward table; its records come with the reward boxes.
+#pragma once
+#include "engine/DataObject.h"
+
+class GiftDatabase : public engine::DataObject {};

@@ -1,0 +1,5 @@
+#include "services/IapController.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(IapController);

@@ -1,0 +1,5 @@
+#include "ui/MoneyEffectController.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(MoneyEffectController);
