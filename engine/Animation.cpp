@@ -7,8 +7,11 @@ namespace engine {
 REGISTER_COMPONENT(Animation);
 
 void Animation::BuildStates() {
-  for (auto& c : clips)
-    if (!GetState(c.name)) states_.push_back({c.name, c.length, 0, 1, 0, false, c.loop});
+  for (auto& c : clips) {
+    bool known = false;
+    for (auto& s : states_) known = known || s.name == c.name;
+    if (!known) states_.push_back({c.name, c.length, 0, 1, 0, false, c.loop});
+  }
 }
 
 void Animation::Awake() {

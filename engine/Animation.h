@@ -2,6 +2,7 @@
 // speed advanced each frame. Poses that clips drive come with the rider model.
 #pragma once
 #include <string>
+#include <deque>
 #include <vector>
 
 #include "engine/Component.h"
@@ -53,11 +54,11 @@ class Animation : public Component {
   bool IsPlaying(const std::string& clip) const;
   bool isPlaying() const;
   void AddClip(const AnimationClip& clip);
-  const std::vector<AnimationState>& states() const { return states_; }
+  const std::deque<AnimationState>& states() const { return states_; }
 
  private:
   void BuildStates();
-  std::vector<AnimationState> states_;
+  std::deque<AnimationState> states_;  // stable addresses: callers keep state pointers
   std::string queued_;
 };
 

@@ -84,6 +84,18 @@ std::vector<std::function<void()>>& ResetHooks() {
 
 void AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 
+namespace {
+std::vector<std::function<void()>>& BeforeSceneLoadHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+}  // namespace
+
+void AddBeforeSceneLoadHook(std::function<void()> hook) { BeforeSceneLoadHooks().push_back(std::move(hook)); }
+void RunBeforeSceneLoadHooks() {
+  for (auto& hook : BeforeSceneLoadHooks()) hook();
+}
+
 void ResetEngine() {
   World::Get().Reset();
   SceneManager::Reset();
@@ -119,6 +131,7 @@ void Engine::Shutdown() {
 
 int Engine::RunHeadless(const RunOptions& o) {
   Setup(o);
+  RunBeforeSceneLoadHooks();
   if (!SceneManager::LoadScene(o.firstScene)) return 1;
   int frames = o.frames < 0 ? 600 : o.frames;
   for (int i = 0; i < frames && !Application::quitRequested(); ++i) World::Get().Step(o.dt);
@@ -152,6 +165,7 @@ int Engine::RunWindow(const RunOptions& o) {
   }
   Setup(o);
   Application::set_headless(false);
+  RunBeforeSceneLoadHooks();
   if (!SceneManager::LoadScene(o.firstScene)) {
     SDL_GL_DeleteContext(gl);
     SDL_DestroyWindow(window);

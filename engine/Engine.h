@@ -26,6 +26,9 @@ std::string UsageText();
 // Clears every piece of engine state (objects, scenes, assets, preferences
 // handle, time); tests call it before each case.
 void ResetEngine();
+// Adds a function that runs once per launch before the first scene loads.
+void AddBeforeSceneLoadHook(std::function<void()> hook);
+void RunBeforeSceneLoadHooks();
 // Adds a function that ResetEngine runs, for static state kept outside the engine.
 void AddResetHook(std::function<void()> hook);
 

@@ -30,8 +30,9 @@ class GameObject : public Object {
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     auto* c = new T(std::forward<Args>(args)...);
+    Ref<T> alive(c);
     Attach(c);
-    return c;
+    return alive.get();  // null when its Awake destroyed it
   }
   // Adds a component made elsewhere (the component registry) and runs its hooks.
   void Attach(Component* c, bool runHooks = true);

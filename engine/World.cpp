@@ -179,12 +179,14 @@ void World::CompactComponents() {
 
 void World::ActivateComponent(Component* c) {
   if (hooksSuspended_ > 0 || c->destroyed()) return;
-  GameObject* go = c->gameObject_;
+  // A hook may destroy its own object at once; the handles tell.
+  Ref<Component> alive(c);
+  Ref<GameObject> go(c->gameObject_);
   if (!go->activeInHierarchy_) return;
   if (!c->awoken_) {
     c->awoken_ = true;
     c->Awake();
-    if (c->destroyed() || !go->activeInHierarchy_) return;
+    if (!alive || !go || !go->activeInHierarchy_) return;
   }
   if (c->enabled_ && !c->onEnabled_) {
     c->onEnabled_ = true;
@@ -199,22 +201,25 @@ void World::DeactivateComponent(Component* c) {
   c->OnDisable();
 }
 
-void World::OnHierarchyActivated(GameObject* go) {
+void World::OnHierarchyActivated(GameObject* object) {
+  Ref<GameObject> go(object);
   if (hooksSuspended_ == 0)
-    for (size_t i = 0; i < go->components_.size() && !go->destroyed(); ++i) {
+    for (size_t i = 0; go && i < go->components_.size(); ++i) {
       if (!go->activeInHierarchy_) return;
       ActivateComponent(go->components_[i].get());
     }
-  if (go->destroyed() || !go->activeInHierarchy_) return;
+  if (!go || !go->activeInHierarchy_) return;
   std::vector<Ref<GameObject>> children;
   for (Transform* t : go->transform()->children()) children.emplace_back(t->gameObject());
   for (auto& ch : children)
     if (ch) ch->UpdateActiveInHierarchy();
 }
 
-void World::OnHierarchyDeactivated(GameObject* go) {
+void World::OnHierarchyDeactivated(GameObject* object) {
+  Ref<GameObject> go(object);
   if (hooksSuspended_ == 0)
-    for (size_t i = 0; i < go->components_.size(); ++i) DeactivateComponent(go->components_[i].get());
+    for (size_t i = 0; go && i < go->components_.size(); ++i) DeactivateComponent(go->components_[i].get());
+  if (!go) return;
   std::vector<Ref<GameObject>> children;
   for (Transform* t : go->transform()->children()) children.emplace_back(t->gameObject());
   for (auto& ch : children)
@@ -408,10 +413,10 @@ void World::RunRoutines(bool endOfFrame) {
         ready = !endOfFrame && laterFrame;
         break;
       case WaitKind::Seconds:
-        ready = !endOfFrame && laterFrame && Time::time_ + 1e-9 >= w.until;
+        ready = !endOfFrame && laterFrame && Time::time_ + 1e-6 >= w.until;
         break;
       case WaitKind::RealSeconds:
-        ready = !endOfFrame && laterFrame && Time::unscaledTime_ + 1e-9 >= w.until;
+        ready = !endOfFrame && laterFrame && Time::unscaledTime_ + 1e-6 >= w.until;
         break;
       case WaitKind::Until:
         ready = !endOfFrame && laterFrame && (!w.predicate || w.predicate());
@@ -456,7 +461,7 @@ void World::RunInvokes() {
       invokes_[i].cancelled = true;
       continue;
     }
-    if (Time::time_ + 1e-9 < invokes_[i].due) continue;
+    if (Time::time_ + 1e-6 < invokes_[i].due) continue;
     const TypeInfo* info = TypeRegistry::Of(*owner);
     auto it = info ? info->methods.find(invokes_[i].name) : decltype(info->methods.end()){};
     if (invokes_[i].repeat > 0)
