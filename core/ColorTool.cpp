@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <utility>
 
+#include "engine/Random.h"
 
 engine::Color ColorTool::_color;
 
 namespace {
-float DefaultRandom() {
-  static std::mt19937 generator{std::random_device{}()};
-  return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
-}
+// The engine's seeded source, so seeded runs draw the same colours.
+float DefaultRandom() { return engine::Random::value(); }
 
 std::function<float()>& RandomSource() {
   static std::function<float()> source = DefaultRandom;
