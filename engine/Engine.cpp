@@ -76,25 +76,24 @@ RunOptions ParseOptions(int argc, char** argv) {
 }
 
 namespace {
-std::vector<std::function<void()>>& ResetHooks() {
-  static std::vector<std::function<void()>> hooks;
+// Hook lists that game code fills from static initialisers.
+using HookList = std::vector<std::function<void()>>;
+HookList& ResetHooks() {
+  static HookList hooks;
   return hooks;
+}
+HookList& BeforeSceneLoadHooks() {
+  static HookList hooks;
+  return hooks;
+}
+void RunHooks(const HookList& hooks) {
+  for (auto& hook : hooks) hook();
 }
 }  // namespace
 
 void AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
-
-namespace {
-std::vector<std::function<void()>>& BeforeSceneLoadHooks() {
-  static std::vector<std::function<void()>> hooks;
-  return hooks;
-}
-}  // namespace
-
 void AddBeforeSceneLoadHook(std::function<void()> hook) { BeforeSceneLoadHooks().push_back(std::move(hook)); }
-void RunBeforeSceneLoadHooks() {
-  for (auto& hook : BeforeSceneLoadHooks()) hook();
-}
+void RunBeforeSceneLoadHooks() { RunHooks(BeforeSceneLoadHooks()); }
 
 void ResetEngine() {
   World::Get().Reset();
@@ -102,7 +101,7 @@ void ResetEngine() {
   Resources::UnloadAll();
   PlayerPrefs::Close();
   Application::Reset();
-  for (auto& hook : ResetHooks()) hook();
+  RunHooks(ResetHooks());
 }
 
 void Engine::Setup(const RunOptions& o) {
