@@ -131,26 +131,20 @@ TEST_F(SingletonTest, SecondPlacedSingletonIsDestroyedAtOnce) {
 }
 
 TEST_F(SingletonTest, SecondLockedSingletonGoesAtTheEndOfTheFrame) {
-  auto* aGo = new GameObject("A");
-  aGo->AddComponent<Locked>()->IsDontDestroyOnLoad = false;
-  class Maker : public Component {
-   public:
-    Ref<GameObject> made;
-    bool aliveDuringFrame = false;
-    void Update() override {
-      if (made) return;
-      auto* go = new GameObject("C");
-      go->AddComponent<Locked>()->IsDontDestroyOnLoad = true;
-      made = go;
-      aliveDuringFrame = static_cast<bool>(made);
-    }
-  };
-  auto* maker = (new GameObject("Maker"))->AddComponent<Maker>();
+  WriteContent("Scenes/Two.json", R"({"objects": [
+    {"name": "A", "components": [{"type": "Locked", "IsDontDestroyOnLoad": false}]},
+    {"name": "B", "components": [{"type": "Locked", "IsDontDestroyOnLoad": true}]}]})");
+  ASSERT_TRUE(SceneManager::LoadScene("Two"));
+  Ref<GameObject> a = GameObject::Find("A");
+  Ref<GameObject> b = GameObject::Find("B");
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(b);  // still there until a frame ends
+  EXPECT_EQ(Locked::Instance(), a->GetComponent<Locked>());
+  EXPECT_TRUE(Locked::INeedDontDestroy);  // the second object's flag
+  EXPECT_NE(a->sceneHandle(), World::kDontDestroyOnLoadHandle);
   Step();
-  EXPECT_TRUE(maker->aliveDuringFrame);
-  EXPECT_FALSE(maker->made);
-  EXPECT_EQ(Locked::Instance(), aGo->GetComponent<Locked>());
-  EXPECT_FALSE(Locked::INeedDontDestroy);  // the flag was copied before the component's own field was set
+  EXPECT_FALSE(b);
+  EXPECT_EQ(Locked::Instance(), a->GetComponent<Locked>());
 }
 
 TEST(SingletonClassTest, OneInstanceForTheWholeRun) {

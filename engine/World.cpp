@@ -81,8 +81,8 @@ void World::Destroy(Object* obj, float delay) {
                     "\" is not allowed; destroy its GameObject instead");
     return;
   }
+  // Always at the end of a frame (the next one when no frame is running).
   pendingDestroys_.push_back({Ref<Object>(obj), Time::timeAsDouble() + delay});
-  if (!inFrame_ && delay <= 0) ProcessPendingDestroys();
 }
 
 void World::DestroyImmediate(Object* obj) {

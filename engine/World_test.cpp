@@ -61,7 +61,9 @@ TEST_F(WorldTest, HooksRunInLifeCycleOrderAndFrameOrder) {
   EXPECT_EQ(g_events, (std::vector<std::string>{"r.OnDisable", "r.OnEnable"}));
   g_events.clear();
   Destroy(go);
-  EXPECT_EQ(g_events, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+  EXPECT_TRUE(g_events.empty());  // not before the frame ends
+  Step(1, 0.02);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"r.FixedUpdate", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
 }
 
 TEST_F(WorldTest, InactiveObjectWakesOnlyWhenActivated) {
