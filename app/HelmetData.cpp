@@ -1,0 +1,5 @@
+#include "app/HelmetData.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(HelmetData);

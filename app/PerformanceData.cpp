@@ -1,0 +1,5 @@
+#include "app/PerformanceData.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(PerformanceData);

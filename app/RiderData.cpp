@@ -1,0 +1,5 @@
+#include "app/RiderData.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(RiderData);

@@ -1,0 +1,5 @@
+#include "app/SuitData.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(SuitData);

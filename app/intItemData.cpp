@@ -1,0 +1,32 @@
+#include "app/intItemData.h"
+
+#include "app/GameData.h"
+#include "app/PlayerPrefsTool.h"
+
+void intItemData::set_value(int newValue) {
+  if (newValue == value_) return;
+  different = newValue - value_;
+  value_ = newValue;
+  if (newValue < 0)
+    value_ = 0;
+  else if (max != -1 && newValue > max)
+    value_ = max;
+  Save();
+}
+
+void intItemData::Initialize() {
+  value_ = default_;
+  different = 0;
+}
+
+void intItemData::Load() {
+  PlayerPrefsTool::category = GameData::playerPrefsCategory();
+  value_ = PlayerPrefsTool::GetInt(key + ".value", value_);
+  different = 0;
+}
+
+void intItemData::Save() {
+  PlayerPrefsTool::category = GameData::playerPrefsCategory();
+  PlayerPrefsTool::SetInt(key + ".value", value_);
+  PlayerPrefsTool::Save();
+}
