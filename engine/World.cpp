@@ -82,7 +82,9 @@ void World::Destroy(Object* obj, float delay) {
     return;
   }
   pendingDestroys_.push_back({Ref<Object>(obj), Time::timeAsDouble() + delay});
-  if (!inFrame_ && delay <= 0) ProcessPendingDestroys();
+  // A hook that destroys its own object (outside a frame) must not free it
+  // while the engine is still delivering that hook: wait until it returns.
+  if (!inFrame_ && delay <= 0 && hookDepth_ == 0) ProcessPendingDestroys();
 }
 
 void World::DestroyImmediate(Object* obj) {
@@ -181,15 +183,16 @@ void World::ActivateComponent(Component* c) {
   if (hooksSuspended_ > 0 || c->destroyed()) return;
   GameObject* go = c->gameObject_;
   if (!go->activeInHierarchy_) return;
+  ++hookDepth_;
   if (!c->awoken_) {
     c->awoken_ = true;
     c->Awake();
-    if (c->destroyed() || !go->activeInHierarchy_) return;
   }
-  if (c->enabled_ && !c->onEnabled_) {
+  if (!c->destroyed() && go->activeInHierarchy_ && c->enabled_ && !c->onEnabled_) {
     c->onEnabled_ = true;
     c->OnEnable();
   }
+  if (--hookDepth_ == 0 && !inFrame_ && !pendingDestroys_.empty()) ProcessPendingDestroys();
 }
 
 void World::DeactivateComponent(Component* c) {

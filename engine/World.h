@@ -132,6 +132,7 @@ class World {
   bool inFrame_ = false;
   bool inEndPhase_ = false;
   int hooksSuspended_ = 0;
+  int hookDepth_ = 0;  // Awake/OnEnable being delivered
   double fixedAccumulator_ = 0;
 };
 
