@@ -188,7 +188,7 @@ void World::ActivateComponent(Component* c) {
     c->Awake();
     if (!alive || !go || !go->activeInHierarchy_) return;
   }
-  if (c->enabled_ && !c->onEnabled_) {
+  if (!c->destroyed() && c->enabled_ && !c->onEnabled_) {
     c->onEnabled_ = true;
     c->OnEnable();
   }

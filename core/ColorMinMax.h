@@ -1,0 +1,25 @@
+// A colour range that condition gauges blend across.
+#pragma once
+#include "engine/Color.h"
+#include "engine/Mathf.h"
+
+class ColorMinMax {
+ public:
+  engine::Color min = engine::Color::black();
+  engine::Color max = engine::Color::white();
+
+  ColorMinMax() = default;
+  ColorMinMax(const engine::Color& min_, const engine::Color& max_) : min(min_), max(max_) {}
+
+  // Each channel linearly, t clamped to [0, 1].
+  engine::Color Lerp(float t) const {
+    t = engine::Mathf::Clamp01(t);
+    return min + (max - min) * t;
+  }
+
+  template <class F>
+  static void Declare(F& f) {
+    f.field("min", &ColorMinMax::min);
+    f.field("max", &ColorMinMax::max);
+  }
+};

@@ -1,0 +1,11 @@
+#include "core/TransformHelper.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(TransformHelper);
+
+void TransformHelper::Awake() {
+  _transform = transform();
+  SetDefaultPosition();
+  SetDefaultRotation();
+}
