@@ -329,6 +329,7 @@ void World::AtEndOfFrame(std::function<void()> fn) {
 }
 
 void World::ProcessPendingDestroys() {
+  if (pendingDestroys_.empty()) return;
   double now = Time::timeAsDouble();
   std::vector<PendingDestroy> due;
   auto it = std::stable_partition(pendingDestroys_.begin(), pendingDestroys_.end(),
