@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/AudioMixer.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -152,7 +153,9 @@ int Engine::RunWindow(const RunOptions& o) {
   }
   Setup(o);
   Application::set_headless(false);
+  AudioMixer::Get().OpenDevice();
   if (!SceneManager::LoadScene(o.firstScene)) {
+    AudioMixer::Get().CloseDevice();
     SDL_GL_DeleteContext(gl);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -193,6 +196,7 @@ int Engine::RunWindow(const RunOptions& o) {
   }
   Shutdown();
   World::Get().onRender = nullptr;
+  AudioMixer::Get().CloseDevice();
   SDL_GL_DeleteContext(gl);
   SDL_DestroyWindow(window);
   SDL_Quit();
