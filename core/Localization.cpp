@@ -267,3 +267,8 @@ void Localization::CheckFile(const std::string& file) {
     }
   }
 }
+
+int Localization::languageIndex() {
+  Check();
+  return _languageIndex;
+}

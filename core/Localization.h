@@ -25,7 +25,7 @@ class Localization : public engine::Component {
   static void set_language(const std::string& name);
   static const std::vector<std::string>& knownLanguages();
   static const Dictionary& dictionary();
-  static int languageIndex() { return _languageIndex; }
+  static int languageIndex();
   // Authoring check of a table file: cell counts per line and the end marks
   // of translations. Without a file, the table that ships in content/.
   static void CheckFile(const std::string& file = "");
