@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/AudioMixer.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -164,8 +165,10 @@ int Engine::RunWindow(const RunOptions& o) {
   }
   Setup(o);
   Application::set_headless(false);
+  AudioMixer::Get().OpenDevice();
   RunBeforeSceneLoadHooks();
   if (!SceneManager::LoadScene(o.firstScene)) {
+    AudioMixer::Get().CloseDevice();
     SDL_GL_DeleteContext(gl);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -206,6 +209,7 @@ int Engine::RunWindow(const RunOptions& o) {
   }
   Shutdown();
   World::Get().onRender = nullptr;
+  AudioMixer::Get().CloseDevice();
   SDL_GL_DeleteContext(gl);
   SDL_DestroyWindow(window);
   SDL_Quit();

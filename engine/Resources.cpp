@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/AudioClip.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
 
@@ -262,7 +263,19 @@ Object* Resources::Load(const std::string& path) {
         break;
       }
     }
-    if (!asset) Debug::LogError("Resources.Load: nothing at \"" + path + "\" (looked for " + jsonFile + ")");
+    std::string wav;
+    if (!asset && ReadText(base + ".wav", wav)) {
+      std::string error;
+      if (auto clip = AudioClip::FromWav(wav, &error)) {
+        size_t slash = path.rfind('/');
+        clip->set_name(slash == std::string::npos ? path : path.substr(slash + 1));
+        asset = std::move(clip);
+      } else {
+        Debug::LogError(base + ".wav: " + error);
+      }
+    } else if (!asset) {
+      Debug::LogError("Resources.Load: nothing at \"" + path + "\" (looked for " + jsonFile + ")");
+    }
   }
   Object* result = asset.get();
   if (asset) asset->set_assetPath(path);

@@ -1,0 +1,142 @@
+#include "core/AudioController.h"
+
+#include <algorithm>
+
+#include "core/AudioObject.h"
+#include "core/SceneObjectTool.h"
+#include "engine/Content.h"
+#include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
+
+REGISTER_COMPONENT(AudioController);
+
+namespace {
+// The stored music and effects volumes are plain preference flags; their keys
+// are read here directly (their default, 1, is that of a fresh device).
+struct StoredVolumes {
+  static inline const std::string kMusic = "volumeMusic";
+  static inline const std::string kEffects = "volumeSFX";
+  static float Music() { return engine::PlayerPrefs::GetFloat(kMusic, 1.0f); }
+  static float Effects() { return engine::PlayerPrefs::GetFloat(kEffects, 1.0f); }
+};
+}  // namespace
+
+AudioController* AudioController::instance() { return InstanceOf(instance_, ASSET_PATH.c_str(), true); }
+
+void AudioController::AllocInstance(AudioController* controller) {
+  if (!controller) return;
+  instance_ = controller;
+  controller->OnInstance();
+  SceneObjectTool::DontDestroyOnLoad(controller->gameObject());
+}
+
+void AudioController::OnInstance() {
+  int count = std::clamp(itemCount, 0, static_cast<int>(items.size()));
+  for (auto& category : categorys)
+    for (int i = 0; i < count; ++i)
+      if (items[i].categoryID == category.ID) items[i].category = &category;
+  for (int i = 0; i < count; ++i)
+    if (!items[i].category)
+      engine::Debug::LogWarning("AudioController: sound \"" + items[i].ID + "\" names no category \"" +
+                                items[i].categoryID + "\"; it plays at category volume 1");
+  RefreshStoredVolumes();
+}
+
+AudioController::Item* AudioController::IDToBaseItem(const std::string& id) {
+  int count = std::clamp(itemCount, 0, static_cast<int>(items.size()));
+  for (int i = 0; i < count; ++i)
+    if (items[i].ID == id) return &items[i];
+  return nullptr;
+}
+
+int AudioController::CategoryIndex(const Category* category) const {
+  for (size_t i = 0; i < categorys.size(); ++i)
+    if (&categorys[i] == category) return static_cast<int>(i);
+  return -1;
+}
+
+AudioObject* AudioController::Play(const std::string& id, engine::Transform* parent) {
+  Item* item = IDToBaseItem(id);
+  return item ? StartItem(item, parent, item->volume, item->pitch, item->fadeIn, item->fadeInTime, id)
+              : StartItem(nullptr, parent, 0, 0, false, 0, id);
+}
+
+AudioObject* AudioController::Play(const std::string& id, engine::Transform* parent, float volume, float pitch) {
+  Item* item = IDToBaseItem(id);
+  return StartItem(item, parent, volume, pitch, item && item->fadeIn, item ? item->fadeInTime : 0, id);
+}
+
+AudioObject* AudioController::Play(const Item& item, engine::Transform* parent) {
+  return StartItem(&item, parent, item.volume, item.pitch, item.fadeIn, item.fadeInTime, item.ID);
+}
+
+AudioObject* AudioController::Play(const Item& item, engine::Transform* parent, float volume, float pitch) {
+  return StartItem(&item, parent, volume, pitch, item.fadeIn, item.fadeInTime, item.ID);
+}
+
+AudioObject* AudioController::PlayFadeIn(const std::string& id, engine::Transform* parent, float fadeInTime) {
+  Item* item = IDToBaseItem(id);
+  return StartItem(item, parent, item ? item->volume : 0, item ? item->pitch : 0, true, fadeInTime, id);
+}
+
+// The item is looked up before a sound object is taken, so an unknown id
+// takes nothing from the free list.
+AudioObject* AudioController::StartItem(const Item* item, engine::Transform* parent, float volume, float pitch,
+                                        bool fadeIn, float fadeInTime, const std::string& id) {
+  if (!item) {
+    if (_reportedIds.insert(id).second)
+      engine::Debug::LogWarning("AudioController: no sound item \"" + id + "\"; nothing plays");
+    return nullptr;
+  }
+  AudioObject* audioObject = AllocationAudioObject();
+  if (!audioObject) return nullptr;
+  audioObject->InitializePlay(*item, parent, volume, pitch, fadeIn, fadeInTime);
+  return audioObject;
+}
+
+AudioObject* AudioController::AllocationAudioObject() {
+  for (auto& slot : _pools)
+    if (AudioObject* idle = slot.get()) {
+      slot = nullptr;
+      return idle;
+    }
+  if (!baseAudioObject) {
+    engine::Debug::LogError("AudioController: no sound-object template (baseAudioObject); nothing plays");
+    return nullptr;
+  }
+  engine::GameObject* go = SceneObjectTool::Instantiate(baseAudioObject.get());
+  if (!go) return nullptr;
+  go->SetActive(true);  // the authored template waits inactive under the manager
+  AudioObject* audioObject = go->GetComponent<AudioObject>();
+  if (!audioObject) {
+    engine::Debug::LogError("AudioController: the sound-object template has no AudioObject");
+    engine::DestroyImmediate(go);
+  }
+  return audioObject;
+}
+
+void AudioController::InsertPool(AudioObject* audioObject) {
+  if (!audioObject) return;
+  for (auto& slot : _pools)
+    if (!slot) {
+      slot = audioObject;
+      return;
+    }
+  int first = _poolCount;
+  AddPoolBlock();
+  _pools[first] = audioObject;
+}
+
+void AudioController::AddPoolBlock() {
+  _poolCount += DEFAULT_POOL_BLOCK_SIZE;
+  _pools.resize(_poolCount);
+}
+
+void AudioController::RefreshStoredVolumes() {
+  _musicVolume = StoredVolumes::Music();
+  _effectVolume = StoredVolumes::Effects();
+}
+
+void AudioController::Awake() { RefreshStoredVolumes(); }
+void AudioController::Update() { RefreshStoredVolumes(); }
+void AudioController::OnApplicationPause(bool paused) { applicationPause = paused; }
