@@ -1,7 +1,7 @@
 // A colour range that condition gauges blend across.
 #pragma once
+#include "core/ColorTool.h"
 #include "engine/Color.h"
-#include "engine/Mathf.h"
 
 class ColorMinMax {
  public:
@@ -11,11 +11,9 @@ class ColorMinMax {
   ColorMinMax() = default;
   ColorMinMax(const engine::Color& min_, const engine::Color& max_) : min(min_), max(max_) {}
 
-  // Each channel linearly, t clamped to [0, 1].
-  engine::Color Lerp(float t) const {
-    t = engine::Mathf::Clamp01(t);
-    return min + (max - min) * t;
-  }
+  // Each channel linearly, t clamped to [0, 1]; goes through ColorTool so its
+  // last-blend colour follows the gauge too.
+  engine::Color Lerp(float t) const { return ColorTool::Lerp(min, max, t); }
 
   template <class F>
   static void Declare(F& f) {

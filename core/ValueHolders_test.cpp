@@ -137,6 +137,11 @@ TEST(MinMaxTest, ColourRangeClampsItsBlend) {
   engine::Color mid = c.Lerp(0.5f);
   EXPECT_FLOAT_EQ(mid.r, 0.5f);
   EXPECT_FLOAT_EQ(mid.a, 1.0f);
+  // The blend is ColorTool's, so its last-blend colour is the gauge's colour.
+  ColorMinMax red(engine::Color(0.2f, 0, 0, 1), engine::Color(1, 0, 0, 1));
+  engine::Color quarter = red.Lerp(0.25f);
+  EXPECT_FLOAT_EQ(quarter.r, 0.4f);
+  EXPECT_EQ(ColorTool::_color, quarter);
 }
 
 TEST(FlagTest, MasksCombineCheckAndRemove) {

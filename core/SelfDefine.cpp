@@ -1,0 +1,5 @@
+#include "core/SelfDefine.h"
+
+#include "engine/Content.h"
+
+REGISTER_COMPONENT(SelfDefine);
