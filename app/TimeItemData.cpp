@@ -4,6 +4,7 @@
 
 #include "app/GameData.h"
 #include "app/PlayerPrefsTool.h"
+#include "app/intItemData.h"
 
 int TimeItemData::TodayNumber() {
   engine::DateTime today = engine::DateTime::Now();
@@ -13,11 +14,7 @@ int TimeItemData::TodayNumber() {
 void TimeItemData::set_value(int newValue) {
   if (newValue == value_) return;
   different = newValue - value_;
-  value_ = newValue;
-  if (newValue < 0)
-    value_ = 0;
-  else if (max != -1 && newValue > max)
-    value_ = max;
+  value_ = intItemData::Bounded(newValue, max);
   Save();
 }
 

@@ -6,11 +6,7 @@
 void intItemData::set_value(int newValue) {
   if (newValue == value_) return;
   different = newValue - value_;
-  value_ = newValue;
-  if (newValue < 0)
-    value_ = 0;
-  else if (max != -1 && newValue > max)
-    value_ = max;
+  value_ = intItemData::Bounded(newValue, max);
   Save();
 }
 

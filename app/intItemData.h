@@ -13,6 +13,8 @@ class intItemData {
 
   int value() const { return value_; }
   void set_value(int newValue);
+  // The stored form of a new value: never below 0, and at most `max` unless it is -1.
+  static int Bounded(int newValue, int max) { return newValue < 0 ? 0 : (max != -1 && newValue > max ? max : newValue); }
   void Initialize();
   void Load();
   void Save();
