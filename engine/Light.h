@@ -19,7 +19,7 @@ class Light : public Component {
 
   template <class F>
   static void Declare(F& f) {
-    f.field("type", &Light::type);
+    f.field("lightType", &Light::type);  // "type" names the component
     f.field("color", &Light::color);
     f.field("intensity", &Light::intensity);
   }
