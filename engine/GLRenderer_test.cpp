@@ -188,3 +188,22 @@ TEST_F(GLRendererTest, JpegOfTheFrameDecodesToItsColours) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(GLRendererTest, ShippedLoadingSceneShowsALitBoxOverTheBackground) {
+  ASSERT_TRUE(SceneManager::LoadScene("LoadingInit"));
+  Step(3);
+  auto framePtr = Frame();
+  Texture2D& frame = *framePtr;
+  std::string png = dataDir + "/loading.png";
+  ASSERT_TRUE(WriteAllBytes(png, frame.EncodeToPNG()));
+  Color centre = frame.GetPixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 0.3f) << "the orange box is in the middle";
+  EXPECT_GT(centre.r, centre.b + 0.15f);
+  ExpectColor(frame, kWidth / 2, kHeight - 2, {0.08f, 0.09f, 0.12f}, "sky above");
+}
+
+}  // namespace
+}  // namespace engine
