@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +12,15 @@
 #include "engine/Application.h"
 #include "engine/AudioMixer.h"
 #include "engine/Debug.h"
+#include "engine/GLRenderer.h"
+#include "engine/GraphicsDevice.h"
+#include "engine/Input.h"
+#include "engine/Light.h"
+#include "engine/QualitySettings.h"
+#include "engine/Renderer.h"
+#include "engine/Screen.h"
+#include "engine/ScriptedInput.h"
+#include "engine/SdlInput.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -96,13 +104,35 @@ void AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move
 void AddBeforeSceneLoadHook(std::function<void()> hook) { BeforeSceneLoadHooks().push_back(std::move(hook)); }
 void RunBeforeSceneLoadHooks() { RunHooks(BeforeSceneLoadHooks()); }
 
+namespace {
+// Input sampling and rendering plug into the frame loop (World::Reset drops hooks).
+void InstallFrameHooks() {
+  World::Get().onBeforeUpdate = Input::Sample;
+  World::Get().onRender = Renderer::RenderFrame;
+}
+// QUINDLE_INPUT_SCRIPT names a scripted input file for headless runs.
+ScriptedInput& EnvironmentScript() {
+  static ScriptedInput script;
+  return script;
+}
+void InstallEnvironmentScript() {
+  const char* path = std::getenv("QUINDLE_INPUT_SCRIPT");
+  if (path && *path && EnvironmentScript().LoadJson(path)) Input::SetScriptedSource(&EnvironmentScript());
+}
+}  // namespace
+
 void ResetEngine() {
   World::Get().Reset();
   SceneManager::Reset();
   Resources::UnloadAll();
   PlayerPrefs::Close();
   Application::Reset();
+  Input::Reset();
+  Screen::Reset();
+  QualitySettings::Reset();
+  RenderSettings::Reset();
   RunHooks(ResetHooks());
+  InstallFrameHooks();
 }
 
 void Engine::Setup(const RunOptions& o) {
@@ -112,6 +142,8 @@ void Engine::Setup(const RunOptions& o) {
                               : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::InitState(seed);
   Application::set_headless(o.headless);
+  InstallFrameHooks();
+  InstallEnvironmentScript();
 }
 
 std::string Engine::Summary(const RunOptions& o) {
@@ -127,6 +159,10 @@ void Engine::Shutdown() {
   Application::MarkQuitting();
   World::Get().BroadcastApplicationQuit();
   PlayerPrefs::Save();
+  // Every object goes with its hooks, as at the end of a scene; what they
+  // change on the way out is saved too.
+  World::Get().Reset();
+  PlayerPrefs::Save();
 }
 
 int Engine::RunHeadless(const RunOptions& o) {
@@ -135,8 +171,9 @@ int Engine::RunHeadless(const RunOptions& o) {
   if (!SceneManager::LoadScene(o.firstScene)) return 1;
   int frames = o.frames < 0 ? 600 : o.frames;
   for (int i = 0; i < frames && !Application::quitRequested(); ++i) World::Get().Step(o.dt);
+  std::string summary = Summary(o);
   Shutdown();
-  std::printf("%s\n", Summary(o).c_str());
+  std::printf("%s\n", summary.c_str());
   return 0;
 }
 
@@ -147,40 +184,41 @@ int Engine::RunWindow(const RunOptions& o) {
     h.headless = true;
     return RunHeadless(h);
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_Window* window = SDL_CreateWindow("Quindle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-  SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
-  if (!window || !gl) {
-    std::fprintf(stderr, "No OpenGL 3.3 window (%s): running the headless loop instead.\n", SDL_GetError());
-    if (window) SDL_DestroyWindow(window);
+  std::string error;
+  std::unique_ptr<GraphicsDevice> device = GraphicsDevice::Open("Quindle", 1280, 720, false, error);
+  std::unique_ptr<GLRenderer> renderer;
+  if (device) {
+    try {
+      renderer = std::make_unique<GLRenderer>();
+    } catch (const std::exception& e) {
+      error = e.what();
+      device.reset();
+    }
+  }
+  if (!device) {
+    std::fprintf(stderr, "No OpenGL 3.3 window (%s): running the headless loop instead.\n", error.c_str());
     SDL_Quit();
     RunOptions h = o;
     h.headless = true;
     return RunHeadless(h);
   }
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   Setup(o);
   Application::set_headless(false);
   AudioMixer::Get().OpenDevice();
   RunBeforeSceneLoadHooks();
-  if (!SceneManager::LoadScene(o.firstScene)) {
+  Renderer::Set(std::move(renderer));
+  auto closeWindow = [&device] {
+    Renderer::Set(nullptr);
+    SdlInput::Close();
     AudioMixer::Get().CloseDevice();
-    SDL_GL_DeleteContext(gl);
-    SDL_DestroyWindow(window);
+    device.reset();
     SDL_Quit();
+  };
+  if (!SceneManager::LoadScene(o.firstScene)) {
+    closeWindow();
     return 1;
   }
-  World::Get().onRender = [window] {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window, &w, &h);
-    glViewport(0, 0, w, h);
-    glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  };
   auto last = std::chrono::steady_clock::now();
   int frame = 0;
   bool running = true;
@@ -188,6 +226,7 @@ int Engine::RunWindow(const RunOptions& o) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
+      SdlInput::Handle(e);
       if (e.type == SDL_WINDOWEVENT) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) World::Get().BroadcastApplicationFocus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::Get().BroadcastApplicationFocus(true);
@@ -198,8 +237,9 @@ int Engine::RunWindow(const RunOptions& o) {
     auto now = std::chrono::steady_clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
+    device->BeginFrame();
     World::Get().Step(dt);
-    SDL_GL_SwapWindow(window);
+    device->Present();
     ++frame;
     int target = Application::targetFrameRate();
     if (target > 0) {
@@ -208,11 +248,7 @@ int Engine::RunWindow(const RunOptions& o) {
     }
   }
   Shutdown();
-  World::Get().onRender = nullptr;
-  AudioMixer::Get().CloseDevice();
-  SDL_GL_DeleteContext(gl);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
+  closeWindow();
   return 0;
 }
 

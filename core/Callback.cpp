@@ -1,0 +1,7 @@
+#include "core/Callback.h"
+
+#include "engine/Debug.h"
+
+REGISTER_COMPONENT(Callback);
+
+void Callback::OniTweenComlete() { engine::Debug::Log("Callback.OniTweenComlete"); }

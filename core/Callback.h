@@ -1,0 +1,13 @@
+// A target for completion messages sent by name.
+#pragma once
+#include "engine/Component.h"
+#include "engine/Content.h"
+
+class Callback : public engine::Component {
+ public:
+  template <class F>
+  static void Declare(F& f) {
+    f.method("OniTweenComlete", &Callback::OniTweenComlete);
+  }
+  void OniTweenComlete();
+};

@@ -1,0 +1,18 @@
+// Turns SDL events of the window into Input events: the left mouse button and
+// touch-screen fingers as touches, keys, and a gamepad's buttons and left stick.
+#pragma once
+#include <SDL.h>
+
+namespace engine {
+
+class SdlInput {
+ public:
+  // True when the event was input.
+  static bool Handle(const SDL_Event& e);
+  static void Close();  // releases opened gamepads
+
+ private:
+  static int FingerSlot(SDL_FingerID id, bool allocate);
+};
+
+}  // namespace engine
