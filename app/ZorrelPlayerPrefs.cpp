@@ -36,15 +36,6 @@ const bool resetInstalled = [] {
   return true;
 }();
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  text = ss.str();
-  return !in.bad();
-}
-
 // Writes beside the target and renames over it, so a crash leaves either the
 // old file or the new one, never half of one.
 bool WriteFileAtomically(const std::string& path, const std::string& text) {
@@ -184,7 +175,7 @@ void PlayerPrefs::Backup() {
   EnsureStarted();
   std::string text;
   Table check;
-  if (!ReadFile(S().path, text)) return;
+  if (!engine::ReadFile(S().path, text)) return;
   // A torn file must not replace the last good copy.
   if (!ParseFile(text, check)) return;
   if (!WriteFileAtomically(S().backupPath, text))
@@ -195,10 +186,10 @@ void PlayerPrefs::Load() {
   EnsureStarted();
   State& s = S();
   std::string text;
-  bool haveMain = ReadFile(s.path, text);
+  bool haveMain = engine::ReadFile(s.path, text);
   if (haveMain && ParseFile(text, s.table)) return;
   std::string backup;
-  if (ReadFile(s.backupPath, backup) && ParseFile(backup, s.table)) {
+  if (engine::ReadFile(s.backupPath, backup) && ParseFile(backup, s.table)) {
     if (haveMain) engine::Debug::LogWarning("ZorrelPlayerPrefs: " + s.path + " is damaged; read its backup");
     return;
   }

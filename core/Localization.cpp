@@ -5,6 +5,7 @@
 
 #include "app/GameController.h"
 #include "engine/Content.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -239,14 +240,12 @@ const Localization::Dictionary& Localization::dictionary() {
 void Localization::CheckFile(const std::string& file) {
   Check();
   std::string path = file.empty() ? engine::Resources::ContentPath("Localization/Localization.csv") : file;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!engine::ReadFile(path, text)) {
     engine::Debug::Log("can not open file.");
     return;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  std::istringstream lines(ss.str());
+  std::istringstream lines(text);
   std::string line;
   int header = -1;
   while (std::getline(lines, line)) {

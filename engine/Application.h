@@ -38,5 +38,7 @@ class Application {
 
 // Makes every folder of the path; false when it cannot.
 bool MakeDirectories(const std::string& path);
+// The whole file as bytes; false when it cannot be read.
+bool ReadFile(const std::string& path, std::string& out);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/AudioClip.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
 
@@ -24,15 +25,6 @@ std::string& ContentRootRef() {
 std::unordered_map<std::string, std::unique_ptr<Object>>& Cache() {
   static std::unordered_map<std::string, std::unique_ptr<Object>> cache;
   return cache;
-}
-
-bool ReadText(const std::string& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
 }
 
 bool FileExists(const std::string& file) {
@@ -183,7 +175,7 @@ void Resources::UnloadAll() { Cache().clear(); }
 
 bool Resources::ReadJsonFile(const std::string& file, Json& out, bool logMissing) {
   std::string text;
-  if (!ReadText(file, text)) {
+  if (!ReadFile(file, text)) {
     if (logMissing) Debug::LogError(file + ": cannot be read");
     return false;
   }
@@ -254,7 +246,7 @@ Object* Resources::Load(const std::string& path) {
   } else {
     for (const char* ext : {".csv", ".txt", ".bytes"}) {
       std::string text;
-      if (ReadText(base + ext, text)) {
+      if (ReadFile(base + ext, text)) {
         auto t = std::make_unique<TextAsset>();
         t->text = std::move(text);
         size_t slash = path.rfind('/');
@@ -264,7 +256,7 @@ Object* Resources::Load(const std::string& path) {
       }
     }
     std::string wav;
-    if (!asset && ReadText(base + ".wav", wav)) {
+    if (!asset && ReadFile(base + ".wav", wav)) {
       std::string error;
       if (auto clip = AudioClip::FromWav(wav, &error)) {
         size_t slash = path.rfind('/');
