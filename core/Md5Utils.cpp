@@ -1,6 +1,8 @@
 #include "core/Md5Utils.h"
 
-#include <openssl/evp.h>
+#include <string_view>
+
+#include "engine/Md5.h"
 
 namespace TavroLS::Common::Utils::Md5 {
 namespace {
@@ -13,10 +15,7 @@ std::future<T> Ready(T value) {
 }  // namespace
 
 Md5Utils::Digest Md5Utils::Compute(const void* data, size_t size) {
-  Digest d{};
-  unsigned int len = 0;
-  EVP_Digest(data, size, d.data(), &len, EVP_md5(), nullptr);
-  return d;
+  return engine::Md5::Bytes(std::string_view(static_cast<const char*>(data), size));
 }
 
 Md5Utils::Digest Md5Utils::ToMd5Bytes(const std::vector<uint8_t>& bytes) { return Compute(bytes.data(), bytes.size()); }
@@ -31,15 +30,7 @@ std::string Md5Utils::ToMd5(const std::string& text) {
   return ToHexString(d.data(), d.size());
 }
 
-std::string Md5Utils::ToHexString(const uint8_t* bytes, size_t count) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out(count * 2, '0');
-  for (size_t i = 0; i < count; ++i) {
-    out[i * 2] = kHex[bytes[i] >> 4];
-    out[i * 2 + 1] = kHex[bytes[i] & 15];
-  }
-  return out;
-}
+std::string Md5Utils::ToHexString(const uint8_t* bytes, size_t count) { return engine::Md5::ToHex(bytes, count); }
 
 std::future<Md5Utils::Digest> Md5Utils::ToMd5BytesAsync(const std::vector<uint8_t>& bytes) { return Ready(ToMd5Bytes(bytes)); }
 std::future<Md5Utils::Digest> Md5Utils::ToMd5BytesAsync(const std::string& text) { return Ready(ToMd5Bytes(text)); }

@@ -4,16 +4,24 @@
 
 namespace engine {
 
-std::string Md5::Hex(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
+Md5::Digest Md5::Bytes(std::string_view bytes) {
+  Digest d{};
   unsigned int length = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  out.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    out.push_back(digits[digest[i] >> 4]);
-    out.push_back(digits[digest[i] & 15]);
+  EVP_Digest(bytes.data(), bytes.size(), d.data(), &length, EVP_md5(), nullptr);
+  return d;
+}
+
+std::string Md5::Hex(std::string_view bytes) {
+  Digest d = Bytes(bytes);
+  return ToHex(d.data(), d.size());
+}
+
+std::string Md5::ToHex(const uint8_t* bytes, size_t count) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out(count * 2, '0');
+  for (size_t i = 0; i < count; ++i) {
+    out[i * 2] = digits[bytes[i] >> 4];
+    out[i * 2 + 1] = digits[bytes[i] & 15];
   }
   return out;
 }
