@@ -1,14 +1,12 @@
 #include "core/TouchController.h"
 
-#include <string>
-
+#include "core/StringBuilderTool.h"
 #include "engine/Debug.h"
 
 void TouchController::ShowTouchStatus() {
-  // Built in a local text until the shared text builders land in core.
-  std::string line = "[TouchController] (" + std::to_string(touchCount()) + ") ";
+  auto& line = StringBuilderTool::empty().Append("[TouchController] (").Append(touchCount()).Append(") ");
   const auto& all = touches();
   for (size_t i = 0; i < all.size(); ++i)
-    line += "[" + std::to_string(i) + ":" + engine::TouchPhaseName(all[i].phase) + "] ";
-  engine::Debug::Log(line);
+    line.Append("[").Append(i).Append(":").Append(engine::TouchPhaseName(all[i].phase)).Append("] ");
+  engine::Debug::Log(line.ToString());
 }
