@@ -18,7 +18,7 @@ float MotorbikeData::GetUpgradeValue(float value, float level, bool limit) const
 }
 
 float MotorbikeData::GetUpgradeValue(float level, float step) const {
-  if (level <= 0) return 0;
+  if (!(level > 0)) return 0;  // also a level that is not a number
   float k = std::min(std::ceil(level), static_cast<float>(upgradeRequireds.size()));
   float sum = 0;
   for (int i = 0; i < static_cast<int>(k); ++i) sum += step;

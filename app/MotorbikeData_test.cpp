@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 
@@ -42,6 +44,7 @@ TEST_F(MotorbikeDataTest, UpgradeValues) {
   EXPECT_EQ(bike.GetUpgradeValue(2.5f, 4.0f), 12.0f);
   EXPECT_EQ(bike.GetUpgradeValue(20.0f, 4.0f), 60.0f);
   EXPECT_EQ(bike.GetUpgradeValue(0.0f, 4.0f), 0.0f);
+  EXPECT_EQ(bike.GetUpgradeValue(std::nanf(""), 4.0f), 0.0f);
   EXPECT_EQ(bike.GetUpgradeValue(1.5f, 3.0f, false), 4.5f);
   EXPECT_EQ(bike.GetUpgradeValue(3.0f, -1.0f, false), 0.0f);
   EXPECT_EQ(bike.GetUpgradeValue(1.0f, 20.0f, true), 15.0f);

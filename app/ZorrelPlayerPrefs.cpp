@@ -89,18 +89,10 @@ bool HoldsMarker(const std::string& text) {
   return text.find(PlayerPrefs::SEPARATOR) != std::string::npos || text.find("{ZPP.Section}") != std::string::npos;
 }
 
-// Strict reading: the whole text must decode and end at a record end; every
-// record must convert. A key met twice keeps its last record.
-bool ParseInto(std::string_view text, PlayerPrefs::Table& out) {
-  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-  std::string decoded;
-  if (!engine::Base64::Decode(text, decoded)) return false;
-  if (!decoded.empty() && (decoded.size() < PlayerPrefs::SECTION.size() ||
-                           decoded.compare(decoded.size() - PlayerPrefs::SECTION.size(), std::string::npos,
-                                           PlayerPrefs::SECTION) != 0))
-    return false;
-  PlayerPrefs::Table table;
+// Reads the records of a decoded text into `out`, in order; a key met twice
+// keeps its last record. False at the first record whose value does not
+// convert, with the records before it already in `out`.
+bool ReadRecords(const std::string& decoded, PlayerPrefs::Table& out) {
   for (const std::string& piece : Split(decoded, PlayerPrefs::SECTION)) {
     std::vector<std::string> parts = Split(piece, PlayerPrefs::SEPARATOR);
     if (parts.size() < 3) continue;
@@ -131,14 +123,53 @@ bool ParseInto(std::string_view text, PlayerPrefs::Table& out) {
     } else {
       continue;
     }
-    auto it = std::find_if(table.begin(), table.end(), [&](auto& e) { return e.first == parts[1]; });
-    if (it != table.end())
+    auto it = std::find_if(out.begin(), out.end(), [&](auto& e) { return e.first == parts[1]; });
+    if (it != out.end())
       it->second = std::move(value);
     else
-      table.emplace_back(parts[1], std::move(value));
+      out.emplace_back(parts[1], std::move(value));
   }
+  return true;
+}
+
+std::string_view WithoutLineEnd(std::string_view text) {
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  return text;
+}
+
+bool EndsWithSection(const std::string& decoded) {
+  const std::string& end = PlayerPrefs::SECTION;
+  return decoded.size() >= end.size() && decoded.compare(decoded.size() - end.size(), std::string::npos, end) == 0;
+}
+
+// Strict reading: the whole text must decode and end at a record end; every
+// record must convert. A key met twice keeps its last record.
+bool ParseInto(std::string_view text, PlayerPrefs::Table& out) {
+  std::string decoded;
+  if (!engine::Base64::Decode(WithoutLineEnd(text), decoded)) return false;
+  if (!decoded.empty() && !EndsWithSection(decoded)) return false;
+  PlayerPrefs::Table table;
+  if (!ReadRecords(decoded, table)) return false;
   out = std::move(table);
   return true;
+}
+
+// The last resort when neither the file nor its backup reads whole: the whole
+// records before the damage, so that a later save does not drop them too.
+size_t SalvageRecords(std::string_view text, PlayerPrefs::Table& out) {
+  text = WithoutLineEnd(text);
+  text = text.substr(0, text.size() / 4 * 4);
+  std::string decoded;
+  if (!engine::Base64::Decode(text, decoded)) return 0;
+  size_t lastEnd = decoded.rfind(PlayerPrefs::SECTION);
+  if (lastEnd == std::string::npos) return 0;
+  decoded.resize(lastEnd + PlayerPrefs::SECTION.size());
+  PlayerPrefs::Table table;
+  ReadRecords(decoded, table);
+  size_t n = table.size();
+  if (n > 0) out = std::move(table);
+  return n;
 }
 
 // A file the store wrote always ends its one line with a line feed, so an empty
@@ -193,7 +224,10 @@ void PlayerPrefs::Load() {
     if (haveMain) engine::Debug::LogWarning("ZorrelPlayerPrefs: " + s.path + " is damaged; read its backup");
     return;
   }
-  if (haveMain) engine::Debug::LogError("ZorrelPlayerPrefs: " + s.path + " and its backup are damaged");
+  if (!haveMain) return;
+  size_t kept = SalvageRecords(text, s.table);
+  engine::Debug::LogError("ZorrelPlayerPrefs: " + s.path + " is damaged and has no good backup; kept the " +
+                          std::to_string(kept) + " records before the damage");
 }
 
 bool PlayerPrefs::Parse(const std::string& text) {

@@ -87,6 +87,31 @@ TEST_F(ZorrelPlayerPrefsTest, TornMainFileReadsTheBackup) {
   EXPECT_EQ(Store::GetInt("n"), 1);
 }
 
+// With no good backup (the first run that had a file), the whole records before
+// the damage are kept, so the next save does not drop them as well.
+TEST_F(ZorrelPlayerPrefsTest, DamagedFileWithoutBackupKeepsTheRecordsBeforeTheDamage) {
+  const std::string a = "i{ZPP.Separator}a{ZPP.Separator}1\n{ZPP.Section}\n";
+  const std::string b = "s{ZPP.Separator}deviceUniqueID{ZPP.Separator}dev\n{ZPP.Section}\n";
+  const std::string c = "s{ZPP.Separator}c{ZPP.Separator}" + std::string(300, 'z') + "\n{ZPP.Section}\n";
+  const std::string badValue = "i{ZPP.Separator}n{ZPP.Separator}x\n{ZPP.Section}\n";
+  const std::string whole = engine::Base64::Encode(a + b + c);
+  const std::string path = Store::PATH();
+  for (const std::string& file : {whole.substr(0, engine::Base64::Encode(a + b).size() + 42),
+                                  engine::Base64::Encode(a + b + badValue + c) + "\n"}) {
+    Restart();
+    fs::remove(Store::BACKUP_PATH());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << file;
+    Restart();
+    logs.clear();
+    EXPECT_EQ(Store::GetInt("a"), 1);
+    EXPECT_EQ(Store::GetString("deviceUniqueID", ""), "dev");
+    EXPECT_FALSE(Store::HasKey("c"));
+    EXPECT_FALSE(Store::HasKey("n"));
+    EXPECT_FALSE(fs::exists(Store::BACKUP_PATH()));  // a damaged file is never the backup
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "kept the 2 records before the damage"));
+  }
+}
+
 TEST_F(ZorrelPlayerPrefsTest, MissingMainFileReadsTheBackup) {
   Store::SetInt("n", 3);
   ASSERT_TRUE(Store::Save());
