@@ -26,7 +26,8 @@ class PlayerPrefs {
 
   // Copies the file to the backup, only when the file reads whole.
   static void Backup();
-  // Reads the file, or its backup when the file is missing or torn.
+  // Reads the file, or its backup when the file is missing or torn; when neither
+  // reads whole, the whole records of the file before the damage.
   static void Load();
   // Fills the table from a file's text; false (table unchanged) when it is not
   // whole, valid contents.
