@@ -19,7 +19,8 @@ std::function<float()>& RandomSource() {
 
 float Step(float base, float target, float value) {
   float distance = target - base;
-  if (std::fabs(distance) <= value) return target;
+  // A channel on its target stays there, whatever the step.
+  if (distance == 0 || std::fabs(distance) <= value) return target;
   return base + std::copysign(value, distance);
 }
 

@@ -50,6 +50,8 @@ TEST(ColorTool, LerpValueStepsTowardTargetWithoutPassingIt) {
   const Color target(0.5f, 0.6f, 0.5f, 0);
   ExpectColorNear(ColorTool::LerpValue(base, target, 0.1f), Color(0.3f, 0.7f, 0.5f, 0.9f));
   EXPECT_EQ(ColorTool::LerpValue(base, target, 5), target);
+  // The blue channel is already on its target and stays, even for a negative step.
+  EXPECT_EQ(ColorTool::LerpValue(base, target, -0.1f).b, 0.5f);
 }
 
 TEST(ColorTool, ClampLimitsEveryChannel) {

@@ -5,11 +5,19 @@
 #include "core/SceneObjectFinder.h"
 #include "core/SceneObjectTool.h"
 #include "core/TuneUp_Component.h"
+#include "engine/Camera.h"
+#include "engine/Content.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace engine;
 
 namespace {
+// Named like a kind of sibling, as the chase camera is.
+class BikeCamera : public TuneUp_Component {};
+REGISTER_TYPE(BikeCamera, "BikeCamera");
+class WheelCollider2D : public Component {};
+REGISTER_TYPE(WheelCollider2D, "WheelCollider2D");
+
 class SceneObjectToolTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -92,4 +100,16 @@ TEST_F(SceneObjectToolTest, TuneUpRefreshFillsSiblingsOnlyWhenAsked) {
   EXPECT_EQ(tune->_transform.get(), go->transform());
   EXPECT_EQ(tune->_gameObject.get(), go);
   EXPECT_FALSE(tune->updateTuneUpComponent);
+
+  // A derived component named like a kind is not taken for that kind.
+  auto* rig = new GameObject("Rig");
+  auto* own = rig->AddComponent<BikeCamera>();
+  auto* camera = rig->AddComponent<Camera>();
+  auto* collider2D = rig->AddComponent<WheelCollider2D>();
+  own->updateTuneUpComponent = true;
+  own->RefreshTuneUpComponent();
+  EXPECT_EQ(own->_camera.get(), camera);
+  EXPECT_EQ(own->_collider2D.get(), collider2D);
+  EXPECT_FALSE(own->_collider);  // "WheelCollider2D" is a 2D collider only
+  EXPECT_FALSE(own->_renderer);
 }

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "core/SceneObjectTool.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -24,7 +25,9 @@ class SingletonComponent : public engine::Component {
 
   static T* NewInstance(const std::string& assetPath, bool dontDestroyOnLoad) {
     InstallReset();
-    if (_instanceOff) return nullptr;
+    // The application-wide flag covers types whose instance never existed, so
+    // a first touch during shutdown makes nothing either.
+    if (_instanceOff || engine::Application::isQuitting()) return nullptr;
     const std::string name = TypeName();
     T* component = nullptr;
     engine::GameObject* go = engine::GameObject::Find(name);

@@ -4,6 +4,7 @@
 #include "core/Singleton.h"
 #include "core/SingletonClass.h"
 #include "core/SingletonComponent.h"
+#include "engine/Application.h"
 #include "engine/Content.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -50,6 +51,9 @@ REGISTER_COMPONENT(Placed);
 
 class Locked : public Ostel::Tools::Singleton<Locked> {};
 REGISTER_COMPONENT(Locked);
+
+class Found : public SimpleSingleton<Found> {};
+REGISTER_COMPONENT(Found);
 
 struct Plain : SingletonClass<Plain> {
   int made = ++count;
@@ -108,6 +112,10 @@ TEST_F(SingletonTest, NoInstanceAfterQuitOrWithoutTemplate) {
   World::Get().BroadcastApplicationQuit();
   DestroyImmediate(tool->gameObject());
   EXPECT_EQ(SceneTool::instance(), nullptr);  // a late read during shutdown makes nothing
+  // A type that had no instance to hear the quit makes none once the application quits.
+  Application::MarkQuitting();
+  EXPECT_EQ(KeptManager::instance(), nullptr);
+  EXPECT_EQ(GameObject::Find("KeptManager"), nullptr);
 }
 
 TEST_F(SingletonTest, SecondPlacedSingletonIsDestroyedAtOnce) {
@@ -145,6 +153,17 @@ TEST_F(SingletonTest, SecondLockedSingletonGoesAtTheEndOfTheFrame) {
   Step();
   EXPECT_FALSE(b);
   EXPECT_EQ(Locked::Instance(), a->GetComponent<Locked>());
+}
+
+TEST_F(SingletonTest, SimpleSingletonFindsAnExistingObjectEvenInactive) {
+  EXPECT_EQ(Found::Current(), nullptr);  // it never makes one
+  auto* go = new GameObject("Hidden");
+  auto* found = go->AddComponent<Found>();
+  go->SetActive(false);
+  EXPECT_EQ(Found::Current(), found);
+  DestroyImmediate(go);
+  auto* next = (new GameObject("Next"))->AddComponent<Found>();
+  EXPECT_EQ(Found::Current(), next);
 }
 
 TEST(SingletonClassTest, OneInstanceForTheWholeRun) {

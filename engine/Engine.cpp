@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -50,18 +52,35 @@ RunOptions ParseOptions(int argc, char** argv) {
     }
     return argv[++i];
   };
+  // The whole value must be a number: "12x" or "-1" as a seed is refused.
+  auto whole = [](const char* v, size_t used) {
+    if (v[used] != '\0') throw std::invalid_argument(v);
+  };
   for (int i = 1; i < argc && o.error.empty(); ++i) {
     std::string a = argv[i];
     try {
       if (a == "--headless") {
         o.headless = true;
       } else if (a == "--frames") {
-        if (const char* v = need(i, "--frames")) o.frames = std::stoi(v);
+        if (const char* v = need(i, "--frames")) {
+          size_t used = 0;
+          o.frames = std::stoi(v, &used);
+          whole(v, used);
+        }
       } else if (a == "--dt") {
-        if (const char* v = need(i, "--dt")) o.dt = std::stod(v);
+        if (const char* v = need(i, "--dt")) {
+          size_t used = 0;
+          o.dt = std::stod(v, &used);
+          whole(v, used);
+        }
       } else if (a == "--seed") {
         if (const char* v = need(i, "--seed")) {
-          o.seed = static_cast<uint32_t>(std::stoul(v));
+          size_t used = 0;
+          if (v[0] == '-') throw std::invalid_argument(v);
+          unsigned long seed = std::stoul(v, &used);
+          whole(v, used);
+          if (seed > UINT32_MAX) throw std::out_of_range(v);
+          o.seed = static_cast<uint32_t>(seed);
           o.seedGiven = true;
         }
       } else if (a == "--data-dir") {
@@ -79,7 +98,8 @@ RunOptions ParseOptions(int argc, char** argv) {
       o.error = "bad value for " + a;
     }
   }
-  if (o.error.empty() && (o.dt <= 0 || o.dt > 1)) o.error = "--dt must be between 0 and 1 second";
+  // Written so that NaN fails too.
+  if (o.error.empty() && !(o.dt > 0 && o.dt <= 1)) o.error = "--dt must be between 0 and 1 second";
   if (o.error.empty() && o.frames < -1) o.error = "--frames must not be negative";
   return o;
 }

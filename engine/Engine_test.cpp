@@ -50,6 +50,15 @@ TEST(EngineRunTest, OptionsAreCheckedBeforeAnythingRuns) {
   char bad[] = "--frames", badv[] = "many";
   char* argv2[] = {prog, bad, badv};
   EXPECT_FALSE(ParseOptions(3, argv2).error.empty());
+  for (const char* value : {"12x", "nan"}) {
+    std::string flag = value[0] == 'n' ? "--dt" : "--frames";
+    std::string text = value;
+    char* argvBad[] = {prog, flag.data(), text.data()};
+    EXPECT_FALSE(ParseOptions(3, argvBad).error.empty()) << flag << " " << value;
+  }
+  char seedFlag[] = "--seed", negative[] = "-1";
+  char* argvSeed[] = {prog, seedFlag, negative};
+  EXPECT_FALSE(ParseOptions(3, argvSeed).error.empty());
   char unknown[] = "--fly";
   char* argv3[] = {prog, unknown};
   EXPECT_FALSE(ParseOptions(2, argv3).error.empty());
