@@ -18,6 +18,7 @@
 #include "engine/GraphicsDevice.h"
 #include "engine/Input.h"
 #include "engine/Light.h"
+#include "engine/Mesh.h"
 #include "engine/QualitySettings.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
@@ -145,6 +146,7 @@ void ResetEngine() {
   World::Get().Reset();
   SceneManager::Reset();
   Resources::UnloadAll();
+  Mesh::UnloadAll();
   PlayerPrefs::Close();
   Application::Reset();
   Input::Reset();

@@ -225,17 +225,28 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
   const auto& v = mesh.vertices();
   const auto& n = mesh.normals();
   const auto& uv = mesh.uv();
-  std::vector<float> data(v.size() * 8);
+  const auto& t = mesh.triangles();
+  // Vertices replaced by a shorter array after the triangles were set would
+  // have the GPU read past the vertex buffer.
+  for (int i : t)
+    if (i >= static_cast<int>(v.size())) {
+      Debug::LogError("Mesh " + mesh.name + ": triangles name vertex " + std::to_string(i) + " of " +
+                      std::to_string(v.size()) + "; not drawn");
+      g.indexCount = 0;
+      return nullptr;
+    }
+  // Run-time meshes (skid marks) change every frame: the staging array is kept.
+  uploadVertices_.assign(v.size() * 8, 0.0f);
   for (size_t i = 0; i < v.size(); ++i) {
-    float* d = &data[i * 8];
+    float* d = &uploadVertices_[i * 8];
     d[0] = v[i].x, d[1] = v[i].y, d[2] = v[i].z;
     if (i < n.size()) d[3] = n[i].x, d[4] = n[i].y, d[5] = n[i].z;
     if (i < uv.size()) d[6] = uv[i].x, d[7] = uv[i].y;
   }
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-  const auto& t = mesh.triangles();
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadVertices_.size() * sizeof(float)),
+               uploadVertices_.data(), GL_STATIC_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(t.size() * sizeof(int)), t.data(), GL_STATIC_DRAW);
   g.indexCount = static_cast<GLsizei>(t.size());
   return g.indexCount > 0 ? &g : nullptr;
@@ -317,6 +328,15 @@ void GLRenderer::Render() {
     lightDirs_.insert(lightDirs_.end(), {d.x, d.y, d.z});
     lightColors_.insert(lightColors_.end(), {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity});
   }
+  // The screen starts black with a clear depth buffer: after a swap its old
+  // content is undefined, and cameras that clear only depth or nothing (or no
+  // camera at all) must not show it.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, Screen::width(), Screen::height());
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
   for (Camera* c : cameras_) RenderCamera(*c);
   glDisable(GL_SCISSOR_TEST);
@@ -462,8 +482,15 @@ void GLRenderer::RenderOverlay() {
 bool GLRenderer::ReadPixels(const Rect& source, Texture2D& dest, int destX, int destY) {
   RenderTexture* rt = RenderTexture::active;
   int tw = rt ? rt->width() : Screen::width(), th = rt ? rt->height() : Screen::height();
-  int x0 = std::max(0, static_cast<int>(source.x)), y0 = std::max(0, static_cast<int>(source.y));
-  int x1 = std::min(tw, static_cast<int>(source.xMax())), y1 = std::min(th, static_cast<int>(source.yMax()));
+  // Clamped before the conversion: a float beyond int's range does not convert.
+  auto px = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+  int sx = px(source.x), sy = px(source.y);
+  int x0 = std::max(0, sx), y0 = std::max(0, sy);
+  int x1 = std::min(tw, px(source.xMax())), y1 = std::min(th, px(source.yMax()));
+  // A source starting outside the target: its visible part lands where it
+  // would have in the destination.
+  destX += x0 - sx;
+  destY += y0 - sy;
   // Keep within the destination too.
   x1 = std::min(x1, x0 + dest.width() - destX);
   y1 = std::min(y1, y0 + dest.height() - destY);
@@ -474,10 +501,10 @@ bool GLRenderer::ReadPixels(const Rect& source, Texture2D& dest, int destX, int 
   readBuffer_.resize(static_cast<size_t>(w) * h * 4);
   glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, readBuffer_.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  auto& px = dest.rawData();
+  auto& pixels = dest.rawData();
   for (int row = 0; row < h; ++row)
     std::copy_n(&readBuffer_[static_cast<size_t>(row) * w * 4], static_cast<size_t>(w) * 4,
-                &px[(static_cast<size_t>(destY + row) * dest.width() + destX) * 4]);
+                &pixels[(static_cast<size_t>(destY + row) * dest.width() + destX) * 4]);
   return true;
 }
 

@@ -74,6 +74,7 @@ class GLRenderer : public Renderer {
   std::vector<Camera*> cameras_;
   std::vector<OverlayItem> overlayItems_;
   std::vector<float> quadVertices_;
+  std::vector<float> uploadVertices_;
   std::vector<float> lightDirs_, lightColors_;
   std::vector<uint8_t> readBuffer_;
   int drawCalls_ = 0;

@@ -15,6 +15,7 @@
 #include "engine/Light.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
+#include "engine/QualitySettings.h"
 #include "engine/RenderTexture.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
@@ -226,6 +227,145 @@ TEST_F(GLRendererTest, ShippedLoadingSceneShowsALitBoxOverTheBackground) {
   EXPECT_GT(centre.r, 0.3f) << "the orange box is in the middle";
   EXPECT_GT(centre.r, centre.b + 0.15f);
   ExpectColor(frame, kWidth / 2, kHeight - 2, {0.08f, 0.09f, 0.12f}, "sky above");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A texture with four coloured quarters, nearest-filtered so each stays pure.
+std::shared_ptr<Texture2D> Quarters() {
+  auto t = std::make_shared<Texture2D>(2, 2);
+  t->filterMode = FilterMode::Point;
+  t->SetPixel(0, 0, {1, 0, 0, 1});
+  t->SetPixel(1, 0, {0, 1, 0, 1});
+  t->SetPixel(0, 1, {0, 0, 1, 1});
+  t->SetPixel(1, 1, {1, 1, 1, 1});
+  t->Apply();
+  return t;
+}
+
+TEST_F(GLRendererTest, MaterialAndSpriteTexturesAreTintedByTheirColour) {
+  GameObject* cam = MakeCamera("Cam", {0, 0, -5}, {0, 0, 0});
+  cam->GetComponent<Camera>()->orthographic = true;
+  cam->GetComponent<Camera>()->orthographicSize = 1;
+  auto* quad = new GameObject("Quad");
+  quad->transform()->set_localScale({2, 2, 1});  // fills the view's height
+  quad->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
+  auto* mr = quad->AddComponent<MeshRenderer>();
+  mr->material.mainTexture = Quarters();
+  mr->material.color = {1, 1, 0.5f};
+  mr->material.lit = false;
+  auto* sprite = (new GameObject("Icon"))->AddComponent<ScreenSprite>();
+  sprite->rect = {0, 0, 20, 20};
+  sprite->texture = Quarters();
+  Step();
+  auto frame = Frame();
+  // The quad spans x 20..140 of the 160 by 120 screen.
+  ExpectColor(*frame, 50, 30, {1, 0, 0}, "bottom-left quarter");
+  ExpectColor(*frame, 110, 30, {0, 1, 0}, "bottom-right quarter");
+  ExpectColor(*frame, 50, 90, {0, 0, 0.5f}, "top-left quarter, tinted");
+  ExpectColor(*frame, 110, 90, {1, 1, 0.5f}, "top-right quarter, tinted");
+  ExpectColor(*frame, 10, 60, {0, 0, 0}, "beside the quad");
+  ExpectColor(*frame, 5, 5, {1, 0, 0}, "sprite bottom-left");
+  ExpectColor(*frame, 15, 15, {1, 1, 1}, "sprite top-right");
+}
+
+TEST_F(GLRendererTest, QualityLevelLimitsTheDirectionalLights) {
+  WriteContent("Scenes/Shot.json", kScene);
+  UseTestContent();
+  ASSERT_TRUE(SceneManager::LoadScene("Shot"));
+  RenderSettings::ambientLight = {0, 0, 0, 1};
+  auto* second = (new GameObject("Fill"))->AddComponent<Light>();
+  second->intensity = 0.5f;
+  struct Case {
+    int level;
+    float light;  // on the box's front face
+  };
+  for (Case c : {Case{3, 1.0f}, Case{0, 0.5f}}) {
+    QualitySettings::SetQualityLevel(c.level);
+    Step();
+    ExpectColor(*Frame(), kWidth / 2, kHeight / 2, {0.8f * c.light, 0.4f * c.light, 0.2f * c.light},
+                QualitySettings::current().name.c_str());
+  }
+}
+
+TEST_F(GLRendererTest, RunTimeMeshIsDrawnAgainAfterEachChange) {
+  GameObject* cam = MakeCamera("Cam", {0, 0, -5}, {0, 0, 0});
+  cam->GetComponent<Camera>()->orthographic = true;
+  cam->GetComponent<Camera>()->orthographicSize = 1;
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = "Mark";
+  auto* go = new GameObject("Mark");
+  go->AddComponent<MeshFilter>()->mesh = mesh;
+  auto* mr = go->AddComponent<MeshRenderer>();
+  mr->material.lit = false;
+  auto square = [&](float x) {
+    mesh->Clear();
+    mesh->set_vertices({{x - 0.2f, -0.2f, 0}, {x - 0.2f, 0.2f, 0}, {x + 0.2f, 0.2f, 0}, {x + 0.2f, -0.2f, 0}});
+    mesh->set_triangles({0, 1, 2, 0, 2, 3});
+  };
+  square(-0.5f);
+  Step();
+  ExpectColor(*Frame(), 50, 60, {1, 1, 1}, "square on the left");
+  square(0.5f);
+  Step();
+  auto frame = Frame();
+  ExpectColor(*frame, 50, 60, {0, 0, 0}, "left after the move");
+  ExpectColor(*frame, 110, 60, {1, 1, 1}, "square on the right");
+
+  // Fewer vertices than the triangles name: not drawn, said once.
+  mesh->set_vertices({{0, 0, 0}, {0, 1, 0}});
+  Step(2);
+  ExpectColor(*Frame(), 110, 60, {0, 0, 0}, "mesh with missing vertices");
+  EXPECT_EQ(CountLogs("Mesh Mark: triangles name vertex 2 of 2"), 1);
+}
+
+TEST_F(GLRendererTest, NothingOfTheLastFrameShowsWhereNoCameraClears) {
+  GameObject* cam = MakeCamera("Cam", {0, 0, -5}, {0, 0, 1});
+  auto* sprite = (new GameObject("Dot"))->AddComponent<ScreenSprite>();
+  sprite->rect = {0, 0, 10, 10};
+  sprite->color = {0, 1, 0};
+  Step();
+  ExpectColor(*Frame(), 80, 60, {0, 0, 1}, "camera background");
+  cam->GetComponent<Camera>()->clearFlags = CameraClearFlags::Nothing;
+  Step();
+  ExpectColor(*Frame(), 80, 60, {0, 0, 0}, "camera that clears nothing");
+  cam->SetActive(false);
+  sprite->rect = {20, 0, 10, 10};
+  Step();
+  auto frame = Frame();
+  ExpectColor(*frame, 25, 5, {0, 1, 0}, "sprite");
+  ExpectColor(*frame, 5, 5, {0, 0, 0}, "where the sprite was");
+  ExpectColor(*frame, 80, 60, {0, 0, 0}, "no camera");
+}
+
+TEST_F(GLRendererTest, ReadPixelsFromBeyondTheScreenKeepsTheLayout) {
+  MakeCamera("Cam", {0, 0, -5}, {0, 0, 1});
+  auto* sprite = (new GameObject("Dot"))->AddComponent<ScreenSprite>();
+  sprite->rect = {0, 0, 10, 10};
+  sprite->color = {0, 1, 0};
+  Step();
+  Texture2D shot(30, 30);
+  ASSERT_TRUE(shot.ReadPixels(Rect(-10, -10, 30, 30), 0, 0));
+  EXPECT_EQ(shot.GetPixel(5, 5).a, 0.0f) << "outside the screen stays as it was";
+  ExpectColor(shot, 15, 15, {0, 1, 0}, "the sprite at the screen's corner");
+  ExpectColor(shot, 25, 25, {0, 0, 1}, "background");
+}
+
+TEST_F(GLRendererTest, ResolutionChangeResizesTheWindowAtTheNextFrame) {
+  MakeCamera("Cam", {0, 0, -5}, {0, 0, 1});
+  Screen::SetResolution(100, 80, false);
+  EXPECT_EQ(Screen::width(), kWidth) << "a window applies it at the next frame";
+  device->BeginFrame();
+  Step();
+  EXPECT_EQ(Screen::width(), 100);
+  EXPECT_EQ(Screen::height(), 80);
+  auto frame = Frame();
+  EXPECT_EQ(frame->width(), 100);
+  ExpectColor(*frame, 99, 79, {0, 0, 1}, "top-right corner of the new size");
 }
 
 }  // namespace

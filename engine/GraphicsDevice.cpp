@@ -62,6 +62,15 @@ void GraphicsDevice::BeginFrame() {
     appliedVSync_ = QualitySettings::vSyncCount();
     SDL_GL_SetSwapInterval(appliedVSync_);
   }
+  // A desktop has no dimming time-out of its own: "never sleep" holds the
+  // screen saver off, anything else leaves it to the system (SDL itself holds
+  // it off from start-up, so the first frame applies the choice either way).
+  int awake = Screen::sleepTimeout() == Screen::NeverSleep ? 1 : 0;
+  if (awake != appliedAwake_) {
+    appliedAwake_ = awake;
+    if (awake) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+  }
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   Screen::SetSize(w, h);

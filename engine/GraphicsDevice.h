@@ -18,8 +18,8 @@ class GraphicsDevice {
   GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
   SDL_Window* window() const { return window_; }
-  // Applies the resolution and vertical sync the game asked for and reports
-  // the drawable size to Screen.
+  // Applies the resolution, vertical sync and sleep time-out the game asked
+  // for and reports the drawable size to Screen.
   void BeginFrame();
   void Present();
 
@@ -28,6 +28,7 @@ class GraphicsDevice {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   int appliedVSync_ = -1;
+  int appliedAwake_ = -1;  // -1 until the first frame applies it
 };
 
 }  // namespace engine

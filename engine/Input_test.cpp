@@ -1,6 +1,8 @@
 #include "engine/Input.h"
 
+#include "engine/Screen.h"
 #include "engine/ScriptedInput.h"
+#include "engine/SdlInput.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {
@@ -140,6 +142,60 @@ TEST_F(InputTest, ScriptFromJsonFeedsTheSameEvents) {
   ScriptedInput bad;
   EXPECT_FALSE(bad.LoadJson(testContentDir + "/bad.json"));
   EXPECT_TRUE(HasLog(LogType::Error, "unknown touch action \"poke\""));
+}
+
+// SDL events as the window runner hands them over (no window needed).
+class SdlInputTest : public EngineTest {
+ protected:
+  void TearDown() override {
+    SdlInput::Close();
+    EngineTest::TearDown();
+  }
+  static void Send(const SDL_Event& e) { EXPECT_TRUE(SdlInput::Handle(e)); }
+  static void Axis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    Send(e);
+  }
+};
+
+TEST_F(SdlInputTest, LeftMouseButtonIsATouchWithScreenCoordinates) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 10;
+  e.button.y = 20;
+  Send(e);
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(10, static_cast<float>(Screen::height() - 20)));
+  e.type = SDL_MOUSEBUTTONUP;
+  Send(e);
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(SdlInputTest, RemovedGamepadLetsGoOfItsStickAndButtons) {
+  Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+  SDL_Event b{};
+  b.type = SDL_CONTROLLERBUTTONDOWN;
+  b.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+  Send(b);
+  Step();
+  EXPECT_NEAR(Input::acceleration().x, 1, 1e-4f);
+  EXPECT_TRUE(Input::GetButton("Escape"));
+  SDL_Event gone{};
+  gone.type = SDL_CONTROLLERDEVICEREMOVED;
+  gone.cdevice.which = 0;
+  Send(gone);
+  Step();
+  EXPECT_EQ(Input::acceleration().x, 0);
+  EXPECT_FALSE(Input::GetButton("Escape"));
+  EXPECT_TRUE(Input::GetButtonUp("Escape"));
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include "engine/Mesh.h"
 
 #include <atomic>
+#include <map>
 
 #include "engine/Debug.h"
 #include "engine/Renderer.h"
+#include "engine/Resources.h"
 
 namespace engine {
 namespace {
 std::atomic<uint64_t> nextResourceId{1};
+std::map<std::string, std::shared_ptr<Mesh>>& Loaded() {
+  static std::map<std::string, std::shared_ptr<Mesh>> meshes;
+  return meshes;
+}
 }
 
 uint64_t NextGraphicsResourceId() { return nextResourceId++; }
@@ -130,5 +136,36 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(const std::string& name) {
   if (name == "Plane") return CreatePlane();
   return nullptr;
 }
+
+std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
+  auto& loaded = Loaded();
+  if (auto it = loaded.find(path); it != loaded.end()) return it->second;
+  std::string file = Resources::ContentPath(path + ".json");
+  Json j;
+  if (!Resources::ReadJsonFile(file, j)) return nullptr;
+  auto m = std::make_shared<Mesh>();
+  m->name = path;
+  try {
+    std::vector<Vector3> v, n;
+    std::vector<Vector2> uv;
+    for (const Json& p : j.at("vertices")) v.push_back({p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<float>()});
+    if (j.contains("normals"))
+      for (const Json& p : j["normals"]) n.push_back({p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<float>()});
+    if (j.contains("uv"))
+      for (const Json& p : j["uv"]) uv.push_back({p.at(0).get<float>(), p.at(1).get<float>()});
+    m->set_vertices(std::move(v));
+    m->set_normals(std::move(n));
+    m->set_uv(std::move(uv));
+    if (!m->set_triangles(j.at("triangles").get<std::vector<int>>())) return nullptr;
+  } catch (const std::exception& e) {
+    Debug::LogError(file + ": not a mesh (" + e.what() + ")");
+    return nullptr;
+  }
+  if (m->normals().empty()) m->RecalculateNormals();
+  loaded[path] = m;
+  return m;
+}
+
+void Mesh::UnloadAll() { Loaded().clear(); }
 
 }  // namespace engine

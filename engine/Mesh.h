@@ -46,6 +46,12 @@ class Mesh {
   static std::shared_ptr<Mesh> CreatePlane();
   // "Cube", "Quad" or "Plane"; null for any other name.
   static std::shared_ptr<Mesh> CreatePrimitive(const std::string& name);
+  // An authored shape, content/<path>.json: {"vertices": [[x, y, z], ...],
+  // "normals": [...], "uv": [[u, v], ...], "triangles": [i, ...]} (normals
+  // computed when left out). Each path is read once and shared; null with a
+  // log line naming the path when it is missing or broken.
+  static std::shared_ptr<Mesh> Load(const std::string& path);
+  static void UnloadAll();
 
  private:
   std::vector<Vector3> vertices_;

@@ -125,6 +125,21 @@ bool SdlInput::Handle(const SDL_Event& e) {
       if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) Pads().push_back(pad);
       return true;
     }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      // A pad pulled out with its stick tilted or a button held must not keep them.
+      auto& pads = Pads();
+      for (size_t i = 0; i < pads.size(); ++i)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads[i])) == e.cdevice.which) {
+          SDL_GameControllerClose(pads[i]);
+          pads.erase(pads.begin() + static_cast<long>(i));
+          break;
+        }
+      stickX = stickY = 0;
+      Input::FeedStick(0, 0);
+      for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+        if (KeyCode k = FromPadButton(static_cast<Uint8>(b)); k != KeyCode::None) Input::FeedKey(k, false);
+      return true;
+    }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       KeyCode k = FromPadButton(e.cbutton.button);
