@@ -152,6 +152,23 @@ TEST_F(RunOnGameThreadTest, RunOnMainThreadGoesThroughTheControllerOrTheDispatch
   EXPECT_EQ(ran, 2);
 }
 
+TEST_F(RunOnGameThreadTest, ControllerLogsAFailingActionAndRunsTheRestOnceInOrder) {
+  (new engine::GameObject("Controller"))->AddComponent<SubThreadController>();
+  std::vector<int> ran;
+  SubThreadController::RunOnMainThread([&] { ran.push_back(1); });
+  SubThreadController::RunOnMainThread([&] {
+    ran.push_back(2);
+    throw std::runtime_error("main-thread step");
+  });
+  SubThreadController::RunOnMainThread([&] { ran.push_back(3); });
+  Step();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(HasLog(LogType::Error, "main-thread step"));
+  SubThreadController::RunOnMainThread([&] { ran.push_back(4); });
+  Step(2);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
+}
+
 TEST_F(RunOnGameThreadTest, ComponentInstanceIsFoundNotMade) {
   EXPECT_EQ(ComponentInstance::Instance(), nullptr);
   auto* placed = (new engine::GameObject("Runner"))->AddComponent<ComponentInstance>();

@@ -1,7 +1,9 @@
 #include "core/SubThreadController.h"
 
 #include <atomic>
+#include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/RunOnGameThread.h"
@@ -63,11 +65,22 @@ void SubThreadController::Update() {
   {
     std::lock_guard<std::mutex> lock(catchupLock_);
     if (_catchupQueue.empty()) return;
-    running_.swap(_catchupQueue);
+    // Appended, not swapped, so nothing handed over earlier can be left behind.
+    for (Action& a : _catchupQueue) running_.push_back(std::move(a));
+    _catchupQueue.clear();
   }
   while (!running_.empty()) {
+    // Taken out before it runs: a failing action is logged once and the rest
+    // of the frame's actions still run, in the order they were handed over.
     Action action = std::move(running_.front());
     running_.pop_front();
-    if (action) action();
+    if (!action) continue;
+    try {
+      action();
+    } catch (const std::exception& e) {
+      engine::Debug::LogError(std::string("SubThreadController: an action for the main thread failed: ") + e.what());
+    } catch (...) {
+      engine::Debug::LogError("SubThreadController: an action for the main thread failed");
+    }
   }
 }
