@@ -11,6 +11,7 @@
 #include "core/CTime.h"
 #include "core/UIToolkitSound.h"
 #include "engine/AudioListener.h"
+#include "engine/Camera.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/testing/EngineTest.h"
@@ -281,6 +282,26 @@ TEST_F(AudioControllerTest, WidgetSoundsSkipARepeatWithinATenthOfASecond) {
   UIToolkitSound::PlaySound("a");
   UIToolkitSound::PlaySound("a");
   EXPECT_EQ(Playing(), before + 2);
+}
+
+TEST_F(AudioControllerTest, WithoutAListenerWidgetSoundsAddOneToTheMainCamera) {
+  new engine::GameObject("Plain");
+  auto* other = (new engine::GameObject("Other"))->AddComponent<engine::Camera>();
+  auto* off = new engine::GameObject("Off");
+  off->set_tag("MainCamera");
+  off->AddComponent<engine::Camera>()->set_enabled(false);
+  auto* main = new engine::GameObject("Main");
+  main->set_tag("MainCamera");
+  main->AddComponent<engine::Camera>();
+  UIToolkitSound::PlaySound("a");
+  EXPECT_TRUE(main->GetComponent<engine::AudioListener>());
+  EXPECT_FALSE(off->GetComponent<engine::AudioListener>());
+  EXPECT_FALSE(other->gameObject()->GetComponent<engine::AudioListener>());
+  EXPECT_EQ(UIToolkitSound::FindListener(), main->GetComponent<engine::AudioListener>());
+  // Without a main camera, the first camera found takes it.
+  engine::DestroyImmediate(main);
+  UIToolkitSound::PlaySound("a");
+  EXPECT_TRUE(other->gameObject()->GetComponent<engine::AudioListener>());
 }
 
 class ShippedSoundsTest : public engine::EngineTest {};

@@ -76,7 +76,7 @@ char EndMark(const std::string& text) {
     std::string m(s);
     return text.size() >= m.size() && text.compare(text.size() - m.size(), m.size(), m) == 0;
   };
-  if (ends(".") || ends("\xE3\x80\x82") || ends("\xEF\xBC\x8E")) return '.';
+  if (ends(".") || ends("\xE3\x80\x82") || ends("\xEF\xBC\x8E") || ends("\xEF\xBD\xA1")) return '.';
   if (ends("!") || ends("\xEF\xBC\x81")) return '!';
   if (ends("?") || ends("\xEF\xBC\x9F")) return '?';
   return 0;

@@ -134,7 +134,10 @@ TEST_F(LocalizationTest, WithoutATableKeysShowAsTheyAre) {
 TEST_F(LocalizationTest, ShippedTableHasEnglishAndVietnamese) {
   std::string csv = engine::Resources::Load<engine::TextAsset>("Localization/Localization")->text;
   Load(csv);
-  EXPECT_EQ(Localization::knownLanguages(), (Cells{"English", "Vietnamese"}));
+  // English sits in the column that the default language index names.
+  EXPECT_EQ(Localization::knownLanguages(), (Cells{"Vietnamese", "English"}));
+  EXPECT_EQ(Localization::languageIndex(), Localization::DEFAULT_LANGUAGE_INDEX);
+  EXPECT_EQ(Localization::Get("SETTINGS"), "SETTINGS");
   Localization::set_language("Vietnamese");
   EXPECT_EQ(Localization::Get("SETTINGS"), "C\xC3\x80I \xC4\x90\xE1\xBA\xB6T");
   for (auto& [key, texts] : Localization::dictionary()) EXPECT_EQ(texts.size(), 2u) << key;
