@@ -80,7 +80,9 @@ AudioObject* AudioController::StartItem(const Item* item, engine::Transform* par
   AudioObject* audioObject = AllocationAudioObject();
   if (!audioObject) return nullptr;
   audioObject->InitializePlay(*item, parent, volume, pitch, fadeIn, fadeInTime);
-  return audioObject;
+  // An object that could not start (no audio source) went back to the free
+  // list; a caller holding it would share it with the next play.
+  return audioObject->isPlaying() ? audioObject : nullptr;
 }
 
 AudioObject* AudioController::AllocationAudioObject() {

@@ -172,6 +172,15 @@ TEST_F(AudioControllerTest, UnknownIdsAndMissingCategories) {
   EXPECT_NEAR(orphan->audio->volume, 0.7f, 1e-6);  // 0.2 + 0.5 x 1, category volume 1
 }
 
+TEST_F(AudioControllerTest, AnObjectWithoutASourceStaysInTheFreeList) {
+  manager->baseAudioObject->audio = nullptr;
+  EXPECT_EQ(manager->Play("short", nullptr), nullptr);
+  EXPECT_EQ(Filled(), 1);
+  EXPECT_EQ(manager->Play("short", nullptr), nullptr);
+  EXPECT_EQ(Filled(), 1) << "the idle object is taken again, not cloned anew";
+  EXPECT_TRUE(HasLog(engine::LogType::Error, "no audio source"));
+}
+
 TEST_F(AudioControllerTest, LaterCategoryWithTheSameIdWins) {
   manager->categorys.push_back({"Music", 0.1f});
   manager->OnInstance();

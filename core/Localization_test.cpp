@@ -129,6 +129,17 @@ TEST_F(LocalizationTest, WithoutATableKeysShowAsTheyAre) {
   EXPECT_EQ(Localization::Get("GARAGE"), "GARAGE");
   EXPECT_EQ(Localization::language(), "English");
   EXPECT_TRUE(HasLog(engine::LogType::Warning, "no translation table"));
+  EXPECT_EQ(Localization::Get("LOBBY"), "LOBBY");
+  EXPECT_EQ(CountLogs("no translation table"), 1);
+}
+
+TEST_F(LocalizationTest, ATableThatArrivesAfterAnEarlyLookupIsStillRead) {
+  EXPECT_EQ(Localization::Get("HELLO"), "HELLO");
+  Load("KEY,English,Korean\nHELLO,hi,an\n");
+  EXPECT_EQ(Localization::Get("HELLO"), "hi");  // English found in its own column
+  EXPECT_EQ(Localization::languageIndex(), 0);
+  Localization::set_language("Korean");
+  EXPECT_EQ(Localization::Get("HELLO"), "an");
 }
 
 TEST_F(LocalizationTest, ShippedTableHasEnglishAndVietnamese) {
