@@ -2,24 +2,13 @@
 
 #include <algorithm>
 
+#include "app/VariableSystem.h"
 #include "core/AudioObject.h"
 #include "core/SceneObjectTool.h"
 #include "engine/Content.h"
 #include "engine/Debug.h"
-#include "engine/PlayerPrefs.h"
 
 REGISTER_COMPONENT(AudioController);
-
-namespace {
-// The stored music and effects volumes are plain preference flags; their keys
-// are read here directly (their default, 1, is that of a fresh device).
-struct StoredVolumes {
-  static inline const std::string kMusic = "volumeMusic";
-  static inline const std::string kEffects = "volumeSFX";
-  static float Music() { return engine::PlayerPrefs::GetFloat(kMusic, 1.0f); }
-  static float Effects() { return engine::PlayerPrefs::GetFloat(kEffects, 1.0f); }
-};
-}  // namespace
 
 AudioController* AudioController::instance() { return InstanceOf(instance_, ASSET_PATH.c_str(), true); }
 
@@ -91,7 +80,9 @@ AudioObject* AudioController::StartItem(const Item* item, engine::Transform* par
   AudioObject* audioObject = AllocationAudioObject();
   if (!audioObject) return nullptr;
   audioObject->InitializePlay(*item, parent, volume, pitch, fadeIn, fadeInTime);
-  return audioObject;
+  // An object that could not start (no audio source) went back to the free
+  // list; a caller holding it would share it with the next play.
+  return audioObject->isPlaying() ? audioObject : nullptr;
 }
 
 AudioObject* AudioController::AllocationAudioObject() {
@@ -133,8 +124,8 @@ void AudioController::AddPoolBlock() {
 }
 
 void AudioController::RefreshStoredVolumes() {
-  _musicVolume = StoredVolumes::Music();
-  _effectVolume = StoredVolumes::Effects();
+  _musicVolume = VariableSystem::volumeMusic();
+  _effectVolume = VariableSystem::volumeSFX();
 }
 
 void AudioController::Awake() { RefreshStoredVolumes(); }

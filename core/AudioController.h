@@ -89,7 +89,8 @@ class AudioController : public SingletonComponent<AudioController> {
   void OnInstance() override;
   Item* IDToBaseItem(const std::string& id);
 
-  // Each returns none, and plays nothing, when the id names no item.
+  // Each returns none, and plays nothing, when the id names no item or the
+  // sound object cannot start (its template has no audio source).
   AudioObject* Play(const std::string& id, engine::Transform* parent);
   AudioObject* Play(const std::string& id, engine::Transform* parent, float volume, float pitch);
   AudioObject* Play(const Item& item, engine::Transform* parent);

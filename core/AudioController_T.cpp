@@ -1,8 +1,8 @@
 #include "core/AudioController_T.h"
 
+#include "app/VariableSystem.h"
 #include "core/AudioController.h"
 #include "engine/Content.h"
-#include "engine/PlayerPrefs.h"
 
 REGISTER_COMPONENT(AudioController_T);
 
@@ -13,13 +13,13 @@ void AudioController_T::PlayerSfx(engine::AudioClip*) {}
 
 void AudioController_T::SetVolumeMusic(float volume) {
   if (musicSource) musicSource->volume = volume;
-  engine::PlayerPrefs::SetFloat("volumeMusic", volume);
+  VariableSystem::set_volumeMusic(volume);
   // The global factor is left alone: it is the pause mute, not the music slider.
   if (AudioController* manager = AudioController::instance()) manager->RefreshStoredVolumes();
 }
 
 void AudioController_T::SetVolumeSfx(float volume) {
   if (sfxSource) sfxSource->volume = volume;
-  engine::PlayerPrefs::SetFloat("volumeSFX", volume);
+  VariableSystem::set_volumeSFX(volume);
   if (AudioController* manager = AudioController::instance()) manager->RefreshStoredVolumes();
 }

@@ -11,6 +11,7 @@
 #include "core/CTime.h"
 #include "core/UIToolkitSound.h"
 #include "engine/AudioListener.h"
+#include "engine/Camera.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/testing/EngineTest.h"
@@ -171,6 +172,15 @@ TEST_F(AudioControllerTest, UnknownIdsAndMissingCategories) {
   EXPECT_NEAR(orphan->audio->volume, 0.7f, 1e-6);  // 0.2 + 0.5 x 1, category volume 1
 }
 
+TEST_F(AudioControllerTest, AnObjectWithoutASourceStaysInTheFreeList) {
+  manager->baseAudioObject->audio = nullptr;
+  EXPECT_EQ(manager->Play("short", nullptr), nullptr);
+  EXPECT_EQ(Filled(), 1);
+  EXPECT_EQ(manager->Play("short", nullptr), nullptr);
+  EXPECT_EQ(Filled(), 1) << "the idle object is taken again, not cloned anew";
+  EXPECT_TRUE(HasLog(engine::LogType::Error, "no audio source"));
+}
+
 TEST_F(AudioControllerTest, LaterCategoryWithTheSameIdWins) {
   manager->categorys.push_back({"Music", 0.1f});
   manager->OnInstance();
@@ -281,6 +291,26 @@ TEST_F(AudioControllerTest, WidgetSoundsSkipARepeatWithinATenthOfASecond) {
   UIToolkitSound::PlaySound("a");
   UIToolkitSound::PlaySound("a");
   EXPECT_EQ(Playing(), before + 2);
+}
+
+TEST_F(AudioControllerTest, WithoutAListenerWidgetSoundsAddOneToTheMainCamera) {
+  new engine::GameObject("Plain");
+  auto* other = (new engine::GameObject("Other"))->AddComponent<engine::Camera>();
+  auto* off = new engine::GameObject("Off");
+  off->set_tag("MainCamera");
+  off->AddComponent<engine::Camera>()->set_enabled(false);
+  auto* main = new engine::GameObject("Main");
+  main->set_tag("MainCamera");
+  main->AddComponent<engine::Camera>();
+  UIToolkitSound::PlaySound("a");
+  EXPECT_TRUE(main->GetComponent<engine::AudioListener>());
+  EXPECT_FALSE(off->GetComponent<engine::AudioListener>());
+  EXPECT_FALSE(other->gameObject()->GetComponent<engine::AudioListener>());
+  EXPECT_EQ(UIToolkitSound::FindListener(), main->GetComponent<engine::AudioListener>());
+  // Without a main camera, the first camera found takes it.
+  engine::DestroyImmediate(main);
+  UIToolkitSound::PlaySound("a");
+  EXPECT_TRUE(other->gameObject()->GetComponent<engine::AudioListener>());
 }
 
 class ShippedSoundsTest : public engine::EngineTest {};

@@ -2,9 +2,29 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <thread>
 
+#include "engine/Thread.h"
+
 namespace {
+
+// Runs the body on a worker whose future never blocks when it is dropped (as
+// one from std::async would), so a caller that ignores the result does not
+// wait for the retries.
+template <class R, class F>
+std::future<R> OnWorker(F body) {
+  auto promise = std::make_shared<std::promise<R>>();
+  std::future<R> result = promise->get_future();
+  engine::Thread::Start([promise, body = std::move(body)]() mutable {
+    try {
+      promise->set_value(body());
+    } catch (...) {
+      promise->set_exception(std::current_exception());
+    }
+  });
+  return result;
+}
 
 bool ReadAll(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -44,7 +64,7 @@ std::string Utf8ToLatin1(const std::string& s) {
 }  // namespace
 
 std::future<FileRequest> FileTool::Load(const std::string& path) {
-  return std::async(std::launch::async, [path] {
+  return OnWorker<FileRequest>([path] {
     FileRequest r;
     r.url = "file://" + path;
     std::string bytes;
@@ -92,11 +112,11 @@ std::future<bool> FileTool::List2File(const std::string& path, const std::vector
   std::string text;
   for (const std::string& l : lines) text += l + "\r\n";
   if (encoding == TextEncoding::Latin1) text = Utf8ToLatin1(text);
-  return std::async(std::launch::async, [path, text] { return WriteWithRetries(path, text); });
+  std::chrono::milliseconds delay = retryDelay;
+  return OnWorker<bool>([path, text, delay] { return WriteWithRetries(path, text, delay); });
 }
 
-bool FileTool::WriteWithRetries(const std::string& path, const std::string& bytes) {
-  std::chrono::milliseconds delay = retryDelay;
+bool FileTool::WriteWithRetries(const std::string& path, const std::string& bytes, std::chrono::milliseconds delay) {
   for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
     {
       std::ofstream out(path, std::ios::binary | std::ios::trunc);

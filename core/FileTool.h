@@ -23,6 +23,7 @@ struct FileRequest {
 class FileTool {
  public:
   // Reads the file on a worker thread; the future holds the finished request.
+  // Dropping a future never waits for its worker.
   static std::future<FileRequest> Load(const std::string& path);
   // The lines of the file ("\r\n" read as "\n", trailing line breaks dropped);
   // nothing when it cannot be read.
@@ -38,5 +39,5 @@ class FileTool {
   static constexpr int kWriteAttempts = 10;
 
  private:
-  static bool WriteWithRetries(const std::string& path, const std::string& bytes);
+  static bool WriteWithRetries(const std::string& path, const std::string& bytes, std::chrono::milliseconds delay);
 };

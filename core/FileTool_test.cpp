@@ -1,7 +1,9 @@
 #include "core/FileTool.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/testing/EngineTest.h"
 
@@ -57,6 +59,19 @@ TEST_F(FileToolTest, List2FileGivesUpAfterTenFailedAttemptsOffTheMainThread) {
   std::future<bool> result = FileTool::List2File(dataDir + "/no/such/folder/out.txt", {"a"}, false);
   EXPECT_FALSE(result.get());
   FileTool::retryDelay = std::chrono::milliseconds(1000);
+}
+
+// A caller that drops the result must not wait out the retries: the folder
+// made right after the call lets a later attempt of the worker succeed.
+TEST_F(FileToolTest, DroppingTheResultDoesNotWaitForTheRetries) {
+  FileTool::retryDelay = std::chrono::milliseconds(20);
+  std::string folder = dataDir + "/later";
+  std::string path = folder + "/out.txt";
+  (void)FileTool::List2File(path, {"a"}, false);
+  FileTool::retryDelay = std::chrono::milliseconds(1000);
+  std::filesystem::create_directories(folder);
+  for (int i = 0; i < 500 && Read(path).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(Read(path), "a\r\n");
 }
 
 TEST_F(FileToolTest, LoadReadsTheBytesOnAWorker) {

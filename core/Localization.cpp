@@ -76,7 +76,7 @@ char EndMark(const std::string& text) {
     std::string m(s);
     return text.size() >= m.size() && text.compare(text.size() - m.size(), m.size(), m) == 0;
   };
-  if (ends(".") || ends("\xE3\x80\x82") || ends("\xEF\xBC\x8E")) return '.';
+  if (ends(".") || ends("\xE3\x80\x82") || ends("\xEF\xBC\x8E") || ends("\xEF\xBD\xA1")) return '.';
   if (ends("!") || ends("\xEF\xBC\x81")) return '!';
   if (ends("?") || ends("\xEF\xBC\x9F")) return '?';
   return 0;
@@ -154,6 +154,7 @@ void Localization::InstallReset() {
     engine::AddResetHook([] {
       _language.clear();
       _languageIndex = -1;
+      _tableRead = false;
       _knownLanguages.clear();
       _dictionary.clear();
       font = nullptr;
@@ -163,16 +164,26 @@ void Localization::InstallReset() {
   (void)installed;
 }
 
+// A lookup made before the application root has published its data container
+// (an early Awake) must not leave the whole run untranslated: the table is
+// read by the first use that finds it, and the language chosen until then is
+// looked up again in its header.
 void Localization::Check() {
   InstallReset();
-  if (!_language.empty()) return;
+  if (_tableRead) return;
   GameController* root = GameController::Instance();
   engine::TextAsset* table = root && root->dataContains ? root->dataContains->localizationTA.get() : nullptr;
-  if (table)
-    LoadCSV(table->text);
-  else
+  if (!table) {
+    if (!_language.empty()) return;  // reported at the first use
     engine::Debug::LogWarning("Localization: no translation table in the data container; keys show as they are");
-  SelectLanguage(DEFAULT_LANGUAGE, false);
+    SelectLanguage(DEFAULT_LANGUAGE, false);
+    return;
+  }
+  _tableRead = true;
+  LoadCSV(table->text);
+  std::string chosen = _language.empty() ? DEFAULT_LANGUAGE : _language;
+  _languageIndex = -1;
+  SelectLanguage(chosen, false);
 }
 
 void Localization::LoadCSV(const std::string& text) {

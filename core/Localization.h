@@ -42,6 +42,7 @@ class Localization : public engine::Component {
 
   static inline std::string _language;
   static inline int _languageIndex = -1;
+  static inline bool _tableRead = false;
   static inline std::vector<std::string> _knownLanguages;
   static inline Dictionary _dictionary;
 };

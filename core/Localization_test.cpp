@@ -129,12 +129,26 @@ TEST_F(LocalizationTest, WithoutATableKeysShowAsTheyAre) {
   EXPECT_EQ(Localization::Get("GARAGE"), "GARAGE");
   EXPECT_EQ(Localization::language(), "English");
   EXPECT_TRUE(HasLog(engine::LogType::Warning, "no translation table"));
+  EXPECT_EQ(Localization::Get("LOBBY"), "LOBBY");
+  EXPECT_EQ(CountLogs("no translation table"), 1);
+}
+
+TEST_F(LocalizationTest, ATableThatArrivesAfterAnEarlyLookupIsStillRead) {
+  EXPECT_EQ(Localization::Get("HELLO"), "HELLO");
+  Load("KEY,English,Korean\nHELLO,hi,an\n");
+  EXPECT_EQ(Localization::Get("HELLO"), "hi");  // English found in its own column
+  EXPECT_EQ(Localization::languageIndex(), 0);
+  Localization::set_language("Korean");
+  EXPECT_EQ(Localization::Get("HELLO"), "an");
 }
 
 TEST_F(LocalizationTest, ShippedTableHasEnglishAndVietnamese) {
   std::string csv = engine::Resources::Load<engine::TextAsset>("Localization/Localization")->text;
   Load(csv);
-  EXPECT_EQ(Localization::knownLanguages(), (Cells{"English", "Vietnamese"}));
+  // English sits in the column that the default language index names.
+  EXPECT_EQ(Localization::knownLanguages(), (Cells{"Vietnamese", "English"}));
+  EXPECT_EQ(Localization::languageIndex(), Localization::DEFAULT_LANGUAGE_INDEX);
+  EXPECT_EQ(Localization::Get("SETTINGS"), "SETTINGS");
   Localization::set_language("Vietnamese");
   EXPECT_EQ(Localization::Get("SETTINGS"), "C\xC3\x80I \xC4\x90\xE1\xBA\xB6T");
   for (auto& [key, texts] : Localization::dictionary()) EXPECT_EQ(texts.size(), 2u) << key;

@@ -2,10 +2,14 @@
 // The input schemes convert touches with it; the settings refresh it after a
 // resolution change.
 #pragma once
+#include <memory>
+
 #include "engine/Vector.h"
 
 class ScreenTool {
  public:
+  // 0 until the first call of an operation below, which reads the screen
+  // size then (not at program start, before the window has its real size).
   static inline int width = 0;
   static inline int height = 0;
 
@@ -18,6 +22,8 @@ class ScreenTool {
 
  private:
   ScreenTool() { Refresh(); }
-  // Made when the program starts, so the size is read before first use.
-  static ScreenTool _preload;
+  // The first use makes _preload, whose construction reads the screen size.
+  static void Touch();
+  static inline bool _touched = false;
+  static inline std::unique_ptr<ScreenTool> _preload;
 };

@@ -37,6 +37,14 @@ TEST_F(DeviceToolsTest, ScreenToolReadsTheScreenAndGivesFractions) {
   ScreenTool::Refresh();
 }
 
+TEST_F(DeviceToolsTest, ScreenToolReadsTheSizeOnFirstUseNotAtProgramStart) {
+  engine::Screen::SetResolution(640, 320, false);
+  EXPECT_EQ(ScreenTool::width, 0);
+  EXPECT_EQ(ScreenTool::ToRatio(Vector2(320, 80)), Vector2(0.5f, 0.25f));
+  EXPECT_EQ(ScreenTool::width, 640);
+  EXPECT_EQ(ScreenTool::height, 320);
+}
+
 TEST_F(DeviceToolsTest, TouchControllerReportsTouchesAndLogsTheirPhases) {
   engine::ScriptedInput script;
   script.Touch(0, 0, 10, 10, engine::TouchAction::Down)

@@ -1,17 +1,12 @@
 #include "core/UIToolkitSound.h"
 
 #include "core/AudioController.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 
 namespace {
-bool HasCamera(const engine::GameObject* go) {
-  for (auto& c : go->components())
-    if (!c->destroyed() && c->typeName() == "Camera") return true;
-  return false;
-}
-
 void PlayAtListener(const std::string& id) {
   engine::AudioListener* listener = UIToolkitSound::FindListener();
   if (AudioController* manager = AudioController::instance())
@@ -52,15 +47,8 @@ engine::AudioListener* UIToolkitSound::FindListener() {
   if (mListener && mListener->isActiveAndEnabled()) return mListener.get();
   mListener = engine::FindObjectOfType<engine::AudioListener>();
   if (mListener) return mListener.get();
-  engine::GameObject* camera = nullptr;
-  engine::GameObject* tagged = engine::GameObject::FindWithTag("MainCamera");
-  if (tagged && HasCamera(tagged)) camera = tagged;
-  if (!camera)
-    for (engine::GameObject* go : engine::World::Get().objects())
-      if (!go->destroyed() && go->activeInHierarchy() && HasCamera(go)) {
-        camera = go;
-        break;
-      }
-  if (camera) mListener = camera->AddComponent<engine::AudioListener>();
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) camera = engine::FindObjectOfType<engine::Camera>();
+  if (camera) mListener = camera->gameObject()->AddComponent<engine::AudioListener>();
   return mListener.get();
 }
