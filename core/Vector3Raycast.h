@@ -1,5 +1,8 @@
 // A reusable ray between two points that a probe recomputes every frame.
 #pragma once
+#include <cstdint>
+
+#include "engine/Physics.h"
 #include "engine/Vector.h"
 
 class Vector3Raycast {
@@ -7,6 +10,7 @@ class Vector3Raycast {
   engine::Vector3 before;
   engine::Vector3 now;
   engine::Vector3 direction;
+  engine::RaycastHit hit;
   bool hited = false;
   float distance = 0;
 
@@ -24,6 +28,21 @@ class Vector3Raycast {
     direction = length > 0 ? direction / length : engine::Vector3::zero();
   }
   bool castable() const { return direction.sqrMagnitude() > 0 && distance > 0; }
+
+  // Casts from `before` along `direction` up to `distance` (plus the offset)
+  // against the layers in layerMask; `hit` is emptied when nothing is hit. A
+  // ray of no length or direction is not cast and counts as no hit.
+  bool Raycast(int32_t layerMask) { return Raycast(0, layerMask); }
+  bool Raycast(float distanceOffset, int32_t layerMask) {
+    float length = distance + distanceOffset;
+    if (direction.sqrMagnitude() > 0 && length > 0) {
+      hited = engine::Physics::Raycast(before, direction, hit, length, layerMask);
+    } else {
+      hit = engine::RaycastHit();
+      hited = false;
+    }
+    return hited;
+  }
 
   template <class F>
   static void Declare(F& f) {

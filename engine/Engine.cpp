@@ -19,6 +19,7 @@
 #include "engine/Input.h"
 #include "engine/Light.h"
 #include "engine/Mesh.h"
+#include "engine/Physics.h"
 #include "engine/QualitySettings.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
@@ -144,6 +145,7 @@ void InstallEnvironmentScript() {
 
 void ResetEngine() {
   World::Get().Reset();
+  Physics::Reset();
   SceneManager::Reset();
   Resources::UnloadAll();
   Mesh::UnloadAll();

@@ -20,6 +20,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 ws = lossyScale();
   DetachFromParent();
   parent_ = parent;
+  ++changeStamp_;
   if (parent) parent->children_.push_back(this);
   if (worldPositionStays) {
     set_position(wp);
@@ -91,12 +92,14 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::set_position(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  ++changeStamp_;
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::set_rotation(const Quaternion& q) {
   localRotation_ = Quaternion::Normalize(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+  ++changeStamp_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -136,7 +139,7 @@ void Transform::Rotate(const Vector3& eulers, bool worldSpace) {
   if (worldSpace)
     set_rotation(q * rotation());
   else
-    localRotation_ = Quaternion::Normalize(localRotation_ * q);
+    set_localRotation(localRotation_ * q);
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& up) {

@@ -1,6 +1,7 @@
 // Position, rotation and scale of a GameObject in its parent's space, with the
 // hierarchy of children and conversions between local and world space.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,25 @@ class Transform : public Component {
   const std::vector<Transform*>& children() const { return children_; }
 
   Vector3 localPosition() const { return localPosition_; }
-  void set_localPosition(const Vector3& p) { localPosition_ = p; }
+  void set_localPosition(const Vector3& p) {
+    localPosition_ = p;
+    ++changeStamp_;
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void set_localRotation(const Quaternion& q) { localRotation_ = Quaternion::Normalize(q); }
+  void set_localRotation(const Quaternion& q) {
+    localRotation_ = Quaternion::Normalize(q);
+    ++changeStamp_;
+  }
   Vector3 localScale() const { return localScale_; }
-  void set_localScale(const Vector3& s) { localScale_ = s; }
+  void set_localScale(const Vector3& s) {
+    localScale_ = s;
+    ++changeStamp_;
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void set_localEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+  void set_localEulerAngles(const Vector3& e) {
+    localRotation_ = Quaternion::Euler(e);
+    ++changeStamp_;
+  }
 
   Vector3 position() const;
   void set_position(const Vector3& p);
@@ -59,10 +72,15 @@ class Transform : public Component {
   void Rotate(const Vector3& eulers, bool worldSpace = false);
   void LookAt(const Vector3& target, const Vector3& up = Vector3::up());
 
+  // Grows with every change of any transform's local values or parent, so a
+  // cache of world poses (the physics world) knows when it must look again.
+  static uint64_t changeStamp() { return changeStamp_; }
+
  private:
   friend class GameObject;
   friend class World;
   void DetachFromParent();
+  inline static uint64_t changeStamp_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;
