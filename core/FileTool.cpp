@@ -1,10 +1,10 @@
 #include "core/FileTool.h"
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <thread>
 
+#include "engine/Application.h"
 #include "engine/Thread.h"
 
 namespace {
@@ -24,13 +24,6 @@ std::future<R> OnWorker(F body) {
     }
   });
   return result;
-}
-
-bool ReadAll(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 std::string Latin1ToUtf8(const std::string& s) {
@@ -68,7 +61,7 @@ std::future<FileRequest> FileTool::Load(const std::string& path) {
     FileRequest r;
     r.url = "file://" + path;
     std::string bytes;
-    if (ReadAll(path, bytes))
+    if (engine::ReadFile(path, bytes))
       r.data.assign(bytes.begin(), bytes.end());
     else
       r.error = "cannot read " + path;
@@ -83,7 +76,7 @@ std::optional<std::vector<std::string>> FileTool::File2List(const std::string& p
 
 std::optional<std::vector<std::string>> FileTool::File2List(const std::string& path, TextEncoding encoding) {
   std::string raw;
-  if (!ReadAll(path, raw)) return std::nullopt;
+  if (!engine::ReadFile(path, raw)) return std::nullopt;
   std::string text = encoding == TextEncoding::Latin1 ? Latin1ToUtf8(raw) : raw;
   std::string joined;
   joined.reserve(text.size());

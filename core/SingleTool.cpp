@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-float SingleTool::Lerp(float base, float target, float t) {
-  t = t < 0 ? 0 : (t > 1 ? 1 : t);
-  return base + (target - base) * t;
-}
+
+#include "engine/Mathf.h"
+float SingleTool::Lerp(float base, float target, float t) { return engine::Mathf::Lerp(base, target, t); }
 
 float SingleTool::LerpValue(float base, float target, float v) {
   if (base < target) {

@@ -60,6 +60,11 @@ bool MakeDirectories(const std::string& path) {
   return !ec;
 }
 
+bool FileExists(const std::string& path) {
+  std::ifstream in(path);
+  return static_cast<bool>(in);
+}
+
 bool ReadFile(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;

@@ -38,6 +38,8 @@ class Application {
 
 // Makes every folder of the path; false when it cannot.
 bool MakeDirectories(const std::string& path);
+// True when the file can be opened for reading.
+bool FileExists(const std::string& path);
 // The whole file as bytes; false when it cannot be read.
 bool ReadFile(const std::string& path, std::string& out);
 

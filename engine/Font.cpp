@@ -3,9 +3,8 @@
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 
 namespace engine {
@@ -23,8 +22,9 @@ bool& DefaultTried() {
 }  // namespace
 
 std::unique_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string file;
+  if (!ReadFile(path, file)) file.clear();
+  std::vector<unsigned char> ttf(file.begin(), file.end());
   if (ttf.empty()) {
     Debug::LogError("Font " + path + ": cannot read the file");
     return nullptr;

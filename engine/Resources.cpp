@@ -1,7 +1,6 @@
 #include "engine/Resources.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <unordered_map>
@@ -25,11 +24,6 @@ std::string& ContentRootRef() {
 std::unordered_map<std::string, std::unique_ptr<Object>>& Cache() {
   static std::unordered_map<std::string, std::unique_ptr<Object>> cache;
   return cache;
-}
-
-bool FileExists(const std::string& file) {
-  std::ifstream in(file);
-  return static_cast<bool>(in);
 }
 
 GameObject* FindByPath(GameObject* root, const std::string& path) {

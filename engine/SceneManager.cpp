@@ -1,8 +1,8 @@
 #include "engine/SceneManager.h"
 
 #include <algorithm>
-#include <fstream>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -27,8 +27,7 @@ bool g_tickInstalled = false;
 }  // namespace
 
 bool SceneManager::SceneExists(const std::string& name) {
-  std::ifstream in(Resources::ContentPath("Scenes/" + name + ".json"));
-  return static_cast<bool>(in);
+  return FileExists(Resources::ContentPath("Scenes/" + name + ".json"));
 }
 
 bool SceneManager::ReadScene(const std::string& name, Json& out) {
