@@ -91,14 +91,18 @@ void RunOnGameThread::Drain() {
     // the rest of the batch still runs this frame.
     Action action = std::move(_queue[_f]);
     ++_f;
-    if (!action) continue;
-    try {
-      action();
-    } catch (const std::exception& e) {
-      engine::Debug::LogError(std::string("RunOnGameThread: a queued action failed: ") + e.what());
-    } catch (...) {
-      engine::Debug::LogError("RunOnGameThread: a queued action failed");
-    }
+    RunLogged(action, "RunOnGameThread: a queued action failed");
   }
   _queue.clear();
+}
+
+void RunOnGameThread::RunLogged(const Action& action, const char* failureText) {
+  if (!action) return;
+  try {
+    action();
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string(failureText) + ": " + e.what());
+  } catch (...) {
+    engine::Debug::LogError(failureText);
+  }
 }

@@ -21,6 +21,8 @@ class RunOnGameThread : public SingletonComponent<RunOnGameThread> {
 
   // Safe from any thread.
   static void Run(Action action);
+  // Runs one action on the calling thread; a failure is logged as "<who>: <what failed>" and swallowed.
+  static void RunLogged(const Action& action, const char* failureText);
   // Runs the action once `delay` seconds of engine time have passed after the
   // next drain; the wait stands still while the engine's time scale is 0.
   static void Run(Action action, float delay);

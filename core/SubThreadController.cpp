@@ -74,13 +74,6 @@ void SubThreadController::Update() {
     // of the frame's actions still run, in the order they were handed over.
     Action action = std::move(running_.front());
     running_.pop_front();
-    if (!action) continue;
-    try {
-      action();
-    } catch (const std::exception& e) {
-      engine::Debug::LogError(std::string("SubThreadController: an action for the main thread failed: ") + e.what());
-    } catch (...) {
-      engine::Debug::LogError("SubThreadController: an action for the main thread failed");
-    }
+    RunOnGameThread::RunLogged(action, "SubThreadController: an action for the main thread failed");
   }
 }
