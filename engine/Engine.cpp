@@ -162,20 +162,20 @@ void ResetEngine() {
 void Engine::Setup(const RunOptions& o) {
   if (!o.dataDir.empty()) Application::SetPersistentDataPath(o.dataDir);
   if (!o.contentDir.empty()) Resources::SetContentRoot(o.contentDir);
-  uint32_t seed = o.seedGiven ? o.seed
-                              : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  Random::InitState(seed);
+  usedSeed_ = o.seedGiven ? o.seed
+                          : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Random::InitState(usedSeed_);
   Application::set_headless(o.headless);
   InstallFrameHooks();
   InstallEnvironmentScript();
 }
 
-std::string Engine::Summary(const RunOptions& o) {
+std::string Engine::Summary(const RunOptions&) {
   std::ostringstream ss;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.3f", Time::timeAsDouble());
   ss << "quindle: frames=" << Time::frameCount() << " time=" << buf << " scene=" << World::Get().activeScene().name
-     << " objects=" << World::Get().objects().size() << " seed=" << o.seed << " random=" << Random::NextUInt();
+     << " objects=" << World::Get().objects().size() << " seed=" << usedSeed_ << " random=" << Random::NextUInt();
   return ss.str();
 }
 
@@ -202,12 +202,13 @@ int Engine::RunHeadless(const RunOptions& o) {
 }
 
 int Engine::RunWindow(const RunOptions& o) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "No window can be opened (%s): running the headless loop instead.\n", SDL_GetError());
+  auto headlessInstead = [&o](const char* what, const std::string& why) {
+    std::fprintf(stderr, "%s (%s): running the headless loop instead.\n", what, why.c_str());
     RunOptions h = o;
     h.headless = true;
     return RunHeadless(h);
-  }
+  };
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return headlessInstead("No window can be opened", SDL_GetError());
   std::string error;
   std::unique_ptr<GraphicsDevice> device = GraphicsDevice::Open("Quindle", 1280, 720, false, error);
   std::unique_ptr<GLRenderer> renderer;
@@ -220,11 +221,8 @@ int Engine::RunWindow(const RunOptions& o) {
     }
   }
   if (!device) {
-    std::fprintf(stderr, "No OpenGL 3.3 window (%s): running the headless loop instead.\n", error.c_str());
     SDL_Quit();
-    RunOptions h = o;
-    h.headless = true;
-    return RunHeadless(h);
+    return headlessInstead("No OpenGL 3.3 window", error);
   }
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   Setup(o);

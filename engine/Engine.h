@@ -44,6 +44,9 @@ class Engine {
   static void Shutdown();
   // The one-line summary the headless runner prints.
   static std::string Summary(const RunOptions& options);
+
+ private:
+  static inline uint32_t usedSeed_ = 0;  // the seed Setup gave the random source
 };
 
 }  // namespace engine
