@@ -1,7 +1,7 @@
 // The quindle executable: a window by default, or the headless loop.
 #include <cstdio>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 int main(int argc, char** argv) {
   engine::RunOptions options = engine::ParseOptions(argc, argv);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/MessageRouter.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/MessageRouter.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 const bool registered = [] {

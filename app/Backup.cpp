@@ -2,7 +2,7 @@
 
 #include "app/DataContains.h"
 #include "app/GameController.h"
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 Backup* Backup::instance() {
   if (!instance_ && GameController::Instance() && GameController::Instance()->dataContains)

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/EasyDataAsset.h"
-#include "engine/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 
 class Backup : public EasyDataAsset<Backup> {
  public:

@@ -4,7 +4,7 @@
 #include "app/GameController.h"
 #include "app/GameSetting.h"
 #include "app/ZorrelPlayerPrefs.h"
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/GameSetting.h"
 #include "app/ZorrelPlayerPrefs.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/testing/EngineTest.h"
 
 using Store = Zorrel::PlayerPrefs;

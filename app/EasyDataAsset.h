@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "engine/DataObject.h"
-#include "engine/Resources.h"
+#include "engine/scene/DataObject.h"
+#include "engine/scene/Resources.h"
 
 template <class T>
 class EasyDataAsset : public engine::DataObject {

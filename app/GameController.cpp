@@ -1,8 +1,8 @@
 #include "app/GameController.h"
 
 #include "core/SceneObjectTool.h"
-#include "engine/Content.h"
-#include "engine/Debug.h"
+#include "engine/scene/Content.h"
+#include "engine/core/Debug.h"
 
 REGISTER_COMPONENT(GameController);
 

@@ -4,8 +4,8 @@
 #pragma once
 #include "app/DataContains.h"
 #include "app/PreInitialize.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 #include "services/AdmobAds.h"
 #include "services/AnalyticsController.h"
 #include "services/AppOpenAdManager.h"

@@ -5,9 +5,9 @@
 #include "app/GameController.h"
 #include "app/GameEvent.h"
 #include "app/GameUtils.h"
-#include "engine/Engine.h"
-#include "engine/SceneManager.h"
-#include "engine/World.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "app/GameData.h"
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
+#include "engine/scene/Content.h"
+#include "engine/core/Engine.h"
 
 REGISTER_COMPONENT(GameData);
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/EasyDataAsset.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 class GameData : public EasyDataAsset<GameData> {
  public:

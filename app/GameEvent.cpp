@@ -1,5 +1,5 @@
 #include "app/GameEvent.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_TYPE(GameEvent::OnIAPSucsses, "GameEvent.OnIAPSucsses");

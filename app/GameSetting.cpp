@@ -1,5 +1,5 @@
 #include "app/GameSetting.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(GameSetting);

@@ -1,6 +1,6 @@
 // User settings; the settings themselves come with their own load, save and apply.
 #pragma once
-#include "engine/DataObject.h"
+#include "engine/scene/DataObject.h"
 
 class GameSetting : public engine::DataObject {
  public:

@@ -3,8 +3,8 @@
 #pragma once
 #include <functional>
 
-#include "engine/MessageRouter.h"
-#include "engine/Vector.h"
+#include "engine/core/MessageRouter.h"
+#include "engine/math/Vector.h"
 
 class GameUtils {
  public:

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/PlayerPrefs_T.h"
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 int MotorbikeData::indexReward() const { return Quorv::PlayerPrefs_T::GetInt("indexReward" + std::to_string(ID), 0); }
 void MotorbikeData::set_indexReward(int value) {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 
 class MotorbikeDataTest : public engine::EngineTest {

@@ -1,5 +1,5 @@
 #include "app/PerformanceData.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(PerformanceData);

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/Md5.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Md5.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/scene/Resources.h"
 
 using engine::PlayerPrefs;
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <optional>
 
-#include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Engine.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 
 using engine::PlayerPrefs;

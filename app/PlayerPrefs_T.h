@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Content.h"
-#include "engine/DateTime.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/scene/Content.h"
+#include "engine/core/DateTime.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace Quorv {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 
 using Quorv::PlayerPrefs_T;

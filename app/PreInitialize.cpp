@@ -1,9 +1,9 @@
 #include "app/PreInitialize.h"
 
 #include "app/GameController.h"
-#include "engine/Content.h"
-#include "engine/Debug.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/Content.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneManager.h"
 
 REGISTER_COMPONENT(PreInitialize);
 

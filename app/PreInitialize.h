@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/GameData.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 
 class PreInitialize : public engine::Component {
  public:

@@ -1,7 +1,7 @@
 #include "app/SceneObjectData.h"
 
 #include "app/PlayerPrefs_T.h"
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 std::string JoinItemName(const std::string& companyName, int year, const std::string& modelName,
                          const std::string& colorName) {

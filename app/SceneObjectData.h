@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
 
 enum class Platform { Android = 0, iOS = 1, All = 100 };
 

@@ -4,7 +4,7 @@
 
 #include "app/GameData.h"
 #include "app/PlayerPrefsTool.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 
 using engine::Clock;

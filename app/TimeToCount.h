@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 class TimeToCount {
  public:

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 
 class VariableSystemTest : public engine::EngineTest {};

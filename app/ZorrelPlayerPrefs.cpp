@@ -10,10 +10,11 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "engine/Application.h"
-#include "engine/Base64.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Base64.h"
+#include "engine/io/File.h"
 
 namespace Zorrel {
 namespace {

@@ -11,8 +11,8 @@
 #include "app/GameData.h"
 #include "app/PlayerPrefsTool.h"
 #include "app/intItemData.h"
-#include "engine/Base64.h"
-#include "engine/Engine.h"
+#include "engine/io/Base64.h"
+#include "engine/core/Engine.h"
 #include "engine/testing/EngineTest.h"
 
 using Store = Zorrel::PlayerPrefs;

@@ -5,7 +5,7 @@
 #include "app/GameData.h"
 #include "app/PlayerPrefsTool.h"
 #include "app/stringItemData.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 
 class intItemDataTest : public engine::EngineTest {

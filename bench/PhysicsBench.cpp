@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/Vector3Raycast.h"
-#include "engine/BoxCollider.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/MeshCollider.h"
-#include "engine/Physics.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 
 #include <LinearMath/btAlignedAllocator.h>
 

@@ -6,15 +6,15 @@
 #include <cstdlib>
 
 #include "core/ViewRotate.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GLRenderer.h"
-#include "engine/GameObject.h"
-#include "engine/GraphicsDevice.h"
-#include "engine/Light.h"
-#include "engine/MeshFilter.h"
-#include "engine/MeshRenderer.h"
-#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

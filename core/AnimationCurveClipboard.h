@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Component.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/scene/Component.h"
 
 class AnimationCurveClipboard : public engine::Component {
  public:

@@ -1,6 +1,6 @@
 #include "core/AnimationTool.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 engine::Ref<engine::Animation> AnimationTool::_animation;
 std::string AnimationTool::_animationName;

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Animation.h"
-#include "engine/Ref.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/Ref.h"
 
 class AnimationTool {
  public:

@@ -1,6 +1,6 @@
 #include "core/AssetTool.h"
 
-#include "engine/Resources.h"
+#include "engine/scene/Resources.h"
 
 std::string AssetTool::assetsFullPath() { return engine::Resources::contentRoot(); }
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class AssetTool {
  public:

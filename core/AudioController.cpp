@@ -5,8 +5,8 @@
 #include "app/VariableSystem.h"
 #include "core/AudioObject.h"
 #include "core/SceneObjectTool.h"
-#include "engine/Content.h"
-#include "engine/Debug.h"
+#include "engine/scene/Content.h"
+#include "engine/core/Debug.h"
 
 REGISTER_COMPONENT(AudioController);
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
-#include "engine/AudioClip.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Transform.h"
 
 class AudioObject;
 

@@ -2,7 +2,7 @@
 
 #include "app/VariableSystem.h"
 #include "core/AudioController.h"
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(AudioController_T);
 

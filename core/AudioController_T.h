@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/OstelSingleton.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 
 class AudioController_T : public Ostel::Tools::Singleton<AudioController_T> {
  public:

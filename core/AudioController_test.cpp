@@ -10,10 +10,10 @@
 #include "core/AudioObject.h"
 #include "core/CTime.h"
 #include "core/UIToolkitSound.h"
-#include "engine/AudioListener.h"
-#include "engine/Camera.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Camera.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "core/AudioController_T.h"
 #include "core/CTime.h"
-#include "engine/Content.h"
-#include "engine/Debug.h"
-#include "engine/Random.h"
+#include "engine/scene/Content.h"
+#include "engine/core/Debug.h"
+#include "engine/math/Random.h"
 
 REGISTER_COMPONENT(AudioObject);
 

@@ -3,10 +3,10 @@
 // end of clip, re-looping) until it stops and returns to the free list.
 #pragma once
 #include "core/AudioController.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
 
 class AudioObject : public engine::Component {
  public:

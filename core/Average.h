@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 template <class T>
 class Average {

@@ -3,7 +3,7 @@
 #pragma once
 #include <type_traits>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 template <class T>
 class BeforeNow {

@@ -1,6 +1,6 @@
 // Points on linear and quadratic curves (t is not clamped).
 #pragma once
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 class BezierCurves {
  public:

@@ -1,8 +1,8 @@
 #include "core/CTime.h"
 
-#include "engine/Content.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/core/Time.h"
 
 REGISTER_COMPONENT(CTime);
 

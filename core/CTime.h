@@ -3,7 +3,7 @@
 // last scene load.
 #pragma once
 #include "core/SingletonComponent.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 class CTime : public SingletonComponent<CTime> {
  public:

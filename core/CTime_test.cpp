@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/CTime.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "core/Callback.h"
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 REGISTER_COMPONENT(Callback);
 

@@ -1,7 +1,7 @@
 // A target for completion messages sent by name.
 #pragma once
-#include "engine/Component.h"
-#include "engine/Content.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
 
 class Callback : public engine::Component {
  public:

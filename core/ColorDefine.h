@@ -1,6 +1,6 @@
 // Named colours of the game beyond the engine's basic set.
 #pragma once
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 
 class ColorDefine {
  public:

@@ -1,7 +1,7 @@
 // A colour range that condition gauges blend across.
 #pragma once
 #include "core/ColorTool.h"
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 
 class ColorMinMax {
  public:

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 engine::Color ColorTool::_color;
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 
 class ColorTool {
  public:

@@ -1,8 +1,8 @@
 #include "core/ComponentInstance.h"
 
 #include "core/SceneObjectTool.h"
-#include "engine/Content.h"
-#include "engine/Resources.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Resources.h"
 
 REGISTER_COMPONENT(ComponentInstance);
 

@@ -1,9 +1,9 @@
 // A persistent component placed in a scene that hosts frame-stepped routines
 // for code that has no component of its own.
 #pragma once
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class ComponentInstance : public engine::Component {
  public:

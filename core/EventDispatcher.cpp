@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 
 namespace EventDispatcher {
 

@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 
 enum class EventID : int {
   NONE = 0,

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 
 using EventDispatcher::EventDispatcherExtension;

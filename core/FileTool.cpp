@@ -4,8 +4,9 @@
 #include <memory>
 #include <thread>
 
-#include "engine/Application.h"
-#include "engine/Thread.h"
+#include "engine/core/Application.h"
+#include "engine/core/Thread.h"
+#include "engine/io/File.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Mathf.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Screen.h"
+#include "engine/core/Time.h"
 
 using engine::Mathf;
 using engine::Quaternion;

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Quaternion.h"
-#include "engine/Random.h"
-#include "engine/Routine.h"
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/Transform.h"
+#include "engine/math/Vector.h"
 
 // The reply of a network-address country lookup.
 struct IpInfo {

@@ -11,10 +11,10 @@
 
 #include "core/BezierCurves.h"
 #include "core/SelfDefine.h"
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/testing/EngineTest.h"
 
 using engine::GameObject;

@@ -4,11 +4,12 @@
 #include <sstream>
 
 #include "app/GameController.h"
-#include "engine/Content.h"
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/io/File.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Resources.h"
 
 REGISTER_COMPONENT(Localization);
 

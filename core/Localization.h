@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 class Localization : public engine::Component {
  public:

@@ -6,8 +6,8 @@
 #include "app/DataContains.h"
 #include "app/GameController.h"
 #include "core/Localization.h"
-#include "engine/Content.h"
-#include "engine/Resources.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/Md5.h"
+#include "engine/io/Md5.h"
 
 namespace TavroLS::Common::Utils::Md5 {
 namespace {

@@ -3,9 +3,9 @@
 #pragma once
 #include <mutex>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Resources.h"
 
 namespace Ostel::Tools {
 

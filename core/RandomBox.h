@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Random.h"
-#include "engine/Vector.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vector.h"
 
 template <class T>
 class RandomBox {

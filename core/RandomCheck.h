@@ -2,7 +2,7 @@
 // the draw succeeds with probability `percent`.
 #pragma once
 #include "core/RandomBox.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 class RandomCheck {
  public:

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/Content.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/Thread.h"
+#include "engine/scene/Content.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Thread.h"
 
 REGISTER_COMPONENT(RunOnGameThread);
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class RunOnGameThread : public SingletonComponent<RunOnGameThread> {
  public:

@@ -9,8 +9,8 @@
 
 #include "core/ComponentInstance.h"
 #include "core/SubThreadController.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 
 using engine::LogType;

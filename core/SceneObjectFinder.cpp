@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 SceneObjectFinder& SceneObjectFinder::Update() {
   _infors.clear();

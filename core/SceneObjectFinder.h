@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
 
 class SceneObjectFinder {
  public:

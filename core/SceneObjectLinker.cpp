@@ -1,5 +1,5 @@
 #include "core/SceneObjectLinker.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(SceneObjectLinker);

@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
 
 class SceneObjectLinker : public engine::Component {
  public:

@@ -1,6 +1,6 @@
 #include "core/SceneObjectTool.h"
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 engine::GameObject* SceneObjectTool::Instantiate(const engine::Object* obj, bool cloneNaming) {
   if (!obj) return nullptr;

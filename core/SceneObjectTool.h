@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Resources.h"
+#include "engine/scene/Resources.h"
 
 class SceneObjectTool {
  public:

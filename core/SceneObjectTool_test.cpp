@@ -5,8 +5,8 @@
 #include "core/SceneObjectFinder.h"
 #include "core/SceneObjectTool.h"
 #include "core/TuneUp_Component.h"
-#include "engine/Camera.h"
-#include "engine/Content.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Content.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace engine;

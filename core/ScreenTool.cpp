@@ -1,7 +1,7 @@
 #include "core/ScreenTool.h"
 
-#include "engine/Engine.h"
-#include "engine/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
 
 void ScreenTool::Touch() {
   if (_touched) return;

@@ -4,7 +4,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 class ScreenTool {
  public:

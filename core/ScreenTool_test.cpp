@@ -10,10 +10,10 @@
 #include "core/SystemTool.h"
 #include "core/TextureTool.h"
 #include "core/TouchController.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/ScriptedInput.h"
-#include "engine/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/math/Random.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

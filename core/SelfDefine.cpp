@@ -1,5 +1,5 @@
 #include "core/SelfDefine.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(SelfDefine);

@@ -1,5 +1,5 @@
 // An empty component base for the game's own behaviours.
 #pragma once
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class SelfDefine : public engine::Component {};

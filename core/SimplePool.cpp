@@ -1,8 +1,8 @@
 #include "core/SimplePool.h"
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
 
 namespace {
 std::string CloneName(const std::string& templateName, int id) {

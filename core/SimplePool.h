@@ -9,10 +9,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/Ref.h"
-#include "engine/Vector.h"
+#include "engine/scene/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
 
 class SimplePool {
  public:

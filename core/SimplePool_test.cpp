@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 
 using engine::GameObject;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 
-#include "engine/Mathf.h"
+#include "engine/math/Mathf.h"
 float SingleTool::Lerp(float base, float target, float t) { return engine::Mathf::Lerp(base, target, t); }
 
 float SingleTool::LerpValue(float base, float target, float v) {

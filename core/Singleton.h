@@ -1,9 +1,9 @@
 // Base of scene-placed singletons: the first object of the type to wake
 // becomes the instance; later ones are destroyed at once.
 #pragma once
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Resources.h"
 
 template <class T>
 class Singleton : public engine::Component {

@@ -6,11 +6,11 @@
 #include <typeinfo>
 
 #include "core/SceneObjectTool.h"
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 
 template <class T>
 class SingletonComponent : public engine::Component {

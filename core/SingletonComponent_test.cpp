@@ -4,10 +4,10 @@
 #include "core/Singleton.h"
 #include "core/SingletonClass.h"
 #include "core/SingletonComponent.h"
-#include "engine/Application.h"
-#include "engine/Content.h"
-#include "engine/SceneManager.h"
-#include "engine/World.h"
+#include "engine/core/Application.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace engine;

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/RunOnGameThread.h"
-#include "engine/Content.h"
-#include "engine/Debug.h"
+#include "engine/scene/Content.h"
+#include "engine/core/Debug.h"
 
 REGISTER_COMPONENT(SubThreadController);
 

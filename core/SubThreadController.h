@@ -5,10 +5,10 @@
 #include <functional>
 #include <mutex>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Thread.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Thread.h"
 
 class SubThreadController : public engine::Component {
  public:

@@ -1,6 +1,6 @@
 #include "core/SystemTool.h"
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 const std::string& SystemTool::deviceUniqueID() {
   if (_deviceUniqueID.empty()) {

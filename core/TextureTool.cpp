@@ -1,6 +1,6 @@
 #include "core/TextureTool.h"
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 namespace {
 bool Save(const std::vector<uint8_t>& bytes, const std::string& path) {

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 class TextureTool {
  public:

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/Debug.h"
-#include "engine/Time.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 
 using engine::DateTime;
 using engine::TimeSpan;

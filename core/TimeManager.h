@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 class TimeManager {
  public:

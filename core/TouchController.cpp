@@ -1,7 +1,7 @@
 #include "core/TouchController.h"
 
 #include "core/StringBuilderTool.h"
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 void TouchController::ShowTouchStatus() {
   auto& line = StringBuilderTool::empty().Append("[TouchController] (").Append(touchCount()).Append(") ");

@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 class TouchController {
  public:

@@ -1,6 +1,6 @@
 #include "core/TransformHelper.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(TransformHelper);
 

@@ -1,9 +1,9 @@
 // Remembers a part's rest pose when it wakes and places the part as rest pose
 // plus offset, so per-frame offsets never accumulate.
 #pragma once
-#include "engine/Component.h"
-#include "engine/Quaternion.h"
-#include "engine/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/Transform.h"
 
 class TransformHelper : public engine::Component {
  public:

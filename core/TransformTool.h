@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 class TransformTool {
  public:

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Camera.h"
-#include "engine/Light.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 
 namespace {
 // The first sibling whose registered type name ends with the given kind, for

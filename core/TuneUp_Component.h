@@ -1,9 +1,9 @@
 // Base of components that keep authored references to their sibling
 // components. An authoring-time refresh fills most of them from the object.
 #pragma once
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/anim/Animation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
 
 class TuneUp_Component : public engine::Component {
  public:

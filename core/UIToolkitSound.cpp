@@ -1,10 +1,10 @@
 #include "core/UIToolkitSound.h"
 
 #include "core/AudioController.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
+#include "engine/core/Time.h"
 
 namespace {
 void PlayAtListener(const std::string& id) {

@@ -4,10 +4,10 @@
 #pragma once
 #include <string>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioListener.h"
-#include "engine/AudioSource.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 
 class UIToolkitSound {
  public:

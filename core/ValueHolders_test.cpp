@@ -11,7 +11,7 @@
 #include "core/floatMinMax.h"
 #include "core/floatPingPong.h"
 #include "core/intMinMax.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 using engine::Vector3;
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Physics.h"
-#include "engine/Vector.h"
+#include "engine/physics/Physics.h"
+#include "engine/math/Vector.h"
 
 class Vector3Raycast {
  public:

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/BoxCollider.h"
-#include "engine/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace engine;

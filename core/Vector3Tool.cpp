@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/SingleTool.h"
-#include "engine/Mathf.h"
-#include "engine/Random.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
 
 using engine::Vector2;
 using engine::Vector3;

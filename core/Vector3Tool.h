@@ -3,8 +3,8 @@
 // horizontal x-z plane of the y-up world. Main thread only: results also land
 // in the shared scratch `_v`.
 #pragma once
-#include "engine/Quaternion.h"
-#include "engine/Vector.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
 
 class Vector3Tool {
  public:

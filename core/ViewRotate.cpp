@@ -1,6 +1,6 @@
 #include "core/ViewRotate.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 // Turns its object every frame: about a line through a point (or a target's
 // position) and an axis, or by Euler angles in world or own axes.
 #pragma once
-#include "engine/Component.h"
-#include "engine/Content.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Transform.h"
 
 class ViewRotate : public engine::Component {
  public:

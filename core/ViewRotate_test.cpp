@@ -1,7 +1,7 @@
 #include "core/ViewRotate.h"
 
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A float range: random draws, clamping and containment with both ends included.
 #pragma once
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 class floatMinMax {
  public:

@@ -2,7 +2,7 @@
 #pragma once
 #include <climits>
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 class intMinMax {
  public:

@@ -1,5 +1,5 @@
 #include "devtools/HierarchyOrganizer.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(HierarchyOrganizer);

@@ -1,5 +1,5 @@
 #include "devtools/UI_Design.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(UI_Design);

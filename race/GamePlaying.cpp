@@ -1,5 +1,5 @@
 #include "race/GamePlaying.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(GamePlaying);

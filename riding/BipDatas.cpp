@@ -1,5 +1,5 @@
 #include "riding/BipDatas.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(BipDatas);

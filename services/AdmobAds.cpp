@@ -1,6 +1,6 @@
 #include "services/AdmobAds.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 #include "services/RemoteConfigController.h"
 
 REGISTER_COMPONENT(AdmobAds);

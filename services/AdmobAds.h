@@ -1,7 +1,7 @@
 // The ad wrapper. This build has no ad networks: the stand-in keeps the
 // switches that start-up reads and shows nothing.
 #pragma once
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class AdmobAds : public engine::Component {
  public:

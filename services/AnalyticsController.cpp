@@ -1,5 +1,5 @@
 #include "services/AnalyticsController.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(AnalyticsController);

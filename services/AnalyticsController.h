@@ -1,5 +1,5 @@
 // The analytics facade component; the root only holds it.
 #pragma once
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class AnalyticsController : public engine::Component {};

@@ -1,5 +1,5 @@
 // The authored reward table; its records come with the reward boxes.
 #pragma once
-#include "engine/DataObject.h"
+#include "engine/scene/DataObject.h"
 
 class GiftDatabase : public engine::DataObject {};

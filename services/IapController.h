@@ -1,5 +1,5 @@
 // The store listener; the root holds it and nothing initialises it.
 #pragma once
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class IapController : public engine::Component {};

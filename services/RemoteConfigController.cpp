@@ -1,6 +1,6 @@
 #include "services/RemoteConfigController.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace {
 const bool resetInstalled = [] {

@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Content.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
 
 struct InterstitialsConfig {
   bool isShowInterOnCloseAllPopup = false;

@@ -1,5 +1,5 @@
 #include "ui/MoneyEffectController.h"
 
-#include "engine/Content.h"
+#include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(MoneyEffectController);

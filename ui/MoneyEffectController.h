@@ -1,5 +1,5 @@
 // Pool of money and reward fly effects; the root holds it.
 #pragma once
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class MoneyEffectController : public engine::Component {};

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "engine/Application.h"
-#include "engine/DateTime.h"
-#include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/World.h"
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Resources.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

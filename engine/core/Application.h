@@ -1,0 +1,39 @@
+// Facts about the running application: its data folder, quit state, frame-rate
+// target and language.
+#pragma once
+#include <string>
+
+namespace engine {
+
+class Application {
+ public:
+  // The data folder: --data-dir, QUINDLE_DATA_DIR, $XDG_DATA_HOME/quindle or ~/.local/share/quindle.
+  static const std::string& persistentDataPath();
+  static void SetPersistentDataPath(const std::string& dir);
+  static std::string DefaultDataPath();
+
+  static bool isPlaying() { return true; }
+  static bool isQuitting() { return quitting_; }
+  static bool quitRequested() { return quitRequested_; }
+  static void Quit() { quitRequested_ = true; }
+  static void MarkQuitting() { quitting_ = true; }
+  static int targetFrameRate() { return targetFrameRate_; }
+  static void set_targetFrameRate(int fps) { targetFrameRate_ = fps; }
+  static bool runInBackground() { return runInBackground_; }
+  static void set_runInBackground(bool b) { runInBackground_ = b; }
+  // English name of the system language from LANG ("English" when unknown).
+  static std::string systemLanguage();
+  static bool headless() { return headless_; }
+  static void set_headless(bool h) { headless_ = h; }
+
+  static void Reset();
+
+ private:
+  static inline bool quitting_ = false;
+  static inline bool quitRequested_ = false;
+  static inline int targetFrameRate_ = -1;
+  static inline bool runInBackground_ = false;
+  static inline bool headless_ = true;
+};
+
+}  // namespace engine

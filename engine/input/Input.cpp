@@ -1,0 +1,174 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+constexpr float kDeadZone = 0.15f;
+int K(KeyCode k) { return static_cast<int>(k); }
+
+struct NamedButton {
+  const char* name;
+  KeyCode keys[3];
+};
+const NamedButton kButtons[] = {
+    {"Escape", {KeyCode::Escape, KeyCode::JoystickButtonB, KeyCode::JoystickButtonBack}},
+    {"Change Camera", {KeyCode::C, KeyCode::JoystickButtonY, KeyCode::None}},
+};
+const NamedButton* FindButton(const std::string& name) {
+  for (auto& b : kButtons)
+    if (name == b.name) return &b;
+  static std::vector<std::string> reported;
+  if (std::find(reported.begin(), reported.end(), name) == reported.end()) {
+    reported.push_back(name);
+    Debug::LogError("Input: no button named \"" + name + "\"");
+  }
+  return nullptr;
+}
+template <class Pred>
+bool AnyKey(const std::string& name, Pred pred) {
+  const NamedButton* b = FindButton(name);
+  if (!b) return false;
+  for (KeyCode k : b->keys)
+    if (k != KeyCode::None && pred(k)) return true;
+  return false;
+}
+}  // namespace
+
+const char* TouchPhaseName(TouchPhase phase) {
+  switch (phase) {
+    case TouchPhase::Began: return "Began";
+    case TouchPhase::Moved: return "Moved";
+    case TouchPhase::Stationary: return "Stationary";
+    case TouchPhase::Ended: return "Ended";
+    case TouchPhase::Canceled: return "Canceled";
+  }
+  return "";
+}
+
+const Touch& Input::GetTouch(int index) {
+  static const Touch none{};
+  if (index < 0 || index >= touchCount()) return none;
+  return touches_[index];
+}
+
+bool Input::GetKey(KeyCode k) { return k > KeyCode::None && k < KeyCode::Count && held_[K(k)]; }
+bool Input::GetKeyDown(KeyCode k) { return k > KeyCode::None && k < KeyCode::Count && down_[K(k)]; }
+bool Input::GetKeyUp(KeyCode k) { return k > KeyCode::None && k < KeyCode::Count && up_[K(k)]; }
+bool Input::GetButton(const std::string& name) { return AnyKey(name, GetKey); }
+bool Input::GetButtonDown(const std::string& name) { return AnyKey(name, GetKeyDown); }
+bool Input::GetButtonUp(const std::string& name) { return AnyKey(name, GetKeyUp); }
+
+void Input::FeedTouch(int fingerId, float x, float y, TouchAction action) {
+  pending_.push_back({Event::TouchEvent, fingerId, x, y, action, KeyCode::None, false});
+}
+void Input::FeedKey(KeyCode key, bool down) {
+  if (key <= KeyCode::None || key >= KeyCode::Count) return;
+  pending_.push_back({Event::KeyEvent, 0, 0, 0, TouchAction::Down, key, down});
+}
+void Input::FeedStick(float x, float y) {
+  pending_.push_back({Event::StickEvent, 0, x, y, TouchAction::Move, KeyCode::None, false});
+}
+
+bool Input::Deferred(const std::vector<int>& list, int id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+void Input::Sample() {
+  if (script_) script_->FeedNext();
+  double now = Time::unscaledTimeAsDouble();
+  float dt = static_cast<float>(now - lastSampleTime_);
+  lastSampleTime_ = now;
+  // Touches that ended last frame are gone; the rest hold still until an event moves them.
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (Touch& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {0, 0};
+    t.deltaTime = dt;
+  }
+  std::fill(std::begin(down_), std::end(down_), false);
+  std::fill(std::begin(up_), std::end(up_), false);
+  deferredFingers_.clear();
+  deferredKeys_.clear();
+  later_.clear();
+  for (const Event& e : pending_) {
+    if (e.kind == Event::StickEvent) {
+      stick_ = {e.x, e.y};
+      continue;
+    }
+    if (e.kind == Event::KeyEvent) {
+      int k = K(e.key);
+      if (Deferred(deferredKeys_, k) || down_[k] || up_[k]) {
+        deferredKeys_.push_back(k);
+        later_.push_back(e);
+      } else if (e.down && !held_[k]) {
+        held_[k] = down_[k] = true;
+      } else if (!e.down && held_[k]) {
+        held_[k] = false;
+        up_[k] = true;
+      }
+      continue;
+    }
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
+    bool busy = Deferred(deferredFingers_, e.finger) ||
+                (it != touches_.end() && (it->phase == TouchPhase::Began || it->phase == TouchPhase::Ended ||
+                                          it->phase == TouchPhase::Canceled));
+    if (busy) {
+      deferredFingers_.push_back(e.finger);
+      later_.push_back(e);
+      continue;
+    }
+    Vector2 p{e.x, e.y};
+    if (e.action == TouchAction::Down) {
+      if (it != touches_.end()) continue;  // already down: a repeated press means nothing new
+      Touch t;
+      t.fingerId = e.finger;
+      t.position = p;
+      t.deltaTime = dt;
+      t.phase = TouchPhase::Began;
+      touches_.push_back(t);
+      continue;
+    }
+    if (it == touches_.end()) continue;  // moves and releases of fingers not down are ignored
+    it->deltaPosition += p - it->position;
+    if (!(p == it->position)) it->phase = TouchPhase::Moved;
+    it->position = p;
+    if (e.action == TouchAction::Up) it->phase = TouchPhase::Ended;
+    if (e.action == TouchAction::Cancel) it->phase = TouchPhase::Canceled;
+  }
+  std::swap(pending_, later_);
+  UpdateAcceleration();
+}
+
+void Input::UpdateAcceleration() {
+  float mag = std::sqrt(stick_.x * stick_.x + stick_.y * stick_.y);
+  if (mag > kDeadZone) {
+    float scale = std::min(1.0f, (mag - kDeadZone) / (1 - kDeadZone)) / mag;
+    acceleration_ = {stick_.x * scale, stick_.y * scale, -1};
+    return;
+  }
+  float x = (held_[K(KeyCode::RightArrow)] ? 1.0f : 0.0f) - (held_[K(KeyCode::LeftArrow)] ? 1.0f : 0.0f);
+  float y = (held_[K(KeyCode::UpArrow)] ? 1.0f : 0.0f) - (held_[K(KeyCode::DownArrow)] ? 1.0f : 0.0f);
+  acceleration_ = {x, y, -1};
+}
+
+void Input::Reset() {
+  touches_.clear();
+  pending_.clear();
+  later_.clear();
+  std::fill(std::begin(held_), std::end(held_), false);
+  std::fill(std::begin(down_), std::end(down_), false);
+  std::fill(std::begin(up_), std::end(up_), false);
+  stick_ = {0, 0};
+  acceleration_ = {0, 0, -1};
+  mousePosition_ = {0, 0};
+  script_ = nullptr;
+  lastSampleTime_ = 0;
+}
+
+}  // namespace engine

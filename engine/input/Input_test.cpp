@@ -1,0 +1,202 @@
+#include "engine/input/Input.h"
+
+#include "engine/render/Screen.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/SdlInput.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class InputTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Input::SetScriptedSource(&script);
+  }
+  const Touch* Finger(int id) {
+    for (const Touch& t : Input::touches())
+      if (t.fingerId == id) return &t;
+    return nullptr;
+  }
+  ScriptedInput script;
+};
+
+TEST_F(InputTest, ScriptedTouchesGoThroughTheirPhasesFrameByFrame) {
+  script.Touch(0, 0, 100, 50, TouchAction::Down)
+      .Touch(1, 1, 600, 300, TouchAction::Down)
+      .Touch(2, 0, 120, 50, TouchAction::Move)
+      .Touch(4, 0, 130, 55, TouchAction::Up)
+      .Touch(4, 1, 600, 300, TouchAction::Cancel);
+  struct Want {
+    int count;
+    TouchPhase finger0, finger1;  // Stationary stands for "absent" where count says so
+  };
+  const Want frames[] = {
+      {1, TouchPhase::Began, TouchPhase::Stationary},      {2, TouchPhase::Stationary, TouchPhase::Began},
+      {2, TouchPhase::Moved, TouchPhase::Stationary},      {2, TouchPhase::Stationary, TouchPhase::Stationary},
+      {2, TouchPhase::Ended, TouchPhase::Canceled},        {0, TouchPhase::Stationary, TouchPhase::Stationary},
+  };
+  for (int f = 0; f < 6; ++f) {
+    Step();
+    SCOPED_TRACE("frame " + std::to_string(f));
+    ASSERT_EQ(Input::touchCount(), frames[f].count);
+    if (const Touch* t0 = Finger(0)) {
+      EXPECT_EQ(t0->phase, frames[f].finger0);
+    }
+    if (f >= 1 && f <= 4) {
+      ASSERT_NE(Finger(1), nullptr);
+      EXPECT_EQ(Finger(1)->phase, frames[f].finger1);
+    }
+  }
+}
+
+TEST_F(InputTest, TouchMoveCarriesPositionAndDelta) {
+  script.Touch(0, 3, 10, 20, TouchAction::Down).Touch(1, 3, 15, 18, TouchAction::Move);
+  Step(2);
+  ASSERT_EQ(Input::touchCount(), 1);
+  const Touch& t = Input::GetTouch(0);
+  EXPECT_EQ(t.fingerId, 3);
+  EXPECT_EQ(t.phase, TouchPhase::Moved);
+  EXPECT_EQ(t.position, Vector2(15, 18));
+  EXPECT_EQ(t.deltaPosition, Vector2(5, -2));
+}
+
+TEST_F(InputTest, TapShorterThanAFrameStillBeginsAndEnds) {
+  script.Touch(0, 0, 5, 5, TouchAction::Down).Touch(0, 0, 5, 5, TouchAction::Up);
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  Step();
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, ReleaseOfAFingerNotDownIsIgnored) {
+  script.Touch(0, 7, 5, 5, TouchAction::Up).Touch(0, 7, 6, 6, TouchAction::Move);
+  Step();
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, NamedButtonsFollowKeysAndGamepad) {
+  script.Key(0, KeyCode::Escape, true)
+      .Key(1, KeyCode::Escape, false)
+      .Key(2, KeyCode::JoystickButtonY, true)
+      .Key(2, KeyCode::JoystickButtonY, false);
+  Step();
+  EXPECT_TRUE(Input::GetButtonDown("Escape"));
+  EXPECT_TRUE(Input::GetButton("Escape"));
+  EXPECT_FALSE(Input::GetButtonDown("Change Camera"));
+  Step();
+  EXPECT_TRUE(Input::GetButtonUp("Escape"));
+  EXPECT_FALSE(Input::GetButton("Escape"));
+  Step();  // pressed and released within one frame: down now, up next frame
+  EXPECT_TRUE(Input::GetButtonDown("Change Camera"));
+  Step();
+  EXPECT_TRUE(Input::GetButtonUp("Change Camera"));
+  EXPECT_FALSE(Input::GetButton("Change Camera"));
+  EXPECT_FALSE(Input::GetButton("Jump"));
+  EXPECT_TRUE(HasLog(LogType::Error, "no button named \"Jump\""));
+}
+
+TEST_F(InputTest, AccelerometerFromArrowKeysAndStick) {
+  script.Key(1, KeyCode::LeftArrow, true)
+      .Key(2, KeyCode::UpArrow, true)
+      .Key(3, KeyCode::RightArrow, true)  // both sideways keys cancel out
+      .Stick(4, 0.1f, 0.05f)              // inside the dead zone: keys still count
+      .Stick(5, 0.575f, 0)                // halfway between the dead zone and full
+      .Stick(6, 0, -1)
+      .Stick(7, 0, 0)
+      .Key(7, KeyCode::LeftArrow, false)
+      .Key(7, KeyCode::UpArrow, false);
+  const Vector3 want[] = {{0, 0, -1}, {-1, 0, -1}, {-1, 1, -1},   {0, 1, -1},
+                          {0, 1, -1}, {0.5f, 0, -1}, {0, -1, -1}, {1, 0, -1}};
+  for (int f = 0; f < 8; ++f) {
+    Step();
+    Vector3 a = Input::acceleration();
+    EXPECT_NEAR(a.x, want[f].x, 1e-5f) << "frame " << f;
+    EXPECT_NEAR(a.y, want[f].y, 1e-5f) << "frame " << f;
+    EXPECT_EQ(a.z, -1.0f);
+  }
+}
+
+TEST_F(InputTest, ScriptFromJsonFeedsTheSameEvents) {
+  WriteContent("input.json", R"({"events": [
+    {"frame": 0, "touch": "down", "finger": 2, "x": 40, "y": 30},
+    {"frame": 1, "key": "C", "down": true},
+    {"frame": 1, "touch": "up", "finger": 2, "x": 40, "y": 30}]})");
+  ScriptedInput fromFile;
+  ASSERT_TRUE(fromFile.LoadJson(testContentDir + "/input.json"));
+  Input::SetScriptedSource(&fromFile);
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 2);
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_TRUE(Input::GetButtonDown("Change Camera"));
+  EXPECT_TRUE(fromFile.finished());
+
+  WriteContent("bad.json", R"({"events": [{"frame": 0, "touch": "poke", "x": 1, "y": 1}]})");
+  ScriptedInput bad;
+  EXPECT_FALSE(bad.LoadJson(testContentDir + "/bad.json"));
+  EXPECT_TRUE(HasLog(LogType::Error, "unknown touch action \"poke\""));
+}
+
+// SDL events as the window runner hands them over (no window needed).
+class SdlInputTest : public EngineTest {
+ protected:
+  void TearDown() override {
+    SdlInput::Close();
+    EngineTest::TearDown();
+  }
+  static void Send(const SDL_Event& e) { EXPECT_TRUE(SdlInput::Handle(e)); }
+  static void Axis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    Send(e);
+  }
+};
+
+TEST_F(SdlInputTest, LeftMouseButtonIsATouchWithScreenCoordinates) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 10;
+  e.button.y = 20;
+  Send(e);
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(10, static_cast<float>(Screen::height() - 20)));
+  e.type = SDL_MOUSEBUTTONUP;
+  Send(e);
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(SdlInputTest, RemovedGamepadLetsGoOfItsStickAndButtons) {
+  Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+  SDL_Event b{};
+  b.type = SDL_CONTROLLERBUTTONDOWN;
+  b.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+  Send(b);
+  Step();
+  EXPECT_NEAR(Input::acceleration().x, 1, 1e-4f);
+  EXPECT_TRUE(Input::GetButton("Escape"));
+  SDL_Event gone{};
+  gone.type = SDL_CONTROLLERDEVICEREMOVED;
+  gone.cdevice.which = 0;
+  Send(gone);
+  Step();
+  EXPECT_EQ(Input::acceleration().x, 0);
+  EXPECT_FALSE(Input::GetButton("Escape"));
+  EXPECT_TRUE(Input::GetButtonUp("Escape"));
+}
+
+}  // namespace
+}  // namespace engine

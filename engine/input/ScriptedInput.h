@@ -1,0 +1,45 @@
+// A scripted input device for tests and headless runs: touches, keys and the
+// stick laid out by frame (0 is the first frame sampled after it is
+// installed), fed to Input as if a player produced them.
+//
+// As JSON (LoadJson): {"events": [{"frame": 0, "touch": "down", "finger": 0,
+// "x": 100, "y": 200}, {"frame": 3, "key": "LeftArrow", "down": true},
+// {"frame": 5, "stick": [0.5, 0]}]}; touch is "down", "move", "up" or "cancel".
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class ScriptedInput {
+ public:
+  ScriptedInput& Touch(int frame, int finger, float x, float y, TouchAction action);
+  ScriptedInput& Key(int frame, KeyCode key, bool down);
+  ScriptedInput& Stick(int frame, float x, float y);
+  // False (with a log line naming the path) when the file is missing or malformed.
+  bool LoadJson(const std::string& path);
+  // Feeds the events of the current frame and moves to the next one.
+  void FeedNext();
+  int frame() const { return frame_; }
+  bool finished() const;
+  static KeyCode KeyFromName(const std::string& name);
+
+ private:
+  struct Step {
+    int frame;
+    enum Kind { TouchStep, KeyStep, StickStep } kind;
+    int finger;
+    float x, y;
+    TouchAction action;
+    KeyCode key;
+    bool down;
+  };
+  std::vector<Step> steps_;  // kept in frame order
+  size_t next_ = 0;
+  int frame_ = 0;
+  void Add(const Step& s);
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// Whole-file reads, existence checks and folder creation: the one way engine
+// and game code touch files they read.
+#pragma once
+#include <string>
+
+namespace engine {
+
+// Makes every folder of the path; false when it cannot.
+bool MakeDirectories(const std::string& path);
+// True when the file can be opened for reading.
+bool FileExists(const std::string& path);
+// The whole file as bytes; false when it cannot be read.
+bool ReadFile(const std::string& path, std::string& out);
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Camera);
+
+std::vector<Camera*>& Camera::Registry() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
+
+void Camera::OnEnable() { Registry().push_back(this); }
+void Camera::OnDisable() { std::erase(Registry(), this); }
+
+Camera* Camera::main() {
+  for (Camera* c : Registry())
+    if (c->gameObject()->CompareTag("MainCamera")) return c;
+  return nullptr;
+}
+
+int Camera::targetWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
+int Camera::targetHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+
+Rect Camera::pixelRect() const {
+  float w = static_cast<float>(targetWidth()), h = static_cast<float>(targetHeight());
+  float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);
+  float x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f), y1 = std::clamp(rect.y + rect.height, 0.0f, 1.0f);
+  return {x0 * w, y0 * h, std::max(0.0f, x1 - x0) * w, std::max(0.0f, y1 - y0) * h};
+}
+
+float Camera::aspect() const {
+  Rect r = pixelRect();
+  return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+  float a = aspect();
+  if (orthographic)
+    return glm::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize, nearClipPlane,
+                      farClipPlane);
+  return glm::perspective(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+  Vector3 p = transform()->position();
+  Quaternion q = transform()->rotation();
+  glm::mat4 world = glm::translate(glm::mat4(1), glm::vec3(p.x, p.y, p.z)) * glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z));
+  // Mirror z: our cameras look along +z, OpenGL's along -z.
+  return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(world);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+  glm::vec4 view = worldToCameraMatrix() * glm::vec4(world.x, world.y, world.z, 1);
+  glm::vec4 clip = projectionMatrix() * view;
+  float w = clip.w != 0 ? clip.w : 1e-6f;
+  return {(clip.x / w + 1) * 0.5f, (clip.y / w + 1) * 0.5f, -view.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+  Vector3 v = WorldToViewportPoint(world);
+  Rect r = pixelRect();
+  return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
+}
+
+}  // namespace engine

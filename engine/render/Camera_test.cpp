@@ -1,0 +1,68 @@
+#include "engine/render/Camera.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class CameraTest : public EngineTest {};
+
+TEST_F(CameraTest, WorldToScreenPointForBothProjections) {
+  auto* go = new GameObject("Cam");
+  go->transform()->set_position({0, 0, -10});
+  auto* cam = go->AddComponent<Camera>();
+  ASSERT_EQ(Screen::width(), 1280);
+  struct Case {
+    bool ortho;
+    Vector3 world;
+    Vector3 screen;
+  };
+  // Perspective 60 degrees: at distance 10 the half height is 10 tan 30.
+  float half = 10 * std::tan(30 * Mathf::Deg2Rad);
+  const Case cases[] = {
+      {false, {0, 0, 0}, {640, 360, 10}},
+      {false, {0, half, 0}, {640, 720, 10}},
+      {false, {half * 16 / 9.0f, 0, 0}, {1280, 360, 10}},
+      {true, {0, 5, 0}, {640, 720, 10}},
+      {true, {-5 * 16 / 9.0f, -5, 0}, {0, 0, 10}},
+  };
+  for (const Case& c : cases) {
+    cam->orthographic = c.ortho;
+    Vector3 s = cam->WorldToScreenPoint(c.world);
+    EXPECT_NEAR(s.x, c.screen.x, 0.05f) << c.ortho;
+    EXPECT_NEAR(s.y, c.screen.y, 0.05f) << c.ortho;
+    EXPECT_NEAR(s.z, c.screen.z, 1e-3f) << c.ortho;
+  }
+  cam->rect = {0.5f, 0.5f, 0.5f, 0.5f};  // the top-right quarter
+  cam->orthographic = true;
+  Vector3 s = cam->WorldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(s.x, 960, 0.05f);
+  EXPECT_NEAR(s.y, 540, 0.05f);
+}
+
+TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
+  auto* a = new GameObject("A");
+  a->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), nullptr);
+  auto* b = new GameObject("B");
+  b->set_tag("MainCamera");
+  auto* cam = b->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), cam);
+  cam->set_enabled(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_EQ(Camera::allCameras().size(), 1u);
+}
+
+TEST_F(CameraTest, ResolutionAppliesAtOnceHeadlessAndRefusesEmptySizes) {
+  Screen::SetResolution(800, 600, false);
+  EXPECT_EQ(Screen::width(), 800);
+  EXPECT_EQ(Screen::height(), 600);
+  Screen::SetResolution(0, 600, true);
+  EXPECT_EQ(Screen::width(), 800);
+  EXPECT_TRUE(HasLog(LogType::Warning, "refused 0x600"));
+}
+
+}  // namespace
+}  // namespace engine

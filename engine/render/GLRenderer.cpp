@@ -1,0 +1,511 @@
+#include "engine/render/GLRenderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/core/Debug.h"
+#include "engine/render/Font.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenSprite.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxLights = 4;
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+uniform mat4 uMVP;
+uniform mat3 uNormalMat;
+out vec3 vNormal;
+out vec2 vUV;
+void main() {
+  vNormal = uNormalMat * aNormal;
+  vUV = aUV;
+  gl_Position = uMVP * vec4(aPos, 1.0);
+})";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUV;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec3 uLightDir[4];
+uniform vec3 uLightColor[4];
+void main() {
+  vec4 base = uColor * texture(uTex, vUV);
+  if (uLit != 0) {
+    vec3 light = uAmbient;
+    float len = length(vNormal);
+    for (int i = 0; i < uLightCount; ++i)
+      light += uLightColor[i] * (len > 1e-4 ? max(dot(vNormal / len, -uLightDir[i]), 0.0) : 1.0);
+    base.rgb *= light;
+  }
+  fragColor = base;
+})";
+
+const char* kOverlayVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+const char* kOverlayFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTex;
+void main() { fragColor = vColor * texture(uTex, vUV); })";
+
+GLuint Compile(GLenum kind, const char* source) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    glDeleteShader(s);
+    throw std::runtime_error(std::string("shader: ") + log);
+  }
+  return s;
+}
+
+GLuint Link(const char* vs, const char* fs) {
+  GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    glDeleteProgram(p);
+    throw std::runtime_error(std::string("program: ") + log);
+  }
+  return p;
+}
+
+void ApplyFilter(FilterMode mode, bool hasMips) {
+  FilterMode m = std::min(mode, QualitySettings::current().textureFilter);
+  GLint mag = m == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  GLint min = m == FilterMode::Point ? GL_NEAREST : (m == FilterMode::Trilinear && hasMips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+}
+
+}  // namespace
+
+GLRenderer::GLRenderer() {
+  litProgram_ = Link(kLitVertex, kLitFragment);
+  overlayProgram_ = Link(kOverlayVertex, kOverlayFragment);
+  lit_.mvp = glGetUniformLocation(litProgram_, "uMVP");
+  lit_.normalMat = glGetUniformLocation(litProgram_, "uNormalMat");
+  lit_.color = glGetUniformLocation(litProgram_, "uColor");
+  lit_.tex = glGetUniformLocation(litProgram_, "uTex");
+  lit_.lit = glGetUniformLocation(litProgram_, "uLit");
+  lit_.ambient = glGetUniformLocation(litProgram_, "uAmbient");
+  lit_.lightCount = glGetUniformLocation(litProgram_, "uLightCount");
+  lit_.lightDir = glGetUniformLocation(litProgram_, "uLightDir");
+  lit_.lightColor = glGetUniformLocation(litProgram_, "uLightColor");
+  overlay_.screen = glGetUniformLocation(overlayProgram_, "uScreen");
+  overlay_.tex = glGetUniformLocation(overlayProgram_, "uTex");
+
+  glGenVertexArrays(1, &overlayVao_);
+  glGenBuffers(1, &overlayVbo_);
+  glBindVertexArray(overlayVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+  glBindVertexArray(0);
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &whiteTexture_);
+  glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  cameras_.reserve(8);
+  overlayItems_.reserve(64);
+  quadVertices_.reserve(4096);
+}
+
+GLRenderer::~GLRenderer() {
+  for (auto& [id, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
+  }
+  for (auto& [id, t] : textures_) glDeleteTextures(1, &t.texture);
+  for (auto& [id, t] : targets_) {
+    glDeleteFramebuffers(1, &t.fbo);
+    glDeleteTextures(1, &t.color);
+    glDeleteRenderbuffers(1, &t.depth);
+  }
+  glDeleteTextures(1, &whiteTexture_);
+  glDeleteBuffers(1, &overlayVbo_);
+  glDeleteVertexArrays(1, &overlayVao_);
+  glDeleteProgram(litProgram_);
+  glDeleteProgram(overlayProgram_);
+}
+
+void GLRenderer::ForgetResource(uint64_t id) {
+  if (auto it = meshes_.find(id); it != meshes_.end()) {
+    glDeleteVertexArrays(1, &it->second.vao);
+    glDeleteBuffers(1, &it->second.vbo);
+    glDeleteBuffers(1, &it->second.ebo);
+    meshes_.erase(it);
+  }
+  if (auto it = textures_.find(id); it != textures_.end()) {
+    glDeleteTextures(1, &it->second.texture);
+    textures_.erase(it);
+  }
+  if (auto it = targets_.find(id); it != targets_.end()) {
+    glDeleteFramebuffers(1, &it->second.fbo);
+    glDeleteTextures(1, &it->second.color);
+    glDeleteRenderbuffers(1, &it->second.depth);
+    targets_.erase(it);
+  }
+}
+
+GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
+  GpuMesh& g = meshes_[mesh.id()];
+  if (g.version == mesh.version()) return g.indexCount > 0 ? &g : nullptr;
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ebo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    for (int a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(0));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(6 * sizeof(float)));
+  }
+  g.version = mesh.version();
+  const auto& v = mesh.vertices();
+  const auto& n = mesh.normals();
+  const auto& uv = mesh.uv();
+  const auto& t = mesh.triangles();
+  // Vertices replaced by a shorter array after the triangles were set would
+  // have the GPU read past the vertex buffer.
+  for (int i : t)
+    if (i >= static_cast<int>(v.size())) {
+      Debug::LogError("Mesh " + mesh.name + ": triangles name vertex " + std::to_string(i) + " of " +
+                      std::to_string(v.size()) + "; not drawn");
+      g.indexCount = 0;
+      return nullptr;
+    }
+  // Run-time meshes (skid marks) change every frame: the staging array is kept.
+  uploadVertices_.assign(v.size() * 8, 0.0f);
+  for (size_t i = 0; i < v.size(); ++i) {
+    float* d = &uploadVertices_[i * 8];
+    d[0] = v[i].x, d[1] = v[i].y, d[2] = v[i].z;
+    if (i < n.size()) d[3] = n[i].x, d[4] = n[i].y, d[5] = n[i].z;
+    if (i < uv.size()) d[6] = uv[i].x, d[7] = uv[i].y;
+  }
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadVertices_.size() * sizeof(float)),
+               uploadVertices_.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(t.size() * sizeof(int)), t.data(), GL_STATIC_DRAW);
+  g.indexCount = static_cast<GLsizei>(t.size());
+  return g.indexCount > 0 ? &g : nullptr;
+}
+
+GLuint GLRenderer::TextureOf(const Texture2D& texture) {
+  GpuTexture& g = textures_[texture.id()];
+  int filter = static_cast<int>(std::min(texture.filterMode, QualitySettings::current().textureFilter));
+  if (g.texture && g.version == texture.version() && g.filter == filter) return g.texture;
+  if (!g.texture) glGenTextures(1, &g.texture);
+  glBindTexture(GL_TEXTURE_2D, g.texture);
+  if (g.version != texture.version()) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.rawData().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  ApplyFilter(texture.filterMode, true);
+  g.version = texture.version();
+  g.filter = filter;
+  return g.texture;
+}
+
+GLRenderer::GpuTarget& GLRenderer::TargetOf(const RenderTexture& target) {
+  GpuTarget& g = targets_[target.id()];
+  if (g.fbo) return g;
+  glGenTextures(1, &g.color);
+  glBindTexture(GL_TEXTURE_2D, g.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width(), target.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenRenderbuffers(1, &g.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, g.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.width(), target.height());
+  glGenFramebuffers(1, &g.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.depth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    Debug::LogError("RenderTexture " + std::to_string(target.width()) + "x" + std::to_string(target.height()) +
+                    ": the frame buffer is incomplete");
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return g;
+}
+
+glm::mat4 GLRenderer::ModelMatrix(const Transform* t) const {
+  glm::mat4 m(1);
+  for (; t; t = t->parent()) {
+    Vector3 p = t->localPosition(), s = t->localScale();
+    Quaternion q = t->localRotation();
+    glm::mat4 local = glm::translate(glm::mat4(1), glm::vec3(p.x, p.y, p.z)) *
+                      glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z)) * glm::scale(glm::mat4(1), glm::vec3(s.x, s.y, s.z));
+    m = local * m;
+  }
+  return m;
+}
+
+void GLRenderer::Render() {
+  ++framesRendered_;
+  drawCalls_ = 0;
+  cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+  // Cameras that feed textures draw first, so screen cameras and sprites see this frame's picture.
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+    bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
+    if (at != bt) return at;
+    return a->depth < b->depth;
+  });
+  // Lights are the same for every camera.
+  lightDirs_.clear();
+  lightColors_.clear();
+  int maxLights = std::min(kMaxLights, QualitySettings::current().pixelLightCount);
+  for (Light* l : Light::allLights()) {
+    if (l->type != LightType::Directional || static_cast<int>(lightDirs_.size()) / 3 >= maxLights) continue;
+    Vector3 d = l->transform()->forward();
+    lightDirs_.insert(lightDirs_.end(), {d.x, d.y, d.z});
+    lightColors_.insert(lightColors_.end(), {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity});
+  }
+  // The screen starts black with a clear depth buffer: after a swap its old
+  // content is undefined, and cameras that clear only depth or nothing (or no
+  // camera at all) must not show it.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, Screen::width(), Screen::height());
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  for (Camera* c : cameras_) RenderCamera(*c);
+  glDisable(GL_SCISSOR_TEST);
+  RenderOverlay();
+  glBindVertexArray(0);
+}
+
+void GLRenderer::RenderCamera(Camera& camera) {
+  int tw = camera.targetWidth(), th = camera.targetHeight();
+  glBindFramebuffer(GL_FRAMEBUFFER, camera.targetTexture ? TargetOf(*camera.targetTexture).fbo : 0);
+  Rect r = camera.pixelRect();
+  GLint x = static_cast<GLint>(r.x + 0.5f), y = static_cast<GLint>(r.y + 0.5f);
+  GLsizei w = static_cast<GLsizei>(r.width + 0.5f), h = static_cast<GLsizei>(r.height + 0.5f);
+  if (w <= 0 || h <= 0 || tw <= 0 || th <= 0) return;
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glDepthMask(GL_TRUE);
+  GLbitfield clear = 0;
+  if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor) {
+    const Color& b = camera.backgroundColor;
+    glClearColor(b.r, b.g, b.b, b.a);
+    clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+  } else if (camera.clearFlags == CameraClearFlags::Depth) {
+    clear = GL_DEPTH_BUFFER_BIT;
+  }
+  if (clear) glClear(clear);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Our front faces wind clockwise; the view's z mirror keeps them clockwise on screen.
+  glFrontFace(GL_CW);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(litProgram_);
+  const Color& amb = RenderSettings::ambientLight;
+  glUniform3f(lit_.ambient, amb.r, amb.g, amb.b);
+  GLsizei lights = static_cast<GLsizei>(lightDirs_.size() / 3);
+  glUniform1i(lit_.lightCount, lights);
+  if (lights > 0) {
+    glUniform3fv(lit_.lightDir, lights, lightDirs_.data());
+    glUniform3fv(lit_.lightColor, lights, lightColors_.data());
+  }
+  glUniform1i(lit_.tex, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glm::mat4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
+  for (MeshRenderer* mr : MeshRenderer::allRenderers()) {
+    GameObject* go = mr->gameObject();
+    if (!(camera.cullingMask & (1 << (go->layer() & 31)))) continue;
+    MeshFilter* mf = go->GetComponent<MeshFilter>();
+    if (!mf || !mf->mesh) continue;
+    GpuMesh* g = Upload(*mf->mesh);
+    if (!g) continue;
+    glm::mat4 model = ModelMatrix(mr->transform());
+    glm::mat4 mvp = viewProj * model;
+    glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
+    const Material& mat = mr->material;
+    GLuint tex = whiteTexture_;
+    if (mat.renderTexture && mat.renderTexture != camera.targetTexture)
+      tex = TargetOf(*mat.renderTexture).color;
+    else if (mat.mainTexture)
+      tex = TextureOf(*mat.mainTexture);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glUniformMatrix4fv(lit_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix3fv(lit_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+    glUniform4f(lit_.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+    glUniform1i(lit_.lit, mat.lit ? 1 : 0);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GLRenderer::PushQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                          const Color& c) {
+  const float corners[6][4] = {{x0, y0, u0, v0}, {x0, y1, u0, v1}, {x1, y1, u1, v1},
+                               {x0, y0, u0, v0}, {x1, y1, u1, v1}, {x1, y0, u1, v0}};
+  for (auto& k : corners) quadVertices_.insert(quadVertices_.end(), {k[0], k[1], k[2], k[3], c.r, c.g, c.b, c.a});
+}
+
+void GLRenderer::DrawQuads(GLuint texture, GLsizei vertexCount) {
+  if (vertexCount == 0) return;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices_.size() * sizeof(float)), quadVertices_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+  ++drawCalls_;
+}
+
+void GLRenderer::RenderOverlay() {
+  overlayItems_.clear();
+  int seq = 0;
+  for (ScreenSprite* s : ScreenSprite::allSprites()) overlayItems_.push_back({s->sortingOrder, seq++, s, false});
+  for (ScreenText* t : ScreenText::allTexts()) overlayItems_.push_back({t->sortingOrder, seq++, t, true});
+  if (overlayItems_.empty()) return;
+  std::sort(overlayItems_.begin(), overlayItems_.end(), [](const OverlayItem& a, const OverlayItem& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+  });
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, Screen::width(), Screen::height());
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(overlayProgram_);
+  glUniform2f(overlay_.screen, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  glUniform1i(overlay_.tex, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(overlayVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+  Font* font = Font::Default();
+  for (const OverlayItem& item : overlayItems_) {
+    quadVertices_.clear();
+    if (!item.isText) {
+      const auto* s = static_cast<const ScreenSprite*>(item.item);
+      GLuint tex = s->renderTexture ? TargetOf(*s->renderTexture).color : s->texture ? TextureOf(*s->texture) : whiteTexture_;
+      const Rect& r = s->rect;
+      PushQuad(r.x, r.y, r.xMax(), r.yMax(), 0, 0, 1, 1, s->color);
+      DrawQuads(tex, 6);
+      continue;
+    }
+    const auto* t = static_cast<const ScreenText*>(item.item);
+    if (!font || t->text.empty()) continue;
+    float pen = t->position.x;
+    if (t->alignment != TextAnchor::Left) {
+      float width = font->MeasureWidth(t->text, t->fontSize);
+      pen -= t->alignment == TextAnchor::Center ? width * 0.5f : width;
+    }
+    GlyphQuad q;
+    float advance = 0;
+    for (size_t i = 0; i < t->text.size();) {
+      uint32_t cp = Font::NextCodePoint(t->text, i);
+      if (font->Glyph(cp, t->fontSize, pen, t->position.y, q, advance) && q.x1 > q.x0)
+        PushQuad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, t->color);
+      pen += advance;
+    }
+    DrawQuads(TextureOf(*font->atlas()), static_cast<GLsizei>(quadVertices_.size() / 8));
+  }
+}
+
+bool GLRenderer::ReadPixels(const Rect& source, Texture2D& dest, int destX, int destY) {
+  RenderTexture* rt = RenderTexture::active;
+  int tw = rt ? rt->width() : Screen::width(), th = rt ? rt->height() : Screen::height();
+  // Clamped before the conversion: a float beyond int's range does not convert.
+  auto px = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+  int sx = px(source.x), sy = px(source.y);
+  int x0 = std::max(0, sx), y0 = std::max(0, sy);
+  int x1 = std::min(tw, px(source.xMax())), y1 = std::min(th, px(source.yMax()));
+  // A source starting outside the target: its visible part lands where it
+  // would have in the destination.
+  destX += x0 - sx;
+  destY += y0 - sy;
+  // Keep within the destination too.
+  x1 = std::min(x1, x0 + dest.width() - destX);
+  y1 = std::min(y1, y0 + dest.height() - destY);
+  if (destX < 0 || destY < 0 || x1 <= x0 || y1 <= y0) return false;
+  int w = x1 - x0, h = y1 - y0;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, rt ? TargetOf(*rt).fbo : 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  readBuffer_.resize(static_cast<size_t>(w) * h * 4);
+  glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, readBuffer_.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  auto& pixels = dest.rawData();
+  for (int row = 0; row < h; ++row)
+    std::copy_n(&readBuffer_[static_cast<size_t>(row) * w * 4], static_cast<size_t>(w) * 4,
+                &pixels[(static_cast<size_t>(destY + row) * dest.width() + destX) * 4]);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// The OpenGL 3.3 core renderer: lit meshes through every camera (to the
+// screen or a render texture), then sprites and texts in screen space. Needs
+// a current context (GraphicsDevice) for its whole life.
+#pragma once
+#include <epoxy/gl.h>
+
+#include <glm/mat4x4.hpp>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Camera;
+class Mesh;
+class RenderTexture;
+class Transform;
+struct Color;
+
+class GLRenderer : public Renderer {
+ public:
+  GLRenderer();
+  ~GLRenderer() override;
+  bool drawsPixels() const override { return true; }
+  void Render() override;
+  bool ReadPixels(const Rect& source, Texture2D& dest, int destX, int destY) override;
+  void ForgetResource(uint64_t id) override;
+  int drawCallsLastFrame() const { return drawCalls_; }
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    uint64_t version = 0;
+    GLsizei indexCount = 0;
+  };
+  struct GpuTexture {
+    GLuint texture = 0;
+    uint64_t version = 0;
+    int filter = -1;
+  };
+  struct GpuTarget {
+    GLuint fbo = 0, color = 0, depth = 0;
+  };
+  struct OverlayItem {
+    int order;
+    int sequence;  // keeps enable order among equal sorting orders
+    const void* item;
+    bool isText;
+  };
+
+  void RenderCamera(Camera& camera);
+  void RenderOverlay();
+  void DrawQuads(GLuint texture, GLsizei vertexCount);
+  void PushQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& c);
+  GpuMesh* Upload(const Mesh& mesh);
+  GLuint TextureOf(const Texture2D& texture);
+  GpuTarget& TargetOf(const RenderTexture& target);
+  glm::mat4 ModelMatrix(const Transform* t) const;
+
+  GLuint litProgram_ = 0, overlayProgram_ = 0;
+  struct {
+    GLint mvp, normalMat, color, tex, lit, ambient, lightCount, lightDir, lightColor;
+  } lit_{};
+  struct {
+    GLint screen, tex;
+  } overlay_{};
+  GLuint overlayVao_ = 0, overlayVbo_ = 0;
+  GLuint whiteTexture_ = 0;
+  std::unordered_map<uint64_t, GpuMesh> meshes_;
+  std::unordered_map<uint64_t, GpuTexture> textures_;
+  std::unordered_map<uint64_t, GpuTarget> targets_;
+  // Scratch kept between frames so a frame allocates nothing once warm.
+  std::vector<Camera*> cameras_;
+  std::vector<OverlayItem> overlayItems_;
+  std::vector<float> quadVertices_;
+  std::vector<float> uploadVertices_;
+  std::vector<float> lightDirs_, lightColors_;
+  std::vector<uint8_t> readBuffer_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

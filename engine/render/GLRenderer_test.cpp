@@ -1,0 +1,372 @@
+#include "engine/render/GLRenderer.h"
+
+#include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenSprite.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 160, kHeight = 120;
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A hidden window with a real GL context through SDL's offscreen driver.
+class GLRendererTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Held for the whole run, so the GL driver is set up once.
+    static const bool videoHeld = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    ASSERT_TRUE(videoHeld) << SDL_GetError();
+    std::string error;
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa keeps allocations of its context and its shader compiler where the
+    // leak checker cannot see them, so leaks are not tracked while GL runs;
+    // the other tests check the same engine code for leaks.
+    __lsan_disable();
+#endif
+    device = GraphicsDevice::Open("test", kWidth, kHeight, true, error);
+    if (device) Renderer::Set(std::make_unique<GLRenderer>());
+    ASSERT_NE(device, nullptr) << error;
+  }
+  void TearDown() override {
+    Renderer::Set(nullptr);
+    device.reset();
+    EngineTest::TearDown();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+  }
+  std::unique_ptr<Texture2D> Frame() {
+    auto t = std::make_unique<Texture2D>(Screen::width(), Screen::height());
+    EXPECT_TRUE(t->ReadPixels(Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())), 0, 0));
+    return t;
+  }
+  static void ExpectColor(const Texture2D& t, int x, int y, const Color& want, const char* what) {
+    Color c = t.GetPixel(x, y);
+    EXPECT_NEAR(c.r, want.r, 0.02f) << what << " at " << x << "," << y;
+    EXPECT_NEAR(c.g, want.g, 0.02f) << what << " at " << x << "," << y;
+    EXPECT_NEAR(c.b, want.b, 0.02f) << what << " at " << x << "," << y;
+  }
+  GameObject* MakeCamera(const char* name, const Vector3& pos, const Color& bg) {
+    auto* go = new GameObject(name);
+    go->transform()->set_position(pos);
+    auto* cam = go->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = bg;
+    return go;
+  }
+  std::unique_ptr<GraphicsDevice> device;
+};
+
+const char* kScene = R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -5],
+   "components": [{"type": "Camera", "clearFlags": 2, "backgroundColor": [0.1, 0.2, 0.3]}]},
+  {"name": "Sun", "rotation": [0, 0, 0],
+   "components": [{"type": "Light", "lightType": 1, "intensity": 0.5}]},
+  {"name": "Box", "scale": [2, 2, 2],
+   "components": [{"type": "MeshFilter", "primitive": "Cube"},
+                  {"type": "MeshRenderer", "material": {"color": [0.8, 0.4, 0.2]}}]},
+  {"name": "Title", "components": [{"type": "ScreenText", "text": "Quindle", "position": [4, 100],
+                                     "fontSize": 16, "color": [1, 1, 1]}]},
+  {"name": "Badge", "components": [{"type": "ScreenSprite", "rect": [130, 4, 24, 16], "color": [0, 1, 0]}]}
+]})";
+
+TEST_F(GLRendererTest, AuthoredSceneDrawsLitBoxTextAndSpriteIntoPng) {
+  WriteContent("Scenes/Shot.json", kScene);
+  UseTestContent();
+  ASSERT_TRUE(SceneManager::LoadScene("Shot"));
+  Step();
+  auto framePtr = Frame();
+  Texture2D& frame = *framePtr;
+  std::string png = dataDir + "/shot.png";
+  ASSERT_TRUE(WriteAllBytes(png, frame.EncodeToPNG()));
+
+  // Read the file back, so the test checks what the PNG holds.
+  std::ifstream in(png, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Texture2D shot(1, 1);
+  ASSERT_TRUE(shot.LoadImage(bytes));
+  ASSERT_EQ(shot.width(), kWidth);
+  ASSERT_EQ(shot.height(), kHeight);
+
+  // The front face looks straight into the light: colour x (ambient + 0.5).
+  const Color box{0.8f * (0.25f + 0.5f), 0.4f * (0.25f + 0.5f), 0.2f * (0.28f + 0.5f)};
+  const Color background{0.1f, 0.2f, 0.3f};
+  ExpectColor(shot, kWidth / 2, kHeight / 2, box, "box centre");
+  ExpectColor(shot, 5, 5, background, "bottom-left corner");
+  ExpectColor(shot, kWidth - 40, kHeight - 5, background, "top right");
+  ExpectColor(shot, 142, 12, {0, 1, 0}, "sprite");
+  ExpectColor(shot, 142, 24, background, "above the sprite");
+
+  int bright = 0;
+  for (int y = 95; y < 118; ++y)
+    for (int x = 0; x < 70; ++x)
+      if (shot.GetPixel(x, y).r > 0.8f && shot.GetPixel(x, y).b > 0.8f) ++bright;
+  EXPECT_GT(bright, 30) << "text pixels";
+  // The text has gaps between its strokes, so it is not one filled block.
+  EXPECT_LT(bright, 60 * 20);
+}
+
+TEST_F(GLRendererTest, BoxSidesAwayFromTheLightGetOnlyAmbient) {
+  WriteContent("Scenes/Shot.json", kScene);
+  UseTestContent();
+  ASSERT_TRUE(SceneManager::LoadScene("Shot"));
+  // Light from behind the box: the face seen by the camera is unlit.
+  GameObject::Find("Sun")->transform()->set_eulerAngles({0, 180, 0});
+  Step();
+  auto framePtr = Frame();
+  Texture2D& frame = *framePtr;
+  ExpectColor(frame, kWidth / 2, kHeight / 2, {0.8f * 0.25f, 0.4f * 0.25f, 0.2f * 0.28f}, "shaded face");
+}
+
+TEST_F(GLRendererTest, CamerasDrawByDepthIntoTheirViewports) {
+  GameObject* right = MakeCamera("Right", {0, 0, -5}, {0, 1, 0});
+  right->GetComponent<Camera>()->rect = {0.5f, 0, 0.5f, 1};
+  right->GetComponent<Camera>()->depth = 1;
+  MakeCamera("Full", {0, 0, -5}, {1, 0, 0});  // enabled later but deeper down
+  GameObject* overlay = MakeCamera("Overlay", {0, 0, -5}, {0, 0, 1});
+  overlay->GetComponent<Camera>()->depth = 2;
+  overlay->GetComponent<Camera>()->clearFlags = CameraClearFlags::Depth;  // keeps the colour below
+  Step();
+  auto framePtr = Frame();
+  Texture2D& frame = *framePtr;
+  ExpectColor(frame, 10, 60, {1, 0, 0}, "left half");
+  ExpectColor(frame, 150, 60, {0, 1, 0}, "right half");
+}
+
+TEST_F(GLRendererTest, CameraRendersIntoTextureThatSpritesAndReadPixelsSee) {
+  auto target = std::make_shared<RenderTexture>(64, 64);
+  GameObject* mapCam = MakeCamera("Map", {0, 0, -5}, {0, 0, 1});
+  Camera* cam = mapCam->GetComponent<Camera>();
+  cam->targetTexture = target;
+  cam->orthographic = true;
+  cam->orthographicSize = 1;
+  auto* quad = new GameObject("Marker");
+  quad->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
+  auto* mr = quad->AddComponent<MeshRenderer>();
+  mr->material.color = {1, 1, 0};
+  mr->material.lit = false;
+  MakeCamera("Screen", {0, 0, -50}, {0, 0, 0});
+  auto* view = (new GameObject("Minimap"))->AddComponent<ScreenSprite>();
+  view->rect = {0, 0, 64, 64};
+  view->renderTexture = target;
+  Step();
+
+  RenderTexture::active = target.get();
+  Texture2D map(64, 64);
+  ASSERT_TRUE(map.ReadPixels(Rect(0, 0, 64, 64), 0, 0));
+  RenderTexture::active = nullptr;
+  ExpectColor(map, 32, 32, {1, 1, 0}, "quad in the texture");
+  ExpectColor(map, 2, 2, {0, 0, 1}, "texture background");
+
+  auto framePtr = Frame();
+  Texture2D& frame = *framePtr;
+  ExpectColor(frame, 32, 32, {1, 1, 0}, "sprite showing the texture");
+  ExpectColor(frame, 2, 2, {0, 0, 1}, "sprite corner");
+  ExpectColor(frame, 120, 100, {0, 0, 0}, "screen outside the sprite");
+}
+
+TEST_F(GLRendererTest, JpegOfTheFrameDecodesToItsColours) {
+  MakeCamera("Cam", {0, 0, -5}, {0.9f, 0.5f, 0.1f});
+  Step();
+  auto framePtr = Frame();
+  Texture2D& frame = *framePtr;
+  std::vector<uint8_t> jpg = frame.EncodeToJPG(90);
+  ASSERT_GT(jpg.size(), 2u);
+  EXPECT_EQ(jpg[0], 0xFF);
+  EXPECT_EQ(jpg[1], 0xD8);
+  Texture2D back(1, 1);
+  ASSERT_TRUE(back.LoadImage(jpg));
+  Color c = back.GetPixel(80, 60);
+  EXPECT_NEAR(c.r, 0.9f, 0.05f);
+  EXPECT_NEAR(c.g, 0.5f, 0.05f);
+  EXPECT_NEAR(c.b, 0.1f, 0.05f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(GLRendererTest, ShippedLoadingSceneShowsALitBoxOverTheBackground) {
+  ASSERT_TRUE(SceneManager::LoadScene("LoadingInit"));
+  Step(3);
+  auto framePtr = Frame();
+  Texture2D& frame = *framePtr;
+  std::string png = dataDir + "/loading.png";
+  ASSERT_TRUE(WriteAllBytes(png, frame.EncodeToPNG()));
+  Color centre = frame.GetPixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 0.3f) << "the orange box is in the middle";
+  EXPECT_GT(centre.r, centre.b + 0.15f);
+  ExpectColor(frame, kWidth / 2, kHeight - 2, {0.08f, 0.09f, 0.12f}, "sky above");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A texture with four coloured quarters, nearest-filtered so each stays pure.
+std::shared_ptr<Texture2D> Quarters() {
+  auto t = std::make_shared<Texture2D>(2, 2);
+  t->filterMode = FilterMode::Point;
+  t->SetPixel(0, 0, {1, 0, 0, 1});
+  t->SetPixel(1, 0, {0, 1, 0, 1});
+  t->SetPixel(0, 1, {0, 0, 1, 1});
+  t->SetPixel(1, 1, {1, 1, 1, 1});
+  t->Apply();
+  return t;
+}
+
+TEST_F(GLRendererTest, MaterialAndSpriteTexturesAreTintedByTheirColour) {
+  GameObject* cam = MakeCamera("Cam", {0, 0, -5}, {0, 0, 0});
+  cam->GetComponent<Camera>()->orthographic = true;
+  cam->GetComponent<Camera>()->orthographicSize = 1;
+  auto* quad = new GameObject("Quad");
+  quad->transform()->set_localScale({2, 2, 1});  // fills the view's height
+  quad->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
+  auto* mr = quad->AddComponent<MeshRenderer>();
+  mr->material.mainTexture = Quarters();
+  mr->material.color = {1, 1, 0.5f};
+  mr->material.lit = false;
+  auto* sprite = (new GameObject("Icon"))->AddComponent<ScreenSprite>();
+  sprite->rect = {0, 0, 20, 20};
+  sprite->texture = Quarters();
+  Step();
+  auto frame = Frame();
+  // The quad spans x 20..140 of the 160 by 120 screen.
+  ExpectColor(*frame, 50, 30, {1, 0, 0}, "bottom-left quarter");
+  ExpectColor(*frame, 110, 30, {0, 1, 0}, "bottom-right quarter");
+  ExpectColor(*frame, 50, 90, {0, 0, 0.5f}, "top-left quarter, tinted");
+  ExpectColor(*frame, 110, 90, {1, 1, 0.5f}, "top-right quarter, tinted");
+  ExpectColor(*frame, 10, 60, {0, 0, 0}, "beside the quad");
+  ExpectColor(*frame, 5, 5, {1, 0, 0}, "sprite bottom-left");
+  ExpectColor(*frame, 15, 15, {1, 1, 1}, "sprite top-right");
+}
+
+TEST_F(GLRendererTest, QualityLevelLimitsTheDirectionalLights) {
+  WriteContent("Scenes/Shot.json", kScene);
+  UseTestContent();
+  ASSERT_TRUE(SceneManager::LoadScene("Shot"));
+  RenderSettings::ambientLight = {0, 0, 0, 1};
+  auto* second = (new GameObject("Fill"))->AddComponent<Light>();
+  second->intensity = 0.5f;
+  struct Case {
+    int level;
+    float light;  // on the box's front face
+  };
+  for (Case c : {Case{3, 1.0f}, Case{0, 0.5f}}) {
+    QualitySettings::SetQualityLevel(c.level);
+    Step();
+    ExpectColor(*Frame(), kWidth / 2, kHeight / 2, {0.8f * c.light, 0.4f * c.light, 0.2f * c.light},
+                QualitySettings::current().name.c_str());
+  }
+}
+
+TEST_F(GLRendererTest, RunTimeMeshIsDrawnAgainAfterEachChange) {
+  GameObject* cam = MakeCamera("Cam", {0, 0, -5}, {0, 0, 0});
+  cam->GetComponent<Camera>()->orthographic = true;
+  cam->GetComponent<Camera>()->orthographicSize = 1;
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = "Mark";
+  auto* go = new GameObject("Mark");
+  go->AddComponent<MeshFilter>()->mesh = mesh;
+  auto* mr = go->AddComponent<MeshRenderer>();
+  mr->material.lit = false;
+  auto square = [&](float x) {
+    mesh->Clear();
+    mesh->set_vertices({{x - 0.2f, -0.2f, 0}, {x - 0.2f, 0.2f, 0}, {x + 0.2f, 0.2f, 0}, {x + 0.2f, -0.2f, 0}});
+    mesh->set_triangles({0, 1, 2, 0, 2, 3});
+  };
+  square(-0.5f);
+  Step();
+  ExpectColor(*Frame(), 50, 60, {1, 1, 1}, "square on the left");
+  square(0.5f);
+  Step();
+  auto frame = Frame();
+  ExpectColor(*frame, 50, 60, {0, 0, 0}, "left after the move");
+  ExpectColor(*frame, 110, 60, {1, 1, 1}, "square on the right");
+
+  // Fewer vertices than the triangles name: not drawn, said once.
+  mesh->set_vertices({{0, 0, 0}, {0, 1, 0}});
+  Step(2);
+  ExpectColor(*Frame(), 110, 60, {0, 0, 0}, "mesh with missing vertices");
+  EXPECT_EQ(CountLogs("Mesh Mark: triangles name vertex 2 of 2"), 1);
+}
+
+TEST_F(GLRendererTest, NothingOfTheLastFrameShowsWhereNoCameraClears) {
+  GameObject* cam = MakeCamera("Cam", {0, 0, -5}, {0, 0, 1});
+  auto* sprite = (new GameObject("Dot"))->AddComponent<ScreenSprite>();
+  sprite->rect = {0, 0, 10, 10};
+  sprite->color = {0, 1, 0};
+  Step();
+  ExpectColor(*Frame(), 80, 60, {0, 0, 1}, "camera background");
+  cam->GetComponent<Camera>()->clearFlags = CameraClearFlags::Nothing;
+  Step();
+  ExpectColor(*Frame(), 80, 60, {0, 0, 0}, "camera that clears nothing");
+  cam->SetActive(false);
+  sprite->rect = {20, 0, 10, 10};
+  Step();
+  auto frame = Frame();
+  ExpectColor(*frame, 25, 5, {0, 1, 0}, "sprite");
+  ExpectColor(*frame, 5, 5, {0, 0, 0}, "where the sprite was");
+  ExpectColor(*frame, 80, 60, {0, 0, 0}, "no camera");
+}
+
+TEST_F(GLRendererTest, ReadPixelsFromBeyondTheScreenKeepsTheLayout) {
+  MakeCamera("Cam", {0, 0, -5}, {0, 0, 1});
+  auto* sprite = (new GameObject("Dot"))->AddComponent<ScreenSprite>();
+  sprite->rect = {0, 0, 10, 10};
+  sprite->color = {0, 1, 0};
+  Step();
+  Texture2D shot(30, 30);
+  ASSERT_TRUE(shot.ReadPixels(Rect(-10, -10, 30, 30), 0, 0));
+  EXPECT_EQ(shot.GetPixel(5, 5).a, 0.0f) << "outside the screen stays as it was";
+  ExpectColor(shot, 15, 15, {0, 1, 0}, "the sprite at the screen's corner");
+  ExpectColor(shot, 25, 25, {0, 0, 1}, "background");
+}
+
+TEST_F(GLRendererTest, ResolutionChangeResizesTheWindowAtTheNextFrame) {
+  MakeCamera("Cam", {0, 0, -5}, {0, 0, 1});
+  Screen::SetResolution(100, 80, false);
+  EXPECT_EQ(Screen::width(), kWidth) << "a window applies it at the next frame";
+  device->BeginFrame();
+  Step();
+  EXPECT_EQ(Screen::width(), 100);
+  EXPECT_EQ(Screen::height(), 80);
+  auto frame = Frame();
+  EXPECT_EQ(frame->width(), 100);
+  ExpectColor(*frame, 99, 79, {0, 0, 1}, "top-right corner of the new size");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/render/Mesh.h"
+
+#include <atomic>
+#include <map>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Resources.h"
+
+namespace engine {
+namespace {
+std::atomic<uint64_t> nextResourceId{1};
+std::map<std::string, std::shared_ptr<Mesh>>& Loaded() {
+  static std::map<std::string, std::shared_ptr<Mesh>> meshes;
+  return meshes;
+}
+}
+
+uint64_t NextGraphicsResourceId() { return nextResourceId++; }
+
+Mesh::Mesh() : id_(NextGraphicsResourceId()) {}
+Mesh::~Mesh() { Renderer::Current().ForgetResource(id_); }
+
+void Mesh::set_vertices(std::vector<Vector3> v) {
+  vertices_ = std::move(v);
+  ++version_;
+}
+void Mesh::set_normals(std::vector<Vector3> n) {
+  normals_ = std::move(n);
+  ++version_;
+}
+void Mesh::set_uv(std::vector<Vector2> uv) {
+  uv_ = std::move(uv);
+  ++version_;
+}
+
+bool Mesh::set_triangles(std::vector<int> t) {
+  ++version_;
+  int n = vertexCount();
+  bool ok = t.size() % 3 == 0;
+  for (int i : t) ok = ok && i >= 0 && i < n;
+  if (!ok) {
+    Debug::LogError("Mesh " + name + ": triangle indices must come in threes and name existing vertices");
+    triangles_.clear();
+    return false;
+  }
+  triangles_ = std::move(t);
+  return true;
+}
+
+void Mesh::Clear() {
+  vertices_.clear();
+  normals_.clear();
+  uv_.clear();
+  triangles_.clear();
+  ++version_;
+}
+
+void Mesh::RecalculateNormals() {
+  std::vector<Vector3> n(vertices_.size());
+  for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
+    const Vector3& a = vertices_[triangles_[i]];
+    const Vector3& b = vertices_[triangles_[i + 1]];
+    const Vector3& c = vertices_[triangles_[i + 2]];
+    // With clockwise front faces in our left-handed frame, (b - a) x (c - a) is the outward normal.
+    Vector3 f = Vector3::Cross(b - a, c - a);
+    n[triangles_[i]] += f;
+    n[triangles_[i + 1]] += f;
+    n[triangles_[i + 2]] += f;
+  }
+  for (auto& v : n) v = v.normalized();
+  set_normals(std::move(n));
+}
+
+std::shared_ptr<Mesh> Mesh::CreateCube() {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Cube";
+  std::vector<Vector3> v, nrm;
+  std::vector<Vector2> uv;
+  std::vector<int> t;
+  // Each face: its outward normal and the right and up axes of a viewer
+  // looking at it from outside (right = normal x up), so that the winding
+  // bottom-left, top-left, top-right is clockwise from outside.
+  struct Face {
+    Vector3 n, right, up;
+  };
+  const Face faces[] = {
+      {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},   // front (towards -z)
+      {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},   // back
+      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},    // right
+      {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},  // left
+      {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},    // top
+      {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},  // bottom
+  };
+  for (const Face& f : faces) {
+    int base = static_cast<int>(v.size());
+    Vector3 c = f.n * 0.5f;
+    v.push_back(c - f.right * 0.5f - f.up * 0.5f);
+    v.push_back(c - f.right * 0.5f + f.up * 0.5f);
+    v.push_back(c + f.right * 0.5f + f.up * 0.5f);
+    v.push_back(c + f.right * 0.5f - f.up * 0.5f);
+    for (int i = 0; i < 4; ++i) nrm.push_back(f.n);
+    uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    t.insert(t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  m->set_vertices(std::move(v));
+  m->set_normals(std::move(nrm));
+  m->set_uv(std::move(uv));
+  m->set_triangles(std::move(t));
+  return m;
+}
+
+std::shared_ptr<Mesh> Mesh::CreateQuad() {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Quad";
+  m->set_vertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
+  m->set_normals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+  m->set_uv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  m->set_triangles({0, 1, 2, 0, 2, 3});
+  return m;
+}
+
+std::shared_ptr<Mesh> Mesh::CreatePlane() {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Plane";
+  m->set_vertices({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}});
+  m->set_normals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
+  m->set_uv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  m->set_triangles({0, 1, 2, 0, 2, 3});
+  return m;
+}
+
+std::shared_ptr<Mesh> Mesh::CreatePrimitive(const std::string& name) {
+  if (name == "Cube") return CreateCube();
+  if (name == "Quad") return CreateQuad();
+  if (name == "Plane") return CreatePlane();
+  return nullptr;
+}
+
+std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
+  auto& loaded = Loaded();
+  if (auto it = loaded.find(path); it != loaded.end()) return it->second;
+  std::string file = Resources::ContentPath(path + ".json");
+  Json j;
+  if (!Resources::ReadJsonFile(file, j)) return nullptr;
+  auto m = std::make_shared<Mesh>();
+  m->name = path;
+  try {
+    std::vector<Vector3> v, n;
+    std::vector<Vector2> uv;
+    for (const Json& p : j.at("vertices")) v.push_back({p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<float>()});
+    if (j.contains("normals"))
+      for (const Json& p : j["normals"]) n.push_back({p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<float>()});
+    if (j.contains("uv"))
+      for (const Json& p : j["uv"]) uv.push_back({p.at(0).get<float>(), p.at(1).get<float>()});
+    m->set_vertices(std::move(v));
+    m->set_normals(std::move(n));
+    m->set_uv(std::move(uv));
+    if (!m->set_triangles(j.at("triangles").get<std::vector<int>>())) return nullptr;
+  } catch (const std::exception& e) {
+    Debug::LogError(file + ": not a mesh (" + e.what() + ")");
+    return nullptr;
+  }
+  if (m->normals().empty()) m->RecalculateNormals();
+  loaded[path] = m;
+  return m;
+}
+
+void Mesh::UnloadAll() { Loaded().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// Draws the mesh of the object's MeshFilter with a simple material: a colour,
+// an optional texture, lit by the directional and ambient light or unlit.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+struct Material {
+  Color color = Color::white();
+  std::shared_ptr<Texture2D> mainTexture;
+  // Shown in place of mainTexture when set (a camera's target).
+  std::shared_ptr<RenderTexture> renderTexture;
+  bool lit = true;
+
+  template <class F>
+  static void Declare(F& f) {
+    f.field("color", &Material::color);
+    f.field("lit", &Material::lit);
+  }
+};
+
+class MeshRenderer : public Component {
+ public:
+  Material material;
+
+  template <class F>
+  static void Declare(F& f) {
+    f.field("material", &MeshRenderer::material);
+  }
+  void OnEnable() override;
+  void OnDisable() override;
+  static const std::vector<MeshRenderer*>& allRenderers();
+
+ private:
+  static std::vector<MeshRenderer*>& Registry();
+};
+
+}  // namespace engine

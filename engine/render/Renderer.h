@@ -1,0 +1,47 @@
+// The renderer the frame loop draws with: a null renderer by default
+// (headless runs), or the OpenGL renderer once a window or an off-screen
+// context exists. Graphics resources tell it when they die so it can free
+// what it uploaded for them.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Texture2D;
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual bool drawsPixels() const = 0;
+  // One frame: every camera by depth, then sprites and texts in screen space.
+  virtual void Render() = 0;
+  // Copies a rectangle of the active target (RenderTexture::active or the
+  // screen) into dest at (destX, destY); false when nothing can be read.
+  virtual bool ReadPixels(const Rect& source, Texture2D& dest, int destX, int destY) = 0;
+  virtual void ForgetResource(uint64_t id) = 0;
+  int framesRendered() const { return framesRendered_; }
+
+  static Renderer& Current();
+  // Replaces the renderer (null: back to the null renderer).
+  static void Set(std::unique_ptr<Renderer> renderer);
+  // The frame hook the world calls.
+  static void RenderFrame() { Current().Render(); }
+
+ protected:
+  int framesRendered_ = 0;
+};
+
+// Draws nothing and reads nothing; keeps the frame count so logic that waits
+// for rendered frames behaves the same headless.
+class NullRenderer : public Renderer {
+ public:
+  bool drawsPixels() const override { return false; }
+  void Render() override { ++framesRendered_; }
+  bool ReadPixels(const Rect&, Texture2D&, int, int) override { return false; }
+  void ForgetResource(uint64_t) override {}
+};
+
+}  // namespace engine

@@ -1,0 +1,304 @@
+// Reading and writing authored content: the codecs of field types, the field
+// declarations of components, data objects and plain records, and the contexts
+// that resolve references while a template or scene is built.
+#pragma once
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/core/Debug.h"
+#include "engine/math/Quaternion.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+Object* LoadAsset(const std::string& path);  // Resources::Load without the type check
+
+// Resolves references while objects are built from JSON.
+class LoadContext {
+ public:
+  explicit LoadContext(std::string source) : source_(std::move(source)) {}
+  const std::string& source() const { return source_; }
+  // Roots that "ref" paths start from: the template root, or a scene's roots.
+  std::vector<GameObject*> roots;
+  bool sceneRoots = false;  // paths begin with a root's name
+  GameObject* FindPath(const std::string& path) const;
+  void Defer(std::function<void()> fn) { fixups_.push_back(std::move(fn)); }
+  void RunFixups();
+  void Error(const std::string& what) const { Debug::LogError(source_ + ": " + what); }
+
+ private:
+  std::string source_;
+  std::vector<std::function<void()>> fixups_;
+};
+
+// Writes references of a cloned tree relative to its root.
+class SaveContext {
+ public:
+  GameObject* root = nullptr;
+  // "#i/j/k": child indices from the root; empty when outside the tree.
+  std::string IndexPath(const GameObject* go) const;
+};
+
+template <class T, class Enable = void>
+struct Codec;
+
+template <class T>
+struct TypedField {
+  std::string name;
+  std::function<void(T&, const Json&, LoadContext&)> read;
+  std::function<void(const T&, Json&, SaveContext&)> write;
+};
+
+// Collects the declarations of one type: fields by name and member, and
+// operations callable by name (for timed calls).
+template <class T>
+class Fields {
+ public:
+  std::vector<TypedField<T>> fields;
+  std::vector<std::pair<std::string, std::function<void(T&)>>> methods;
+
+  template <class M, class C>
+  Fields& field(const char* name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
+    fields.push_back({name,
+                      [member](T& obj, const Json& j, LoadContext& ctx) { Codec<M>::Read(j, obj.*member, ctx); },
+                      [member](const T& obj, Json& j, SaveContext& ctx) { Codec<M>::Write(obj.*member, j, ctx); }});
+    return *this;
+  }
+  template <class C>
+  Fields& method(const char* name, void (C::*fn)()) {
+    methods.push_back({name, [fn](T& obj) { (obj.*fn)(); }});
+    return *this;
+  }
+};
+
+template <class T>
+concept Declared = requires(Fields<T>& f) { T::Declare(f); };
+
+template <class T>
+const Fields<T>& FieldsOf() {
+  static const Fields<T> fields = [] {
+    Fields<T> f;
+    if constexpr (Declared<T>) T::Declare(f);
+    return f;
+  }();
+  return fields;
+}
+
+// Reads the members of a JSON object into a declared value; unknown names are reported.
+template <class T>
+void ReadFields(const Json& j, T& value, LoadContext& ctx, const char* typeName,
+                std::initializer_list<const char*> reserved = {}) {
+  if (!j.is_object()) {
+    ctx.Error(std::string("expected an object for ") + typeName);
+    return;
+  }
+  const auto& fields = FieldsOf<T>().fields;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const TypedField<T>* f = nullptr;
+    for (auto& cand : fields)
+      if (cand.name == it.key()) {
+        f = &cand;
+        break;
+      }
+    if (!f) {
+      bool skip = false;
+      for (const char* r : reserved) skip = skip || it.key() == r;
+      if (!skip) ctx.Error(std::string("unknown field \"") + it.key() + "\" of " + typeName);
+      continue;
+    }
+    try {
+      f->read(value, it.value(), ctx);
+    } catch (const std::exception& e) {
+      ctx.Error(std::string("field \"") + it.key() + "\" of " + typeName + ": " + e.what());
+    }
+  }
+}
+
+template <class T>
+void WriteFields(const T& value, Json& j, SaveContext& ctx) {
+  if (!j.is_object()) j = Json::object();
+  for (auto& f : FieldsOf<T>().fields) f.write(value, j[f.name], ctx);
+}
+
+// ------------------------------------------------------------------ codecs
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_same_v<T, std::string>>> {
+  static void Read(const Json& j, T& v, LoadContext&) { v = j.get<T>(); }
+  static void Write(const T& v, Json& j, SaveContext&) { j = v; }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
+  static void Read(const Json& j, T& v, LoadContext&) { v = static_cast<T>(j.get<std::underlying_type_t<T>>()); }
+  static void Write(const T& v, Json& j, SaveContext&) { j = static_cast<std::underlying_type_t<T>>(v); }
+};
+
+template <>
+struct Codec<Vector2> {
+  static void Read(const Json& j, Vector2& v, LoadContext&) { v = {j.at(0).get<float>(), j.at(1).get<float>()}; }
+  static void Write(const Vector2& v, Json& j, SaveContext&) { j = {v.x, v.y}; }
+};
+template <>
+struct Codec<Vector3> {
+  static void Read(const Json& j, Vector3& v, LoadContext&) {
+    v = {j.at(0).get<float>(), j.at(1).get<float>(), j.size() > 2 ? j.at(2).get<float>() : 0.0f};
+  }
+  static void Write(const Vector3& v, Json& j, SaveContext&) { j = {v.x, v.y, v.z}; }
+};
+template <>
+struct Codec<Vector4> {
+  static void Read(const Json& j, Vector4& v, LoadContext&) {
+    v = {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
+  }
+  static void Write(const Vector4& v, Json& j, SaveContext&) { j = {v.x, v.y, v.z, v.w}; }
+};
+// Authored as Euler angles in degrees, [x, y, z]; four numbers are a quaternion.
+template <>
+struct Codec<Quaternion> {
+  static void Read(const Json& j, Quaternion& q, LoadContext&) {
+    if (j.size() == 4)
+      q = {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
+    else
+      q = Quaternion::Euler(j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>());
+  }
+  static void Write(const Quaternion& q, Json& j, SaveContext&) { j = {q.x, q.y, q.z, q.w}; }
+};
+// Authored as [r, g, b] or [r, g, b, a] with channels from 0 to 1.
+template <>
+struct Codec<Color> {
+  static void Read(const Json& j, Color& c, LoadContext&) {
+    c = {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.size() > 3 ? j.at(3).get<float>() : 1.0f};
+  }
+  static void Write(const Color& c, Json& j, SaveContext&) { j = {c.r, c.g, c.b, c.a}; }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static void Read(const Json& j, std::vector<T>& v, LoadContext& ctx) {
+    v.clear();
+    if (j.is_null()) return;
+    v.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) Codec<T>::Read(j[i], v[i], ctx);
+  }
+  static void Write(const std::vector<T>& v, Json& j, SaveContext& ctx) {
+    j = Json::array();
+    for (auto& e : v) {
+      Json item;
+      Codec<T>::Write(e, item, ctx);
+      j.push_back(std::move(item));
+    }
+  }
+};
+
+template <class T>
+struct Codec<std::map<std::string, T>> {
+  static void Read(const Json& j, std::map<std::string, T>& m, LoadContext& ctx) {
+    m.clear();
+    for (auto it = j.begin(); it != j.end(); ++it) Codec<T>::Read(it.value(), m[it.key()], ctx);
+  }
+  static void Write(const std::map<std::string, T>& m, Json& j, SaveContext& ctx) {
+    j = Json::object();
+    for (auto& [k, v] : m) Codec<T>::Write(v, j[k], ctx);
+  }
+};
+
+// Plain records with a Declare of their own.
+template <class T>
+struct Codec<T, std::enable_if_t<Declared<T> && !std::is_base_of_v<Object, T>>> {
+  static void Read(const Json& j, T& v, LoadContext& ctx) { ReadFields(j, v, ctx, "record"); }
+  static void Write(const T& v, Json& j, SaveContext& ctx) { WriteFields(v, j, ctx); }
+};
+
+// References: {"asset": "Prefab/..."}, {"ref": "Child/Path"} inside the
+// template or scene, {"id": n} to a live object (used when cloning).
+namespace detail {
+GameObject* AsGameObject(Object* o);  // o when it is a GameObject
+Object* AsObject(GameObject* go);
+Object* FindComponent(GameObject* go, bool (*match)(Object*));
+void WriteRef(const Object* o, Json& j, SaveContext& ctx);
+}  // namespace detail
+
+template <class T>
+struct Codec<Ref<T>> {
+  // An object of type T, or the first T component of a referenced GameObject.
+  static T* Resolve(Object* o) {
+    if (!o) return nullptr;
+    if (auto* t = dynamic_cast<T*>(o)) return t;
+    if constexpr (!std::is_same_v<T, GameObject>) {
+      if (GameObject* go = detail::AsGameObject(o))
+        return dynamic_cast<T*>(detail::FindComponent(go, [](Object* c) { return dynamic_cast<T*>(c) != nullptr; }));
+    }
+    return nullptr;
+  }
+  static void Read(const Json& j, Ref<T>& r, LoadContext& ctx) {
+    r = nullptr;
+    if (j.is_null()) return;
+    if (j.contains("asset")) {
+      std::string path = j["asset"].get<std::string>();
+      T* t = Resolve(LoadAsset(path));
+      if (!t) ctx.Error("reference to asset \"" + path + "\" found nothing of the expected type");
+      r = t;
+    } else if (j.contains("id")) {
+      r = Resolve(Object::FindByInstanceID(j["id"].get<int>()));
+    } else if (j.contains("ref")) {
+      std::string path = j["ref"].get<std::string>();
+      Ref<T>* target = &r;
+      ctx.Defer([target, path, &ctx] {
+        GameObject* go = ctx.FindPath(path);
+        T* t = go ? Resolve(detail::AsObject(go)) : nullptr;
+        if (!t) ctx.Error("reference \"" + path + "\" found nothing of the expected type");
+        *target = t;
+      });
+    } else {
+      ctx.Error("a reference needs \"asset\", \"ref\" or \"id\"");
+    }
+  }
+  static void Write(const Ref<T>& r, Json& j, SaveContext& ctx) { detail::WriteRef(r.get(), j, ctx); }
+};
+
+// Registers a component or data-object type under its class name.
+template <class T>
+struct Registrar {
+  explicit Registrar(const char* name) {
+    TypeInfo info;
+    info.name = name;
+    info.type = typeid(T);
+    info.kind = std::is_base_of_v<Component, T> ? TypeKind::Component : TypeKind::Data;
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+      info.create = []() -> Object* { return new T(); };
+    const Fields<T>& f = FieldsOf<T>();
+    for (auto& tf : f.fields) {
+      auto read = tf.read;
+      auto write = tf.write;
+      info.fields.push_back({tf.name,
+                             [read](Object& o, const Json& j, LoadContext& c) { read(static_cast<T&>(o), j, c); },
+                             [write](const Object& o, Json& j, SaveContext& c) {
+                               write(static_cast<const T&>(o), j, c);
+                             }});
+    }
+    for (auto& [n, fn] : f.methods) {
+      auto call = fn;
+      info.methods[n] = [call](Object& o) { call(static_cast<T&>(o)); };
+    }
+    TypeRegistry::Add(std::move(info));
+  }
+};
+
+#define QUINDLE_CAT2(a, b) a##b
+#define QUINDLE_CAT(a, b) QUINDLE_CAT2(a, b)
+// In a .cpp file: makes the type known to templates, scenes and timed calls.
+#define REGISTER_TYPE(Type, Name) static ::engine::Registrar<Type> QUINDLE_CAT(registrar_, __LINE__)(Name)
+#define REGISTER_COMPONENT(Type) REGISTER_TYPE(Type, #Type)
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+void Transform::DetachFromParent() {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+  Vector3 wp = position();
+  Quaternion wr = rotation();
+  Vector3 ws = lossyScale();
+  DetachFromParent();
+  parent_ = parent;
+  ++changeStamp_;
+  if (parent) parent->children_.push_back(this);
+  if (worldPositionStays) {
+    set_position(wp);
+    set_rotation(wr);
+    Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
+    localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+  }
+  // A child lives in its parent's scene.
+  if (parent) gameObject()->sceneHandle_ = parent->gameObject()->sceneHandle_;
+  gameObject()->UpdateActiveInHierarchy();
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+Transform* Transform::GetChild(int index) const {
+  return index >= 0 && index < childCount() ? children_[index] : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  auto& s = parent_->children_;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+  const Transform* cur = this;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (!part.empty()) {
+      const Transform* next = nullptr;
+      for (Transform* c : cur->children_)
+        if (c->gameObject()->name() == part && !c->gameObject()->destroyed()) {
+          next = c;
+          break;
+        }
+      if (!next) return nullptr;
+      cur = next;
+    }
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return const_cast<Transform*>(cur);
+}
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::set_position(const Vector3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  ++changeStamp_;
+}
+
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::set_rotation(const Quaternion& q) {
+  localRotation_ = Quaternion::Normalize(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+  ++changeStamp_;
+}
+
+Vector3 Transform::lossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+  Vector3 local = localRotation_ * Vector3::Scale(localScale_, p) + localPosition_;
+  return parent_ ? parent_->TransformPoint(local) : local;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+  Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Vector3 v = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
+  return {localScale_.x != 0 ? v.x / localScale_.x : 0, localScale_.y != 0 ? v.y / localScale_.y : 0,
+          localScale_.z != 0 ? v.z / localScale_.z : 0};
+}
+
+Vector3 Transform::TransformVector(const Vector3& v) const {
+  Vector3 local = localRotation_ * Vector3::Scale(localScale_, v);
+  return parent_ ? parent_->TransformVector(local) : local;
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+  Vector3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
+  Vector3 r = Quaternion::Inverse(localRotation_) * inParent;
+  return {localScale_.x != 0 ? r.x / localScale_.x : 0, localScale_.y != 0 ? r.y / localScale_.y : 0,
+          localScale_.z != 0 ? r.z / localScale_.z : 0};
+}
+
+void Transform::Translate(const Vector3& d, bool worldSpace) {
+  set_position(position() + (worldSpace ? d : TransformDirection(d)));
+}
+
+void Transform::Rotate(const Vector3& eulers, bool worldSpace) {
+  Quaternion q = Quaternion::Euler(eulers);
+  if (worldSpace)
+    set_rotation(q * rotation());
+  else
+    set_localRotation(localRotation_ * q);
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& up) {
+  Vector3 d = target - position();
+  if (d.sqrMagnitude() > 1e-12f) set_rotation(Quaternion::LookRotation(d, up));
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+// Position, rotation and scale of a GameObject in its parent's space, with the
+// hierarchy of children and conversions between local and world space.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Transform : public Component {
+ public:
+  Transform* parent() const { return parent_; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  void set_parent(Transform* parent) { SetParent(parent, true); }
+  Transform* root();
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  bool IsChildOf(const Transform* other) const;
+  // Finds a descendant by a path of child names separated by "/".
+  Transform* Find(const std::string& path) const;
+  const std::vector<Transform*>& children() const { return children_; }
+
+  Vector3 localPosition() const { return localPosition_; }
+  void set_localPosition(const Vector3& p) {
+    localPosition_ = p;
+    ++changeStamp_;
+  }
+  Quaternion localRotation() const { return localRotation_; }
+  void set_localRotation(const Quaternion& q) {
+    localRotation_ = Quaternion::Normalize(q);
+    ++changeStamp_;
+  }
+  Vector3 localScale() const { return localScale_; }
+  void set_localScale(const Vector3& s) {
+    localScale_ = s;
+    ++changeStamp_;
+  }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void set_localEulerAngles(const Vector3& e) {
+    localRotation_ = Quaternion::Euler(e);
+    ++changeStamp_;
+  }
+
+  Vector3 position() const;
+  void set_position(const Vector3& p);
+  Quaternion rotation() const;
+  void set_rotation(const Quaternion& q);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void set_eulerAngles(const Vector3& e) { set_rotation(Quaternion::Euler(e)); }
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+  Vector3 TransformVector(const Vector3& v) const;
+  Vector3 InverseTransformVector(const Vector3& v) const;
+
+  void Translate(const Vector3& d, bool worldSpace = false);
+  void Rotate(const Vector3& eulers, bool worldSpace = false);
+  void LookAt(const Vector3& target, const Vector3& up = Vector3::up());
+
+  // Grows with every change of any transform's local values or parent, so a
+  // cache of world poses (the physics world) knows when it must look again.
+  static uint64_t changeStamp() { return changeStamp_; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void DetachFromParent();
+  inline static uint64_t changeStamp_ = 0;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one();
+};
+
+}  // namespace engine

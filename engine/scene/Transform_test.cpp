@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/testing/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+class TransformTest : public EngineTest {};
+}  // namespace
+
+TEST_F(TransformTest, EulerAnglesApplyZThenXThenY) {
+  // z 90 turns right into up; x 90 then turns up into forward; y 90 turns forward into right.
+  Quaternion q = Quaternion::Euler(90, 90, 90);
+  ExpectNear(q * Vector3::right(), Vector3::right());
+  ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());
+  ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::up(), Vector3::forward());
+  struct Case {
+    Vector3 euler;
+  } cases[] = {{{10, 20, 30}}, {{350, 45, 0}}, {{0, 270, 120}}, {{60, 0, 300}}};
+  for (auto& c : cases) {
+    Quaternion back = Quaternion::Euler(Quaternion::Euler(c.euler).eulerAngles());
+    EXPECT_LT(Quaternion::Angle(back, Quaternion::Euler(c.euler)), 0.01f);
+  }
+}
+
+TEST_F(TransformTest, WorldAndLocalSpaceThroughTheHierarchy) {
+  auto* parent = new GameObject("Parent");
+  parent->transform()->set_position({10, 0, 0});
+  parent->transform()->set_eulerAngles({0, 90, 0});
+  parent->transform()->set_localScale({2, 2, 2});
+  auto* child = new GameObject("Child");
+  child->transform()->SetParent(parent->transform(), false);
+  child->transform()->set_localPosition({0, 0, 1});
+  ExpectNear(child->transform()->position(), {12, 0, 0});
+  ExpectNear(parent->transform()->InverseTransformPoint({12, 0, 0}), {0, 0, 1});
+  ExpectNear(parent->transform()->InverseTransformPoint(parent->transform()->TransformPoint({1, 2, 3})), {1, 2, 3});
+  ExpectNear(child->transform()->forward(), Vector3::right());
+
+  // Keeping the world position when the parent changes.
+  auto* other = new GameObject("Other");
+  other->transform()->set_position({0, 5, 0});
+  child->transform()->SetParent(other->transform(), true);
+  ExpectNear(child->transform()->position(), {12, 0, 0});
+  ExpectNear(child->transform()->localPosition(), {12, -5, 0});
+}
+
+TEST_F(TransformTest, FindByChildPath) {
+  auto* root = new GameObject("Root");
+  auto* body = new GameObject("Body");
+  auto* wheel = new GameObject("Wheel");
+  body->transform()->SetParent(root->transform());
+  wheel->transform()->SetParent(body->transform());
+  EXPECT_EQ(root->transform()->Find("Body/Wheel"), wheel->transform());
+  EXPECT_EQ(root->transform()->Find("Body"), body->transform());
+  EXPECT_EQ(root->transform()->Find("Wheel"), nullptr);
+  EXPECT_EQ(root->transform()->Find("Body/Nope"), nullptr);
+  // A parent cannot move under its own child.
+  root->transform()->SetParent(wheel->transform());
+  EXPECT_EQ(root->transform()->parent(), nullptr);
+}
