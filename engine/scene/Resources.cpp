@@ -64,6 +64,7 @@ Json Serialize(const GameObject* go, SaveContext& ctx) {
       Debug::LogWarning("cloning \"" + go->name() + "\": a component of an unregistered type is left out");
       continue;
     }
+    c->OnBeforeSerialize();
     Json cj;
     cj["type"] = info->name;
     cj["enabled"] = c->enabled();
@@ -174,6 +175,10 @@ bool Resources::ReadJsonFile(const std::string& file, Json& out, bool logMissing
     if (logMissing) Debug::LogError(file + ": cannot be read");
     return false;
   }
+  return ParseJson(file, text, out);
+}
+
+bool Resources::ParseJson(const std::string& file, const std::string& text, Json& out) {
   try {
     out = Json::parse(text);
     return true;
@@ -192,6 +197,70 @@ bool Resources::ReadJsonFile(const std::string& file, Json& out, bool logMissing
   }
 }
 
+namespace {
+// A template or data object from the JSON of its file; null (logged) when it is neither.
+std::unique_ptr<Object> BuildJsonAsset(const std::string& path, const std::string& jsonFile, const Json& j) {
+  std::unique_ptr<Object> asset;
+  if (j.is_object() && j.contains("template")) {
+    auto prefab = std::make_unique<Prefab>();
+    prefab->node = j["template"];
+    prefab->source = jsonFile;
+    prefab->set_name(prefab->node.value("name", std::string("GameObject")));
+    asset = std::move(prefab);
+  } else if (j.is_object() && j.contains("data") && j["data"].is_object()) {
+    const Json& d = j["data"];
+    std::string type = d.value("type", std::string());
+    const TypeInfo* info = TypeRegistry::Find(type);
+    if (!info || info->kind != TypeKind::Data || !info->create) {
+      Debug::LogError(jsonFile + ": unknown data type \"" + type + "\"");
+    } else {
+      std::unique_ptr<Object> obj(info->create());
+      LoadContext ctx(jsonFile);
+      for (auto it = d.begin(); it != d.end(); ++it) {
+        if (it.key() == "type") continue;
+        const FieldInfo* f = info->FindField(it.key());
+        if (!f) {
+          ctx.Error("unknown field \"" + it.key() + "\" of " + type);
+          continue;
+        }
+        try {
+          f->read(*obj, it.value(), ctx);
+        } catch (const std::exception& e) {
+          ctx.Error("field \"" + it.key() + "\" of " + type + ": " + e.what());
+        }
+      }
+      ctx.RunFixups();
+      size_t slash = path.rfind('/');
+      obj->set_name(slash == std::string::npos ? path : path.substr(slash + 1));
+      asset = std::move(obj);
+    }
+  } else {
+    Debug::LogError(jsonFile + ": expected an object with \"template\" or \"data\"");
+  }
+  return asset;
+}
+}  // namespace
+
+Object* Resources::Keep(const std::string& path, std::unique_ptr<Object> asset) {
+  Object* result = asset.get();
+  if (asset) asset->set_assetPath(path);
+  Cache()[path] = std::move(asset);
+  if (auto* data = dynamic_cast<DataObject*>(result)) data->OnEnable();
+  return result;
+}
+
+bool Resources::IsLoaded(const std::string& path) { return Cache().count(path) != 0; }
+
+Object* Resources::LoadFromJsonText(const std::string& path, const std::string& text) {
+  auto& cache = Cache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+  std::string jsonFile = ContentPath(path) + ".json";
+  Json j;
+  std::unique_ptr<Object> asset;
+  if (ParseJson(jsonFile, text, j)) asset = BuildJsonAsset(path, jsonFile, j);
+  return Keep(path, std::move(asset));
+}
+
 Object* Resources::Load(const std::string& path) {
   auto& cache = Cache();
   if (auto it = cache.find(path); it != cache.end()) return it->second.get();
@@ -200,44 +269,7 @@ Object* Resources::Load(const std::string& path) {
   std::string jsonFile = base + ".json";
   if (FileExists(jsonFile)) {
     Json j;
-    if (ReadJsonFile(jsonFile, j)) {
-      if (j.is_object() && j.contains("template")) {
-        auto prefab = std::make_unique<Prefab>();
-        prefab->node = j["template"];
-        prefab->source = jsonFile;
-        prefab->set_name(prefab->node.value("name", std::string("GameObject")));
-        asset = std::move(prefab);
-      } else if (j.is_object() && j.contains("data") && j["data"].is_object()) {
-        const Json& d = j["data"];
-        std::string type = d.value("type", std::string());
-        const TypeInfo* info = TypeRegistry::Find(type);
-        if (!info || info->kind != TypeKind::Data || !info->create) {
-          Debug::LogError(jsonFile + ": unknown data type \"" + type + "\"");
-        } else {
-          std::unique_ptr<Object> obj(info->create());
-          LoadContext ctx(jsonFile);
-          for (auto it = d.begin(); it != d.end(); ++it) {
-            if (it.key() == "type") continue;
-            const FieldInfo* f = info->FindField(it.key());
-            if (!f) {
-              ctx.Error("unknown field \"" + it.key() + "\" of " + type);
-              continue;
-            }
-            try {
-              f->read(*obj, it.value(), ctx);
-            } catch (const std::exception& e) {
-              ctx.Error("field \"" + it.key() + "\" of " + type + ": " + e.what());
-            }
-          }
-          ctx.RunFixups();
-          size_t slash = path.rfind('/');
-          obj->set_name(slash == std::string::npos ? path : path.substr(slash + 1));
-          asset = std::move(obj);
-        }
-      } else {
-        Debug::LogError(jsonFile + ": expected an object with \"template\" or \"data\"");
-      }
-    }
+    if (ReadJsonFile(jsonFile, j)) asset = BuildJsonAsset(path, jsonFile, j);
   } else {
     for (const char* ext : {".csv", ".txt", ".bytes"}) {
       std::string text;
@@ -264,11 +296,7 @@ Object* Resources::Load(const std::string& path) {
       Debug::LogError("Resources.Load: nothing at \"" + path + "\" (looked for " + jsonFile + ")");
     }
   }
-  Object* result = asset.get();
-  if (asset) asset->set_assetPath(path);
-  cache[path] = std::move(asset);
-  if (auto* data = dynamic_cast<DataObject*>(result)) data->OnEnable();
-  return result;
+  return Keep(path, std::move(asset));
 }
 
 // ----------------------------------------------------------- building
