@@ -4,6 +4,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/SortingLayer.h"
+#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 
@@ -121,6 +122,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+  World::AddHandlerOnce(World::Get().frameStartHandlers, &UpdateLayouts);
   sequence_ = nextSequence_++;
   Registry().push_back(this);
   FitScreen();

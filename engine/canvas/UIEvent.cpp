@@ -25,16 +25,21 @@ void UIEvent::RemoveAllListeners() { listeners_.clear(); }
 
 void UIEvent::Invoke() {
   for (size_t i = 0; i < calls.size(); ++i) {
-    Component* target = calls[i].target.get();
+    GameObject* target = calls[i].target.get();
     if (!target) continue;
-    const TypeInfo* info = TypeRegistry::Of(*target);
-    auto it = info ? info->methods.find(calls[i].method) : decltype(info->methods.end()){};
-    if (!info || it == info->methods.end()) {
-      Debug::LogError("UIEvent: " + (info ? info->name : std::string("?")) + " has no operation \"" +
-                      calls[i].method + "\"");
-      continue;
+    bool called = false;
+    for (size_t c = 0; c < target->components().size() && !called; ++c) {
+      Component* comp = target->components()[c].get();
+      if (comp->destroyed()) continue;
+      const TypeInfo* info = TypeRegistry::Of(*comp);
+      if (!info) continue;
+      auto it = info->methods.find(calls[i].method);
+      if (it == info->methods.end()) continue;
+      called = true;
+      it->second(*comp);
     }
-    it->second(*target);
+    if (!called)
+      Debug::LogError("UIEvent: no component of \"" + target->name() + "\" declares \"" + calls[i].method + "\"");
   }
   std::vector<Listener> snapshot = listeners_;
   for (auto& l : snapshot) l.fn();

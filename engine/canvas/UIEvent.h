@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Content.h"
 
 namespace engine {
 
+// An authored call: the first component of the target object whose type
+// declares the operation runs it.
 struct PersistentCall {
-  Ref<Component> target;
+  Ref<GameObject> target;
   std::string method;
   template <class F>
   static void Declare(F& f) {

@@ -26,6 +26,10 @@ void ResourceRequest::OnCompleted(std::function<void(Object*)> callback) {
     callbacks_.push_back(std::move(callback));
 }
 
+void ResourceRequest::WaitForFile() {
+  if (worker_.valid()) worker_.Join();
+}
+
 void ResourceRequest::Finish() {
   if (read_ && read_->ok)
     asset_ = Resources::LoadFromJsonText(path_, read_->text);

@@ -28,6 +28,8 @@ class ResourceRequest {
   }
   // Runs with the asset when the load completes (at once when it has).
   void OnCompleted(std::function<void(Object*)> callback);
+  // Blocks until the file has been read; the asset still comes at the next frame.
+  void WaitForFile();
 
   // The frame's pass over the running loads; installed when one starts.
   static void Tick();

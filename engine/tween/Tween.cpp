@@ -10,6 +10,10 @@
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
+namespace {
+// Frame times add up in floats; a tween this close to its end is at its end.
+constexpr float kTimeEpsilon = 1e-5f;
+}  // namespace
 
 void Tween::Reset() {
   active_ = false;
@@ -337,7 +341,7 @@ void Tween::Advance(float dt) {
   }
   if (!started_) {
     delayLeft_ -= dt;
-    if (delayLeft_ > 0) return;
+    if (delayLeft_ > kTimeEpsilon) return;
     dt = -delayLeft_;
     delayLeft_ = 0;
     Begin();
@@ -347,12 +351,12 @@ void Tween::Advance(float dt) {
     return;
   }
   elapsed_ += dt;
-  while (elapsed_ >= duration_) {
+  while (elapsed_ + kTimeEpsilon >= duration_) {
     if (loops_ >= 0 && completedLoops_ + 1 >= loops_) {
       Finish();
       return;
     }
-    elapsed_ -= duration_;
+    elapsed_ = std::max(elapsed_ - duration_, 0.0f);
     ++completedLoops_;
     if (loopType_ == LoopType::Incremental) {
       Vector3 dv = endV_ - startV_;
