@@ -97,19 +97,15 @@ void GameEnvironment::NowShadersToDefaultShaders() {
   }
 }
 
-void GameEnvironment::ChangeDefaultShaders() {
-  for (ChangeShader& entry : changeShaders) {
-    if (!entry.targetMaterial) continue;
-    entry.name = entry.targetMaterial->name();
-    if (entry.use) entry.targetMaterial->set_shader(entry.defaultShader);
-  }
-}
+void GameEnvironment::ChangeDefaultShaders() { GiveShaders(&ChangeShader::defaultShader); }
 
-void GameEnvironment::ChangeBuildShaders() {
+void GameEnvironment::ChangeBuildShaders() { GiveShaders(&ChangeShader::buildShader); }
+
+void GameEnvironment::GiveShaders(std::string ChangeShader::*shader) {
   for (ChangeShader& entry : changeShaders) {
     if (!entry.targetMaterial) continue;
     entry.name = entry.targetMaterial->name();
-    if (entry.use) entry.targetMaterial->set_shader(entry.buildShader);
+    if (entry.use) entry.targetMaterial->set_shader(entry.*shader);
   }
 }
 

@@ -148,4 +148,8 @@ class GameEnvironment : public EasyDataAsset<GameEnvironment> {
   void ChangeBuildShaders();
   void SortChangeShaders();
   void SortNoDiffuseTransparentMaterials();
+
+ private:
+  // Refreshes each entry's name and gives the materials in use that shader.
+  void GiveShaders(std::string ChangeShader::*shader);
 };

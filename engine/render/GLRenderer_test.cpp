@@ -277,7 +277,7 @@ TEST_F(GLRendererTest, MaterialAndSpriteTexturesAreTintedByTheirColour) {
 
 TEST_F(GLRendererTest, QualityLevelLimitsTheDirectionalLights) {
   WriteContent("Scenes/Shot.json", kScene);
-  WriteContent(QualitySettings::FILE, R"({"levels": [
+  WriteContent(QualitySettings::PRESETS_FILE, R"({"levels": [
     {"name": "One light", "textureFilter": "Point", "pixelLightCount": 1, "antiAliasing": 0, "particleBudget": 10},
     {"name": "Two lights", "textureFilter": "Trilinear", "pixelLightCount": 2, "antiAliasing": 0, "particleBudget": 10}]})");
   UseTestContent();

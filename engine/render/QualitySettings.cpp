@@ -58,7 +58,7 @@ void QualitySettings::Load() {
   loaded_ = true;
   levels_.clear();
   defaultLevel_ = 0;
-  const std::string file = Resources::ContentPath(FILE);
+  const std::string file = Resources::ContentPath(PRESETS_FILE);
   Json j;
   if (Resources::ReadJsonFile(file, j)) {
     if (j.is_object() && j.value("levels", Json()).is_array() && !j["levels"].empty()) {

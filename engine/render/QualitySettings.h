@@ -19,7 +19,7 @@ struct QualityLevel {
 
 class QualitySettings {
  public:
-  static inline const std::string FILE = "ProjectSettings/QualitySettings.json";
+  static inline const std::string PRESETS_FILE = "ProjectSettings/QualitySettings.json";
 
   // The presets of the content file, read on first use after a reset. A file
   // that cannot be read gives one built-in preset; a bad value of a preset is

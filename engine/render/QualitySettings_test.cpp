@@ -43,7 +43,7 @@ TEST_F(QualitySettingsTest, IndicesOutsideThePresetsAreClamped) {
 }
 
 TEST_F(QualitySettingsTest, BadValuesAreReportedAndKeepEveryIndexInPlace) {
-  WriteContent(QualitySettings::FILE, R"({"defaultLevel": 0, "levels": [
+  WriteContent(QualitySettings::PRESETS_FILE, R"({"defaultLevel": 0, "levels": [
     {"name": "Plain", "textureFilter": "Point", "pixelLightCount": 1, "antiAliasing": 0, "particleBudget": 10},
     {"name": "Odd", "textureFilter": "Sharp", "pixelLightCount": -1, "antiAliasing": 3, "particleBudget": 20},
     {"name": "Last", "textureFilter": "Bilinear", "pixelLightCount": 2, "antiAliasing": 2, "particleBudget": 30}]})");
@@ -72,13 +72,13 @@ TEST_F(QualitySettingsTest, UnreadableFileGivesOneBuiltInPreset) {
                  Case{"{\"levels\": []}", "non-empty \"levels\""}}) {
     QualitySettings::Reset();
     logs.clear();
-    if (c.text) WriteContent(QualitySettings::FILE, c.text);
+    if (c.text) WriteContent(QualitySettings::PRESETS_FILE, c.text);
     UseTestContent();
     ASSERT_EQ(QualitySettings::levels().size(), 1u) << c.logged;
     QualitySettings::SetQualityLevel(8);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
     EXPECT_TRUE(HasLog(LogType::Error, c.logged)) << c.logged;
-    EXPECT_TRUE(HasLog(LogType::Error, QualitySettings::FILE)) << c.logged;
+    EXPECT_TRUE(HasLog(LogType::Error, QualitySettings::PRESETS_FILE)) << c.logged;
   }
 }
 
