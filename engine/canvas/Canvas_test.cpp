@@ -122,7 +122,7 @@ TEST_F(CanvasTest, ClonesKeepAnchoredPositionsUnderANewParent) {
 
 TEST_F(CanvasTest, CanvasesSortByModeLayerOrderAndAge) {
   Canvas* popup = MakeCanvas("Popup20", 20, "Popup");
-  Canvas* overlay = MakeCanvas("Overlay", -5);
+  MakeCanvas("Overlay", -5);
   Canvas* high = MakeCanvas("Default60", 60);
   Canvas* popup60 = MakeCanvas("Popup60", 60, "Popup");
   Canvas* low = MakeCanvas("Default0", 0);
