@@ -1,0 +1,47 @@
+#include "ui/WaitingSmallBox.h"
+
+#include "core/SceneObjectTool.h"
+#include "engine/core/Debug.h"
+
+using namespace engine;
+
+REGISTER_COMPONENT(WaitingSmallBox);
+
+WaitingSmallBox* WaitingSmallBox::Setup() {
+  if (!instance) {
+    auto* box = SceneObjectTool::InstantiateResources<WaitingSmallBox>("UI/Popups/WaitingBoxSmall");
+    if (!box) {
+      Debug::LogError("WaitingSmallBox: the template \"UI/Popups/WaitingBoxSmall\" holds no waiting box");
+      return nullptr;
+    }
+    instance = box;
+    box->WireCancelButton();
+    box->_showQueue = 0;
+  }
+  instance->gameObject()->SetActive(true);
+  return instance.get();
+}
+
+void WaitingSmallBox::ShowWaiting(bool useTimeout, const std::string& status, bool isShowCancelButton) {
+  Show(useTimeout, status, isShowCancelButton);
+}
+
+void WaitingSmallBox::ShowWaiting(float time) {
+  action = nullptr;
+  ShowWaiting(true, "", false);
+  TimeOut(time);
+}
+
+void WaitingSmallBox::ShowWaiting(float time, Action act) {
+  ShowWaiting(true, "", false);
+  action = std::move(act);
+  TimeOut(time);
+}
+
+void WaitingSmallBox::ShowQueue() {
+  if (_showQueue++ == 0) ShowWaiting(false, "", false);
+}
+
+void WaitingSmallBox::UpdateTextStatus(const std::string& text) {
+  if (instance && instance->msgText) instance->msgText->text = text;
+}
