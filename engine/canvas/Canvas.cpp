@@ -92,8 +92,9 @@ void Canvas::FitScreen() {
   rt->pivot = {0.5f, 0.5f};
   rt->sizeDelta = {w, h};
   Transform* t = transform();
+  // World positions under a root canvas are screen pixels, wherever it hangs.
   Vector3 want{w * 0.5f, h * 0.5f, 0};
-  if (!(t->localPosition() == want)) t->set_localPosition(want);
+  if (!(t->position() == want)) t->set_position(want);
   if (!(t->localScale() == Vector3::one())) t->set_localScale(Vector3::one());
   if (!(t->localRotation() == Quaternion::identity())) t->set_localRotation(Quaternion::identity());
 }

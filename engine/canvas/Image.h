@@ -22,7 +22,8 @@ class Image : public Graphic {
   template <class F>
   static void Declare(F& f) {
     Graphic::Declare(f);
-    f.field("sprite", &Image::sprite).field("type", &Image::type).field("fillMethod", &Image::fillMethod);
+    // "type" names the component in templates, so the image type is authored as "imageType".
+    f.field("sprite", &Image::sprite).field("imageType", &Image::type).field("fillMethod", &Image::fillMethod);
     f.field("fillOrigin", &Image::fillOrigin).field("fillAmount", &Image::fillAmount_);
   }
 

@@ -24,10 +24,10 @@ void TweenAnimation::DOPlay() {
       t = DOLocalMove(tf, endValueV3, duration);
       break;
     case TweenAnimationType::Rotate:
-      t = DORotate(tf, endValueV3, duration);
+      t = DORotate(tf, endValueV3, duration, rotateMode);
       break;
     case TweenAnimationType::LocalRotate:
-      t = DOLocalRotate(tf, endValueV3, duration);
+      t = DOLocalRotate(tf, endValueV3, duration, rotateMode);
       break;
     case TweenAnimationType::Scale:
       t = DOScale(tf, endValueV3, duration);

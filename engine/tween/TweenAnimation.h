@@ -38,6 +38,7 @@ class TweenAnimation : public Component {
   bool isFrom = false;
   bool isIndependentUpdate = false;
   bool autoPlay = true;
+  RotateMode rotateMode = RotateMode::Fast;
 
   template <class F>
   static void Declare(F& f) {
@@ -47,7 +48,7 @@ class TweenAnimation : public Component {
     f.field("endValueV3", &TweenAnimation::endValueV3).field("endValueFloat", &TweenAnimation::endValueFloat);
     f.field("endValueColor", &TweenAnimation::endValueColor).field("isRelative", &TweenAnimation::isRelative);
     f.field("isFrom", &TweenAnimation::isFrom).field("isIndependentUpdate", &TweenAnimation::isIndependentUpdate);
-    f.field("autoPlay", &TweenAnimation::autoPlay);
+    f.field("autoPlay", &TweenAnimation::autoPlay).field("rotateMode", &TweenAnimation::rotateMode);
     f.method("DOPlay", &TweenAnimation::DOPlay).method("DOKill", &TweenAnimation::DOKill);
     f.method("DOComplete", &TweenAnimation::DOComplete);
   }
