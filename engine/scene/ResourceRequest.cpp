@@ -30,6 +30,10 @@ void ResourceRequest::WaitForFile() {
   if (worker_.valid()) worker_.Join();
 }
 
+void ResourceRequest::WaitForPendingFiles() {
+  for (auto& r : Pending()) r->WaitForFile();
+}
+
 void ResourceRequest::Finish() {
   if (read_ && read_->ok)
     asset_ = Resources::LoadFromJsonText(path_, read_->text);

@@ -30,6 +30,8 @@ class ResourceRequest {
   void OnCompleted(std::function<void(Object*)> callback);
   // Blocks until the file has been read; the asset still comes at the next frame.
   void WaitForFile();
+  // The same for every running load.
+  static void WaitForPendingFiles();
 
   // The frame's pass over the running loads; installed when one starts.
   static void Tick();
