@@ -6,6 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/GraphicRaycaster.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
