@@ -1,12 +1,11 @@
-// Counts the allocations of the benchmark program (operator new, and Bullet's
-// allocator once PhysicsBench has hooked it), so a benchmark can report how
-// many its measured work makes.
+// Counts heap allocations made through operator new in a benchmark program,
+// so a benchmark can report allocations per iteration.
 #pragma once
-#include <atomic>
 
 namespace bench {
 
-extern std::atomic<long> g_allocations;
-inline long Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+long AllocationCount();
+// For allocators that bypass operator new (Bullet's), counted the same way.
+void CountAllocation();
 
 }  // namespace bench

@@ -62,9 +62,9 @@ template <class Fn>
 void Measure(benchmark::State& state, Fn&& work) {
   long made = 0;
   for (auto _ : state) {
-    long before = bench::Allocations();
+    long before = bench::AllocationCount();
     work();
-    made += bench::Allocations() - before;
+    made += bench::AllocationCount() - before;
   }
   state.counters["tweens"] = TweenManager::TotalActiveTweens();
   state.counters["allocations"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
