@@ -44,7 +44,7 @@ engine::Routine ItemImageTranformColor::Change(bool target, float delay, bool un
     if (progress >= 1) break;
     co_await engine::EndOfFrame();
   }
-  self->FinishChange(target, self->isChanging);
+  self->FinishChange(target);
 }
 
 }  // namespace Vantry::UI::MenuAnim

@@ -76,7 +76,7 @@ engine::Routine ItemMove::Change(bool target, float delay, bool unScaleTime) {
     co_await MoveTo(self, target, end, d / divisor, unScaleTime, &overtaken);
   }
   if (overtaken || !self) co_return;
-  self->FinishChange(target, self->isChanging);
+  self->FinishChange(target);
 }
 
 }  // namespace Vantry::UI::MenuAnim

@@ -11,7 +11,6 @@ class ItemMove : public MenuItem {
  public:
   enum class MoveType { None = 0, PingPong = 1 };
 
-  bool isShow = false;
   engine::Vector2 hidePos;
   float hideTime = 0.3f;
   MoveType hideType = MoveType::None;
@@ -21,7 +20,6 @@ class ItemMove : public MenuItem {
   MoveType showType = MoveType::None;
   float showForcePingPong = 0;
   engine::Ref<engine::RectTransform> thisRectTF;
-  bool isChanging = false;
 
   template <class F>
   static void Declare(F& f) {
@@ -36,16 +34,12 @@ class ItemMove : public MenuItem {
   engine::Vector2 ShowPos() const { return showPos; }
   void set_ShowPos(const engine::Vector2& p) { showPos = p; }
 
-  bool IsShow() const override { return isShow; }
-  bool IsChanging() const override { return isChanging; }
   void Set_Show() override;
   void Set_Hide() override;
-  engine::Routine Changing_Show(float delay, bool unScaleTime) override { return Change(true, delay, unScaleTime); }
-  engine::Routine Changing_Hide(float delay, bool unScaleTime) override { return Change(false, delay, unScaleTime); }
 
  private:
   engine::RectTransform* Rect();
-  engine::Routine Change(bool target, float delay, bool unScaleTime);
+  engine::Routine Change(bool target, float delay, bool unScaleTime) override;
   // Moves towards `to` at `speed` until it is there; false when a newer routine took over.
   static engine::Routine MoveTo(engine::Ref<ItemMove> self, bool target, engine::Vector2 to, float speed,
                                 bool unScaleTime, bool* overtaken);

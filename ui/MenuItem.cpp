@@ -16,7 +16,7 @@ engine::Routine MenuItem::WaitDelay(engine::Ref<MenuItem> item, bool target, flo
   }
 }
 
-void MenuItem::FinishChange(bool target, bool& isChanging) {
+void MenuItem::FinishChange(bool target) {
   isChanging = false;
   if (!target) SetObjectActive(false);
 }

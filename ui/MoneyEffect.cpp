@@ -74,8 +74,7 @@ void MoneyEffect::Pop(float time, Action then) {
   DOScale(child, 1, time)->SetEase(Ease::OutBack)->SetUpdate(true)->OnComplete(std::move(then));
 }
 
-void MoneyEffect::SetUpMoveCome(const Vector3& posCome, GiftType itemType, int, Action actionCome, bool follow,
-                                GameObject* target, bool isUnlimitedItem) {
+void MoneyEffect::PrepareMoveCome(bool follow, GameObject* target, bool isUnlimitedItem) {
   SetShown(addValueTxt.get(), false);
   SetShown(iconItem.get(), true);
   SetShown(textContent.get(), false);
@@ -83,6 +82,11 @@ void MoneyEffect::SetUpMoveCome(const Vector3& posCome, GiftType itemType, int, 
   Follow(follow, target);
   ResetChild(false, false);
   typeMoveEffect = TypeMoveEffect::MoveToCome;
+}
+
+void MoneyEffect::SetUpMoveCome(const Vector3& posCome, GiftType itemType, int, Action actionCome, bool follow,
+                                GameObject* target, bool isUnlimitedItem) {
+  PrepareMoveCome(follow, target, isUnlimitedItem);
   Ref<MoneyEffect> self(this);
   Pop(0.3f, [self, posCome, itemType, actionCome] {
     if (!self) return;
@@ -103,13 +107,7 @@ void MoneyEffect::SetUpMoveCome(const Vector3& posCome, GiftType itemType, int, 
 void MoneyEffect::SetUpMoveComeScale(const Vector3& posCome, GiftType itemType, int, Action actionCome, bool follow,
                                      GameObject* target, bool isUnlimitedItem, float maxScale, float minScale,
                                      float timeMove, float jumpPower) {
-  SetShown(addValueTxt.get(), false);
-  SetShown(iconItem.get(), true);
-  SetShown(textContent.get(), false);
-  if (unlimitedObj) unlimitedObj->SetActive(isUnlimitedItem);
-  Follow(follow, target);
-  ResetChild(false, false);
-  typeMoveEffect = TypeMoveEffect::MoveToCome;
+  PrepareMoveCome(follow, target, isUnlimitedItem);
   Ref<MoneyEffect> self(this);
   Pop(0.3f, [self, posCome, itemType, actionCome, maxScale, minScale, timeMove, jumpPower] {
     if (!self) return;

@@ -85,6 +85,8 @@ class MoneyEffect : public engine::Component {
   void Follow(bool isFollowObject, engine::GameObject* objectFollow);
   void ResetChild(bool fullSize, bool flyUp);
   void SetShown(engine::Component* c, bool shown);
+  // What both icon flights do first: the icon alone, the follow, the child at rest.
+  void PrepareMoveCome(bool isFollowObject, engine::GameObject* objectFollow, bool isUnlimitedItem);
   void ShowAmount(GiftType itemType, int value, const engine::Color& colorText, bool isUnlimitedItem);
   void ShowText(const std::string& value, const engine::Color& colorText);
   void FlyUp(const FlyUpStyle& style);

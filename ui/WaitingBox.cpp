@@ -1,26 +1,10 @@
 #include "ui/WaitingBox.h"
 
-#include "core/SceneObjectTool.h"
-#include "engine/core/Debug.h"
-
 using namespace engine;
 
 REGISTER_COMPONENT(WaitingBox);
 
-WaitingBox* WaitingBox::Setup() {
-  if (!instance) {
-    WaitingBox* box = SceneObjectTool::InstantiateResources<WaitingBox>("UI/Popups/WaitingBox");
-    if (!box) {
-      Debug::LogError("WaitingBox: the template \"UI/Popups/WaitingBox\" holds no waiting box");
-      return nullptr;
-    }
-    instance = box;
-    box->WireCancelButton();
-    box->_showQueue = 0;
-  }
-  instance->gameObject()->SetActive(true);
-  return instance.get();
-}
+WaitingBox* WaitingBox::Setup() { return SetupInstance(instance, "UI/Popups/WaitingBox"); }
 
 void WaitingBox::ShowWaiting(bool useTimeout, const std::string& status, bool isShowCancelButton, bool isMinimise) {
   _isMinimise = isMinimise;

@@ -70,3 +70,7 @@ void WaitingBoxBase::WireCancelButton() {
 }
 
 void WaitingBoxBase::OnDestroy() { _waitDispose.Dispose(); }
+
+void WaitingBoxBase::ReportMissing(const char* templatePath) {
+  Debug::LogError(std::string("Waiting box: the template \"") + templatePath + "\" holds no waiting box");
+}

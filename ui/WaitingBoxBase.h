@@ -7,12 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "core/SceneObjectTool.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Timer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/GameObject.h"
 
 class WaitingBoxBase : public engine::Component {
  public:
@@ -48,4 +50,26 @@ class WaitingBoxBase : public engine::Component {
   virtual void ApplyLook() {}
   // Wires the cancel button to onClickCancel; done once, on the first set-up.
   void WireCancelButton();
+  // The one box of a kind: made from its template on first use, then activated.
+  template <class T>
+  static T* SetupInstance(engine::Ref<T>& instance, const char* templatePath);
+
+ private:
+  static void ReportMissing(const char* templatePath);
 };
+
+template <class T>
+T* WaitingBoxBase::SetupInstance(engine::Ref<T>& instance, const char* templatePath) {
+  if (!instance) {
+    T* box = SceneObjectTool::InstantiateResources<T>(templatePath);
+    if (!box) {
+      ReportMissing(templatePath);
+      return nullptr;
+    }
+    instance = box;
+    box->WireCancelButton();
+    box->_showQueue = 0;
+  }
+  instance->gameObject()->SetActive(true);
+  return instance.get();
+}

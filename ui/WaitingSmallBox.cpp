@@ -1,26 +1,10 @@
 #include "ui/WaitingSmallBox.h"
 
-#include "core/SceneObjectTool.h"
-#include "engine/core/Debug.h"
-
 using namespace engine;
 
 REGISTER_COMPONENT(WaitingSmallBox);
 
-WaitingSmallBox* WaitingSmallBox::Setup() {
-  if (!instance) {
-    auto* box = SceneObjectTool::InstantiateResources<WaitingSmallBox>("UI/Popups/WaitingBoxSmall");
-    if (!box) {
-      Debug::LogError("WaitingSmallBox: the template \"UI/Popups/WaitingBoxSmall\" holds no waiting box");
-      return nullptr;
-    }
-    instance = box;
-    box->WireCancelButton();
-    box->_showQueue = 0;
-  }
-  instance->gameObject()->SetActive(true);
-  return instance.get();
-}
+WaitingSmallBox* WaitingSmallBox::Setup() { return SetupInstance(instance, "UI/Popups/WaitingBoxSmall"); }
 
 void WaitingSmallBox::ShowWaiting(bool useTimeout, const std::string& status, bool isShowCancelButton) {
   Show(useTimeout, status, isShowCancelButton);

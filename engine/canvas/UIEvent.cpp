@@ -5,19 +5,19 @@
 
 namespace engine {
 
-int UIEvent::Add(std::function<void()> fn, const Key& key) {
+int UIEvent::Add(std::function<void()> fn, const MemberKey& key) {
   int id = nextId_++;
   listeners_.push_back({id, key, std::move(fn)});
   return id;
 }
 
-int UIEvent::AddListener(std::function<void()> fn) { return Add(std::move(fn), Key{}); }
+int UIEvent::AddListener(std::function<void()> fn) { return Add(std::move(fn), MemberKey{}); }
 
 void UIEvent::RemoveListener(int id) {
   std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
-void UIEvent::RemoveKey(const Key& key) {
+void UIEvent::RemoveKey(const MemberKey& key) {
   std::erase_if(listeners_, [&key](const Listener& l) { return l.key == key; });
 }
 

@@ -3,12 +3,11 @@
 // and listeners added at run time. Removing all listeners keeps the authored
 // calls.
 #pragma once
-#include <array>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/MemberKey.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Content.h"
@@ -39,13 +38,13 @@ class UIEvent {
   // An owner's operation; the same pair added twice is called twice.
   template <class T>
   int AddListener(T* owner, void (T::*method)()) {
-    return Add([owner, method] { (owner->*method)(); }, KeyOf(owner, method));
+    return Add([owner, method] { (owner->*method)(); }, MemberKey::Of(owner, method));
   }
   void RemoveListener(int id);
   // Removes every listener of that owner and operation.
   template <class T>
   void RemoveListener(T* owner, void (T::*method)()) {
-    RemoveKey(KeyOf(owner, method));
+    RemoveKey(MemberKey::Of(owner, method));
   }
   void RemoveAllListeners();
   int listenerCount() const { return static_cast<int>(listeners_.size()); }
@@ -54,26 +53,13 @@ class UIEvent {
   void Invoke();
 
  private:
-  struct Key {
-    const void* owner = nullptr;
-    std::array<unsigned char, 16> member{};
-    bool operator==(const Key&) const = default;
-  };
-  template <class T, class M>
-  static Key KeyOf(const T* owner, M method) {
-    static_assert(sizeof(M) <= 16, "operation handle too large for a listener key");
-    Key k;
-    k.owner = owner;
-    std::memcpy(k.member.data(), &method, sizeof(M));
-    return k;
-  }
   struct Listener {
     int id;
-    Key key;
+    MemberKey key;
     std::function<void()> fn;
   };
-  int Add(std::function<void()> fn, const Key& key);
-  void RemoveKey(const Key& key);
+  int Add(std::function<void()> fn, const MemberKey& key);
+  void RemoveKey(const MemberKey& key);
   std::vector<Listener> listeners_;
   int nextId_ = 1;
 };
