@@ -12,7 +12,10 @@ REGISTER_COMPONENT(BoxController);
 BoxController* BoxController::Instance() {
   if (instance_) return instance_.get();
   // A scene without a controller gets one the first time a box needs it.
-  if (auto* found = FindObjectOfType<BoxController>()) return instance_ = found, found;
+  if (auto* found = FindObjectOfType<BoxController>()) {
+    instance_ = found;
+    return found;
+  }
   auto* go = new GameObject("BoxController");
   return go->AddComponent<BoxController>();
 }
@@ -29,7 +32,7 @@ void BoxController::Awake() {
 
 void BoxController::OnDestroy() {
   SceneManager::sceneLoaded.Remove(sceneLoadedHandle_);
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_.get() == this) instance_ = nullptr;
 }
 
 void BoxController::Update() {
@@ -129,7 +132,9 @@ Routine BoxController::LoadBox(Ref<BaseBox> instance, std::function<void(BaseBox
                                std::function<void(BaseBox*)> OnLoaded, std::string resourcePath) {
   if (!instance) {
     auto request = Resources::LoadAsync(resourcePath);
-    co_await Until([request] { return request->isDone(); });
+    // A named predicate: the compiler mishandles a converted temporary inside co_await.
+    std::function<bool()> loaded = [request] { return request->isDone(); };
+    co_await Until(loaded);
     Object* asset = request->asset();
     auto* prefab = dynamic_cast<Prefab*>(asset);
     GameObject* clone = prefab ? Instantiate(static_cast<Object*>(prefab)) : nullptr;

@@ -20,7 +20,8 @@ engine::Routine ItemActive::Change(bool target, float delay, bool unScaleTime) {
   engine::Ref<ItemActive> self(this);
   isChanging = true;
   isShow = target;
-  co_await WaitDelay(self, target, delay, unScaleTime);
+  engine::Ref<MenuItem> item(this);
+  co_await WaitDelay(item, target, delay, unScaleTime);
   if (!self || self->isShow != target) co_return;
   self->SetObjectActive(self->isShow);
   self->isChanging = false;

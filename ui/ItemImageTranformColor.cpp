@@ -35,7 +35,8 @@ engine::Routine ItemImageTranformColor::Change(bool target, float delay, bool un
   float time = target ? showTime : hideTime;
   float speed = time > 0 ? 1 / time : 1.0f;
   if (target) SetObjectActive(true);
-  co_await WaitDelay(self, target, delay, unScaleTime);
+  engine::Ref<MenuItem> item(this);
+  co_await WaitDelay(item, target, delay, unScaleTime);
   float progress = 0;
   while (true) {
     if (!self || self->isShow != target) co_return;

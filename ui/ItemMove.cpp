@@ -62,7 +62,8 @@ engine::Routine ItemMove::Change(bool target, float delay, bool unScaleTime) {
   engine::Vector2 end = target ? showPos : hidePos;
   engine::Vector2 from = target ? hidePos : showPos;
   if (target) SetObjectActive(true);
-  co_await WaitDelay(self, target, delay, unScaleTime);
+  engine::Ref<MenuItem> item(this);
+  co_await WaitDelay(item, target, delay, unScaleTime);
   bool overtaken = false;
   if (type == MoveType::PingPong) {
     float f = target ? showForcePingPong : hideForcePingPong;
