@@ -28,11 +28,18 @@ bool EventDelegate::Execute() const {
 }
 
 int EventDelegateList::Add(const EventDelegate& handler) {
+  EventDelegate& d = Append();
+  int id = d.id;
+  d = handler;
+  d.id = id;
+  return id;
+}
+
+EventDelegate& EventDelegateList::Append() {
   auto e = std::make_shared<Entry>();
-  e->handler = handler;
   e->handler.id = ++nextId_;
-  items_.push_back(std::move(e));
-  return nextId_;
+  items_.push_back(e);
+  return e->handler;
 }
 
 int EventDelegateList::Add(std::function<void()> callback, bool oneShot) {

@@ -39,6 +39,9 @@ class EventDelegateList {
   int Add(std::function<void()> callback, bool oneShot = false);
   int Add(GameObject* target, const std::string& method, bool oneShot = false);
   int Add(const EventDelegate& handler);
+  // A new empty handler to fill in place; it stays where it is for the
+  // list's life (references inside it are resolved after loading).
+  EventDelegate& Append();
   void Remove(int id);
   void Remove(GameObject* target, const std::string& method);
   void Clear();
@@ -65,10 +68,9 @@ class EventDelegateList {
 template <>
 struct Codec<EventDelegateList> {
   static void Read(const Json& j, EventDelegateList& list, LoadContext& ctx) {
-    std::vector<EventDelegate> read;
-    Codec<std::vector<EventDelegate>>::Read(j, read, ctx);
     list.Clear();
-    for (const EventDelegate& d : read) list.Add(d);
+    if (j.is_null()) return;
+    for (const Json& item : j) Codec<EventDelegate>::Read(item, list.Append(), ctx);
   }
   static void Write(const EventDelegateList& list, Json& j, SaveContext& ctx) {
     Codec<std::vector<EventDelegate>>::Write(list.handlers(), j, ctx);

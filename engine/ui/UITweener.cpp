@@ -44,7 +44,9 @@ void UITweener::Play(bool forward) {
     set_enabled(true);
     started_ = false;
   }
-  Update();
+  // A fresh start shows its first value at once; a running tween goes on
+  // with the frame's own step.
+  if (!started_) Update();
 }
 
 void UITweener::ResetToBeginning() {
@@ -54,7 +56,9 @@ void UITweener::ResetToBeginning() {
 }
 
 void UITweener::Restart(float d) {
-  started_ = false;
+  // Counted from now, so the next frame already moves.
+  started_ = true;
+  startTime_ = (ignoreTimeScale ? Time::unscaledTimeAsDouble() : Time::timeAsDouble()) + delay;
   duration = d;
   factor_ = 0;
   amountPerDelta_ = std::fabs(amountPerDelta());

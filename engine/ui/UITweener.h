@@ -43,7 +43,6 @@ class UITweener : public Component {
   // Applies the tween at a factor; finished only matters to subclasses.
   void Sample(float factor, bool isFinished);
 
-  void Start() override { Update(); }
   void Update() override;
 
   template <class F>
