@@ -179,6 +179,7 @@ void UIScrollView::SetDragAmount(float x, float y, bool updateScrollbars) {
 
 void UIScrollView::UpdateScrollbars(bool recalculateBounds) {
   if (recalculateBounds) boundsKnown_ = false;
+  HookBar();
   UIScrollBar* bar = verticalScrollBar.get();
   UIPanel* p = panel();
   if (!bar || !p) return;
@@ -212,13 +213,15 @@ void UIScrollView::ResetPosition() {
   SetDragAmount(0, 0, true);
 }
 
-void UIScrollView::Start() {
-  if (UIScrollBar* bar = verticalScrollBar.get()) {
-    hookedBar_ = bar;
-    barHandler_ = bar->onChange.Add([this] { OnScrollBar(); });
-  }
-  UpdateScrollbars(true);
+void UIScrollView::HookBar() {
+  if (hookedBar_.get() == verticalScrollBar.get()) return;
+  if (UIScrollBar* old = hookedBar_.get()) old->onChange.Remove(barHandler_);
+  hookedBar_ = verticalScrollBar.get();
+  barHandler_ = 0;
+  if (UIScrollBar* bar = hookedBar_.get()) barHandler_ = bar->onChange.Add([this] { OnScrollBar(); });
 }
+
+void UIScrollView::Start() { UpdateScrollbars(true); }
 
 void UIScrollView::OnDestroy() {
   if (UIScrollBar* bar = hookedBar_.get()) bar->onChange.Remove(barHandler_);

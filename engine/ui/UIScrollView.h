@@ -59,6 +59,7 @@ class UIScrollView : public Component, public UIEventReceiver {
   // Moves back inside at once, or starts springing there; false when inside.
   bool RestrictWithinBounds(bool instant);
 
+  void Awake() override { HookBar(); }
   void Start() override;
   void OnDestroy() override;
   void LateUpdate() override;
@@ -80,6 +81,8 @@ class UIScrollView : public Component, public UIEventReceiver {
   bool TouchOnPlane(Vector3& world) const;
   Vector3 Filter(Vector3 v) const;
   void OnScrollBar();
+  // Follows the scroll bar's changes (again when the bar was replaced).
+  void HookBar();
   bool pressed_ = false;
   bool dragged_ = false;
   bool springing_ = false;

@@ -33,7 +33,7 @@ class UISprite : public UIWidget {
     UIWidget::Declare(f);
     f.field("atlas", &UISprite::atlas_);
     f.field("spriteName", &UISprite::spriteName_);
-    f.field("type", &UISprite::type_);
+    f.field("spriteType", &UISprite::type_);
     f.field("fillCenter", &UISprite::fillCenter_);
   }
 
