@@ -338,11 +338,13 @@ def gallery():
     message_y = top_y - 1 * step
 
     list_x, list_y, list_w, list_h = 300, -40, 520, 400
+    # The background is a child: a widget's alpha would fade the texts below it too.
     row = node("Row", [
         {"type": "UI_GalleryRow", "title": ref("Panel/List/Grid/Row/Title"),
          "amount": ref("Panel/List/Grid/Row/Amount"), "badge": ref("Panel/List/Grid/Row/Badge")},
-        sprite(ROUND, 500, 70, 1, color=[1, 1, 1, 0.12], sliced=True), box(500, 70), {"type": "UIDragScrollView"},
+        box(500, 70), {"type": "UIDragScrollView"},
     ], [
+        node("Background", [sprite(ROUND, 500, 70, 1, color=[1, 1, 1, 0.12], sliced=True)]),
         node("Title", [label("Item", 28, 2, pivot=LEFT)], pos=(-230, 0)),
         node("Amount", [label("0", 26, 2, color=GOLD, pivot=RIGHT)], pos=(180, 0)),
         node("Badge", [sprite("Image - Star (128)", 40, 40, 3)], pos=(220, 0)),
@@ -416,7 +418,7 @@ def gallery_scene():
         node("Showroom Box", [{"type": "MeshFilter", "primitive": "Cube"},
                               {"type": "MeshRenderer", "material": {"color": [0.85, 0.42, 0.12]}},
                               {"type": "ViewRotate", "worldRotation": True, "angle": 25}],
-             pos=(0, 1, 0), rotation=(0, 30, 0)),
+             pos=(-0.75, 0.9, 0), rotation=(0, 30, 0), scale=(0.7, 0.7, 0.7)),
         root,
     ]}
 

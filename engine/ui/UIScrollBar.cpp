@@ -26,6 +26,17 @@ void UIScrollBar::set_barSize(float s) {
   ForceUpdate();
 }
 
+void UIScrollBar::Awake() {
+  if (foregroundWidget) foregroundAlpha_ = foregroundWidget->alpha();
+  if (backgroundWidget) backgroundAlpha_ = backgroundWidget->alpha();
+}
+
+void UIScrollBar::set_alpha(float a) {
+  alpha_ = a;
+  if (foregroundWidget) foregroundWidget->set_alpha(foregroundAlpha_ * a);
+  if (backgroundWidget) backgroundWidget->set_alpha(backgroundAlpha_ * a);
+}
+
 bool UIScrollBar::visible() const { return gameObject()->activeSelf(); }
 void UIScrollBar::set_visible(bool v) {
   if (v != gameObject()->activeSelf()) gameObject()->SetActive(v);

@@ -29,10 +29,14 @@ class UIScrollBar : public Component, public UIEventReceiver {
   void set_barSize(float s);
   // Places the thumb for the value and size now.
   void ForceUpdate();
+  // Fades the thumb and the track together (their own alphas times this).
+  float alpha() const { return alpha_; }
+  void set_alpha(float a);
   // Shown or hidden (the bar's object is switched on or off).
   bool visible() const;
   void set_visible(bool v);
 
+  void Awake() override;
   void Start() override { ForceUpdate(); }
   void OnPress(bool pressed) override;
   void OnDrag(const Vector2& delta) override;
@@ -51,6 +55,9 @@ class UIScrollBar : public Component, public UIEventReceiver {
   void ValueFromTouch();
   float value_ = 0;
   float barSize_ = 1;
+  float alpha_ = 1;
+  float foregroundAlpha_ = 1;
+  float backgroundAlpha_ = 1;
 };
 
 }  // namespace engine

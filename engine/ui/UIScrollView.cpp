@@ -197,10 +197,7 @@ void UIScrollView::UpdateScrollbars(bool recalculateBounds) {
   bar->set_barSize(size);
   bar->set_value(value);
   syncingBar_ = false;
-  if (showScrollBars == ShowCondition::OnlyIfNeeded) {
-    if (auto* fg = bar->foregroundWidget.get()) fg->set_alpha(size < 1 ? 1.0f : 0.0f);
-    if (auto* bg = bar->backgroundWidget.get()) bg->set_alpha(size < 1 ? 1.0f : 0.0f);
-  }
+  if (showScrollBars == ShowCondition::OnlyIfNeeded) bar->set_alpha(size < 1 ? 1.0f : 0.0f);
 }
 
 void UIScrollView::OnScrollBar() {
