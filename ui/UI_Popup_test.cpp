@@ -129,8 +129,8 @@ TEST_F(UI_PopupTest, LayoutWithAndWithoutTitle) {
     H += (titled ? p->CONTENTS_BOTTOM_SPACE : p->TITLE_BOTTOM_SPACE) + p->BUTTON_TOP_SPACE + p->BUTTON_SIZE.y;
     float top = H / 2;
     EXPECT_EQ(p->UI_titleLine->gameObject()->activeSelf(), titled);
-    float first = titled ? p->UI_title->transform()->localPosition().y : p->UI_contents->transform()->localPosition().y;
-    EXPECT_NEAR(first, top, 1e-3f) << "the title, or without one the text, at the top";
+    float topY = titled ? p->UI_title->transform()->localPosition().y : p->UI_contents->transform()->localPosition().y;
+    EXPECT_NEAR(topY, top, 1e-3f) << "the title, or without one the text, at the top";
     // The buttons form one row centred on the popup, their tops one line.
     auto* first = p->UI_buttons[0]->Get<engine::UIButton>(0);
     auto* second = p->UI_buttons[1]->Get<engine::UIButton>(0);
