@@ -362,3 +362,26 @@ TEST_F(UITest, TabsShowOneContentEach) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UITest, SetButtonColorGivesEveryStateTheNewAlphaAtOnce) {
+  engine::UIButton* b = engine::UIBuild::Button(nullptr, "Buy", 100, 40, 0);
+  auto* sprite = b->GetComponent<engine::UISprite>();
+  sprite->set_color({0.2f, 0.4f, 0.6f, 1});
+  b->set_defaultColor(sprite->color());
+  b->duration = 0.3f;
+  Step();
+  UI::SetButtonColor(b, 128);
+  EXPECT_NEAR(sprite->color().a, 128 / 255.0f, 1e-5f) << "at once, without a tween";
+  EXPECT_NEAR(sprite->color().b, 0.6f, 1e-5f);
+  EXPECT_NEAR(b->hover.a, 128 / 255.0f, 1e-5f);
+  EXPECT_NEAR(b->pressed.a, 128 / 255.0f, 1e-5f);
+  EXPECT_NEAR(b->defaultColor().a, 128 / 255.0f, 1e-5f);
+  EXPECT_EQ(b->duration, 0.3f) << "the transition time comes back";
+  Step(30);
+  EXPECT_NEAR(sprite->color().a, 128 / 255.0f, 1e-5f);
+  EXPECT_EQ(UI::debugStepString(), "(0) ");
+}
+
+}  // namespace
