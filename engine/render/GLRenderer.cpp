@@ -312,12 +312,16 @@ void GLRenderer::Render() {
   ++framesRendered_;
   drawCalls_ = 0;
   cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
-  // Cameras that feed textures draw first, so screen cameras and sprites see this frame's picture.
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+  // Cameras that feed textures draw first, so screen cameras and sprites see
+  // this frame's picture. An insertion sort keeps enable order among equals
+  // without the buffer a stable sort allocates each frame.
+  auto before = [](const Camera* a, const Camera* b) {
     bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
     if (at != bt) return at;
     return a->depth < b->depth;
-  });
+  };
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j) std::swap(cameras_[j], cameras_[j - 1]);
   // Lights are the same for every camera.
   lightDirs_.clear();
   lightColors_.clear();

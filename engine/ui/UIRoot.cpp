@@ -132,12 +132,13 @@ void UIRoot::DrawScreen(ScreenBatch& batch) {
         batch.SetTexture(w->mainTexture());
       Color tint = w->color();
       tint.a = alpha;
+      // Clip space is linear in the local x and y before the divide, so the
+      // widget's origin and axes give every corner with two multiplies.
       glm::mat4 m = proj.viewProj * w->localToWorld();
+      const glm::vec4 origin = m[3], ax = m[0], ay = m[1];
+      auto corner = [&](float x, float y) { return proj.ClipToScreen(origin + ax * x + ay * y); };
       for (const UIQuad& q : quads) {
-        Vector2 a = proj.ClipToScreen(m * glm::vec4(q.x0, q.y0, 0, 1));
-        Vector2 b = proj.ClipToScreen(m * glm::vec4(q.x0, q.y1, 0, 1));
-        Vector2 c = proj.ClipToScreen(m * glm::vec4(q.x1, q.y1, 0, 1));
-        Vector2 d = proj.ClipToScreen(m * glm::vec4(q.x1, q.y0, 0, 1));
+        Vector2 a = corner(q.x0, q.y0), b = corner(q.x0, q.y1), c = corner(q.x1, q.y1), d = corner(q.x1, q.y0);
         float minX = std::min({a.x, b.x, c.x, d.x}), maxX = std::max({a.x, b.x, c.x, d.x});
         float minY = std::min({a.y, b.y, c.y, d.y}), maxY = std::max({a.y, b.y, c.y, d.y});
         if (maxX <= clip.x || minX >= clip.x + clip.width || maxY <= clip.y || minY >= clip.y + clip.height) continue;
