@@ -365,20 +365,24 @@ def check_mark():
     return c, (0, 0, 0, 0)
 
 
-def scroll_bar():
-    w, h = 12, 32
+def pill(w, h, radius):
+    """A white rounded bar."""
     c = Canvas(w, h)
-    c.shade(lambda x, y: (WHITE, coverage(rounded_rect_distance(x, y, 1, 1, w - 1, h - 1, 5)))
-            if coverage(rounded_rect_distance(x, y, 1, 1, w - 1, h - 1, 5)) else None)
-    return c, (0, 0, 7, 7)
+
+    def f(x, y):
+        a = coverage(rounded_rect_distance(x, y, 1, 1, w - 1, h - 1, radius))
+        return (WHITE, a) if a > 0 else None
+
+    c.shade(f)
+    return c
+
+
+def scroll_bar():
+    return pill(12, 32, 5), (0, 0, 7, 7)
 
 
 def section():
-    w, h = 24, 12
-    c = Canvas(w, h)
-    c.shade(lambda x, y: (WHITE, coverage(rounded_rect_distance(x, y, 1, 1, w - 1, h - 1, 4)))
-            if coverage(rounded_rect_distance(x, y, 1, 1, w - 1, h - 1, 4)) else None)
-    return c, (0, 0, 0, 0)
+    return pill(24, 12, 4), (0, 0, 0, 0)
 
 
 def title_line():

@@ -67,29 +67,19 @@ def ref(path, component=None):
 
 def sprite(name, w, h, depth, color=None, pivot=None, sliced=False):
     c = {"type": "UISprite", "atlas": ATLAS, "spriteName": name, "width": w, "height": h, "depth": depth}
-    if color is not None:
-        c["color"] = color
-    if pivot is not None:
-        c["pivot"] = pivot
-    if sliced:
-        c["spriteType"] = SLICED
+    return optional(c, color=color, pivot=pivot, spriteType=SLICED if sliced else None)
+
+
+def optional(c, **fields):
+    """Adds the fields that are given (not None)."""
+    c.update({k: v for k, v in fields.items() if v is not None})
     return c
 
 
 def label(text, size, depth, color=WHITE, pivot=None, overflow=RESIZE_FREELY, bold=False, w=None, h=None,
           spacing=None):
     c = {"type": "UILabel", "text": text, "fontSize": size, "depth": depth, "color": color, "overflowMethod": overflow}
-    if pivot is not None:
-        c["pivot"] = pivot
-    if bold:
-        c["font"] = BOLD
-    if w is not None:
-        c["width"] = w
-    if h is not None:
-        c["height"] = h
-    if spacing is not None:
-        c["spacingY"] = spacing
-    return c
+    return optional(c, pivot=pivot, font=BOLD if bold else None, width=w, height=h, spacingY=spacing)
 
 
 def box(w, h, cx=0, cy=0):
@@ -98,13 +88,7 @@ def box(w, h, cx=0, cy=0):
 
 def button(target, method, hover=None, pressed=None, duration=None):
     c = {"type": "UIButton", "onClick": [{"target": ref(target), "method": method}]}
-    if hover is not None:
-        c["hover"] = hover
-    if pressed is not None:
-        c["pressed"] = pressed
-    if duration is not None:
-        c["duration"] = duration
-    return c
+    return optional(c, hover=hover, pressed=pressed, duration=duration)
 
 
 def panels(n, path=""):
