@@ -10,6 +10,9 @@
 #include "engine/core/Engine.h"
 #include "engine/io/File.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenSprite.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/GLTest.h"
@@ -91,6 +94,26 @@ TEST_F(UI_CaptureTest, LeavingBeforeThePictureIsTakenMakesNone) {
   EXPECT_TRUE(screen->isClose);
   EXPECT_EQ(screen->picture(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(dataDir + "/screenshots"));
+}
+
+TEST_F(UI_CaptureTest, PoseFramesTheTargetsMeshesWithAnOrthographicCamera) {
+  auto* target = new engine::GameObject("Bike");
+  target->transform()->set_position({10, 2, 5});
+  target->transform()->set_localScale({4, 2, 6});
+  target->AddComponent<engine::MeshFilter>()->mesh = engine::Mesh::CreateCube();
+  target->AddComponent<engine::MeshRenderer>();
+  engine::Camera* cam = MainCamera({0, 0, 1, 1});
+  CameraTool::Pose(cam, target, 640, 0, 0.1f, 50);
+  EXPECT_TRUE(cam->orthographic);
+  EXPECT_NEAR(cam->rect.width, 0.5f, 1e-5f);
+  EXPECT_NEAR(cam->rect.height, 1, 1e-5f) << "0 is the whole screen";
+  engine::Vector3 at = cam->transform()->position();
+  EXPECT_NEAR(at.x, 10, 1e-4f);
+  EXPECT_NEAR(at.y, 2, 1e-4f);
+  EXPECT_NEAR(at.z, 5, 1e-4f);
+  EXPECT_NEAR(cam->orthographicSize, 1.01f * 2, 1e-4f) << "the larger of the x and y half sizes";
+  EXPECT_NEAR(cam->farClipPlane, 3 + 50, 1e-4f);
+  EXPECT_NEAR(cam->nearClipPlane, 0.1f, 1e-6f);
 }
 
 class GLCameraToolTest : public engine::GLTest {

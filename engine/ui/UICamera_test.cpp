@@ -139,6 +139,22 @@ TEST_F(UICameraTest, AreasHiddenByTheirPanelOrSwitchedOffAreNotHit) {
   EXPECT_EQ(clicks, std::vector<std::string>{"Below"});
 }
 
+TEST_F(UICameraTest, TheMousePointerHoversWithoutAButton) {
+  std::vector<std::string> clicks;
+  UIButton* b = Button(UIBuild::Panel(root->gameObject(), "P", 0), "B", 0, {}, clicks);
+  b->duration = 0;
+  Step(2);
+  EXPECT_EQ(b->state(), UIButtonColor::State::Normal) << "no hover before the mouse moves";
+  Input::FeedMouse(640, 360);
+  Step();
+  EXPECT_EQ(b->state(), UIButtonColor::State::Hover);
+  EXPECT_NEAR(b->GetComponent<UIWidget>()->color().r, b->hover.r, 1e-4f);
+  Input::FeedMouse(100, 100);
+  Step();
+  EXPECT_EQ(b->state(), UIButtonColor::State::Normal);
+  EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(UICameraTest, ClickHandlersCanBeOneShotAndRemoved) {
   UIButton* b = UIBuild::Button(UIBuild::Panel(root->gameObject(), "P", 0)->gameObject(), "B", 100, 60, 0);
   int every = 0, once = 0, removed = 0;
