@@ -1,6 +1,6 @@
 // One frame of a menu screen with 200 widgets: sliced frames, icons and
 // labels in a plain panel and in a clipped, scrolling list, with a fading
-// tween running. Measured headless (the null renderer still builds the
+// tween running and the mouse pointer hovering over buttons. Measured headless (the null renderer still builds the
 // frame's screen batch: layout and geometry) and drawn through OpenGL on
 // SDL's offscreen driver. The allocations counter is per frame once warm.
 #include <benchmark/benchmark.h>
@@ -12,6 +12,7 @@
 #include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
@@ -70,9 +71,12 @@ Screen200 BuildScreen() {
   return s;
 }
 
-// Scrolls the list back and forth so positions, clipping and culling change every frame.
+// Scrolls the list back and forth so positions, clipping and culling change
+// every frame, and moves the mouse pointer between buttons so touch areas are
+// hit-tested each frame and hover colours tween.
 void Frame(Screen200& s, int i) {
   s.list->MoveRelative({0, (i / 60) % 2 ? -4.0f : 4.0f, 0});
+  Input::FeedMouse(i % 60 < 30 ? 120.0f + i % 30 : 250.0f + i % 30, 580);
   World::Get().Step(1.0 / 60);
 }
 

@@ -38,13 +38,20 @@ bool UIBoxCollider::Raycast(const Vector3& origin, const Vector3& direction, Vec
   return true;
 }
 
+namespace {
+// The deepest widget depth at or below t (INT_MIN when none); walked without a list.
+int DeepestWidget(const Transform* t) {
+  int best = INT_MIN;
+  if (auto* w = t->gameObject()->GetComponent<UIWidget>()) best = w->depth();
+  for (const Transform* child : t->children())
+    if (child->gameObject()->activeSelf()) best = std::max(best, DeepestWidget(child));
+  return best;
+}
+}  // namespace
+
 int UIBoxCollider::widgetDepth() const {
   if (auto* w = GetComponent<UIWidget>()) return w->depth();
-  int best = INT_MIN;
-  std::vector<UIWidget*> below;
-  gameObject()->GetComponentsInChildren(below);
-  for (UIWidget* w : below) best = std::max(best, w->depth());
-  return best;
+  return DeepestWidget(transform());
 }
 
 }  // namespace engine
