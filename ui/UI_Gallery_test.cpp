@@ -13,6 +13,7 @@
 #include "engine/testing/GLTest.h"
 #include "engine/ui/UIRoot.h"
 #include "ui/UI_Gallery.h"
+#include "ui/UI_Popup.h"
 
 namespace {
 
@@ -44,6 +45,26 @@ TEST_F(GLGalleryTest, TheGalleryIsDrawnAndItsPictureWritten) {
     }
   EXPECT_GT(gold, 300);
   EXPECT_GT(blue, 3000);
+}
+
+TEST_F(GLGalleryTest, APopupDimsTheGalleryAndShowsItsOrangeButton) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("UIGallery"));
+  Step(2);
+  engine::Color titleBefore = Frame()->GetPixel(640, 720 - 42);
+  UI_Popup* p = UI_Popup::ShowOK("NOTICE", "A new motorbike is waiting.", true, 0);
+  Step(2);
+  auto frame = Frame();
+  ASSERT_TRUE(engine::WriteAllBytes(ScreenshotPath("UIPopup.png"), frame->EncodeToPNG()));
+  auto* ok = p->UI_buttons[0]->Get<engine::UIButton>(0);
+  engine::Vector3 centre = ok->transform()->TransformPoint({p->BUTTON_SIZE.x / 2, -p->BUTTON_SIZE.y / 2, 0});
+  engine::Vector3 at = UI::camera()->WorldToScreenPoint(centre);
+  // Off the label's letters, on the button's orange face.
+  engine::Color face = frame->GetPixel(static_cast<int>(at.x) - 80, static_cast<int>(at.y));
+  EXPECT_GT(face.r, 0.85f);
+  EXPECT_GT(face.g, 0.4f);
+  EXPECT_LT(face.b, 0.3f);
+  engine::Color title = frame->GetPixel(640, 720 - 42);
+  EXPECT_LT(title.r, titleBefore.r * 0.6f) << "the shadow dims what lies below";
 }
 
 // Headless: a touch on each gallery button opens its screen.
