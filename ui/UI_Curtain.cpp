@@ -100,7 +100,10 @@ engine::Routine UI_Curtain::RunHere(engine::Routine fade) {
   if (!isActiveAndEnabled()) co_return;
   StartCoroutine(Flagged(std::move(fade), done));
   // A closed or destroyed curtain stops its half; the outer routine ends too.
-  co_await engine::Until([done, self] { return *done || !self || !self->isActiveAndEnabled(); });
+  // The wait is a named object: temporaries inside a co_await expression are
+  // destroyed twice by this compiler.
+  auto finished = engine::Until([done, self] { return *done || !self || !self->isActiveAndEnabled(); });
+  co_await finished;
 }
 
 engine::Routine UI_Curtain::Fade_010_Process(float visibleTime, float visibleCompleteTime, Callback onVisible,

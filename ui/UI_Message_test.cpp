@@ -132,10 +132,14 @@ TEST_F(UI_MessageTest, BackClosesOrAsksTheCallback) {
   EXPECT_EQ(said, std::vector<std::string>{"Close"}) << "the auto-close asks the callback";
   EXPECT_FALSE(asked->isClose) << "and the callback did not close it";
 
-  UI_Message* timed = UI_Message::Show(nullptr, "Hello", Side::Top, 0.5f, nullptr, -1, 1);
+  UI_Message* timed = UI_Message::Show(nullptr, "Hello", Side::Top, 0.5f, nullptr, -1, 0.5f);
+  engine::Ref<UI_Message> alive(timed);
   timed->Close();
-  Step(90, 1.0 / 60);  // the scheduled back after a manual close is harmless
+  Step(45, 1.0 / 60);  // the scheduled back after a manual close is harmless
+  ASSERT_TRUE(alive) << "destroyed a second after the close, not before";
   EXPECT_TRUE(timed->isClose);
+  Step(30, 1.0 / 60);
+  EXPECT_FALSE(alive);
 }
 
 }  // namespace
