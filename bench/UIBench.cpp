@@ -6,15 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "AllocationCounter.h"
+#include "OffscreenGL.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/UIBuild.h"
 #include "engine/ui/TweenAlpha.h"
@@ -80,11 +78,15 @@ void Frame(Screen200& s, int i) {
   World::Get().Step(1.0 / 60);
 }
 
-void Measure(benchmark::State& state, Screen200& s) {
+// With finish the GPU's work is waited for each frame, so the drawing counts too.
+void Measure(benchmark::State& state, Screen200& s, bool finish = false) {
   for (int i = 0; i < 120; ++i) Frame(s, i);  // warm: atlases, fonts, scratch storage
   long before = bench::AllocationCount();
   int i = 0;
-  for (auto _ : state) Frame(s, i++);
+  for (auto _ : state) {
+    Frame(s, i++);
+    if (finish) glFinish();
+  }
   state.counters["allocations/frame"] =
       benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["widgets"] = s.widgets;
@@ -101,18 +103,10 @@ void BM_UIFrame200Headless(benchmark::State& state) {
 BENCHMARK(BM_UIFrame200Headless)->Unit(benchmark::kMicrosecond);
 
 void BM_UIFrame200Rendered(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  ResetEngine();
-  std::string error;
-  auto device = GraphicsDevice::Open("bench", 1280, 720, true, error);
-  if (!device) {
-    state.SkipWithError(("no offscreen OpenGL context: " + error).c_str());
-    return;
-  }
-  Renderer::Set(std::make_unique<GLRenderer>());
+  auto device = bench::OpenOffscreen(state);
+  if (!device) return;
   Screen200 s = BuildScreen();
-  Measure(state, s);
-  glFinish();
+  Measure(state, s, true);
   ResetEngine();
   Renderer::Set(nullptr);
 }
