@@ -3,10 +3,8 @@
 // The allocations counter must stay at zero per cast.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "core/Vector3Raycast.h"
@@ -18,29 +16,17 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
-namespace {
-std::atomic<long> g_allocations{0};
+#include "AllocationCounter.h"
 
+namespace {
 // Bullet allocates through its own functions, not operator new.
 void* CountedMalloc(size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  bench::CountAllocation();
   return std::malloc(size);
 }
 void PlainFree(void* p) { std::free(p); }
 const bool g_bulletCounted = (btAlignedAllocSetCustom(CountedMalloc, PlainFree), true);
 }  // namespace
-
-// GCC takes the free() of a replaced operator delete for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace engine;
 
@@ -82,14 +68,14 @@ void BM_GroundProbe(benchmark::State& state) {
   probe.Calculate(0.5f);
   probe.Raycast(1 << 11);  // builds the shapes
   if (!g_bulletCounted) state.SkipWithError("allocations of Bullet not counted");
-  long before = g_allocations.load();
+  long before = bench::AllocationCount();
   float y = 0;
   for (auto _ : state) {
     if (moving) road->transform()->set_localPosition({0, y = y > 0.5f ? 0 : y + 0.01f, 0});
     benchmark::DoNotOptimize(probe.Raycast(1 << 11));
   }
   state.counters["allocations"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   ResetEngine();
 }
 BENCHMARK(BM_GroundProbe)->Arg(0)->Arg(1);

@@ -10,8 +10,18 @@
 #include "engine/io/File.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/UILocalize.h"
 
 REGISTER_COMPONENT(Localization);
+
+namespace {
+// Localised labels of the widget toolkit read texts and the font from this table.
+const bool kLabelSources = [] {
+  engine::UILocalize::SetSources([](const std::string& key) { return Localization::Get(key); },
+                                 [] { return Localization::font.get(); });
+  return true;
+}();
+}  // namespace
 
 namespace {
 

@@ -9,6 +9,11 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UIBuild.h"
+#include "engine/ui/UIFont.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILocalize.h"
+#include "engine/ui/UIRoot.h"
 
 namespace {
 
@@ -123,6 +128,28 @@ TEST_F(LocalizationTest, SwitchingLanguageTellsTheUiRootsOnce) {
   EXPECT_EQ(LocalizeProbe::calls, 0);
   Localization::set_language("Vietnamese");
   EXPECT_EQ(LocalizeProbe::calls, 1);
+}
+
+TEST_F(LocalizationTest, LocalisedLabelsTakeTheNewTextAndTheTablesFont) {
+  Load("KEY,English,Vietnamese\nGARAGE,GARAGE,GARA\n");
+  engine::UIRoot* root = engine::UIBuild::Root();
+  engine::UILabel* label = engine::UIBuild::Label(root->gameObject(), "Title", "GARAGE", 24, 0);
+  label->gameObject()->AddComponent<engine::UILocalize>();
+  engine::UILabel* hidden = engine::UIBuild::Label(root->gameObject(), "Hidden", "GARAGE", 24, 0);
+  hidden->gameObject()->AddComponent<engine::UILocalize>();
+  hidden->gameObject()->SetActive(false);
+  EXPECT_EQ(label->text(), "GARAGE");
+  WriteContent("Fonts/Bold.json",
+               R"({"data": {"type": "UIFont", "fontPath": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}})");
+  auto* bold = engine::Resources::Load<engine::UIFont>("Fonts/Bold");
+  ASSERT_NE(bold, nullptr);
+  Localization::font = bold;
+  Localization::set_language("Vietnamese");
+  EXPECT_EQ(label->text(), "GARA");
+  EXPECT_EQ(label->font().get(), bold);
+  EXPECT_EQ(hidden->text(), "GARAGE") << "an inactive label is not told";
+  hidden->gameObject()->SetActive(true);
+  EXPECT_EQ(hidden->text(), "GARA") << "it looks its text up when it shows";
 }
 
 TEST_F(LocalizationTest, WithoutATableKeysShowAsTheyAre) {

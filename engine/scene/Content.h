@@ -240,11 +240,15 @@ struct Codec<T, std::enable_if_t<Declared<T> && !std::is_base_of_v<Object, T>>> 
 };
 
 // References: {"asset": "Prefab/..."}, {"ref": "Child/Path"} inside the
-// template or scene, {"id": n} to a live object (used when cloning).
+// template or scene, {"id": n} to a live object (used when cloning). A
+// "component" type name picks that component of the object, for references
+// to a base type such as Component.
 namespace detail {
 GameObject* AsGameObject(Object* o);  // o when it is a GameObject
 Object* AsObject(GameObject* go);
 Object* FindComponent(GameObject* go, bool (*match)(Object*));
+// The component of a registered type name on the object (for "component").
+Object* FindComponentNamed(GameObject* go, const std::string& typeName);
 void WriteRef(const Object* o, Json& j, SaveContext& ctx);
 }  // namespace detail
 
@@ -272,10 +276,12 @@ struct Codec<Ref<T>> {
       r = Resolve(Object::FindByInstanceID(j["id"].get<int>()));
     } else if (j.contains("ref")) {
       std::string path = j["ref"].get<std::string>();
+      std::string component = j.value("component", std::string());
       Ref<T>* target = &r;
-      ctx.Defer([target, path, &ctx] {
+      ctx.Defer([target, path, component, &ctx] {
         GameObject* go = ctx.FindPath(path);
-        T* t = go ? Resolve(detail::AsObject(go)) : nullptr;
+        Object* o = go && !component.empty() ? detail::FindComponentNamed(go, component) : detail::AsObject(go);
+        T* t = go ? Resolve(o) : nullptr;
         if (!t) ctx.Error("reference \"" + path + "\" found nothing of the expected type");
         *target = t;
       });

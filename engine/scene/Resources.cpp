@@ -137,6 +137,11 @@ Object* FindComponent(GameObject* go, bool (*match)(Object*)) {
     if (!c->destroyed() && match(c.get())) return c.get();
   return nullptr;
 }
+Object* FindComponentNamed(GameObject* go, const std::string& typeName) {
+  for (auto& c : go->components())
+    if (!c->destroyed() && c->typeName() == typeName) return c.get();
+  return nullptr;
+}
 void WriteRef(const Object* o, Json& j, SaveContext& ctx) {
   if (!o || o->destroyed()) {
     j = nullptr;
@@ -151,8 +156,9 @@ void WriteRef(const Object* o, Json& j, SaveContext& ctx) {
   if (c) go = c->gameObject();
   std::string local = ctx.IndexPath(go);
   if (!local.empty()) {
-    // A component inside the tree is found again by type on its object.
+    // A component inside the tree is found again by its type on its object.
     j = {{"ref", local}};
+    if (c && !dynamic_cast<const Transform*>(c) && !c->typeName().empty()) j["component"] = c->typeName();
     return;
   }
   j = {{"id", o->GetInstanceID()}};

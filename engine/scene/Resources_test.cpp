@@ -139,3 +139,39 @@ TEST_F(ContentTest, BackgroundLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
   EXPECT_NE(GameObject::Find("Arrived"), nullptr);
   EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
 }
+
+namespace {
+
+// Holds references to components of any type, as a list a screen reads by index.
+class AnyLinks : public Component {
+ public:
+  std::vector<Ref<Component>> links;
+  template <class F>
+  static void Declare(F& f) {
+    f.field("links", &AnyLinks::links);
+  }
+};
+REGISTER_COMPONENT(AnyLinks);
+
+class ResourcesRefTest : public EngineTest {};
+
+TEST_F(ResourcesRefTest, AComponentNamePicksThatComponentAndClonesKeepIt) {
+  WriteContent("Prefab/Links.json", R"({"template": {"name": "Links",
+    "components": [{"type": "AnyLinks", "links": [{"ref": "Child", "component": "Spinner"}, {"ref": "Child"}]}],
+    "children": [{"name": "Child", "components": [{"type": "Spinner", "speed": 3}]}]}})");
+  UseTestContent();
+  GameObject* go = Instantiate(Resources::Load("Prefab/Links"));
+  ASSERT_NE(go, nullptr);
+  auto* links = go->GetComponent<AnyLinks>();
+  ASSERT_EQ(links->links.size(), 2u);
+  EXPECT_NE(dynamic_cast<Spinner*>(links->links[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<Transform*>(links->links[1].get()), nullptr) << "without a name: the object's first component";
+  GameObject* copy = Instantiate(go);
+  auto* copied = copy->GetComponent<AnyLinks>();
+  auto* spinner = dynamic_cast<Spinner*>(copied->links[0].get());
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_EQ(spinner->gameObject()->transform()->parent(), copy->transform()) << "the clone's own child";
+  EXPECT_EQ(spinner->speed, 3);
+}
+
+}  // namespace
