@@ -93,8 +93,8 @@ TEST_F(ContentTest, MissingAndBrokenFilesAreReportedWithTheirPath) {
   WriteContent("Prefab/Odd.json", R"({"template": {"name": "Odd", "components": [{"type": "Nope"}, {"type": "Spinner", "speed": "fast"}]}})");
   GameObject* odd = Instantiate(Resources::Load("Prefab/Odd"));
   ASSERT_NE(odd, nullptr);
-  EXPECT_TRUE(HasLog(LogType::Error, "unknown component type \"Nope\""));
-  EXPECT_TRUE(HasLog(LogType::Error, "field \"speed\""));
+  EXPECT_TRUE(HasLog(LogType::Error, "Odd.json: template.components[0].type: unknown component type \"Nope\""));
+  EXPECT_TRUE(HasLog(LogType::Error, "Odd.json: template.components[1].speed: expected a number, found a text"));
   EXPECT_FLOAT_EQ(odd->GetComponent<Spinner>()->speed, 1.0f);
 }
 
