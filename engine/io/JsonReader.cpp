@@ -31,8 +31,10 @@ class TreeBuilder {
   bool end_object() { return Close(); }
   bool start_array(size_t) { return Open(Json::array()); }
   bool end_array() { return Close(); }
-  bool parse_error(size_t position, const std::string&, const Json::exception& e) {
+  bool parse_error(size_t position, const std::string& token, const Json::exception& e) {
     errorByte = position;
+    // A number too large is reported after it was read: point at its start.
+    if (dynamic_cast<const Json::out_of_range*>(&e) && token.size() < position) errorByte = position - token.size() + 1;
     message = e.what();
     return false;
   }

@@ -174,11 +174,19 @@ bool JsonReader::ReadValue(const Json& value, T& out) {
 
 template <class T>
 bool JsonReader::ReadValue(const Json& value, T& out, std::type_identity_t<T> min, std::type_identity_t<T> max) {
-  static_assert(std::is_arithmetic_v<T>, "a range needs numbers");
-  T v{};
-  if (!ReadValue(value, v)) return false;
-  if (!(v >= min && v <= max)) return OutOfRange(value, Text(min), Text(max));  // NaN is outside too
-  out = v;
+  static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, "a range needs numbers");
+  // Read wide first, so a value outside T's own range is reported against [min, max].
+  using Wide = std::conditional_t<std::is_floating_point_v<T>, double,
+                                  std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>>;
+  Wide v{};
+  bool read = false;
+  if constexpr (std::is_floating_point_v<T>)
+    read = ReadNumber(value, v);
+  else
+    read = ReadWhole(value, v);
+  if (!read) return false;
+  if (!(v >= static_cast<Wide>(min) && v <= static_cast<Wide>(max))) return OutOfRange(value, Text(min), Text(max));  // NaN too
+  out = static_cast<T>(v);
   return true;
 }
 
