@@ -193,6 +193,12 @@ std::string JsonReader::NumberText(double v) {
   return std::string(buf, res.ptr);
 }
 
+std::string JsonReader::FloatText(float v) {
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
+}
+
 std::string JsonReader::Describe(const Json& value) {
   switch (value.type()) {
     case Json::value_t::null: return "null";

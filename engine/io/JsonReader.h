@@ -117,6 +117,7 @@ class JsonReader {
   template <class T>
   static std::string Text(T v);
   static std::string NumberText(double v);
+  static std::string FloatText(float v);
 
   std::string source_;
   mutable int errors_ = 0;
@@ -126,7 +127,9 @@ class JsonReader {
 
 template <class T>
 std::string JsonReader::Text(T v) {
-  if constexpr (std::is_floating_point_v<T>)
+  if constexpr (std::is_same_v<T, float>)
+    return FloatText(v);
+  else if constexpr (std::is_floating_point_v<T>)
     return NumberText(static_cast<double>(v));
   else if constexpr (std::is_same_v<T, bool>)
     return v ? "true" : "false";
@@ -162,7 +165,8 @@ bool JsonReader::ReadValue(const Json& value, T& out) {
     double d = 0;
     if (!ReadNumber(value, d)) return false;
     constexpr double most = static_cast<double>(std::numeric_limits<T>::max());
-    if (d > most || d < -most) return OutOfRange(value, Text(-std::numeric_limits<T>::max()), Text(std::numeric_limits<T>::max()));
+    if (d > most || d < -most)
+      return OutOfRange(value, Text(-std::numeric_limits<T>::max()), Text(std::numeric_limits<T>::max()));
     out = static_cast<T>(d);
   } else {
     static_assert(std::is_same_v<T, std::string>, "JsonReader reads bools, numbers, enums and texts");
