@@ -95,37 +95,25 @@ const Fields<T>& FieldsOf() {
   return fields;
 }
 
-// Reads the members of a JSON object into a declared value; unknown names and
-// values that do not fit are reported at their member path and skipped.
+// Reads each member of the object `j` with read(name, value), which returns
+// false for a name the type does not declare; such names are reported unless
+// `reserved`, and so are values that do not fit, each at its member path.
+void ReadMembers(const Json& j, LoadContext& ctx, const std::string& typeName,
+                 std::initializer_list<const char*> reserved,
+                 const std::function<bool(const std::string&, const Json&)>& read);
+
+// Reads the members of a JSON object into a declared value.
 template <class T>
 void ReadFields(const Json& j, T& value, LoadContext& ctx, const char* typeName,
                 std::initializer_list<const char*> reserved = {}) {
-  if (!j.is_object()) {
-    ctx.Error(std::string("expected an object for ") + typeName + ", found " + JsonReader::Describe(j));
-    return;
-  }
-  const auto& fields = FieldsOf<T>().fields;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    auto at = ctx.Enter(it.key());
-    const TypedField<T>* f = nullptr;
-    for (auto& cand : fields)
-      if (cand.name == it.key()) {
-        f = &cand;
-        break;
+  ReadMembers(j, ctx, typeName, reserved, [&](const std::string& name, const Json& member) {
+    for (auto& f : FieldsOf<T>().fields)
+      if (f.name == name) {
+        f.read(value, member, ctx);
+        return true;
       }
-    if (!f) {
-      bool skip = false;
-      for (const char* r : reserved) skip = skip || it.key() == r;
-      if (!skip) ctx.Error(std::string(typeName) + " has no such field");
-      continue;
-    }
-    // Codecs report what they cannot read; this catches one that throws instead.
-    try {
-      f->read(value, it.value(), ctx);
-    } catch (const std::exception& e) {
-      ctx.Error(e.what());
-    }
-  }
+    return false;
+  });
 }
 
 // A member of `object` read through its codec, with the path at the member;

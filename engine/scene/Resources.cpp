@@ -105,23 +105,11 @@ GameObject* BuildAndWake(const Json& node, const std::string& source, const char
 // declares; `reserved` names are the node's own (read by the caller).
 void ReadDeclaredFields(const TypeInfo& info, Object& obj, const Json& node, LoadContext& ctx,
                         std::initializer_list<const char*> reserved) {
-  for (auto it = node.begin(); it != node.end(); ++it) {
-    bool skip = false;
-    for (const char* r : reserved) skip = skip || it.key() == r;
-    if (skip) continue;
-    auto at = ctx.Enter(it.key());
-    const FieldInfo* f = info.FindField(it.key());
-    if (!f) {
-      ctx.Error(info.name + " has no such field");
-      continue;
-    }
-    // Codecs report what they cannot read; this catches one that throws instead.
-    try {
-      f->read(obj, it.value(), ctx);
-    } catch (const std::exception& e) {
-      ctx.Error(e.what());
-    }
-  }
+  ReadMembers(node, ctx, info.name, reserved, [&](const std::string& name, const Json& member) {
+    const FieldInfo* f = info.FindField(name);
+    if (f) f->read(obj, member, ctx);
+    return f != nullptr;
+  });
 }
 
 // Paths whose data object is being read: a reference back to one of them
@@ -176,6 +164,27 @@ std::unique_ptr<Object> LoadJsonAsset(const std::string& path, const std::string
 }  // namespace
 
 // ------------------------------------------------------------- contexts
+
+void ReadMembers(const Json& j, LoadContext& ctx, const std::string& typeName,
+                 std::initializer_list<const char*> reserved,
+                 const std::function<bool(const std::string&, const Json&)>& read) {
+  if (!j.is_object()) {
+    ctx.Error("expected an object for " + typeName + ", found " + JsonReader::Describe(j));
+    return;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (std::find_if(reserved.begin(), reserved.end(), [&](const char* r) { return it.key() == r; }) !=
+        reserved.end())
+      continue;
+    auto at = ctx.Enter(it.key());
+    // Codecs report what they cannot read; this catches one that throws instead.
+    try {
+      if (!read(it.key(), it.value())) ctx.Error(typeName + " has no such field");
+    } catch (const std::exception& e) {
+      ctx.Error(e.what());
+    }
+  }
+}
 
 GameObject* LoadContext::FindPath(const std::string& path) const {
   if (roots.empty()) return nullptr;
