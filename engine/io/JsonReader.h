@@ -84,7 +84,7 @@ class JsonReader {
   template <class T>
   bool Read(const Json& object, std::string_view name, T& out, std::type_identity_t<T> min,
             std::type_identity_t<T> max, Need need = Optional);
-  // An array of `least` to `most` numbers into out[0..]; the count read, or 0
+  // An array of `least` to `most` (at most 16) numbers into out[0..]; the count read, or 0
   // (logged) when the value is anything else. `out` is untouched on failure.
   size_t ReadFloats(const Json& value, float* out, size_t least, size_t most);
 
