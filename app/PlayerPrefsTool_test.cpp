@@ -217,6 +217,24 @@ TEST_F(PlayerPrefsToolTest, DeleteKeyRemovesCheckEntries) {
   EXPECT_FALSE(PlayerPrefs::HasKey("[P] k_B"));
 }
 
+TEST_F(PlayerPrefsToolTest, CategoryScopesPutBackTheCategoryTheyFound) {
+  {
+    PlayerPrefsTool::CategoryScope outer("[A] ");
+    PlayerPrefsTool::SetInt("k", 1);
+    {
+      PlayerPrefsTool::CategoryScope inner("[B] ");
+      PlayerPrefsTool::SetInt("k", 2);
+    }
+    EXPECT_EQ(PlayerPrefsTool::category, "[A] ");
+    PlayerPrefsTool::SetInt("j", 3);
+  }
+  EXPECT_EQ(PlayerPrefsTool::category, "[P] ");
+  EXPECT_EQ(PlayerPrefs::GetInt("[A] k"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("[B] k"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("[A] j"), 3);
+  EXPECT_FALSE(PlayerPrefs::HasKey("[P] k"));
+}
+
 // The database keeps a float's exact bits, so a guarded NaN or infinity still
 // matches its check entry after a restart instead of reading as edited.
 TEST_F(PlayerPrefsToolTest, GuardedFloatsWithoutAnOrdinaryValueSurviveARestart) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/MaterialAsset.h"
+
 namespace engine {
 
 REGISTER_COMPONENT(MeshRenderer);
@@ -11,6 +13,11 @@ std::vector<MeshRenderer*>& MeshRenderer::Registry() {
   return renderers;
 }
 const std::vector<MeshRenderer*>& MeshRenderer::allRenderers() { return Registry(); }
+const Material& MeshRenderer::drawnMaterial() const {
+  if (MaterialAsset* shared = sharedMaterial.get()) return *shared;
+  return material;
+}
+
 void MeshRenderer::OnEnable() { Registry().push_back(this); }
 void MeshRenderer::OnDisable() { std::erase(Registry(), this); }
 

@@ -26,14 +26,21 @@ struct Material {
   }
 };
 
+class MaterialAsset;
+
 class MeshRenderer : public Component {
  public:
+  // The renderer's own material, used while no shared material is set.
   Material material;
+  // An authored material shared with other renderers ({"asset": "Materials/..."}).
+  Ref<MaterialAsset> sharedMaterial;
 
   template <class F>
   static void Declare(F& f) {
-    f.field("material", &MeshRenderer::material);
+    f.field("material", &MeshRenderer::material).field("sharedMaterial", &MeshRenderer::sharedMaterial);
   }
+  // What the renderer draws with.
+  const Material& drawnMaterial() const;
   void OnEnable() override;
   void OnDisable() override;
   static const std::vector<MeshRenderer*>& allRenderers();

@@ -2,6 +2,7 @@
 // declarations of components, data objects and plain records, and the contexts
 // that resolve references while a template or scene is built.
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -212,6 +213,30 @@ struct Codec<std::vector<T>> {
     v = std::move(read);
   }
   static void Write(const std::vector<T>& v, Json& j, SaveContext& ctx) {
+    j = Json::array();
+    for (auto& e : v) {
+      Json item;
+      Codec<T>::Write(e, item, ctx);
+      j.push_back(std::move(item));
+    }
+  }
+};
+
+// Fixed-size arrays: authored lists of at most N values; missing ones keep their value.
+template <class T, size_t N>
+struct Codec<std::array<T, N>> {
+  static void Read(const Json& j, std::array<T, N>& v, LoadContext& ctx) {
+    if (!j.is_array() || j.size() > N) {
+      ctx.Error("expected a list of at most " + std::to_string(N) + " values, found " +
+                (j.is_array() ? std::to_string(j.size()) + " values" : JsonReader::Describe(j)));
+      return;
+    }
+    for (size_t i = 0; i < j.size(); ++i) {
+      auto at = ctx.Enter(i);
+      Codec<T>::Read(j[i], v[i], ctx);
+    }
+  }
+  static void Write(const std::array<T, N>& v, Json& j, SaveContext& ctx) {
     j = Json::array();
     for (auto& e : v) {
       Json item;
