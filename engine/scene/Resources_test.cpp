@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include "engine/scene/Content.h"
@@ -35,9 +36,11 @@ class Tuning : public DataObject {
   int laps = 0;
   std::vector<std::string> names;
   Ref<Tuning> next;
+  std::array<int, 2> pair{};
   template <class F>
   static void Declare(F& f) {
     f.field("laps", &Tuning::laps).field("names", &Tuning::names).field("next", &Tuning::next);
+    f.field("pair", &Tuning::pair);
   }
 };
 REGISTER_COMPONENT(Tuning);
@@ -139,6 +142,10 @@ TEST_F(ContentTest, MalformedContentIsLoggedWithItsFileAndPlaceAndTheRunGoesOn) 
        "Prefab/Manager/LapsText.json: data.laps: expected a whole number, found a text"},
       {"Prefab/Manager/NameNumber.json", R"({"data": {"type": "Tuning", "names": ["a", 2]}})",
        "Prefab/Manager/NameNumber.json: data.names[1]: expected a text, found the number 2"},
+      {"Prefab/Manager/LongPair.json", R"({"data": {"type": "Tuning", "pair": [1, 2, 3]}})",
+       "Prefab/Manager/LongPair.json: data.pair: expected a list of at most 2 values, found 3 values"},
+      {"Prefab/Manager/PairText.json", R"({"data": {"type": "Tuning", "pair": [1, "2"]}})",
+       "Prefab/Manager/PairText.json: data.pair[1]: expected a whole number, found a text"},
       {"Prefab/Layer.json", R"({"template": {"layer": 40}})",
        "Prefab/Layer.json: template.layer: the number 40 is out of range (0 to 31)"},
       {"Prefab/Child.json", R"({"template": {"children": [{"name": "A"}, [1]]}})",
