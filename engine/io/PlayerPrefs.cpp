@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <mutex>
@@ -58,12 +59,16 @@ float FloatFromRow(sqlite3_stmt* st, bool& ok) {
     return std::bit_cast<float>(static_cast<uint32_t>(bits));
   }
   if (sqlite3_column_type(st, 3) != SQLITE_NULL) ok = false;
-  switch (sqlite3_column_type(st, 4)) {
-    case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
-    case SQLITE_FLOAT:
-    case SQLITE_INTEGER: return static_cast<float>(sqlite3_column_double(st, 4));
-    default: ok = false; return 0;
+  int type = sqlite3_column_type(st, 4);
+  if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+  double d = sqlite3_column_double(st, 4);
+  // Such a row was written from a float: anything larger was edited in.
+  if ((type != SQLITE_FLOAT && type != SQLITE_INTEGER) ||
+      (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())) {
+    ok = false;
+    return 0;
   }
+  return static_cast<float>(d);
 }
 
 // One row of (rowid, key, type, ival, fval, sval); false with the reason

@@ -119,14 +119,15 @@ TEST_F(PlayerPrefsTest, RowsThatCannotBeReadAreSkippedInOneLogLineAndTheRestKept
       "INSERT INTO prefs VALUES ('textNull', 2, NULL, NULL, NULL);"
       "INSERT INTO prefs VALUES ('floatText', 1, NULL, 'x', NULL);"
       "INSERT INTO prefs VALUES ('floatBits', 1, -5, NULL, NULL);"
+      "INSERT INTO prefs VALUES ('floatHuge', 1, NULL, 1e300, NULL);"
       "INSERT INTO prefs VALUES (X'6b6579', 2, NULL, NULL, 'blob key');");
   EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
   EXPECT_EQ(PlayerPrefs::GetString("key"), "blob key");
-  for (const char* key : {"type9", "typeText", "intText", "intHuge", "textNull", "floatText", "floatBits"})
+  for (const char* key : {"type9", "typeText", "intText", "intHuge", "textNull", "floatText", "floatBits", "floatHuge"})
     EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].second, "preferences: " + PlayerPrefs::filePath() +
-                                ": skipped 8 rows that cannot be read (first: row 1: no key)");
+                                ": skipped 9 rows that cannot be read (first: row 1: no key)");
   // Saving still works and the next start reads what was saved.
   PlayerPrefs::SetInt("after", 2);
   EXPECT_TRUE(PlayerPrefs::Save());
