@@ -6,6 +6,7 @@
 #include "app/DataContains.h"
 #include "app/GameController.h"
 #include "core/Localization.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
@@ -94,10 +95,22 @@ TEST_F(LocalizationTest, MissingLanguageFallsBackToTheEnglishColumn) {
 }
 
 TEST_F(LocalizationTest, DataEndingInsideQuotesLosesAndLogsTheRow) {
-  Load("KEY,English\nOK,fine\nBROKEN,\"never closed\n");
-  EXPECT_EQ(Localization::Get("OK"), "fine");
+  Load("KEY,English\r\nOK,\"fine,\r\nreally\"\r\nBROKEN,\"never closed\r\n");
+  EXPECT_EQ(Localization::Get("OK"), "fine,\nreally");
   EXPECT_EQ(Localization::Get("BROKEN"), "BROKEN");
-  EXPECT_TRUE(HasLog(engine::LogType::Warning, "BROKEN"));
+  EXPECT_TRUE(HasLog(engine::LogType::Warning,
+                     "Localization/Table.csv:4: the table ends inside a quoted cell; the row \"BROKEN\" is lost"));
+}
+
+TEST_F(LocalizationTest, HeaderWithoutLanguagesIsReportedAndKeysShowAsTheyAre) {
+  for (const char* table : {"", "KEY\nGARAGE,GARA\n", "\"KEY,English\n"}) {
+    engine::ResetEngine();
+    logs.clear();
+    Load(table);
+    EXPECT_EQ(Localization::Get("GARAGE"), "GARAGE") << table;
+    EXPECT_TRUE(Localization::knownLanguages().empty()) << table;
+    EXPECT_TRUE(HasLog(engine::LogType::Warning, "Localization/Table.csv:1: the header row names no language")) << table;
+  }
 }
 
 // Stands in for the widget toolkit's root and labels, which register under their own names.
