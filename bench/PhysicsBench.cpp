@@ -3,8 +3,6 @@
 // The allocations counter must stay at zero per cast.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
-
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -17,6 +15,8 @@
 #include "engine/physics/Physics.h"
 
 #include <LinearMath/btAlignedAllocator.h>
+
+#include "AllocationCounter.h"
 
 namespace {
 // Bullet allocates through its own functions, not operator new.

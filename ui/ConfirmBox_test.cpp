@@ -16,6 +16,25 @@ namespace {
 
 class ConfirmBoxTest : public UITest {};
 
+TEST_F(ConfirmBoxTest, TheCanvasLayersContentLoadsWithoutAFault) {
+  for (const char* path : {"UI/Popups/ConfirmBox", "UI/Popups/WaitingBox", "UI/Popups/WaitingBoxSmall",
+                           "UI/Effects/MoneyEffect", "UI/Effects/ComboEffect", "Anim/CoinIcon", "Anim/ComboEffect",
+                           "Prefab/Manager/GiftDatabase"}) {
+    SCOPED_TRACE(path);
+    Object* asset = Resources::Load(path);
+    ASSERT_NE(asset, nullptr);
+    if (dynamic_cast<Prefab*>(asset)) EXPECT_NE(Instantiate(asset), nullptr);
+  }
+  for (auto& [type, line] : logs) EXPECT_NE(type, LogType::Error) << line;
+  auto* gifts = Resources::Load<GiftDatabase>("Prefab/Manager/GiftDatabase");
+  for (GiftType t : {GiftType::Coin, GiftType::Health, GiftType::RemoveAds, GiftType::Oil, GiftType::Helmet}) {
+    Gift g;
+    ASSERT_TRUE(gifts->GetGift(t, g));
+    ASSERT_TRUE(g.getGiftSprite);
+    EXPECT_NE(g.getGiftSprite->texture(), nullptr);
+  }
+}
+
 TEST_F(ConfirmBoxTest, SetupMakesOneBoxFromItsTemplateAndStacksIt) {
   ConfirmBox* box = ConfirmBox::Setup();
   ASSERT_NE(box, nullptr);

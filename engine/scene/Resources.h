@@ -32,7 +32,6 @@ class Resources {
   static void UnloadAll();
   // Reads a JSON file; null with a log line (path, line, column) when broken.
   static bool ReadJsonFile(const std::string& file, Json& out, bool logMissing = true);
-  static bool ParseJson(const std::string& file, const std::string& text, Json& out);
   // The asset at a path from the text of its JSON file, read elsewhere (the
   // loader of LoadAsync reads files off the main thread).
   static Object* LoadFromJsonText(const std::string& path, const std::string& text);

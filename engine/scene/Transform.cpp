@@ -11,6 +11,7 @@ void Transform::DetachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  ++parentStamp_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -21,6 +22,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   ++changeStamp_;
+  ++parentStamp_;
   if (parent) parent->children_.push_back(this);
   if (worldPositionStays) {
     set_position(wp);

@@ -75,12 +75,16 @@ class Transform : public Component {
   // Grows with every change of any transform's local values or parent, so a
   // cache of world poses (the physics world) knows when it must look again.
   static uint64_t changeStamp() { return changeStamp_; }
+  // Grows only when some transform changes its parent, so caches of what
+  // lies above an object (its panel, its UI root) know when to look again.
+  static uint64_t parentStamp() { return parentStamp_; }
 
  private:
   friend class GameObject;
   friend class World;
   void DetachFromParent();
   inline static uint64_t changeStamp_ = 0;
+  inline static uint64_t parentStamp_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;
