@@ -291,6 +291,9 @@ def button_node(name, size, pos, color, label, anchor=(0.5, 0.5), pivot=(0.5, 0.
                 [node("Label", [stretch(), text(label, label_size)])])
 
 
+# Root canvases scale with the screen against the 1280 by 720 design, as the widget screens do.
+SCALER = {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1}
+
 SPIN = {"type": "TweenAnimation", "animationType": 4, "endValueV3": [0, 0, -360], "duration": 1.0, "easeType": 1,
         "loops": -1, "isRelative": True, "isIndependentUpdate": True, "rotateMode": 1}
 
@@ -309,6 +312,7 @@ def confirm_box():
     root = node("ConfirmBox", [
         stretch(),
         {"type": "Canvas", "renderMode": 1, "sortingLayerName": "Popup"},
+        SCALER,
         {"type": "GraphicRaycaster"},
         {"type": "CanvasGroup"},
         {"type": "ConfirmBox", "isPopup": True, "mainPanel": {"ref": "MainPanel"},
@@ -343,6 +347,7 @@ def waiting_box():
     root = node("WaitingBox", [
         stretch(),
         {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 1000},
+        SCALER,
         {"type": "GraphicRaycaster"},
         {"type": "WaitingBox", "msgText": {"ref": "Main/Panel/Status"},
          "cancelButton": {"ref": "Main/Panel/CancelButton"}, "main": {"ref": "Main"},
@@ -355,6 +360,7 @@ def waiting_box_small():
     root = node("WaitingBoxSmall", [
         stretch(),
         {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 1000},
+        SCALER,
         {"type": "GraphicRaycaster"},
         {"type": "WaitingSmallBox", "msgText": {"ref": "Panel/Status"}, "cancelButton": {"ref": "Panel/CancelButton"}},
     ], [

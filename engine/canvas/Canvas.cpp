@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/canvas/CanvasLayer.h"
+#include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/SortingLayer.h"
 #include "engine/core/World.h"
@@ -87,15 +89,19 @@ void Canvas::SortedCanvases(std::vector<Canvas*>& out) {
 void Canvas::FitScreen() {
   auto* rt = GetComponent<RectTransform>();
   if (!rt || !isRootCanvas()) return;
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  int sw = Screen::width(), sh = Screen::height();
+  auto* scaler = GetComponent<CanvasScaler>();
+  float k = scaler && scaler->enabled() ? scaler->ScaleFor(sw, sh) : 1.0f;
+  float w = static_cast<float>(sw), h = static_cast<float>(sh);
   rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
   rt->pivot = {0.5f, 0.5f};
-  rt->sizeDelta = {w, h};
+  rt->sizeDelta = {w / k, h / k};
   Transform* t = transform();
   // World positions under a root canvas are screen pixels, wherever it hangs.
   Vector3 want{w * 0.5f, h * 0.5f, 0};
   if (!(t->position() == want)) t->set_position(want);
-  if (!(t->localScale() == Vector3::one())) t->set_localScale(Vector3::one());
+  Vector3 scale{k, k, k};
+  if (!(t->localScale() == scale)) t->set_localScale(scale);
   if (!(t->localRotation() == Quaternion::identity())) t->set_localRotation(Quaternion::identity());
 }
 
@@ -126,9 +132,13 @@ void Canvas::OnEnable() {
   World::AddHandlerOnce(World::Get().frameStartHandlers, &UpdateLayouts);
   sequence_ = nextSequence_++;
   Registry().push_back(this);
+  CanvasLayer::Get().AddCanvas();
   FitScreen();
 }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() {
+  std::erase(Registry(), this);
+  CanvasLayer::Get().RemoveCanvas();
+}
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasLayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -19,37 +19,51 @@ bool TakesPart(Canvas* sorting) {
     if (auto* r = c->GetComponent<GraphicRaycaster>(); r && r->enabled()) return true;
   return false;
 }
+
+Button* ButtonOf(GameObject* go) {
+  return go ? go->GetComponent<Button>() : nullptr;
+}
 }  // namespace
+
+// What a touch lands on: the hit graphic's button when it has one, else the
+// graphic's own object, which takes the touch and does nothing with it.
+class GraphicRaycaster::Receiver : public PointerReceiver {
+ public:
+  GameObject* HitTest(const Vector2& screen) override {
+    Graphic* hit = RaycastTopmost(screen);
+    if (Button* b = ClickTarget(hit)) return b->gameObject();
+    return hit ? hit->gameObject() : nullptr;
+  }
+  void OnPointerPress(GameObject* target, bool pressed, const PointerEvent&) override {
+    if (Button* b = ButtonOf(target)) b->SetPressed(pressed);
+  }
+  void OnPointerClick(GameObject* target, const PointerEvent&) override {
+    if (Button* b = ButtonOf(target)) b->Press();
+  }
+  void OnPointerDragStart(GameObject*, const PointerEvent&) override {}
+  void OnPointerDrag(GameObject*, const PointerEvent&) override {}
+  void OnPointerDragEnd(GameObject*, const PointerEvent&) override {}
+  void OnPointerHover(GameObject*, bool, const PointerEvent&) override {}
+};
+
+PointerRouter& GraphicRaycaster::Router() {
+  static PointerRouter router;
+  return router;
+}
 
 Graphic* GraphicRaycaster::RaycastTopmost(const Vector2& screen) {
   Canvas::UpdateLayouts();
   static std::vector<Canvas*> canvases;
-  static std::vector<Transform*> stack;
   Canvas::SortedCanvases(canvases);
-  // Front to back: the first hit of the front-most canvas wins; inside a
-  // canvas the last graphic in hierarchy order is in front.
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    Canvas* canvas = *it;
-    if (!TakesPart(canvas)) continue;
-    Graphic* best = nullptr;
-    stack.clear();
-    stack.push_back(canvas->transform());
-    while (!stack.empty()) {
-      Transform* t = stack.back();
-      stack.pop_back();
-      GameObject* go = t->gameObject();
-      if (go->destroyed() || !go->activeInHierarchy()) continue;
-      if (t != canvas->transform())
-        if (auto* nested = go->GetComponent<Canvas>(); nested && nested->enabled() && nested->sortingCanvas() == nested)
-          continue;  // sorts on its own
-      auto* g = go->GetComponent<Graphic>();
-      if (g && g->enabled() && g->raycastTarget && g->Raycast(screen) && CanvasGroup::AllowsRaycasts(t)) best = g;
-      auto& ch = t->children();
-      for (auto c = ch.rbegin(); c != ch.rend(); ++c) stack.push_back(*c);
-    }
-    if (best) return best;
+  TopmostHit best;
+  for (size_t i = 0; i < canvases.size(); ++i) {
+    if (!TakesPart(canvases[i])) continue;
+    CanvasLayer::ForEachGraphic(canvases[i], [&](Graphic* g, int order) {
+      if (g->raycastTarget && g->Raycast(screen) && CanvasGroup::AllowsRaycasts(g->transform()))
+        best.Offer(g->gameObject(), {static_cast<int>(i), order, 0});
+    });
   }
-  return nullptr;
+  return best.target() ? best.target()->GetComponent<Graphic>() : nullptr;
 }
 
 Button* GraphicRaycaster::ClickTarget(const Graphic* hit) {
@@ -59,44 +73,12 @@ Button* GraphicRaycaster::ClickTarget(const Graphic* hit) {
   return nullptr;
 }
 
-bool GraphicRaycaster::Tap(const Vector2& screen) {
-  Button* b = ClickTarget(RaycastTopmost(screen));
-  if (!b || !b->IsInteractable()) return false;
-  b->Press();
-  return true;
-}
-
 void GraphicRaycaster::ProcessTouches() {
-  for (const Touch& touch : Input::touches()) {
-    Finger* f = nullptr;
-    for (auto& x : fingers_)
-      if (x.id == touch.fingerId) f = &x;
-    if (touch.phase == TouchPhase::Began) {
-      Button* b = ClickTarget(RaycastTopmost(touch.position));
-      if (!f) {
-        fingers_.push_back({touch.fingerId, nullptr});
-        f = &fingers_.back();
-      }
-      f->pressed = b;
-      if (b) b->SetPressed(true);
-    } else if (f && (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)) {
-      Ref<Button> pressed = f->pressed;
-      int id = f->id;
-      std::erase_if(fingers_, [id](const Finger& x) { return x.id == id; });
-      if (!pressed) continue;
-      pressed->SetPressed(false);
-      if (touch.phase == TouchPhase::Ended && ClickTarget(RaycastTopmost(touch.position)) == pressed.get())
-        pressed->Press();
-    }
-  }
-  if (Input::touches().empty()) ForgetTouches();
+  static Receiver receiver;
+  Router().Process(receiver);
 }
 
-void GraphicRaycaster::ForgetTouches() {
-  for (auto& f : fingers_)
-    if (f.pressed) f.pressed->SetPressed(false);
-  fingers_.clear();
-}
+void GraphicRaycaster::ForgetTouches() { Router().Reset(); }
 
 void GraphicRaycaster::OnEnable() { World::AddHandlerOnce(World::Get().afterInputHandlers, &ProcessTouches); }
 

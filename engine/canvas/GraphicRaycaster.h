@@ -4,15 +4,15 @@
 // raycast targets, lie under the point and are not in a branch whose canvas
 // groups let touches through. The hit graphic takes the touch even when the
 // button above it is not interactable, as a panel in front blocks the ones
-// behind it.
+// behind it. Presses, releases and clicks come from the engine's pointer
+// router, once per frame after input sampling.
 #pragma once
-#include <vector>
-
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/core/Ref.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
 
 namespace engine {
 
@@ -25,11 +25,9 @@ class GraphicRaycaster : public Component {
   static Graphic* RaycastTopmost(const Vector2& screen);
   // The nearest button at or above the hit graphic's object, or null.
   static Button* ClickTarget(const Graphic* hit);
-  // A press and release at the same screen point, as a tap would give.
-  static bool Tap(const Vector2& screen);
 
   // Each frame after input sampling: a touch that began on a button and ends
-  // on the same button clicks it.
+  // on the same button, without moving away, clicks it.
   static void ProcessTouches();
   // Forgets the held touches (a reset of the engine).
   static void ForgetTouches();
@@ -37,11 +35,8 @@ class GraphicRaycaster : public Component {
   void OnEnable() override;
 
  private:
-  struct Finger {
-    int id;
-    Ref<Button> pressed;
-  };
-  static inline std::vector<Finger> fingers_;
+  class Receiver;
+  static PointerRouter& Router();
 };
 
 }  // namespace engine

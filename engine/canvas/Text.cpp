@@ -24,7 +24,9 @@ void Text::BuildQuads(std::vector<CanvasQuad>& out) const {
   for (int line = 0; line < lines; ++line) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    std::string part = text.substr(start, end - start);
+    // A single line is measured as it stands; only several lines are cut apart.
+    if (lines > 1) scratch_.assign(text, start, end - start);
+    const std::string& part = lines > 1 ? scratch_ : text;
     float pen = r.xMin();
     if (alignment != TextAnchor::Left) {
       float width = font->MeasureWidth(part, fontSize);

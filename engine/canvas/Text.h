@@ -25,6 +25,9 @@ class Text : public Graphic {
 
   // Glyph quads; nothing when the default font is not installed.
   void BuildQuads(std::vector<CanvasQuad>& out) const override;
+
+ private:
+  mutable std::string scratch_;  // one line of a text of several
 };
 
 }  // namespace engine
