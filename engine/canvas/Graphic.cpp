@@ -7,7 +7,10 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  if (!rect_) rect_ = GetComponent<RectTransform>();
+  return rect_.get();
+}
 
 Canvas* Graphic::canvas() const { return Canvas::Of(transform()); }
 

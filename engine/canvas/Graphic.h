@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -47,6 +48,7 @@ class Graphic : public Component {
   virtual void BuildQuads(std::vector<CanvasQuad>& out) const;
 
  protected:
+  mutable Ref<RectTransform> rect_;  // the object's own rectangle, found on first use
   // A quad over part of the rectangle (local coordinates) with a UV rectangle.
   void PushLocalQuad(std::vector<CanvasQuad>& out, const Rect& local, const Rect& uv, const Color& c,
                      const Texture2D* tex) const;

@@ -8,7 +8,12 @@ REGISTER_COMPONENT(RectTransform);
 
 RectTransform* RectTransform::parentRect() const {
   Transform* p = transform()->parent();
-  return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+  if (!p) return nullptr;
+  if (p != parentRectOf_ || !parentRect_) {
+    parentRect_ = p->gameObject()->GetComponent<RectTransform>();
+    parentRectOf_ = p;
+  }
+  return parentRect_.get();
 }
 
 Rect RectTransform::rect() const {

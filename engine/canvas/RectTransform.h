@@ -54,6 +54,9 @@ class RectTransform : public Component {
  private:
   Vector2 AnchorReference() const;
   Vector2 authoredPosition_;
+  // The parent's rectangle, looked up again when the parent changes or it goes.
+  mutable Ref<RectTransform> parentRect_;
+  mutable const Transform* parentRectOf_ = nullptr;
   Vector2 placedReference_;
   const Transform* placedParent_ = nullptr;
   bool placed_ = false;
