@@ -23,7 +23,9 @@ TEST_F(ConfirmBoxTest, TheCanvasLayersContentLoadsWithoutAFault) {
     SCOPED_TRACE(path);
     Object* asset = Resources::Load(path);
     ASSERT_NE(asset, nullptr);
-    if (dynamic_cast<Prefab*>(asset)) EXPECT_NE(Instantiate(asset), nullptr);
+    if (dynamic_cast<Prefab*>(asset)) {
+      EXPECT_NE(Instantiate(asset), nullptr);
+    }
   }
   for (auto& [type, line] : logs) EXPECT_NE(type, LogType::Error) << line;
   auto* gifts = Resources::Load<GiftDatabase>("Prefab/Manager/GiftDatabase");
