@@ -131,10 +131,7 @@ TEST_F(ToggleTest, AClickFlipsTheSwitchSlidesTheKnobAndCallsBack) {
   EXPECT_EQ(toggle->farmeBG->sprite.get(), onFrame);
   EXPECT_FLOAT_EQ(KnobX(), 640 + 30);
   Vector2 centre = Centre(toggle);
-  Input::FeedTouch(0, centre.x, centre.y, TouchAction::Down);
-  Step();
-  Input::FeedTouch(0, centre.x, centre.y, TouchAction::Up);
-  Step();  // the click comes in this frame; the knob starts in the next
+  Tap(centre);  // the click comes in the tap's last frame; the knob starts in the next
   EXPECT_FALSE(toggle->isOn);
   EXPECT_EQ(offs, 1);
   EXPECT_EQ(ons, 0);

@@ -43,12 +43,8 @@ class UITest : public engine::EngineTest {
     c->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
     return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
   }
-  void Tap(const engine::Vector2& p) {
-    engine::Input::FeedTouch(0, p.x, p.y, engine::TouchAction::Down);
-    Step();
-    engine::Input::FeedTouch(0, p.x, p.y, engine::TouchAction::Up);
-    Step();
-  }
+  using EngineTest::Tap;
+  void Tap(const engine::Vector2& p) { Tap(p.x, p.y); }
   // Steps frames of dt until the condition holds (at most `limit` seconds); the seconds it took.
   template <class Fn>
   double StepUntil(Fn&& done, double limit, double dt = 1.0 / 60) {

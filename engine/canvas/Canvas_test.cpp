@@ -47,12 +47,6 @@ class CanvasTest : public EngineTest {
     b->onClick.AddListener([clicks] { ++*clicks; });
     return b;
   }
-  void Touch(float x, float y) {
-    Input::FeedTouch(0, x, y, TouchAction::Down);
-    Step();
-    Input::FeedTouch(0, x, y, TouchAction::Up);
-    Step();
-  }
 };
 
 TEST_F(CanvasTest, RootCanvasCoversTheScreenAndAnchorsPlaceChildren) {
@@ -142,19 +136,19 @@ TEST_F(CanvasTest, TouchesClickTheFrontButtonOnly) {
   int backClicks = 0, frontClicks = 0, laterClicks = 0;
   MakeButton(back->transform(), "BackButton", {0, 0}, &backClicks);
   Button* fb = MakeButton(front->transform(), "FrontButton", {30, 0}, &frontClicks);
-  Touch(640, 360);  // over both
+  Tap(640, 360);  // over both
   EXPECT_EQ(frontClicks, 1);
   EXPECT_EQ(backClicks, 0);
-  Touch(600, 360);  // only the back one lies there
+  Tap(600, 360);  // only the back one lies there
   EXPECT_EQ(backClicks, 1);
 
   // Inside one canvas the later sibling is in front.
   MakeButton(front->transform(), "Later", {30, 0}, &laterClicks);
-  Touch(660, 360);
+  Tap(660, 360);
   EXPECT_EQ(laterClicks, 1);
   EXPECT_EQ(frontClicks, 1);
   fb->transform()->SetAsLastSibling();
-  Touch(660, 360);
+  Tap(660, 360);
   EXPECT_EQ(frontClicks, 2);
 
   // A press that ends elsewhere is no click.
@@ -174,18 +168,18 @@ TEST_F(CanvasTest, CanvasGroupsGateTouchesAndFade) {
   auto* group = front->gameObject()->AddComponent<CanvasGroup>();
 
   group->interactable = false;  // still in front: eats the touch
-  Touch(640, 360);
+  Tap(640, 360);
   EXPECT_EQ(frontClicks + backClicks, 0);
   EXPECT_FALSE(fb->IsInteractable());
 
   group->blocksRaycasts = false;  // lets touches through to the back
-  Touch(640, 360);
+  Tap(640, 360);
   EXPECT_EQ(backClicks, 1);
 
   group->blocksRaycasts = true;
   group->interactable = true;
   fb->interactable = false;
-  Touch(640, 360);
+  Tap(640, 360);
   EXPECT_EQ(frontClicks + backClicks, 1);
 
   auto* inner = fb->gameObject()->AddComponent<CanvasGroup>();
