@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -37,10 +39,12 @@ class Tuning : public DataObject {
   std::vector<std::string> names;
   Ref<Tuning> next;
   std::array<int, 2> pair{};
+  Rect area;
+  AnimationCurve curve;
   template <class F>
   static void Declare(F& f) {
     f.field("laps", &Tuning::laps).field("names", &Tuning::names).field("next", &Tuning::next);
-    f.field("pair", &Tuning::pair);
+    f.field("pair", &Tuning::pair).field("area", &Tuning::area).field("curve", &Tuning::curve);
   }
 };
 REGISTER_COMPONENT(Tuning);
@@ -146,6 +150,10 @@ TEST_F(ContentTest, MalformedContentIsLoggedWithItsFileAndPlaceAndTheRunGoesOn) 
        "Prefab/Manager/LongPair.json: data.pair: expected a list of at most 2 values, found 3 values"},
       {"Prefab/Manager/PairText.json", R"({"data": {"type": "Tuning", "pair": [1, "2"]}})",
        "Prefab/Manager/PairText.json: data.pair[1]: expected a whole number, found a text"},
+      {"Prefab/Manager/AreaShort.json", R"({"data": {"type": "Tuning", "area": [0, 0, 1]}})",
+       "Prefab/Manager/AreaShort.json: data.area: expected 4 numbers, found an array of 3"},
+      {"Prefab/Manager/CurveKeys.json", R"({"data": {"type": "Tuning", "curve": {"key": []}}})",
+       "Prefab/Manager/CurveKeys.json: data.curve.keys: missing"},
       {"Prefab/Layer.json", R"({"template": {"layer": 40}})",
        "Prefab/Layer.json: template.layer: the number 40 is out of range (0 to 31)"},
       {"Prefab/Child.json", R"({"template": {"children": [{"name": "A"}, [1]]}})",
