@@ -5,8 +5,9 @@
 namespace engine {
 
 CanvasLayer& CanvasLayer::Get() {
-  static CanvasLayer layer;
-  return layer;
+  // Never destroyed: the renderer's list of layers may go first at exit.
+  static CanvasLayer* layer = new CanvasLayer();
+  return *layer;
 }
 
 std::vector<Transform*>& CanvasLayer::Stack() {

@@ -2,7 +2,8 @@
 // pivot, a size and the anchored position (the pivot's offset from the anchor
 // reference point). The object's Transform keeps the local position; the
 // anchored position is read from it, and a layout pass keeps the anchored
-// position when the parent's rectangle changes (a new screen size).
+// position when the parent's rectangle changes (a new screen size). Templates
+// author the anchored position; waking places the object there.
 #pragma once
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
