@@ -36,7 +36,15 @@ void World::Reset() {
   onBeforeUpdate = nullptr;
   onRender = nullptr;
   frameStartHandlers.clear();
+  afterInputHandlers.clear();
   Time::Reset();
+}
+
+bool World::AddHandlerOnce(std::vector<std::function<void()>>& handlers, void (*fn)()) {
+  for (auto& h : handlers)
+    if (auto* f = h.target<void (*)()>(); f && *f == fn) return false;
+  handlers.push_back(fn);
+  return true;
 }
 
 // ---------------------------------------------------------------- objects
@@ -288,6 +296,7 @@ void World::Step(double frameSeconds) {
   if (steps == maxSteps && fixedAccumulator_ >= fixed) fixedAccumulator_ = std::fmod(fixedAccumulator_, fixed);
 
   if (onBeforeUpdate) onBeforeUpdate();
+  for (size_t i = 0; i < afterInputHandlers.size(); ++i) afterInputHandlers[i]();
   RunStarts();
   {
     size_t n = components_.size();

@@ -52,7 +52,12 @@ class World {
   std::function<void()> onFixedStep;     // after FixedUpdate hooks
   std::function<void()> onBeforeUpdate;  // input sampling
   std::function<void()> onRender;
-  std::vector<std::function<void()>> frameStartHandlers;  // async loads, timers
+  std::vector<std::function<void()>> frameStartHandlers;  // async loads, timers, tweens
+  std::vector<std::function<void()>> afterInputHandlers;  // after input sampling: pointer routing
+  // Adds a plain function to a handler list unless it is there already; a
+  // reset empties the lists, so engine parts call it whenever they need one.
+  // True when it was added now.
+  static bool AddHandlerOnce(std::vector<std::function<void()>>& handlers, void (*fn)());
 
   // Objects.
   void Adopt(GameObject* go);

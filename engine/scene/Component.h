@@ -56,6 +56,9 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionStay(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  // Before a clone reads the declared fields: a component whose authored
+  // value is kept elsewhere (a RectTransform's anchored position) copies it in.
+  virtual void OnBeforeSerialize() {}
 
   // Routines run on this component and stop when it is disabled or destroyed.
   Coroutine StartCoroutine(Routine routine);

@@ -65,6 +65,7 @@ Json Serialize(const GameObject* go, SaveContext& ctx) {
       Debug::LogWarning("cloning \"" + go->name() + "\": a component of an unregistered type is left out");
       continue;
     }
+    c->OnBeforeSerialize();
     Json cj;
     cj["type"] = info->name;
     cj["enabled"] = c->enabled();
@@ -124,10 +125,12 @@ std::string LastPart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::unique_ptr<Object> LoadJsonAsset(const std::string& path, const std::string& file) {
+// The asset of a JSON file; `text` is the file's text when it was read already.
+std::unique_ptr<Object> LoadJsonAsset(const std::string& path, const std::string& file,
+                                      const std::string* text = nullptr) {
   Json j;
   LoadContext ctx(file);
-  if (!ctx.ParseFile(j)) return nullptr;
+  if (!(text ? ctx.Parse(*text, j) : ctx.ParseFile(j))) return nullptr;
   if (!j.is_object() || (!j.contains("template") && !j.contains("data"))) {
     ctx.Error("expected an object with \"template\" or \"data\"");
     return nullptr;
@@ -312,11 +315,28 @@ Object* Resources::Load(const std::string& path) {
       Debug::LogError("Resources.Load: nothing at \"" + path + "\" (looked for " + jsonFile + ")");
     }
   }
+  return Keep(path, std::move(asset));
+}
+
+Object* Resources::Keep(const std::string& path, std::unique_ptr<Object> asset) {
   Object* result = asset.get();
   if (asset) asset->set_assetPath(path);
-  cache[path] = std::move(asset);
+  Cache()[path] = std::move(asset);
   if (auto* data = dynamic_cast<DataObject*>(result)) data->OnEnable();
   return result;
+}
+
+bool Resources::IsLoaded(const std::string& path) { return Cache().count(path) != 0; }
+
+Object* Resources::LoadFromJsonText(const std::string& path, const std::string& text) {
+  auto& cache = Cache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+  auto& loading = LoadingPaths();
+  if (std::find(loading.begin(), loading.end(), path) != loading.end()) return Load(path);  // reports the loop
+  loading.push_back(path);
+  std::unique_ptr<Object> asset = LoadJsonAsset(path, ContentPath(path) + ".json", &text);
+  loading.pop_back();
+  return Keep(path, std::move(asset));
 }
 
 // ----------------------------------------------------------- building

@@ -25,13 +25,6 @@ class UICameraTest : public EngineTest {
     b->onClick.Add([&clicks, name] { clicks.push_back(name); });
     return b;
   }
-  // A tap: down, a frame held, up.
-  void Tap(float x, float y) {
-    Input::FeedTouch(0, x, y, TouchAction::Down);
-    Step();
-    Input::FeedTouch(0, x, y, TouchAction::Up);
-    Step();
-  }
   UIRoot* root = nullptr;
 };
 
