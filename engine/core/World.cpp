@@ -342,12 +342,13 @@ void World::ProcessPendingDestroys() {
 
 // ---------------------------------------------------------------- routines
 
-Coroutine World::StartRoutine(Component* owner, Routine routine) {
+Coroutine World::StartRoutine(Component* owner, Routine routine, const std::string& name) {
   if (!routine.valid()) return {};
   auto state = std::make_unique<RoutineState>();
   RoutineState* st = state.get();
   st->id = nextRoutineId_++;
   st->owner = owner;
+  st->name = name;
   st->root = st->current = routine.release();
   st->root.promise().state = st;
   routines_.push_back(std::move(state));
@@ -384,6 +385,14 @@ void World::StopRoutine(int id) {
 void World::StopRoutines(Component* owner) {
   for (auto& r : routines_)
     if (r->owner == owner && !r->finished) {
+      r->stopped = true;
+      if (!r->running) FinishRoutine(*r);
+    }
+}
+
+void World::StopRoutines(Component* owner, const std::string& name) {
+  for (auto& r : routines_)
+    if (r->owner == owner && !r->finished && r->name == name) {
       r->stopped = true;
       if (!r->running) FinishRoutine(*r);
     }

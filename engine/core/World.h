@@ -15,6 +15,7 @@ namespace engine {
 struct RoutineState {
   int id = 0;
   Component* owner = nullptr;
+  std::string name;  // the name it was started under, or empty
   Routine::Handle root;
   Routine::Handle current;
   bool running = false;
@@ -70,9 +71,10 @@ class World {
   void DeactivateComponent(Component* c);
 
   // Routines.
-  Coroutine StartRoutine(Component* owner, Routine routine);
+  Coroutine StartRoutine(Component* owner, Routine routine, const std::string& name = {});
   void StopRoutine(int id);
   void StopRoutines(Component* owner);
+  void StopRoutines(Component* owner, const std::string& name);
   size_t routineCount() const;
 
   // Timed calls.

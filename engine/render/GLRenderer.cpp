@@ -394,7 +394,7 @@ void GLRenderer::RenderCamera(Camera& camera) {
     glm::mat4 model = ModelMatrix(mr->transform());
     glm::mat4 mvp = viewProj * model;
     glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
-    const Material& mat = mr->material;
+    const Material& mat = *mr->sharedMaterial();
     GLuint tex = whiteTexture_;
     if (mat.renderTexture && mat.renderTexture != camera.targetTexture)
       tex = TargetOf(*mat.renderTexture).color;

@@ -171,8 +171,8 @@ TEST_F(GLRendererTest, CameraRendersIntoTextureThatSpritesAndReadPixelsSee) {
   auto* quad = new GameObject("Marker");
   quad->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
   auto* mr = quad->AddComponent<MeshRenderer>();
-  mr->material.color = {1, 1, 0};
-  mr->material.lit = false;
+  mr->material().color = {1, 1, 0};
+  mr->material().lit = false;
   MakeCamera("Screen", {0, 0, -50}, {0, 0, 0});
   auto* view = (new GameObject("Minimap"))->AddComponent<ScreenSprite>();
   view->rect = {0, 0, 64, 64};
@@ -255,9 +255,9 @@ TEST_F(GLRendererTest, MaterialAndSpriteTexturesAreTintedByTheirColour) {
   quad->transform()->set_localScale({2, 2, 1});  // fills the view's height
   quad->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
   auto* mr = quad->AddComponent<MeshRenderer>();
-  mr->material.mainTexture = Quarters();
-  mr->material.color = {1, 1, 0.5f};
-  mr->material.lit = false;
+  mr->material().mainTexture = Quarters();
+  mr->material().color = {1, 1, 0.5f};
+  mr->material().lit = false;
   auto* sprite = (new GameObject("Icon"))->AddComponent<ScreenSprite>();
   sprite->rect = {0, 0, 20, 20};
   sprite->texture = Quarters();
@@ -301,7 +301,7 @@ TEST_F(GLRendererTest, RunTimeMeshIsDrawnAgainAfterEachChange) {
   auto* go = new GameObject("Mark");
   go->AddComponent<MeshFilter>()->mesh = mesh;
   auto* mr = go->AddComponent<MeshRenderer>();
-  mr->material.lit = false;
+  mr->material().lit = false;
   auto square = [&](float x) {
     mesh->Clear();
     mesh->set_vertices({{x - 0.2f, -0.2f, 0}, {x - 0.2f, 0.2f, 0}, {x + 0.2f, 0.2f, 0}, {x + 0.2f, -0.2f, 0}});

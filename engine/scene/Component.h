@@ -59,7 +59,11 @@ class Component : public Object {
 
   // Routines run on this component and stop when it is disabled or destroyed.
   Coroutine StartCoroutine(Routine routine);
+  // The same under a name (the routine's operation), by which it can be stopped.
+  Coroutine StartCoroutine(const std::string& methodName, Routine routine);
   void StopCoroutine(Coroutine handle);
+  // Stops every routine of this component started under the name.
+  void StopCoroutine(const std::string& methodName);
   void StopAllCoroutines();
 
   // Timed calls of an operation declared with the component's type (by name).

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -218,6 +219,21 @@ template <class T>
 struct Codec<T, std::enable_if_t<Declared<T> && !std::is_base_of_v<Object, T>>> {
   static void Read(const Json& j, T& v, LoadContext& ctx) { ReadFields(j, v, ctx, "record"); }
   static void Write(const T& v, Json& j, SaveContext& ctx) { WriteFields(v, j, ctx); }
+};
+
+// A record held by shared pointer (a material): read into a record of its own.
+template <class T>
+struct Codec<std::shared_ptr<T>, std::enable_if_t<Declared<T> && !std::is_base_of_v<Object, T>>> {
+  static void Read(const Json& j, std::shared_ptr<T>& v, LoadContext& ctx) {
+    v = v ? std::make_shared<T>(*v) : std::make_shared<T>();
+    ReadFields(j, *v, ctx, "record");
+  }
+  static void Write(const std::shared_ptr<T>& v, Json& j, SaveContext& ctx) {
+    if (v)
+      WriteFields(*v, j, ctx);
+    else
+      j = nullptr;
+  }
 };
 
 // References: {"asset": "Prefab/..."}, {"ref": "Child/Path"} inside the
