@@ -15,8 +15,22 @@
 
 class PlayerPrefsTool {
  public:
-  // Put in front of every key; each owner sets it before its reads and writes.
+  // Put in front of every key; each owner sets it for its reads and writes
+  // through a CategoryScope.
   static inline std::string category;
+
+  // Sets the category for the scope's lifetime and then puts back the one it
+  // found, so no owner leaves its prefix behind for the next one.
+  class CategoryScope {
+   public:
+    explicit CategoryScope(const std::string& owner) : previous_(category) { category = owner; }
+    ~CategoryScope() { category = previous_; }
+    CategoryScope(const CategoryScope&) = delete;
+    CategoryScope& operator=(const CategoryScope&) = delete;
+
+   private:
+    std::string previous_;
+  };
   static inline int _saveLock = 0;
   // While not 0 the check entries are neither written, deleted nor tested.
   static inline int encryptionLock = 0;

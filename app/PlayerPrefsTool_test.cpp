@@ -214,3 +214,21 @@ TEST_F(PlayerPrefsToolTest, DeleteKeyRemovesCheckEntries) {
   EXPECT_FALSE(PlayerPrefs::HasKey("[P] k_A"));
   EXPECT_FALSE(PlayerPrefs::HasKey("[P] k_B"));
 }
+
+TEST_F(PlayerPrefsToolTest, CategoryScopesPutBackTheCategoryTheyFound) {
+  {
+    PlayerPrefsTool::CategoryScope outer("[A] ");
+    PlayerPrefsTool::SetInt("k", 1);
+    {
+      PlayerPrefsTool::CategoryScope inner("[B] ");
+      PlayerPrefsTool::SetInt("k", 2);
+    }
+    EXPECT_EQ(PlayerPrefsTool::category, "[A] ");
+    PlayerPrefsTool::SetInt("j", 3);
+  }
+  EXPECT_EQ(PlayerPrefsTool::category, "[P] ");
+  EXPECT_EQ(PlayerPrefs::GetInt("[A] k"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("[B] k"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("[A] j"), 3);
+  EXPECT_FALSE(PlayerPrefs::HasKey("[P] k"));
+}

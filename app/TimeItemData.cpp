@@ -52,7 +52,7 @@ void TimeItemData::Initialize() {
 }
 
 void TimeItemData::Load() {
-  PlayerPrefsTool::category = GameData::playerPrefsCategory();
+  PlayerPrefsTool::CategoryScope scope(GameData::playerPrefsCategory());
   value_ = PlayerPrefsTool::GetInt(key + ".value", value_);
   if (dayMaxTry != -1) {
     dayTry_ = PlayerPrefsTool::GetInt(key + ".dayTry", dayTry_);
@@ -63,7 +63,7 @@ void TimeItemData::Load() {
 }
 
 void TimeItemData::Save() {
-  PlayerPrefsTool::category = GameData::playerPrefsCategory();
+  PlayerPrefsTool::CategoryScope scope(GameData::playerPrefsCategory());
   PlayerPrefsTool::SetInt(key + ".value", value_);
   if (dayMaxTry != -1) {
     PlayerPrefsTool::SetInt(key + ".dayTry", dayTry_);

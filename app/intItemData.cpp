@@ -16,13 +16,13 @@ void intItemData::Initialize() {
 }
 
 void intItemData::Load() {
-  PlayerPrefsTool::category = GameData::playerPrefsCategory();
+  PlayerPrefsTool::CategoryScope scope(GameData::playerPrefsCategory());
   value_ = PlayerPrefsTool::GetInt(key + ".value", value_);
   different = 0;
 }
 
 void intItemData::Save() {
-  PlayerPrefsTool::category = GameData::playerPrefsCategory();
+  PlayerPrefsTool::CategoryScope scope(GameData::playerPrefsCategory());
   PlayerPrefsTool::SetInt(key + ".value", value_);
   PlayerPrefsTool::Save();
 }

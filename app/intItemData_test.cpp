@@ -69,3 +69,18 @@ TEST_F(intItemDataTest, StringItemSavesOnChangeOnly) {
   back.Load();
   EXPECT_EQ(back.value(), "ace");
 }
+
+TEST_F(intItemDataTest, ItemsLeaveTheCategoryAsTheyFoundIt) {
+  PlayerPrefsTool::category = "[Other] ";
+  intItemData coin = Coin();
+  coin.set_value(55);
+  coin.Load();
+  stringItemData name;
+  name.key = "name";
+  name.Initialize();
+  name.set_value("ace");
+  name.Load();
+  EXPECT_EQ(PlayerPrefsTool::category, "[Other] ");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(GameData::playerPrefsCategory() + "coin.value"), 55);
+  EXPECT_EQ(engine::PlayerPrefs::GetString(GameData::playerPrefsCategory() + "name.value"), "ace");
+}

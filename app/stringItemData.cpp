@@ -10,12 +10,12 @@ void stringItemData::set_value(const std::string& newValue) {
 }
 
 void stringItemData::Load() {
-  PlayerPrefsTool::category = GameData::playerPrefsCategory();
+  PlayerPrefsTool::CategoryScope scope(GameData::playerPrefsCategory());
   value_ = PlayerPrefsTool::GetString(key + ".value", value_);
 }
 
 void stringItemData::Save() {
-  PlayerPrefsTool::category = GameData::playerPrefsCategory();
+  PlayerPrefsTool::CategoryScope scope(GameData::playerPrefsCategory());
   PlayerPrefsTool::SetString(key + ".value", value_);
   PlayerPrefsTool::Save();
 }

@@ -33,7 +33,7 @@ void BuildScene(int meshes) {
     auto* go = new GameObject("Box");
     go->transform()->set_position({static_cast<float>(i % 40) * 2 - 40, 0, static_cast<float>(i / 40) * 2});
     go->AddComponent<MeshFilter>()->mesh = cube;
-    go->AddComponent<MeshRenderer>()->material().color = {0.2f + (i % 5) * 0.15f, 0.5f, 0.3f};
+    go->AddComponent<MeshRenderer>()->material.color = {0.2f + (i % 5) * 0.15f, 0.5f, 0.3f};
     go->AddComponent<ViewRotate>()->angle = 45;
   }
 }

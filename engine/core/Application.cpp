@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/io/File.h"
@@ -30,19 +31,34 @@ void Application::SetPersistentDataPath(const std::string& dir) {
   MakeDirectories(dir);
 }
 
-std::string Application::systemLanguage() {
-  const char* lang = std::getenv("LANG");
-  std::string l = lang ? lang : "";
+std::string Application::LanguageOfLocale(const std::string& locale) {
+  // The language code runs up to the territory, the encoding or the modifier.
+  std::string code = locale.substr(0, locale.find_first_of("_.@-"));
+  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   struct Entry {
     const char* code;
     const char* name;
   };
-  static const Entry table[] = {{"en", "English"}, {"vi", "Vietnamese"}, {"fr", "French"},  {"de", "German"},
-                                {"es", "Spanish"}, {"pt", "Portuguese"}, {"it", "Italian"}, {"ru", "Russian"},
-                                {"ja", "Japanese"}, {"ko", "Korean"},    {"zh", "Chinese"}, {"th", "Thai"},
-                                {"id", "Indonesian"}, {"tr", "Turkish"}};
+  static const Entry table[] = {
+      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
+      {"ca", "Catalan"},   {"zh", "Chinese"},    {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},
+      {"en", "English"},   {"et", "Estonian"},   {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},
+      {"de", "German"},    {"el", "Greek"},      {"he", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},
+      {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},
+      {"lt", "Lithuanian"}, {"nb", "Norwegian"}, {"nn", "Norwegian"},  {"no", "Norwegian"},  {"pl", "Polish"},
+      {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},    {"sh", "SerboCroatian"}, {"hr", "SerboCroatian"},
+      {"sr", "SerboCroatian"}, {"sk", "Slovak"}, {"sl", "Slovenian"},  {"es", "Spanish"},    {"sv", "Swedish"},
+      {"th", "Thai"},      {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"}};
   for (auto& e : table)
-    if (l.rfind(e.code, 0) == 0) return e.name;
+    if (code == e.code) return e.name;
+  return "English";
+}
+
+std::string Application::systemLanguage() {
+  // The order in which the C library picks the locale of messages; an empty
+  // variable counts as unset.
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(name); v && *v) return LanguageOfLocale(v);
   return "English";
 }
 
@@ -50,6 +66,7 @@ void Application::Reset() {
   quitting_ = false;
   quitRequested_ = false;
   targetFrameRate_ = -1;
+  developerMode_ = false;
 }
 
 }  // namespace engine

@@ -21,8 +21,14 @@ class Application {
   static void set_targetFrameRate(int fps) { targetFrameRate_ = fps; }
   static bool runInBackground() { return runInBackground_; }
   static void set_runInBackground(bool b) { runInBackground_ = b; }
-  // English name of the system language from LANG ("English" when unknown).
+  // English name of the system language from the locale: the first set of
+  // LC_ALL, LC_MESSAGES and LANG ("English" for "C", "POSIX" or an unknown one).
   static std::string systemLanguage();
+  // The English name of a locale's language: "vi_VN.UTF-8" gives "Vietnamese".
+  static std::string LanguageOfLocale(const std::string& locale);
+  // Set by the --developer run option: developer switches of the game take effect.
+  static bool developerMode() { return developerMode_; }
+  static void set_developerMode(bool on) { developerMode_ = on; }
   static bool headless() { return headless_; }
   static void set_headless(bool h) { headless_ = h; }
 
@@ -34,6 +40,7 @@ class Application {
   static inline int targetFrameRate_ = -1;
   static inline bool runInBackground_ = false;
   static inline bool headless_ = true;
+  static inline bool developerMode_ = false;
 };
 
 }  // namespace engine

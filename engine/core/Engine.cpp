@@ -37,13 +37,15 @@ namespace engine {
 
 std::string UsageText() {
   return "usage: quindle [--headless] [--frames N] [--dt S] [--seed S] [--data-dir D] [--content-dir D] [--scene NAME]\n"
+         "               [--developer]\n"
          "  --headless      run the game loop with a fixed step, no window and no sound device\n"
          "  --frames N      frames to run headless (default 600)\n"
          "  --dt S          seconds per headless frame (default 1/60)\n"
          "  --seed S        seed of the random source\n"
          "  --data-dir D    folder for saved progress and settings\n"
          "  --content-dir D folder of the authored content\n"
-         "  --scene NAME    first scene (default Boot)\n";
+         "  --scene NAME    first scene (default Boot)\n"
+         "  --developer     let the saved developer switches and tuning take effect\n";
 }
 
 RunOptions ParseOptions(int argc, char** argv) {
@@ -92,6 +94,8 @@ RunOptions ParseOptions(int argc, char** argv) {
         if (const char* v = need(i, "--content-dir")) o.contentDir = v;
       } else if (a == "--scene") {
         if (const char* v = need(i, "--scene")) o.firstScene = v;
+      } else if (a == "--developer") {
+        o.developer = true;
       } else if (a == "--help" || a == "-h") {
         o.help = true;
       } else {
@@ -169,6 +173,7 @@ void Engine::Setup(const RunOptions& o) {
                           : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::InitState(usedSeed_);
   Application::set_headless(o.headless);
+  Application::set_developerMode(o.developer);
   InstallFrameHooks();
   InstallEnvironmentScript();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 
 using namespace engine;
@@ -59,6 +60,17 @@ TEST(EngineRunTest, OptionsAreCheckedBeforeAnythingRuns) {
   char seedFlag[] = "--seed", negative[] = "-1";
   char* argvSeed[] = {prog, seedFlag, negative};
   EXPECT_FALSE(ParseOptions(3, argvSeed).error.empty());
+  EXPECT_FALSE(o.developer) << "developer switches are off unless asked for";
+  char dev[] = "--developer";
+  char* argvDev[] = {prog, h, dev};
+  RunOptions od = ParseOptions(3, argvDev);
+  EXPECT_TRUE(od.error.empty());
+  EXPECT_TRUE(od.developer);
+  EXPECT_NE(UsageText().find("--developer"), std::string::npos);
+  Engine::Setup(od);
+  EXPECT_TRUE(Application::developerMode());
+  Application::Reset();
+  EXPECT_FALSE(Application::developerMode());
   char unknown[] = "--fly";
   char* argv3[] = {prog, unknown};
   EXPECT_FALSE(ParseOptions(2, argv3).error.empty());

@@ -1,7 +1,7 @@
 // The physics of the scene's colliders and rigid bodies: ray queries with a
 // layer mask, the switches that decide how triggers take part, gravity, the
 // collision matrix of the layers, and the fixed step that simulates. Gravity
-// and the matrix come from content/Settings/Physics.json:
+// and the matrix come from content/ProjectSettings/Physics.json:
 // {"gravity": [0, -9.81, 0], "ignoreLayerCollisions": [["Motorbike", "Finish Line"], ...]}.
 #pragma once
 #include <cstdint>
@@ -50,7 +50,7 @@ class Physics {
                       int32_t layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal);
 
-  static inline const std::string kSettingsPath = "Settings/Physics";
+  static inline const std::string kSettingsPath = "ProjectSettings/Physics";
 
   static Vector3 gravity();
   static void set_gravity(const Vector3& g);

@@ -261,8 +261,8 @@ TEST_F(RigidbodyTest, TheCollisionMatrixLetsLayersPassThroughEachOther) {
 
 TEST_F(RigidbodyTest, MalformedPhysicsSettingsAreReportedAndTheRestIsKept) {
   UseTestContent();
-  WriteContent("Settings/Layers.json", R"({"layers": {"9": "Motorbike", "x": "Bad", "40": "Far", "10": 7}})");
-  WriteContent("Settings/Physics.json",
+  WriteContent("ProjectSettings/Layers.json", R"({"layers": {"9": "Motorbike", "x": "Bad", "40": "Far", "10": 7}})");
+  WriteContent("ProjectSettings/Physics.json",
                R"({"gravity": [0, -2], "ignoreLayerCollisions": [["Motorbike", "Default"], ["Motorbike"], ["Nope", "Default"]]})");
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 0));
   EXPECT_EQ(Physics::gravity().y, -9.81f) << "a malformed gravity keeps the default";
@@ -274,7 +274,7 @@ TEST_F(RigidbodyTest, MalformedPhysicsSettingsAreReportedAndTheRestIsKept) {
   EXPECT_TRUE(HasLog(LogType::Error, "Layers.json: layers/\"10\": the name must be a text"));
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0) << "built-in names stay";
 
-  WriteContent("Settings/Layers.json", "{ broken");
+  WriteContent("ProjectSettings/Layers.json", "{ broken");
   LayerMask::Reset();
   EXPECT_EQ(LayerMask::NameToLayer("Motorbike"), -1);
   EXPECT_TRUE(HasLog(LogType::Error, "Layers.json:1:"));

@@ -332,6 +332,10 @@ void GLRenderer::Render() {
   // content is undefined, and cameras that clear only depth or nothing (or no
   // camera at all) must not show it.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The window holds the largest sample count of the presets; a preset
+  // without anti-aliasing switches multisampling off.
+  if (QualitySettings::current().antiAliasing > 0) glEnable(GL_MULTISAMPLE);
+  else glDisable(GL_MULTISAMPLE);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, Screen::width(), Screen::height());
   glDepthMask(GL_TRUE);
@@ -394,7 +398,7 @@ void GLRenderer::RenderCamera(Camera& camera) {
     glm::mat4 model = ModelMatrix(mr->transform());
     glm::mat4 mvp = viewProj * model;
     glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
-    const Material& mat = *mr->sharedMaterial();
+    const Material& mat = mr->drawnMaterial();
     GLuint tex = whiteTexture_;
     if (mat.renderTexture && mat.renderTexture != camera.targetTexture)
       tex = TargetOf(*mat.renderTexture).color;

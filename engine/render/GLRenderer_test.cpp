@@ -14,9 +14,11 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenSprite.h"
@@ -171,8 +173,8 @@ TEST_F(GLRendererTest, CameraRendersIntoTextureThatSpritesAndReadPixelsSee) {
   auto* quad = new GameObject("Marker");
   quad->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
   auto* mr = quad->AddComponent<MeshRenderer>();
-  mr->material().color = {1, 1, 0};
-  mr->material().lit = false;
+  mr->material.color = {1, 1, 0};
+  mr->material.lit = false;
   MakeCamera("Screen", {0, 0, -50}, {0, 0, 0});
   auto* view = (new GameObject("Minimap"))->AddComponent<ScreenSprite>();
   view->rect = {0, 0, 64, 64};
@@ -255,9 +257,9 @@ TEST_F(GLRendererTest, MaterialAndSpriteTexturesAreTintedByTheirColour) {
   quad->transform()->set_localScale({2, 2, 1});  // fills the view's height
   quad->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
   auto* mr = quad->AddComponent<MeshRenderer>();
-  mr->material().mainTexture = Quarters();
-  mr->material().color = {1, 1, 0.5f};
-  mr->material().lit = false;
+  mr->material.mainTexture = Quarters();
+  mr->material.color = {1, 1, 0.5f};
+  mr->material.lit = false;
   auto* sprite = (new GameObject("Icon"))->AddComponent<ScreenSprite>();
   sprite->rect = {0, 0, 20, 20};
   sprite->texture = Quarters();
@@ -275,6 +277,9 @@ TEST_F(GLRendererTest, MaterialAndSpriteTexturesAreTintedByTheirColour) {
 
 TEST_F(GLRendererTest, QualityLevelLimitsTheDirectionalLights) {
   WriteContent("Scenes/Shot.json", kScene);
+  WriteContent(QualitySettings::PRESETS_FILE, R"({"levels": [
+    {"name": "One light", "textureFilter": "Point", "pixelLightCount": 1, "antiAliasing": 0, "particleBudget": 10},
+    {"name": "Two lights", "textureFilter": "Trilinear", "pixelLightCount": 2, "antiAliasing": 0, "particleBudget": 10}]})");
   UseTestContent();
   ASSERT_TRUE(SceneManager::LoadScene("Shot"));
   RenderSettings::ambientLight = {0, 0, 0, 1};
@@ -284,7 +289,7 @@ TEST_F(GLRendererTest, QualityLevelLimitsTheDirectionalLights) {
     int level;
     float light;  // on the box's front face
   };
-  for (Case c : {Case{3, 1.0f}, Case{0, 0.5f}}) {
+  for (Case c : {Case{1, 1.0f}, Case{0, 0.5f}}) {
     QualitySettings::SetQualityLevel(c.level);
     Step();
     ExpectColor(*Frame(), kWidth / 2, kHeight / 2, {0.8f * c.light, 0.4f * c.light, 0.2f * c.light},
@@ -301,7 +306,7 @@ TEST_F(GLRendererTest, RunTimeMeshIsDrawnAgainAfterEachChange) {
   auto* go = new GameObject("Mark");
   go->AddComponent<MeshFilter>()->mesh = mesh;
   auto* mr = go->AddComponent<MeshRenderer>();
-  mr->material().lit = false;
+  mr->material.lit = false;
   auto square = [&](float x) {
     mesh->Clear();
     mesh->set_vertices({{x - 0.2f, -0.2f, 0}, {x - 0.2f, 0.2f, 0}, {x + 0.2f, 0.2f, 0}, {x + 0.2f, -0.2f, 0}});
@@ -366,6 +371,58 @@ TEST_F(GLRendererTest, ResolutionChangeResizesTheWindowAtTheNextFrame) {
   auto frame = Frame();
   EXPECT_EQ(frame->width(), 100);
   ExpectColor(*frame, 99, 79, {0, 0, 1}, "top-right corner of the new size");
+}
+
+TEST_F(GLRendererTest, FullScreenAndBackToAWindowOfTheSizeAsked) {
+  MakeCamera("Cam", {0, 0, -5}, {0, 0, 1});
+  Screen::SetResolution(120, 90, true);
+  device->BeginFrame();
+  Step();
+  EXPECT_TRUE(Screen::fullScreen());
+  EXPECT_NE(SDL_GetWindowFlags(device->window()) & SDL_WINDOW_FULLSCREEN, 0u);
+  Screen::SetResolution(100, 80, false);
+  device->BeginFrame();
+  Step();
+  EXPECT_FALSE(Screen::fullScreen());
+  EXPECT_EQ(SDL_GetWindowFlags(device->window()) & SDL_WINDOW_FULLSCREEN, 0u);
+  EXPECT_EQ(Screen::width(), 100);
+  EXPECT_EQ(Screen::height(), 80);
+  EXPECT_EQ(Frame()->width(), 100);
+}
+
+TEST_F(GLRendererTest, SharedMaterialReachesEveryRendererThatNamesIt) {
+  WriteContent("Materials/Card.json", R"({"data": {"type": "MaterialAsset", "color": [1, 0, 0], "shader": "Unlit/Color"}})");
+  UseTestContent();
+  auto* card = Resources::Load<MaterialAsset>("Materials/Card");
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(card->lit);
+  RenderSettings::ambientLight = {0, 0, 0, 1};
+  GameObject* cam = MakeCamera("Cam", {0, 0, -5}, {0, 0, 0});
+  cam->GetComponent<Camera>()->orthographic = true;
+  cam->GetComponent<Camera>()->orthographicSize = 1;
+  for (float x : {-0.5f, 0.5f}) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->set_vertices({{x - 0.2f, -0.2f, 0}, {x - 0.2f, 0.2f, 0}, {x + 0.2f, 0.2f, 0}, {x + 0.2f, -0.2f, 0}});
+    mesh->set_triangles({0, 1, 2, 0, 2, 3});
+    auto* go = new GameObject("Card");
+    go->AddComponent<MeshFilter>()->mesh = mesh;
+    auto* mr = go->AddComponent<MeshRenderer>();
+    mr->material.color = {0, 0, 1};
+    mr->sharedMaterial = card;
+  }
+  Step();
+  auto frame = Frame();
+  ExpectColor(*frame, 50, 60, {1, 0, 0}, "left card");
+  ExpectColor(*frame, 110, 60, {1, 0, 0}, "right card");
+  card->color = {0, 1, 0};
+  Step();
+  frame = Frame();
+  ExpectColor(*frame, 50, 60, {0, 1, 0}, "left card after the change");
+  ExpectColor(*frame, 110, 60, {0, 1, 0}, "right card after the change");
+  card->set_shader("Standard");  // lit, and there is no light
+  EXPECT_TRUE(card->lit);
+  Step();
+  ExpectColor(*Frame(), 50, 60, {0, 0, 0}, "lit card without light");
 }
 
 }  // namespace

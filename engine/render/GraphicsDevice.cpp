@@ -14,7 +14,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Open(const std::string& title, i
     return nullptr;
   }
   auto device = std::unique_ptr<GraphicsDevice>(new GraphicsDevice());
-  int samples = hidden ? 0 : QualitySettings::current().antiAliasing;
+  int samples = hidden ? 0 : QualitySettings::maxAntiAliasing();
   for (int attempt = 0; attempt < 2 && !device->context_; ++attempt) {
     if (attempt == 1) samples = 0;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -54,10 +54,7 @@ GraphicsDevice::~GraphicsDevice() {
 void GraphicsDevice::BeginFrame() {
   Resolution r;
   bool fullscreen = false;
-  if (Screen::TakePendingResolution(r, fullscreen)) {
-    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!fullscreen) SDL_SetWindowSize(window_, r.width, r.height);
-  }
+  if (Screen::TakePendingResolution(r, fullscreen)) ApplyResolution(r, fullscreen);
   if (QualitySettings::vSyncCount() != appliedVSync_) {
     appliedVSync_ = QualitySettings::vSyncCount();
     SDL_GL_SetSwapInterval(appliedVSync_);
@@ -76,6 +73,25 @@ void GraphicsDevice::BeginFrame() {
   Screen::SetSize(w, h);
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) Screen::set_refreshRate(mode.refresh_rate);
+}
+
+void GraphicsDevice::ApplyResolution(const Resolution& r, bool fullscreen) {
+  if (!fullscreen) {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, r.width, r.height);
+    return;
+  }
+  // Full screen at the display mode nearest the size asked; a display that
+  // offers none keeps its own mode and the window covers it.
+  SDL_DisplayMode want{}, got{};
+  want.w = r.width;
+  want.h = r.height;
+  want.refresh_rate = r.refreshRate;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetClosestDisplayMode(display < 0 ? 0 : display, &want, &got) && SDL_SetWindowDisplayMode(window_, &got) == 0 &&
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0)
+    return;
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void GraphicsDevice::Present() { SDL_GL_SwapWindow(window_); }

@@ -8,6 +8,8 @@ struct SDL_Window;
 
 namespace engine {
 
+struct Resolution;
+
 class GraphicsDevice {
  public:
   // Null with the reason in error when no window or context can be made.
@@ -25,6 +27,7 @@ class GraphicsDevice {
 
  private:
   GraphicsDevice() = default;
+  void ApplyResolution(const Resolution& r, bool fullscreen);
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   int appliedVSync_ = -1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/MaterialAsset.h"
+
 namespace engine {
 
 REGISTER_COMPONENT(MeshRenderer);
@@ -11,20 +13,18 @@ std::vector<MeshRenderer*>& MeshRenderer::Registry() {
   return renderers;
 }
 const std::vector<MeshRenderer*>& MeshRenderer::allRenderers() { return Registry(); }
+const Material& MeshRenderer::drawnMaterial() const {
+  if (runtimeMaterial) return *runtimeMaterial;
+  if (MaterialAsset* shared = sharedMaterial.get()) return *shared;
+  return material;
+}
+
+Material& MeshRenderer::CopyMaterial() {
+  runtimeMaterial = std::make_shared<Material>(drawnMaterial());
+  return *runtimeMaterial;
+}
+
 void MeshRenderer::OnEnable() { Registry().push_back(this); }
 void MeshRenderer::OnDisable() { std::erase(Registry(), this); }
-
-void MeshRenderer::set_sharedMaterial(std::shared_ptr<Material> m) {
-  sharedMaterial_ = m ? std::move(m) : std::make_shared<Material>();
-  instanced_ = false;
-}
-
-Material& MeshRenderer::material() {
-  if (!instanced_) {
-    sharedMaterial_ = std::make_shared<Material>(*sharedMaterial_);
-    instanced_ = true;
-  }
-  return *sharedMaterial_;
-}
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 // Draws the mesh of the object's MeshFilter with a simple material: a colour,
 // an optional texture, lit by the directional and ambient light or unlit.
-// Renderers may share one material; `material()` gives a renderer a copy of
-// its own on first use, so a change reaches no other renderer.
 #pragma once
 #include <memory>
 #include <vector>
@@ -28,26 +26,33 @@ struct Material {
   }
 };
 
+class MaterialAsset;
+
 class MeshRenderer : public Component {
  public:
+  // The renderer's own material, used while no shared material is set.
+  Material material;
+  // An authored material shared with other renderers ({"asset": "Materials/..."}).
+  Ref<MaterialAsset> sharedMaterial;
+  // A material made at run time that renderers may share; drawn, when set,
+  // in place of the other two. Not authored, not cloned.
+  std::shared_ptr<Material> runtimeMaterial;
+
   template <class F>
   static void Declare(F& f) {
-    f.field("material", &MeshRenderer::sharedMaterial_);
+    f.field("material", &MeshRenderer::material).field("sharedMaterial", &MeshRenderer::sharedMaterial);
   }
-
-  // The material drawn with, perhaps shared with other renderers; never null.
-  const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
-  void set_sharedMaterial(std::shared_ptr<Material> m);
-  // This renderer's own material, copied from the shared one on first use.
-  Material& material();
+  // What the renderer draws with.
+  const Material& drawnMaterial() const;
+  // Makes `runtimeMaterial` a new copy of what the renderer draws now, and
+  // returns it: a change of the copy reaches no other renderer until it is shared.
+  Material& CopyMaterial();
   void OnEnable() override;
   void OnDisable() override;
   static const std::vector<MeshRenderer*>& allRenderers();
 
  private:
   static std::vector<MeshRenderer*>& Registry();
-  std::shared_ptr<Material> sharedMaterial_ = std::make_shared<Material>();
-  bool instanced_ = false;  // sharedMaterial_ is this renderer's own copy
 };
 
 }  // namespace engine

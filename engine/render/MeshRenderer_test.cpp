@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/MaterialAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
@@ -12,42 +13,35 @@ namespace {
 class MeshRendererTest : public EngineTest {};
 }  // namespace
 
-TEST_F(MeshRendererTest, MaterialCopiesLeaveSharersAlone) {
-  auto* a = (new GameObject("A"))->AddComponent<MeshRenderer>();
-  auto* b = (new GameObject("B"))->AddComponent<MeshRenderer>();
-  auto* c = (new GameObject("C"))->AddComponent<MeshRenderer>();
-  a->material().color = {1, 0, 0};
-  // B and C draw with A's material from now on.
-  b->set_sharedMaterial(a->sharedMaterial());
-  c->set_sharedMaterial(a->sharedMaterial());
-  EXPECT_EQ(b->sharedMaterial()->color.r, 1);
-  a->material().color = {0, 1, 0};  // A's own copy already: the sharers see the change
-  EXPECT_EQ(c->sharedMaterial()->color.g, 1);
-
-  // C takes a copy of its own; the others keep theirs.
-  Material& own = c->material();
-  EXPECT_NE(c->sharedMaterial(), a->sharedMaterial());
-  own.color = {0, 0, 1};
-  EXPECT_EQ(a->sharedMaterial()->color.g, 1);
-  EXPECT_EQ(b->sharedMaterial()->color.b, 0);
-  EXPECT_EQ(&c->material(), &own) << "the copy is made once";
-
-  b->set_sharedMaterial(nullptr);
-  ASSERT_NE(b->sharedMaterial(), nullptr) << "never without a material";
-}
-
-TEST_F(MeshRendererTest, AuthoredMaterialIsReadAndClonesGetTheirOwn) {
+TEST_F(MeshRendererTest, AMaterialCopyIsSharedOnlyWhereItIsGiven) {
   UseTestContent();
-  WriteContent("Prefab/Lamp.json", R"({"template": {"name": "Lamp",
-    "components": [{"type": "MeshRenderer", "material": {"color": [1, 0.5, 0, 0.5], "lit": false}}]}})");
-  GameObject* lamp = Instantiate(Resources::Load("Prefab/Lamp"));
-  auto* r = lamp->GetComponent<MeshRenderer>();
-  EXPECT_EQ(r->sharedMaterial()->color.g, 0.5f);
-  EXPECT_EQ(r->sharedMaterial()->color.a, 0.5f);
-  EXPECT_FALSE(r->sharedMaterial()->lit);
-  GameObject* copy = Instantiate(lamp);
-  auto* r2 = copy->GetComponent<MeshRenderer>();
-  EXPECT_EQ(r2->sharedMaterial()->color.r, 1);
-  r2->material().color = {0, 0, 0};
-  EXPECT_EQ(r->sharedMaterial()->color.r, 1);
+  WriteContent("Materials/Mud.json", R"({"data": {"type": "MaterialAsset", "color": [0.5, 0.4, 0.3, 1]}})");
+  auto* mud = Resources::Load<MaterialAsset>("Materials/Mud");
+  ASSERT_NE(mud, nullptr);
+  auto* front = (new GameObject("Front"))->AddComponent<MeshRenderer>();
+  auto* rear = (new GameObject("Rear"))->AddComponent<MeshRenderer>();
+  auto* other = (new GameObject("Other"))->AddComponent<MeshRenderer>();
+  front->sharedMaterial = mud;
+  rear->sharedMaterial = mud;
+  other->sharedMaterial = mud;
+
+  // The front wheel takes a copy of the shared material, the rear one shares that copy.
+  Material& copy = front->CopyMaterial();
+  EXPECT_EQ(copy.color.g, 0.4f) << "copied from what it drew";
+  rear->runtimeMaterial = front->runtimeMaterial;
+  copy.color = {0, 0, 0, 0.7f};
+  EXPECT_EQ(rear->drawnMaterial().color.a, 0.7f);
+  EXPECT_EQ(other->drawnMaterial().color.a, 1) << "the authored material is untouched";
+  EXPECT_EQ(mud->color.g, 0.4f);
+
+  // A renderer's own material is copied when nothing is shared.
+  auto* plain = (new GameObject("Plain"))->AddComponent<MeshRenderer>();
+  plain->material.color = {1, 0, 0};
+  plain->CopyMaterial().color = {0, 1, 0};
+  EXPECT_EQ(plain->material.color.r, 1);
+  EXPECT_EQ(plain->drawnMaterial().color.g, 1);
+
+  // Clones draw the authored material, not the run-time copy.
+  GameObject* clone = Instantiate(front->gameObject());
+  EXPECT_EQ(clone->GetComponent<MeshRenderer>()->drawnMaterial().color.g, 0.4f);
 }

@@ -2,9 +2,10 @@
 // declarations of components, data objects and plain records, and the contexts
 // that resolve references while a template or scene is built.
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
-#include <memory>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -202,6 +203,23 @@ struct Codec<std::vector<T>> {
   }
 };
 
+// Fixed-size arrays: authored lists of at most N values; missing ones keep their value.
+template <class T, size_t N>
+struct Codec<std::array<T, N>> {
+  static void Read(const Json& j, std::array<T, N>& v, LoadContext& ctx) {
+    if (!j.is_array() || j.size() > N) throw std::runtime_error("expected a list of at most " + std::to_string(N) + " values");
+    for (size_t i = 0; i < j.size(); ++i) Codec<T>::Read(j[i], v[i], ctx);
+  }
+  static void Write(const std::array<T, N>& v, Json& j, SaveContext& ctx) {
+    j = Json::array();
+    for (auto& e : v) {
+      Json item;
+      Codec<T>::Write(e, item, ctx);
+      j.push_back(std::move(item));
+    }
+  }
+};
+
 template <class T>
 struct Codec<std::map<std::string, T>> {
   static void Read(const Json& j, std::map<std::string, T>& m, LoadContext& ctx) {
@@ -219,21 +237,6 @@ template <class T>
 struct Codec<T, std::enable_if_t<Declared<T> && !std::is_base_of_v<Object, T>>> {
   static void Read(const Json& j, T& v, LoadContext& ctx) { ReadFields(j, v, ctx, "record"); }
   static void Write(const T& v, Json& j, SaveContext& ctx) { WriteFields(v, j, ctx); }
-};
-
-// A record held by shared pointer (a material): read into a record of its own.
-template <class T>
-struct Codec<std::shared_ptr<T>, std::enable_if_t<Declared<T> && !std::is_base_of_v<Object, T>>> {
-  static void Read(const Json& j, std::shared_ptr<T>& v, LoadContext& ctx) {
-    v = v ? std::make_shared<T>(*v) : std::make_shared<T>();
-    ReadFields(j, *v, ctx, "record");
-  }
-  static void Write(const std::shared_ptr<T>& v, Json& j, SaveContext& ctx) {
-    if (v)
-      WriteFields(*v, j, ctx);
-    else
-      j = nullptr;
-  }
 };
 
 // References: {"asset": "Prefab/..."}, {"ref": "Child/Path"} inside the

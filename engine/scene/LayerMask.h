@@ -1,5 +1,5 @@
 // The names of the 32 object layers and masks of layers by name. The built-in
-// layers are named here; the game's own come from content/Settings/Layers.json
+// layers are named here; the game's own come from content/ProjectSettings/Layers.json
 // ({"layers": {"9": "Motorbike", ...}}), read on first use.
 #pragma once
 #include <initializer_list>
@@ -11,7 +11,7 @@
 namespace engine {
 
 struct LayerMask {
-  static inline const std::string kSettingsPath = "Settings/Layers";
+  static inline const std::string kSettingsPath = "ProjectSettings/Layers";
   static constexpr int kLayerCount = 32;
 
   int value = 0;
