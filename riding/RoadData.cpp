@@ -34,6 +34,11 @@ void RoadData::Awake() {
       d.drivings.resize(drivingsLength, d.drivings.back());
     }
   }
+  _lowestHeight = n > 0 ? datas[0].lineLeft.y : 0;
+  for (const Data& d : datas) {
+    _lowestHeight = std::min({_lowestHeight, d.lineLeft.y, d.lineRight.y});
+    for (const Data::Driving& r : d.drivings) _lowestHeight = std::min(_lowestHeight, r.point.y);
+  }
   // A racing point must lead somewhere: a length of 0 or less would stall
   // or run away the walk along the racing line.
   for (int i = 0; i < n; ++i)

@@ -87,6 +87,8 @@ class RoadData : public engine::Component {
   int GetLineIndex(float distance, int startLineIndex);
   const Data* GetData(float distance, int startLineIndex);
   void DrawGizmos() {}
+  // The height of the lowest point of the track's lines.
+  float lowestHeight() const { return _lowestHeight; }
 
  private:
   // Whether p lies beyond line k (on its forward side), in the horizontal plane.
@@ -102,4 +104,5 @@ class RoadData : public engine::Component {
   const Data::Driving* _driving1 = nullptr;
   const Data::Driving* _driving2 = nullptr;
   engine::Vector3 _v1, _v2, _v3;
+  float _lowestHeight = 0;
 };
