@@ -333,6 +333,8 @@ def template():
         "torqueResistance": 12,
         "brakeTorque": 105,
         "brakeTorqueResistance": 20,
+        # Above the least rolling resistance, so the bike can creep backward.
+        "reverseTorque": 12,
         "handle": {"fade": 3, "maxAngle": 45, "showMaxAngle": 22},
         "lean": {"fade": 4, "maxAngle": 60, "limitAngleRatio": 0.015, "tireHeightOffset": 0.045},
         "curveResistance": 700,

@@ -93,22 +93,24 @@ class Mesh:
         rot = lambda p: (p[0], p[1] * c - p[2] * s, p[1] * s + p[2] * c)
         return self.transformed(rot, rot)
 
-    def to_json(self):
-        r = lambda x: round(x, 4)
-        return {
+    def to_json(self, uv=True):
+        r = lambda x: round(x, 3)
+        out = {
             "vertices": [[r(a) for a in p] for p in self.v],
-            "normals": [[r(a) for a in p] for p in self.n],
-            "uv": [[r(a) for a in p] for p in self.uv],
-            "triangles": self.t,
+            "normals": [[round(a, 3) for a in p] for p in self.n],
         }
+        if uv:
+            out["uv"] = [[r(a) for a in p] for p in self.uv]
+        out["triangles"] = self.t
+        return out
 
 
-def write(root, path, mesh):
+def write(root, path, mesh, uv=True):
     """Writes content/<path>.json and returns the content path."""
     full = os.path.join(root, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
-        json.dump(mesh.to_json(), f, separators=(",", ":"))
+        json.dump(mesh.to_json(uv), f, separators=(",", ":"))
         f.write("\n")
     return path
 

@@ -135,23 +135,30 @@ PhysicsWorld& PhysicsWorld::Get() {
   return *world;
 }
 
-PhysicsWorld::PhysicsWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())),
-      pairFilter_(std::make_unique<PairFilter>()) {
-  world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
-  // Still objects are brought up to date by Sync; only moving ones each step.
-  world_->setForceUpdateAllAabbs(false);
+PhysicsWorld::PhysicsWorld() {
+  Build();
   colliders_.reserve(256);
   dirtyColliders_.reserve(256);
   dirtyBodies_.reserve(32);
   contacts_.reserve(64);
   exits_.reserve(64);
   report_.contacts.reserve(16);
+}
+
+void PhysicsWorld::Build() {
+  world_.reset();
+  solver_.reset();
+  broadphase_.reset();
+  dispatcher_.reset();
+  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  if (!pairFilter_) pairFilter_ = std::make_unique<PairFilter>();
+  world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
+  // Still objects are brought up to date by Sync; only moving ones each step.
+  world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -383,6 +390,9 @@ void PhysicsWorld::Clear() {
   contacts_.clear();
   contactCount_ = 0;
   exits_.clear();
+  // A fresh Bullet world: nothing of an earlier scene's broadphase or pair
+  // order carries over, so a run replays the same.
+  Build();
   settingsLoaded_ = false;
   syncedShapeStamp_ = 0;
   syncedMeshStamp_ = 0;

@@ -66,6 +66,7 @@ class PhysicsWorld {
 
  private:
   PhysicsWorld();
+  void Build();
   void LoadSettings();
   // Puts a collider where it belongs: a part of the nearest body above it, or on its own.
   void Home(Collider& c);

@@ -1,0 +1,50 @@
+// Test fixture of the riding tests: grounds of boxes on the road layers, the
+// authored motorbike set up for a race on them, and steps of the frame loop.
+#pragma once
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/testing/EngineTest.h"
+#include "riding/MotorbikeController.h"
+#include "riding/MotorbikeModel.h"
+
+namespace riding_test {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kRoadNormal = 11, kRoadNormalDirt = 12, kRoadCurb = 13, kRoadDirt = 14, kRoadGrass = 15;
+
+class RideTest : public engine::EngineTest {
+ protected:
+  // A flat block whose top lies at `top`, spanning x from -w/2 to w/2 and z from z0 to z1.
+  engine::BoxCollider* Ground(int layer, float z0, float z1, float top = 0, float width = 60) {
+    auto* go = new engine::GameObject("Ground " + std::to_string(layer));
+    go->set_layer(layer);
+    go->transform()->set_position({0, top - 0.5f, (z0 + z1) / 2});
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->size = engine::Vector3(width, 1, z1 - z0);
+    return box;
+  }
+  // The authored motorbike on its grid place, engine running, start gate open.
+  MotorbikeController* Bike(const engine::Vector3& at = {0, 0, 0}, const engine::Vector3& forward = {0, 0, 1},
+                            bool open = true) {
+    engine::GameObject* go = engine::Instantiate(engine::Resources::Load("Prefab/Motorbike/Motorbike_01"));
+    auto* bike = go->GetComponent<MotorbikeController>();
+    bike->isUser = true;
+    bike->InitializePlay(at, forward, true);
+    bike->set_turnOn(true);
+    bike->accelerationBrakeHandleEnable = open;
+    return bike;
+  }
+  void Frames(int n) { Step(n, kFrame); }
+  engine::Transform* Root(MotorbikeController* bike) { return bike->model->root.get(); }
+  // Frames of full throttle until the speed reaches kph (at most `most` frames).
+  void SpeedUp(MotorbikeController* bike, float kph, int most = 1200) {
+    bike->set_accelerator(1);
+    for (int i = 0; i < most && bike->speed.now < kph; ++i) Frames(1);
+  }
+};
+
+}  // namespace riding_test
