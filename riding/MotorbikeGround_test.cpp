@@ -57,12 +57,12 @@ TEST_F(GroundTest, AFrontWheelOffALedgeTipsTheNoseUntilBothWheelsAreDownAgain) {
 }
 
 TEST_F(GroundTest, InTheAirThePitchEasesToItsFlyingAngleAndTheFallGrows) {
-  BoxCollider* ground = Ground(riding_test::kRoadNormal, -20, 200);
+  GameObject* ground = Ground(riding_test::kRoadNormal, -20, 200);
   Ground(riding_test::kRoadNormal, -20, 200, -8);
   MotorbikeController* bike = Bike();
   Frames(2);
   // The ground goes from under the bike: it falls toward the lower one.
-  ground->gameObject()->SetActive(false);
+  ground->SetActive(false);
   const auto& env = *GameEnvironment::Current();
   Frames(3);
   ASSERT_EQ(bike->wheelOnGround, 0);

@@ -1,10 +1,13 @@
 // Test fixture of the riding tests: grounds of boxes on the road layers, the
 // authored motorbike set up for a race on them, and steps of the frame loop.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/math/Vector.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
@@ -18,14 +21,17 @@ constexpr int kRoadNormal = 11, kRoadNormalDirt = 12, kRoadCurb = 13, kRoadDirt 
 
 class RideTest : public engine::EngineTest {
  protected:
-  // A flat block whose top lies at `top`, spanning x from -w/2 to w/2 and z from z0 to z1.
-  engine::BoxCollider* Ground(int layer, float z0, float z1, float top = 0, float width = 60) {
+  // A flat road at height `top`, spanning x from -w/2 to w/2 and z from z0 to z1:
+  // a mesh, as the roads are (rays meet triangles exactly, long boxes only roughly).
+  engine::GameObject* Ground(int layer, float z0, float z1, float top = 0, float width = 60) {
     auto* go = new engine::GameObject("Ground " + std::to_string(layer));
     go->set_layer(layer);
-    go->transform()->set_position({0, top - 0.5f, (z0 + z1) / 2});
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->size = engine::Vector3(width, 1, z1 - z0);
-    return box;
+    auto mesh = std::make_shared<engine::Mesh>();
+    float x = width / 2;
+    mesh->set_vertices({{-x, top, z0}, {-x, top, z1}, {x, top, z1}, {x, top, z0}});
+    mesh->set_triangles({0, 1, 2, 0, 2, 3});
+    go->AddComponent<engine::MeshCollider>()->sharedMesh = mesh;
+    return go;
   }
   // The authored motorbike on its grid place, engine running, start gate open.
   MotorbikeController* Bike(const engine::Vector3& at = {0, 0, 0}, const engine::Vector3& forward = {0, 0, 1},
