@@ -86,6 +86,7 @@ class Component : public Object {
   bool onEnabled_ = false;  // OnEnable delivered and not yet undone by OnDisable
   bool started_ = false;
   int listIndex_ = -1;      // slot in the world's component list
+  int hookIndex_[3] = {-1, -1, -1};  // slots in the world's lists of FixedUpdate, Update and LateUpdate
 };
 
 }  // namespace engine
