@@ -116,8 +116,7 @@ void MotorbikeController::Audio::Play(engine::Transform* parentObj, float volume
   AudioController* sound = AudioController::instance();
   if (!sound) return;
   if (!_baseItem) _baseItem = sound->IDToBaseItem(ID);
-  const auto* item = static_cast<const AudioController::Item*>(_baseItem);
-  obj = item ? sound->Play(*item, parentObj, volume, 0) : sound->Play(ID, parentObj, volume, 0);
+  obj = _baseItem ? sound->Play(*_baseItem, parentObj, volume, 0) : sound->Play(ID, parentObj, volume, 0);
 }
 
 void MotorbikeController::Audio::Stop() {

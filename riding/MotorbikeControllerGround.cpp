@@ -285,7 +285,7 @@ void MotorbikeController::RoadLimitProcess(const Vector3& hitNormal, const Vecto
 
 engine::Routine MotorbikeController::RoadProcess() {
   MotorbikeModel* m = model.get();
-  v.r_wheelMaterial = m && m->rearWheelDirt ? m->rearWheelDirt.get() : nullptr;
+  v.r_wheelMaterial = m ? m->rearWheelDirt.get() : nullptr;
   v.r_wheelColor = WHEEL_DEFAULT_COLOR;
   StartCoroutine(RoadTypeProcess(RoadType::NormalDirt, &roadNormalDirtAudio, m ? m->roadNormalDirtDust : nullptr,
                                  ROAD_NORMAL_DIRT_WHEEL_BOUNCE, ROAD_NORMAL_DIRT_WHEEL_BOUNCE_POSITION_LIMIT,
