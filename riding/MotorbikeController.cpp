@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameEnvironment.h"
+#include "core/SingleTool.h"
 #include "app/MotorbikeData.h"
 #include "app/GameSetting.h"
 #include "core/AudioController.h"
@@ -27,16 +28,6 @@ using engine::Quaternion;
 using engine::Vector3;
 
 REGISTER_COMPONENT(MotorbikeController);
-
-namespace {
-// An euler angle folded into -180..180.
-float Fold(float degrees) {
-  float a = std::fmod(degrees, 360.0f);
-  if (a > 180) a -= 360;
-  if (a < -180) a += 360;
-  return a;
-}
-}  // namespace
 
 // ------------------------------------------------------------ records
 
@@ -596,7 +587,7 @@ void MotorbikeController::MovementProcess(float dt) {
   if (speed.uNow != 0) {
     float u = speed.uNow;
     moveResistanceForce = std::fmax(u * (envBike.moveResistance + road.moveResistanceOffset), envBike.moveResistanceMinForce);
-    float p = Fold(m->root->localEulerAngles().x);
+    float p = SingleTool::To180Angle(m->root->localEulerAngles().x);
     angleMoveResistanceForce = Mathf::Clamp(p / -90.0f, -1.0f, 1.0f) * u * envBike.angleMoveResistance;
     curveResistanceForce = (curveResistance + curveResistanceOffset1 + curveResistanceOffset2 + road.curveResistanceOffset) / (u * u);
     curveMoveResistanceForce = handle.uNow * u * (curveMoveResistance + road.curveMoveResistanceOffset);

@@ -34,32 +34,6 @@ class GroundTest : public RideTest {};
 
 }  // namespace
 
-namespace {
-// A straight track of 40 lines every 10 m along z, and a race manager holding it.
-RoadData* StraightTrack() {
-  auto* track = new GameObject("Track");
-  World::Get().SuspendHooks();
-  RoadData* road = track->AddComponent<RoadData>();
-  World::Get().ResumeHooks();
-  for (int k = 0; k < 40; ++k) {
-    RoadData::Data d;
-    d.lineLeft = {-5, 0, 10.0f * k};
-    d.lineRight = {5, 0, 10.0f * k};
-    d.lineForwardDirection = {0, 0, 1};
-    d.lineRightDirection = {1, 0, 0};
-    d.drivings[0].point = {0, 0, 10.0f * k};
-    d.drivings[0].distance = 10;
-    road->datas.push_back(d);
-  }
-  road->count = 40;
-  road->lastIndex = 39;
-  World::Get().WakeHierarchy(track);
-  auto* manager = (new GameObject("InGameManager"))->AddComponent<InGameManager>();
-  manager->roadData = road;
-  return road;
-}
-}  // namespace
-
 
 TEST_F(GroundTest, AFrontWheelOffALedgeTipsTheNoseUntilBothWheelsAreDownAgain) {
   Ground(riding_test::kRoadNormal, -20, 30, 1.0f);
@@ -352,7 +326,7 @@ TEST_F(GroundTest, TheTutorialMarkerCountsOnlyForThePlayerOnTheSecondMapWithButt
 
 TEST_F(GroundTest, ABikeThatFallsOffTheWorldIsPutBackOnItsLine) {
   Ground(riding_test::kRoadNormal, -20, 400);
-  StraightTrack();
+  StraightTrack(40, 5);
   MotorbikeController* bike = Bike({3, 0, 52});
   Frames(2);
   ASSERT_EQ(bike->roadLineIndex, 5);
@@ -369,7 +343,7 @@ TEST_F(GroundTest, ABikeThatFallsOffTheWorldIsPutBackOnItsLine) {
 
 TEST_F(GroundTest, ARespawnOnTheLastLineFacesTheFirst) {
   Ground(riding_test::kRoadNormal, -20, 400, 0, 200);
-  StraightTrack();
+  StraightTrack(40, 5);
   MotorbikeController* bike = Bike({2, 0, 100});
   Frames(1);
   struct Case {

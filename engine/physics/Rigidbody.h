@@ -92,7 +92,6 @@ class Rigidbody : public Component, public TransformWatcher {
   int slot_ = -1;
   bool inBullet_ = false;
   bool dirty_ = false;
-  bool watching_ = false;
   bool compoundStale_ = true;
   // What the Bullet body was last set up with.
   float builtMass_ = -1;

@@ -14,6 +14,18 @@ void Transform::DetachFromParent() {
   parent_ = nullptr;
 }
 
+void TransformWatcher::Watch(Transform* t) {
+  if (watched_ || !t) return;
+  watched_ = t;
+  t->AddWatcher(this);
+}
+
+void TransformWatcher::Unwatch() {
+  if (!watched_) return;
+  watched_->RemoveWatcher(this);
+  watched_ = nullptr;
+}
+
 void Transform::AddWatcher(TransformWatcher* w) {
   watchers_.push_back(w);
   CountWatchers(1);

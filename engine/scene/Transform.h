@@ -19,6 +19,12 @@ class TransformWatcher {
 
  protected:
   ~TransformWatcher() = default;
+  // Starts hearing of the transform (once), and stops again.
+  void Watch(Transform* t);
+  void Unwatch();
+
+ private:
+  Transform* watched_ = nullptr;
 };
 
 class Transform : public Component {
