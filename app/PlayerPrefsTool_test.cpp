@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -231,4 +233,16 @@ TEST_F(PlayerPrefsToolTest, CategoryScopesPutBackTheCategoryTheyFound) {
   EXPECT_EQ(PlayerPrefs::GetInt("[B] k"), 2);
   EXPECT_EQ(PlayerPrefs::GetInt("[A] j"), 3);
   EXPECT_FALSE(PlayerPrefs::HasKey("[P] k"));
+}
+
+// The database keeps a float's exact bits, so a guarded NaN or infinity still
+// matches its check entry after a restart instead of reading as edited.
+TEST_F(PlayerPrefsToolTest, GuardedFloatsWithoutAnOrdinaryValueSurviveARestart) {
+  PlayerPrefsTool::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  PlayerPrefsTool::SetFloat("low", -std::numeric_limits<float>::infinity());
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Close();
+  EXPECT_TRUE(std::isnan(PlayerPrefsTool::GetFloat("nan", 1.0f)));
+  EXPECT_EQ(PlayerPrefsTool::GetFloat("low", 1.0f), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(CountLogs("fails its check"), 0);
 }

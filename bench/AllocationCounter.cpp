@@ -19,7 +19,7 @@ const bool g_bulletCounted = (btAlignedAllocSetCustom(CountedMalloc, PlainFree),
 }  // namespace
 
 namespace bench {
-long Allocations() { return g_allocations.load(); }
+long AllocationCount() { return g_allocations.load(); }
 bool BulletCounted() { return g_bulletCounted; }
 }  // namespace bench
 

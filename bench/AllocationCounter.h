@@ -5,7 +5,7 @@
 namespace bench {
 
 // Allocations since the program started.
-long Allocations();
+long AllocationCount();
 // Whether Bullet's allocations are counted as well.
 bool BulletCounted();
 

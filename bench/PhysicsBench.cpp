@@ -54,14 +54,14 @@ void BM_GroundProbe(benchmark::State& state) {
   probe.Calculate(0.5f);
   probe.Raycast(1 << 11);  // builds the shapes
   if (!bench::BulletCounted()) state.SkipWithError("allocations of Bullet not counted");
-  long before = bench::Allocations();
+  long before = bench::AllocationCount();
   float y = 0;
   for (auto _ : state) {
     if (moving) road->transform()->set_localPosition({0, y = y > 0.5f ? 0 : y + 0.01f, 0});
     benchmark::DoNotOptimize(probe.Raycast(1 << 11));
   }
   state.counters["allocations"] =
-      benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   ResetEngine();
 }
 BENCHMARK(BM_GroundProbe)->Arg(0)->Arg(1);

@@ -58,16 +58,16 @@ void BM_EightBikesRiding(benchmark::State& state) {
   // A lap and a half: the field has spread out, and every surface, sound and
   // skid mark has been met once, so the pools have grown to what a race needs.
   for (int i = 0; i < 5400; ++i) World::Get().Step(kFrame);
-  long before = bench::Allocations();
+  long before = bench::AllocationCount();
   long frames = 0, allocating = 0;
   for (auto _ : state) {
-    long at = bench::Allocations();
+    long at = bench::AllocationCount();
     World::Get().Step(kFrame);
     ++frames;
-    if (bench::Allocations() != at) ++allocating;
+    if (bench::AllocationCount() != at) ++allocating;
   }
   state.counters["allocations"] =
-      benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["allocating_frames"] = benchmark::Counter(static_cast<double>(allocating));
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
   ResetEngine();

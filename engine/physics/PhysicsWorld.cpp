@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/io/JsonReader.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
@@ -174,41 +175,33 @@ void PhysicsWorld::LoadSettings() {
   settingsLoaded_ = true;
   gravity_ = {0, -9.81f, 0};
   ignored_.fill(0);
-  std::string file = Resources::ContentPath(Physics::kSettingsPath + ".json");
+  JsonReader r(Resources::ContentPath(Physics::kSettingsPath + ".json"));
   Json j;
-  if (!Resources::ReadJsonFile(file, j, false)) return;  // no file: the defaults
-  if (!j.is_object()) {
-    Debug::LogError(file + ": expected an object with \"gravity\" and \"ignoreLayerCollisions\"");
-    return;
+  if (!r.ParseFile(j, false) || !r.ExpectObject(j)) return;  // no file: the defaults
+  if (const Json* g = r.Find(j, "gravity")) {
+    JsonReader::Scope at = r.Enter("gravity");
+    float xyz[3];
+    if (r.ReadFloats(*g, xyz, 3, 3)) gravity_ = {xyz[0], xyz[1], xyz[2]};
   }
-  if (j.contains("gravity")) {
-    const Json& g = j["gravity"];
-    if (g.is_array() && g.size() == 3 && g[0].is_number() && g[1].is_number() && g[2].is_number())
-      gravity_ = {g[0].get<float>(), g[1].get<float>(), g[2].get<float>()};
-    else
-      Debug::LogError(file + ": gravity: expected three numbers");
-  }
-  if (!j.contains("ignoreLayerCollisions")) return;
-  const Json& pairs = j["ignoreLayerCollisions"];
-  if (!pairs.is_array()) {
-    Debug::LogError(file + ": ignoreLayerCollisions: expected a list of pairs of layer names");
-    return;
-  }
-  for (size_t i = 0; i < pairs.size(); ++i) {
-    const Json& p = pairs[i];
-    std::string where = file + ": ignoreLayerCollisions[" + std::to_string(i) + "]";
-    if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string()) {
-      Debug::LogError(where + ": expected two layer names");
-      continue;
+  r.ForEach(j, "ignoreLayerCollisions", [&](const Json& pair) {
+    int layers[2] = {-1, -1};
+    if (!pair.is_array() || pair.size() != 2) {
+      r.Error("expected two layer names, found " + JsonReader::Describe(pair));
+      return;
     }
-    int a = LayerMask::NameToLayer(p[0].get<std::string>()), b = LayerMask::NameToLayer(p[1].get<std::string>());
-    if (a < 0 || b < 0) {
-      Debug::LogError(where + ": no layer is named " + (a < 0 ? p[0] : p[1]).dump());
-      continue;
+    for (size_t k = 0; k < 2; ++k) {
+      JsonReader::Scope at = r.Enter(k);
+      std::string name;
+      if (!r.ReadValue(pair[k], name)) return;
+      layers[k] = LayerMask::NameToLayer(name);
+      if (layers[k] < 0) {
+        r.Error("no layer is named \"" + name + "\"");
+        return;
+      }
     }
-    ignored_[a] |= 1u << b;
-    ignored_[b] |= 1u << a;
-  }
+    ignored_[layers[0]] |= 1u << layers[1];
+    ignored_[layers[1]] |= 1u << layers[0];
+  });
 }
 
 Vector3 PhysicsWorld::gravity() {

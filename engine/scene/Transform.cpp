@@ -12,6 +12,7 @@ void Transform::DetachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  ++parentStamp_;
 }
 
 void TransformWatcher::Watch(Transform* t) {
@@ -56,6 +57,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 ws = lossyScale();
   DetachFromParent();
   parent_ = parent;
+  ++parentStamp_;
   if (parent) {
     parent->children_.push_back(this);
     if (watchedBelow_ > 0) parent->CountWatchers(watchedBelow_);
