@@ -15,6 +15,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -84,6 +85,29 @@ out vec4 fragColor;
 uniform sampler2D uTex;
 void main() { fragColor = vColor * texture(uTex, vUV); })";
 
+// Particles: camera-facing quads in world space, a soft round spot each.
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+})";
+
+const char* kParticleFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float d = length(vUV - vec2(0.5)) * 2.0;
+  fragColor = vec4(vColor.rgb, vColor.a * clamp(1.0 - d * d, 0.0, 1.0));
+})";
+
 GLuint Compile(GLenum kind, const char* source) {
   GLuint s = glCreateShader(kind);
   glShaderSource(s, 1, &source, nullptr);
@@ -131,6 +155,8 @@ void ApplyFilter(FilterMode mode, bool hasMips) {
 GLRenderer::GLRenderer() {
   litProgram_ = Link(kLitVertex, kLitFragment);
   overlayProgram_ = Link(kOverlayVertex, kOverlayFragment);
+  particleProgram_ = Link(kParticleVertex, kParticleFragment);
+  particleViewProj_ = glGetUniformLocation(particleProgram_, "uViewProj");
   lit_.mvp = glGetUniformLocation(litProgram_, "uMVP");
   lit_.normalMat = glGetUniformLocation(litProgram_, "uNormalMat");
   lit_.color = glGetUniformLocation(litProgram_, "uColor");
@@ -158,6 +184,20 @@ GLRenderer::GLRenderer() {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), reinterpret_cast<void*>(4 * sizeof(float)));
   glBindVertexArray(0);
 
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleVbo_);
+  glGenBuffers(1, &particleEbo_);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleEbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 9 * sizeof(float), reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 9 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 9 * sizeof(float), reinterpret_cast<void*>(5 * sizeof(float)));
+  glBindVertexArray(0);
+
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &whiteTexture_);
   glBindTexture(GL_TEXTURE_2D, whiteTexture_);
@@ -183,6 +223,10 @@ GLRenderer::~GLRenderer() {
   glDeleteBuffers(1, &overlayVbo_);
   glDeleteBuffers(1, &overlayEbo_);
   glDeleteVertexArrays(1, &overlayVao_);
+  glDeleteBuffers(1, &particleVbo_);
+  glDeleteBuffers(1, &particleEbo_);
+  glDeleteVertexArrays(1, &particleVao_);
+  glDeleteProgram(particleProgram_);
   glDeleteProgram(litProgram_);
   glDeleteProgram(overlayProgram_);
 }
@@ -418,7 +462,56 @@ void GLRenderer::RenderCamera(Camera& camera) {
     glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
   }
+  RenderParticles(camera, viewProj);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GLRenderer::RenderParticles(Camera& camera, const glm::mat4& viewProj) {
+  particleVertices_.clear();
+  Transform* eye = camera.transform();
+  Vector3 right = eye->right(), up = eye->up();
+  for (ParticleSystem* ps : ParticleSystem::allSystems()) {
+    if (!(camera.cullingMask & (1 << (ps->gameObject()->layer() & 31)))) continue;
+    for (const Particle& p : ps->particles()) {
+      float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
+      float half = 0.5f * p.size * (1 + (ps->sizeOverLifetime - 1) * life);
+      float alpha = p.color.a * (1 - life);
+      Vector3 c = ps->WorldPosition(p);
+      Vector3 r = right * half, u = up * half;
+      const Vector3 corners[4] = {c - r - u, c - r + u, c + r + u, c + r - u};
+      const float uv[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+      for (int k = 0; k < 4; ++k)
+        particleVertices_.insert(particleVertices_.end(), {corners[k].x, corners[k].y, corners[k].z, uv[k][0], uv[k][1],
+                                                            p.color.r, p.color.g, p.color.b, alpha});
+    }
+  }
+  size_t quads = particleVertices_.size() / 36;
+  if (quads == 0) return;
+  glUseProgram(particleProgram_);
+  glUniformMatrix4fv(particleViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  if (quads > particleQuadCapacity_) {
+    particleQuadCapacity_ = std::max(quads, particleQuadCapacity_ * 2);
+    particleIndices_.resize(particleQuadCapacity_ * 6);
+    for (size_t q = 0; q < particleQuadCapacity_; ++q) {
+      auto base = static_cast<uint32_t>(q * 4);
+      const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+      std::copy(pattern, pattern + 6, &particleIndices_[q * 6]);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleIndices_.size() * sizeof(uint32_t)),
+                 particleIndices_.data(), GL_STATIC_DRAW);
+  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
+               particleVertices_.data(), GL_STREAM_DRAW);
+  // Seen through, never hiding what lies behind them: no depth writes, no culling.
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glUseProgram(litProgram_);
 }
 
 void GLRenderer::RenderScreenBatch() {

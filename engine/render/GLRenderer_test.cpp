@@ -12,6 +12,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Resources.h"
@@ -382,6 +383,41 @@ TEST_F(GLRendererTest, SharedMaterialReachesEveryRendererThatNamesIt) {
   EXPECT_TRUE(card->lit);
   Step();
   ExpectColor(*Frame(), 50, 60, {0, 0, 0}, "lit card without light");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(GLRendererTest, ParticlesAreDrawnAsSoftQuadsFacingTheCamera) {
+  MakeCamera("Camera", {0, 0, -5}, {0, 0, 0, 1});
+  auto* go = new GameObject("Puff");
+  go->SetActive(false);
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->emissionRateMin = ps->emissionRateMax = 0;
+  ps->startSpeedMin = ps->startSpeedMax = 0;
+  ps->startSizeMin = ps->startSizeMax = 2;
+  ps->startLifetimeMin = ps->startLifetimeMax = 100;
+  ps->startColor = {1, 0.5f, 0, 1};
+  go->SetActive(true);
+  ps->Emit(1);
+  Step();
+  auto frame = Frame();
+  Color centre = frame->GetPixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 0.8f) << "the spot's middle is nearly its colour";
+  EXPECT_NEAR(centre.g, centre.r * 0.5f, 0.05f);
+  Color edge = frame->GetPixel(kWidth / 2 + 14, kHeight / 2);
+  EXPECT_LT(edge.r, centre.r) << "and it fades toward its rim";
+  EXPECT_GT(edge.r, 0.05f);
+  ExpectColor(*frame, 5, 5, {0, 0, 0, 1}, "the background");
+  // Seen from the side it still faces the camera.
+  GameObject::Find("Camera")->transform()->set_position({5, 0, 0});
+  GameObject::Find("Camera")->transform()->LookAt({0, 0, 0});
+  Step();
+  frame = Frame();
+  EXPECT_GT(frame->GetPixel(kWidth / 2, kHeight / 2).r, 0.8f);
 }
 
 }  // namespace
