@@ -53,10 +53,15 @@ class MeshRenderer : public Component {
   void ShareMaterialOf(const MeshRenderer& other);
   // The world-space box around the mesh of the object's MeshFilter; empty at
   // the object's position when there is none.
-  Bounds bounds() const;
+  virtual Bounds bounds() const;
+  // Whether it is a SkinnedMeshRenderer (the renderer draws those apart).
+  bool skinned() const { return skinned_; }
   void OnEnable() override;
   void OnDisable() override;
   static const std::vector<MeshRenderer*>& allRenderers();
+
+ protected:
+  bool skinned_ = false;
 
  private:
   static std::vector<MeshRenderer*>& Registry();
