@@ -248,6 +248,7 @@ void MotorbikeController::OnDestroy() {
     if (m->render) engine::Destroy(m->render->gameObject());
     engine::Destroy(m->gameObject());
   }
+  if (engine::Transform* shadow = v.pt_shadow.get()) engine::Destroy(shadow->gameObject());
 }
 
 void MotorbikeController::ModifyMotorbikeVariable(MotorbikeController* motorbike) {
@@ -430,6 +431,7 @@ void MotorbikeController::InitializePlay(const Vector3& position, const Vector3&
   v.f_v3rForward.now = m->position.front->position();
   if (m->bodyBoxColider) m->bodyBoxColider->set_enabled(true);
   if (m->frontRearTireSkid) m->frontRearTireSkid->Initialize(m);
+  ShadowSetup();
 
   // 9.
   translateForward = m->root->forward();

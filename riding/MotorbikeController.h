@@ -301,6 +301,14 @@ class MotorbikeController : public engine::Component {
     float pt_forkAngle = 0;
     float pt_handleShowAngle = 0;
     engine::Quaternion pt_renderRotation;
+    engine::Vector3 pt_baseShadowScale{1, 1, 1};
+    engine::Ref<engine::Transform> pt_shadow, pt_leftHalfShadow, pt_rightHalfShadow;
+    // suspension
+    float sh_frontWheelBottomToGroundDistance = 0;
+    float sh_rearWheelBottomToGroundDistance = 0;
+    float sh_positionTarget = 0;
+    float sh_position = 0;
+    float sr_angleTarget = 0;
     float ts_brake = 0;
     float tireBrakeSkidVolume = 0;  // the brake-skid loop's volume ratio of this frame
     float tireCurveSkidVolume = 0;
@@ -598,6 +606,10 @@ class MotorbikeController : public engine::Component {
   void GroundProcess(float dt);
   void ForwardProcess(float dt);
   void PoseProcess(float dt);
+  void ShadowSetup();
+  void ShadowProcess();
+  void SuspensionHeightProcess(float dt);
+  void SuspensionRollProcess(float dt);
   void TrackPositionProcess();
   // Parts of the movement step.
   void BrakeSkidProcess();
