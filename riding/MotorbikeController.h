@@ -585,8 +585,15 @@ class MotorbikeController : public engine::Component {
   void InitializePlay(const engine::Vector3& position, const engine::Vector3& forward, bool user);
   void RoadLimitProcess(const engine::Vector3& hitNormal, const engine::Vector3& hitPoint, float pushDistance,
                         bool raycast);
+  // The player's crash: the rider is thrown off, the bike's own driving stops.
+  void CrashHandle(const engine::Vector3& relativeVelocity);
   // Ends a crash: the bike rides on from where its model was put back.
-  void OnRespawm() { isCrashed = false; }
+  void OnRespawm();
+  // The forward probe's start and last check point at the given nose point.
+  void ResetForwardProbe(const engine::Vector3& front) {
+    v.f_v3rForward.now = front;
+    lastForwardCheckPos = front;
+  }
   static void ModifyMotorbikeVariable(MotorbikeController* motorbike);
   void UnityPhysicsOff() {}
 
