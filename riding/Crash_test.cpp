@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "core/CTime.h"
+#include "devtools/RacingLineDriver.h"
+#include "engine/core/World.h"
+#include "engine/math/Random.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/UI_InGame_Main.h"
@@ -175,6 +179,75 @@ TEST_F(CrashTest, TheRagdollIsMadeAgainWhenASceneChangeTookIt) {
   ASSERT_TRUE(RideInto(bike, 80));
   ASSERT_NE(rider->_ragdoll.get(), nullptr);
   EXPECT_TRUE(rider->_ragdoll->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A whole ride on the generated road: the player rides off the road into the
+// wall at speed, flies as a ragdoll, is put back three seconds later and
+// rides on along the racing line.
+class RoadCrashTest : public EngineTest {};
+
+TEST_F(RoadCrashTest, OffTheRoadIntoTheWallThenBackOnTheRoadAndOn) {
+  Random::InitState(7);
+  ASSERT_TRUE(SceneManager::LoadScene("InGame - Hillside"));
+  InGameManager* manager = InGameManager::instance();
+  GameObject* grid = GameObject::Find("Grid");
+  ASSERT_TRUE(manager && grid);
+  Transform* slot = grid->transform()->Find("Slot 1");
+  GameObject* go = Instantiate(Resources::Load("Prefab/Motorbike/Motorbike_01"));
+  auto* bike = go->GetComponent<MotorbikeController>();
+  bike->isUser = true;
+  bike->InitializePlay(slot->position(), slot->forward(), true);
+  bike->set_turnOn(true);
+  GameObject* riderObject = Instantiate(Resources::Load("Prefab/Rider/Rider_01"));
+  auto* rider = riderObject->GetComponent<RiderController>();
+  rider->InitializePlay(bike);
+  manager->AddLink(bike, true)->rider = rider;
+  auto* driver = go->AddComponent<RacingLineDriver>();
+  driver->motorbike = bike;
+  bike->accelerationBrakeHandleEnable = rider->accelerationBrakeHandleEnable = true;
+  RoadData* road = manager->roadData.get();
+  auto step = [] { World::Get().Step(1.0 / 60.0); };
+
+  // Along the racing line up to speed, then hard right off it.
+  int frames = 0;
+  for (; frames < 1200 && bike->speed.now < 70; ++frames) step();
+  ASSERT_GE(bike->speed.now, 70);
+  driver->set_enabled(false);
+  for (; frames < 3000 && !bike->isCrashed; ++frames) {
+    bike->handle.target = 1;
+    bike->set_accelerator(1);
+    step();
+  }
+  ASSERT_TRUE(bike->isCrashed) << "the wall beside the road stops the ride";
+  Ragdoll* ragdoll = rider->_ragdoll.get();
+  ASSERT_NE(ragdoll, nullptr);
+  Vector3 thrownFrom = ragdoll->rb->transform()->position();
+  int crashFrame = frames;
+  while (bike->isCrashed && frames < crashFrame + 400) step(), ++frames;
+  EXPECT_NEAR(frames - crashFrame, 180, 2) << "three seconds of ragdoll";
+  EXPECT_GT((ragdoll->rb->transform()->position() - thrownFrom).magnitude(), 0.3f) << "the ragdoll moved";
+  EXPECT_FALSE(ragdoll->gameObject()->activeSelf());
+  EXPECT_TRUE(rider->model->gameObject()->activeSelf());
+
+  // Back in the middle of its line, and on along the racing line.
+  const RoadData::Data* line = road->GetData(bike->roadLineIndex);
+  Vector3 middle = (line->lineLeft + line->lineRight) * 0.5f;
+  Transform* root = bike->model->root.get();
+  EXPECT_LT(std::fabs(Vector3::Dot(root->position() - middle, line->lineRightDirection)), 1.5f);
+  driver->set_enabled(true);
+  float travelled = bike->mileage;
+  for (int i = 0; i < 600; ++i) step();
+  EXPECT_FALSE(bike->isCrashed);
+  EXPECT_GT(bike->speed.now, 30) << "riding on";
+  EXPECT_GT(bike->mileage - travelled, 50);
+  line = road->GetData(bike->roadLineIndex);
+  middle = (line->lineLeft + line->lineRight) * 0.5f;
+  EXPECT_LT(std::fabs(Vector3::Dot(root->position() - middle, line->lineRightDirection)), road->halfWidth + 1.2f)
+      << "on the road";
 }
 
 }  // namespace
