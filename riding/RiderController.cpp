@@ -618,19 +618,20 @@ engine::Routine RiderController::KestryHangOffMotionProcess() {
       }
       co_await engine::NextFrame();
     }
-    // 6. Return, at the step of the last active frame.
+    // 6. Return, at each frame's own step: the step of the last active frame
+    // could be any length (a slowed or paused clock), and the return would
+    // take as long.
     float ReturnFade = 0;
     Vector3 lastLThigh = _offset_BIP_L_THIGH_eulerAngles, lastLCalf = _offset_BIP_L_CALF_eulerAngles;
     Vector3 lastRThigh = _offset_BIP_R_THIGH_eulerAngles[1], lastRCalf = _offset_BIP_R_CALF_eulerAngles[1];
     while (ReturnFade < 1) {
+      _deltaTime = GameStep();
       ReturnFade += _deltaTime / KESTRY_HANG_OFF_MOTION_RETURN_TIME;
       _offset_BIP_L_THIGH_eulerAngles = Vector3Tool::Lerp(lastLThigh, rp.BIP_L_THIGH, ReturnFade);
       _offset_BIP_L_CALF_eulerAngles = Vector3Tool::Lerp(lastLCalf, rp.BIP_L_CALF, ReturnFade);
       _offset_BIP_R_THIGH_eulerAngles[1] = Vector3Tool::Lerp(lastRThigh, Vector3::zero(), ReturnFade);
       _offset_BIP_R_CALF_eulerAngles[1] = Vector3Tool::Lerp(lastRCalf, Vector3::zero(), ReturnFade);
       co_await engine::NextFrame();
-      // A step of zero (a paused clock) would never finish the return.
-      if (_deltaTime <= 0) _deltaTime = GameStep();
     }
     // 7.
     _offset_BIP_L_THIGH_eulerAngles = rp.BIP_L_THIGH;

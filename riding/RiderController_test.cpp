@@ -248,6 +248,10 @@ TEST_F(RiderTest, TheHangOffReturnTakesThreeTenthsOfASecondAtTheFrameStep) {
   int i = 0;
   while (i < 60 * 120 && r->_offset_BIP_R_THIGH_eulerAngles[1].sqrMagnitude() == 0) Frames(1), ++i;
   ASSERT_GT(r->_offset_BIP_R_THIGH_eulerAngles[1].sqrMagnitude(), 0) << "a hang-off started";
+  // A slowed clock in the last frame of the hang-off does not slow the return.
+  CTime::instance()->timeScale = 0.01f;
+  Frames(1);
+  CTime::instance()->timeScale = 1;
   bike->lean.nowRatio = bike->lean.uNowRatio = 0.9f;  // out of range: the leg comes back
   int frames = 0;
   while (r->_offset_BIP_R_THIGH_eulerAngles[1].sqrMagnitude() > 0 && frames < 100) Frames(1), ++frames;
