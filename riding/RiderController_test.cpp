@@ -293,3 +293,34 @@ TEST_F(RiderTest, TheLateStepMixesTheBonesTowardTheTargetPose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RiderTest, ARiderWithoutItsClipsSaysSoOnceAndRidesOn) {
+  Ground(riding_test::kRoadNormal, -20, 200);
+  bike = Bike();
+  // The authored rider, its clips taken away before it wakes.
+  World::Get().SuspendHooks();
+  GameObject* go = Instantiate(Resources::Load("Prefab/Rider/Rider_01"));
+  auto* r = go->GetComponent<RiderController>();
+  r->modelOriginal->subRoot->GetComponent<Animation>()->clips.clear();
+  World::Get().ResumeHooks();
+  World::Get().WakeHierarchy(go);
+  r->InitializePlay(bike);
+  bike->isCrashed = true;
+  r->accelerationBrakeHandleEnable = true;
+  Frames(30);
+  EXPECT_FALSE(r->_animationPlaying) << "no start clip to wait for";
+  ASSERT_NE(r->_bip->base1Motion, nullptr) << "riding on the captured motions";
+  EXPECT_EQ(CountLogs("\"Start\""), 1);
+  for (int k = 0; k < 2; ++k) {
+    r->set_acceleratorBrake(-1);
+    Frames(30);
+    EXPECT_TRUE(bike->reverse());
+    r->set_acceleratorBrake(0);
+    Frames(2);
+  }
+  EXPECT_EQ(CountLogs("\"Reverse\""), 1) << "said once";
+}
+
+}  // namespace
