@@ -227,7 +227,15 @@ TEST_F(RoadCrashTest, OffTheRoadIntoTheWallThenBackOnTheRoadAndOn) {
   ASSERT_NE(ragdoll, nullptr);
   Vector3 thrownFrom = ragdoll->rb->transform()->position();
   int crashFrame = frames;
-  while (bike->isCrashed && frames < crashFrame + 400) step(), ++frames;
+  Transform* pelvis = ragdoll->rb->transform();
+  Transform* head = pelvis->Find("Bip01 Spine/Bip01 Spine1/Bip01 Spine2/Bip01 Neck/Bip01 Head");
+  ASSERT_NE(head, nullptr);
+  float apart = 0;
+  while (bike->isCrashed && frames < crashFrame + 400) {
+    step(), ++frames;
+    apart = std::fmax(apart, (head->position() - pelvis->position()).magnitude());
+  }
+  EXPECT_LT(apart, 1.0f) << "the joints hold the ragdoll together";
   EXPECT_NEAR(frames - crashFrame, 180, 2) << "three seconds of ragdoll";
   EXPECT_GT((ragdoll->rb->transform()->position() - thrownFrom).magnitude(), 0.3f) << "the ragdoll moved";
   EXPECT_FALSE(ragdoll->gameObject()->activeSelf());
