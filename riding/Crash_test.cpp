@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/canvas/Button.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/UI_InGame_Main.h"
@@ -72,7 +73,12 @@ TEST_F(CrashTest, TheWallThrowsThePlayerOffFromFiftyKilometresAnHour) {
     SetUp();
     MotorbikeController* bike = Racer();
     UI_InGame_Main* hud = nullptr;
-    if (c.screen) hud = (new GameObject("UI_InGame_Main"))->AddComponent<UI_InGame_Main>();
+    Button* quit = nullptr;
+    if (c.screen) {
+      hud = (new GameObject("UI_InGame_Main"))->AddComponent<UI_InGame_Main>();
+      quit = (new GameObject("Quit"))->AddComponent<Button>();
+      hud->btnQuit = quit;
+    }
     Wall(120);
     bool crashed = false;
     for (int i = 0; i < 900 && !crashed; ++i) {
@@ -84,6 +90,11 @@ TEST_F(CrashTest, TheWallThrowsThePlayerOffFromFiftyKilometresAnHour) {
     EXPECT_EQ(crashed, c.crash);
     EXPECT_EQ(bike->model->isPlayerDie, c.crash);
     EXPECT_EQ(HasLog(LogType::Log, "Road Limit"), c.crash);
+    if (quit) {
+      EXPECT_EQ(quit->interactable, !c.crash) << "no quitting while thrown off";
+      Frames(181);
+      EXPECT_TRUE(quit->interactable) << "usable again after the respawn";
+    }
     TearDown();
   }
 }
