@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/GameController.h"
 #include "core/CTime.h"
 #include "devtools/RacingLineDriver.h"
 #include "engine/core/World.h"
@@ -15,6 +16,7 @@
 #include "riding/Ragdoll.h"
 #include "riding/RideTestFixture.h"
 #include "riding/RiderModel.h"
+#include "services/AdmobAds.h"
 
 using namespace engine;
 using riding_test::kFrame;
@@ -267,6 +269,29 @@ TEST_F(RoadCrashTest, OffTheRoadIntoTheWallThenBackOnTheRoadAndOn) {
   middle = (line->lineLeft + line->lineRight) * 0.5f;
   EXPECT_LT(std::fabs(Vector3::Dot(root->position() - middle, line->lineRightDirection)), road->halfWidth + 1.2f)
       << "on the road";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CrashTest, TheCrashAdvertIsAskedForInTheFrameOfTheRespawnWhichDoesNotWaitForIt) {
+  auto* services = new GameObject("Services");
+  auto* ads = services->AddComponent<AdmobAds>();
+  auto* game = (new GameObject("GameController"))->AddComponent<GameController>();
+  game->admobAds = ads;
+  MotorbikeController* bike = Racer();
+  Step(16, 1.0);  // past the crash advert's countdown
+  ASSERT_EQ(GameController::Instance(), game);
+  Wall(Root(bike)->position().z + 100);
+  ASSERT_TRUE(RideInto(bike, 80));
+  int requests = ads->interstitialRequests;
+  while (bike->isCrashed) {
+    EXPECT_EQ(ads->interstitialRequests, requests);
+    Frames(1);
+  }
+  EXPECT_EQ(ads->interstitialRequests, requests + 1) << "in the respawn's frame";
+  EXPECT_EQ(ads->lastInterstitialPlacement, "player_die");
 }
 
 }  // namespace
