@@ -295,3 +295,20 @@ TEST_F(CrashTest, TheCrashAdvertIsAskedForInTheFrameOfTheRespawnWhichDoesNotWait
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CrashTest, ABumpIntoAnotherBikeIsCountedAndIsNoCrash) {
+  MotorbikeController* bike = Racer();
+  MotorbikeController* other = Bike({0, 0, 30});
+  other->user = false;
+  for (int i = 0; i < 600 && bike->otherMotorbikeHitCount == 0; ++i) {
+    bike->set_accelerator(bike->speed.now < 60 ? 1 : 0);
+    Frames(1);
+  }
+  EXPECT_GE(bike->otherMotorbikeHitCount, 1);
+  EXPECT_EQ(bike->model->_transform.get(), Root(other));
+  EXPECT_FALSE(bike->isCrashed);
+}
+
+}  // namespace
