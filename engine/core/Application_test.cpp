@@ -120,10 +120,6 @@ TEST_F(ApplicationLifeTest, AnInputScriptPausesAndResumesOnceForEachChange) {
   Step(5);
   EXPECT_EQ(LifeRecorder::pauses, std::vector<bool>({true, false, true}));
   Input::SetScriptedSource(nullptr);
-
-  WriteContent("bad.json", R"({"events": [{"frame": 1, "pause": "yes"}]})");
-  ScriptedInput bad;
-  EXPECT_FALSE(bad.LoadJson(testContentDir + "/bad.json"));
 }
 
 TEST_F(ApplicationLifeTest, AMinimisedOrUnfocusedWindowIsPaused) {

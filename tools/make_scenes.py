@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Writes the start-up scenes:
+
+  content/Scenes/Boot.json         the first scene: the application root with
+                                   its data container and services, the sound
+                                   manager and the race loading overlay
+  content/Scenes/LoadingInit.json  the boot loader's loading screen with its
+                                   percentage and the age prompt
+  content/Scenes/Lobby.json        the lobby: a showroom camera over the stand
+                                   that carries the player's selected bike
+
+The sound manager is the template content/Prefab/Manager/AudioController.json
+placed in the scene, so the two never differ. Canvas layout is in units of the
+1280 x 720 design. The output depends on nothing but this file and that
+template, so every run writes the same bytes.
+
+Usage: tools/make_scenes.py [content folder]   (default: content)
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_ui_content import SCALER, SPIN, image, node, rect, stretch, text  # noqa: E402
+
+GOLD = (1, 0.78, 0.25, 1)
+PALE = (0.82, 0.86, 0.93, 1)
+BACKGROUND = (0.07, 0.08, 0.11, 1)
+PANEL = (0.13, 0.15, 0.21, 0.97)
+GREEN = (0.22, 0.68, 0.36, 1)
+STEEL = (0.36, 0.42, 0.55, 1)
+
+
+def ref(path, component=None):
+    r = {"ref": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def asset(path):
+    return {"asset": path}
+
+
+def rebase(value, prefix):
+    """Turns references relative to a template root into scene paths."""
+    if isinstance(value, dict):
+        if "ref" in value and isinstance(value["ref"], str):
+            p = value["ref"]
+            value["ref"] = prefix if p == "." else prefix + "/" + p
+        for v in value.values():
+            rebase(v, prefix)
+    elif isinstance(value, list):
+        for v in value:
+            rebase(v, prefix)
+
+
+def template(content, path):
+    with open(os.path.join(content, path + ".json")) as f:
+        t = json.load(f)["template"]
+    rebase(t, t["name"])
+    return t
+
+
+def plain(name, components=(), children=(), **fields):
+    n = {"name": name}
+    n.update(fields)
+    if components:
+        n["components"] = list(components)
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+# ------------------------------------------------------------------ Boot
+
+def application_root():
+    services = plain("Services", [
+        {"type": "SegmentController", "segments": [{"index": 0}]},
+        {"type": "AnalyticsController"},
+        {"type": "AdmobAds"},
+        {"type": "AppOpenAdManager"},
+        {"type": "IapController"},
+    ])
+    effects = plain("MoneyEffectController", [
+        {"type": "RectTransform"},
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 900},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+        {"type": "MoneyEffectController", "moneyEffectTemplate": asset("UI/Effects/MoneyEffect"),
+         "parentPool": ref("GameController/MoneyEffectController")},
+    ])
+    return plain("GameController", [
+        {"type": "GameController", "dataContains": ref("GameController"), "preInitialize": ref("GameController"),
+         "segmentController": ref("GameController/Services"),
+         "AnalyticsController": ref("GameController/Services"), "admobAds": ref("GameController/Services"),
+         "appOpenAds": ref("GameController/Services"), "iapController": ref("GameController/Services"),
+         "moneyEffectController": ref("GameController/MoneyEffectController")},
+        {"type": "DataContains", "gameSetting": asset("Prefab/Manager/GameSetting"),
+         "gameEnvironment": asset("Prefab/Manager/GameEnvironment"), "uI_Design": asset("Prefab/Manager/UI_Design"),
+         "hierarchyOrganizer": asset("Prefab/Manager/HierarchyOrganizer"),
+         "gamePlaying": asset("Prefab/Manager/GamePlaying"), "gameData": asset("Prefab/Manager/GameData"),
+         "bipDatas": asset("Prefab/Tool/BipDatas"), "backup": asset("Prefab/Manager/Backup"),
+         "giftDatabase": asset("Prefab/Manager/GiftDatabase"), "localizationTA": asset("Localization/Localization")},
+        {"type": "PreInitialize", "audioController": ref("AudioController"),
+         "gameData": asset("Prefab/Manager/GameData")},
+    ], [services, effects])
+
+
+def boot_scene(content):
+    return {"objects": [
+        application_root(),
+        template(content, "Prefab/Manager/AudioController"),
+        plain("LoadingRace", [{"type": "LoadingRace"}]),
+        plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": list(BACKGROUND[:3])}],
+              tag="MainCamera"),
+    ]}
+
+
+# ------------------------------------------------------------------ LoadingInit
+
+def button(name, size, pos, color, label, label_size=30, active=True, method=None):
+    b = {"type": "Button"}
+    if method:
+        b["onClick"] = {"calls": [{"target": ref("Loading"), "method": method}]}
+    return node(name, [rect(size=size, pos=pos), image(color, "Button", sliced=True), b],
+                [node("Label", [stretch(), text(label, label_size)])], active=active)
+
+
+def age_prompt():
+    panel = node("Panel", [rect(size=(620, 420)), image(PANEL, "Panel", sliced=True)], [
+        node("Title", [rect((0.5, 1), None, (560, 50), (0, -50)), text("HOW OLD ARE YOU?", 36, GOLD)]),
+        node("Hint", [rect((0.5, 1), None, (560, 40), (0, -100)), text("Choose your age to continue.", 24, PALE)]),
+        button("Back", (84, 84), (-170, 20), STEEL, "<", 44),
+        node("Old", [rect(size=(200, 100), pos=(0, 20)), text("18", 72)]),
+        button("Next", (84, 84), (170, 20), STEEL, ">", 44),
+        button("Confirm", (240, 68), (0, -100), GREEN, "CONFIRM", 30, active=False, method="OnPopupButtonClicked"),
+        node("Note", [rect((0.5, 0), None, (580, 36), (0, 34)), text("", 20, PALE)]),
+    ])
+    return node("Popup", [stretch()], [node("Dim", [stretch(), image((0, 0, 0, 0.65))]), panel], active=False)
+
+
+def loading_screen():
+    return node("Loading", [
+        stretch(),
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 500},
+        SCALER,
+        {"type": "GraphicRaycaster"},
+        {"type": "CanvasGroup"},
+        {"type": "LoadingController", "nextLoadLevelName": "Lobby", "waitTimeToNextScene": 1.5,
+         "canvasGroup": ref("Loading"), "objPopup": ref("Loading/Popup"),
+         "btnConfirm": ref("Loading/Popup/Panel/Confirm"), "process": ref("Loading/Percent"),
+         "txtNote": ref("Loading/Popup/Panel/Note"), "btnNext": ref("Loading/Popup/Panel/Next"),
+         "btnBack": ref("Loading/Popup/Panel/Back"), "txtOld": ref("Loading/Popup/Panel/Old")},
+    ], [
+        node("Background", [stretch(), image(BACKGROUND)]),
+        node("Stripe", [rect((0, 0.5), (1, 0.5), (0, 6), (0, 40)), image((0.85, 0.42, 0.12, 1), raycast=False)]),
+        node("Title", [rect(size=(900, 120), pos=(0, 130)), text("QUINDLE", 96, GOLD)]),
+        node("Subtitle", [rect(size=(900, 40), pos=(0, 0)), text("MOTORBIKE RACING", 28, PALE)]),
+        node("Spinner", [rect(size=(64, 64), pos=(0, -150)), image((1, 1, 1, 1), "Spinner", raycast=False), SPIN]),
+        node("Caption", [rect(size=(400, 40), pos=(0, -220)), text("LOADING", 26, PALE)]),
+        node("Percent", [rect(size=(400, 50), pos=(0, -265)), text("0%", 34)]),
+        age_prompt(),
+    ])
+
+
+def loading_scene():
+    return {"objects": [
+        plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": list(BACKGROUND[:3])}],
+              tag="MainCamera"),
+        loading_screen(),
+    ]}
+
+
+# ------------------------------------------------------------------ Lobby
+
+def lobby_scene():
+    return {"objects": [
+        plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": [0.16, 0.18, 0.24],
+                               "fieldOfView": 45}],
+              tag="MainCamera", position=[0, 1.35, -4.6], rotation=[10, 0, 0]),
+        plain("Directional Light", [{"type": "Light", "lightType": 1, "color": [1, 0.96, 0.9], "intensity": 1.0}],
+              rotation=[45, -35, 0]),
+        plain("Floor", [{"type": "MeshFilter", "primitive": "Plane"},
+                        {"type": "MeshRenderer", "material": {"color": [0.2, 0.22, 0.27]}}], scale=[3, 1, 3]),
+        plain("Stand", [{"type": "MeshFilter", "primitive": "Cube"},
+                        {"type": "MeshRenderer", "material": {"color": [0.55, 0.58, 0.64]}}],
+              position=[0, 0.06, 0], scale=[2.6, 0.12, 2.6]),
+    ]}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
+    scenes = os.path.join(content, "Scenes")
+    write(os.path.join(scenes, "Boot.json"), boot_scene(content))
+    write(os.path.join(scenes, "LoadingInit.json"), loading_scene())
+    write(os.path.join(scenes, "Lobby.json"), lobby_scene())
+    print("wrote the start-up scenes")
+
+
+if __name__ == "__main__":
+    main()
