@@ -4,7 +4,8 @@ scene that opens them:
 
   content/Prefab/UI/UI Root (2D).json, UI Root (3D).json   the two UI roots
   content/Prefab/UI/UI_Curtain.json, UI_Message.json, UI_Toast.json, UI_Wait.json,
-                    UI_ProductPopup.json, UI_Popup.json, UI_Capture.json
+                    UI_ProductPopup.json, UI_Popup.json, UI_Capture.json,
+                    UI_Tutorial.json (with its spotlight UI_Focus)
   content/Prefab/UI/Font/Bold.json                          the bold label font
   content/Scenes/UIGallery.json                             the gallery scene
 
@@ -296,6 +297,37 @@ def capture():
     ])
 
 
+def tutorial():
+    """The tutorial with its embedded spotlight. The blockers sit 3000 units left
+    of the screen's centre, so the centres the spotlight gives them put their
+    edges on the spotlight's edges."""
+    blockers = []
+    for i, (w, h) in enumerate([(3000, 6000), (3000, 6000), (6000, 2000), (6000, 2000)]):
+        blockers.append(node("Blocker %d" % i, [box(w, h, 3000 if i == 0 else 0, 0)], pos=(-3000, 0)))
+    focus = node("UI_Focus", [{
+        "type": "UI_Focus",
+        "boxColliders": [ref("UI_Focus/Frames/Blocker %d" % i) for i in range(4)],
+        "UI_focusButton": ref("UI_Focus/Frames/FocusButton"), "UI_outsidePanel": ref("UI_Focus/Outside"),
+        "UI_insdieFrames": [ref("UI_Focus/Frames/Inner"), ref("UI_Focus/Frames/Outer")],
+        "uiPanels": [ref("UI_Focus/Outside"), ref("UI_Focus/Frames")],
+    }], [
+        node("Outside", [{"type": "UIPanel", "clipping": 2, "baseClipRegion": [0, 0, 200, 100]}], [
+            node("Dark", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.72])]),
+        ]),
+        node("Frames", [{"type": "UIPanel"}], [
+            node("Inner", [sprite(GUIDE, 198, 98, 1, color=GOLD, sliced=True)]),
+            node("Outer", [sprite(GUIDE, 202, 102, 0, color=[1, 1, 1, 0.5], sliced=True)]),
+            node("FocusButton", [box(200, 100), button("UI_Focus", "OnFocusClick", duration=0)]),
+        ] + blockers),
+    ])
+    next_button = node("Next", [sprite(ORANGE, 200, 64, 1, sliced=True), box(200, 64), button(".", "OnBack", duration=0.1)],
+                       [node("Label", [label("NEXT", 28, 2, bold=True)])], pos=(500, -300))
+    root = node("UI_Tutorial", [{"type": "UI_Tutorial", "UI_focus": ref("UI_Focus"), "UI_nextButton": ref("Panel/Next")}],
+                [focus, node("Panel", [{"type": "UIPanel"}], [next_button])])
+    root["components"][0]["uiPanels"] = panels(root)
+    return root
+
+
 # ------------------------------------------------------------------ gallery
 
 GALLERY_BUTTONS = [
@@ -420,7 +452,7 @@ def main():
     write(os.path.join(ui, "Font", "Bold.json"),
           {"data": {"type": "UIFont", "fontPath": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}})
     templates = [ui_root("UI Root (2D)", 10), ui_root("UI Root (3D)", 11), curtain(), message(), toast(), wait(),
-                 product_popup(), popup(), capture()]
+                 product_popup(), popup(), capture(), tutorial()]
     for t in templates:
         write(os.path.join(ui, t["name"] + ".json"), {"template": t})
     write(os.path.join(content, "Scenes", "UIGallery.json"), gallery_scene())
