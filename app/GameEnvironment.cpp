@@ -52,6 +52,12 @@ float GameEnvironment::GravityToMotorbikeSuspensionHeightForce(float gravity, fl
   return gravity / std::max(1.0f, motorbike.gravityToSuspensionHeightForce * speed);
 }
 
+GameEnvironment* GameEnvironment::Current() {
+  GameController* root = GameController::Instance();
+  if (root && root->dataContains && root->dataContains->gameEnvironment) return root->dataContains->gameEnvironment.get();
+  return LoadAsset(ASSET_PATH);
+}
+
 GameSetting::SpeedUnit GameEnvironment::speedUnit() {
   GameController* root = GameController::Instance();
   GameSetting* setting = root && root->dataContains ? root->dataContains->gameSetting.get() : nullptr;

@@ -116,6 +116,10 @@ class GameEnvironment : public EasyDataAsset<GameEnvironment> {
     f.field("noDiffuseTransparentMaterials", &GameEnvironment::noDiffuseTransparentMaterials);
   }
 
+  // The running game's environment (the application root's), or the authored
+  // asset when no root is up (a race scene opened on its own, tests).
+  static GameEnvironment* Current();
+
   float KPH_to_msec(float kph) const { return kph / KPH_To_msec; }
   static float fkm_to_mile(float km) { return km * 0.621371f; }
   static double km_to_mile(double km) { return km * 0.6213709712028503; }

@@ -1,5 +1,6 @@
 #include "app/GameSetting.h"
 
+#include "app/GameController.h"
 #include "app/GameData.h"
 #include "app/GameRealtimeManager.h"
 #include "app/PlayerPrefsTool.h"
@@ -11,6 +12,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/Resources.h"
 #include "race/DistanceLOD.h"
 
 REGISTER_COMPONENT(GameSetting);
@@ -44,6 +46,12 @@ void SetCategoryVolume(size_t index, float volume) {
 }
 
 }  // namespace
+
+GameSetting* GameSetting::Current() {
+  GameController* root = GameController::Instance();
+  if (root && root->dataContains && root->dataContains->gameSetting) return root->dataContains->gameSetting.get();
+  return engine::Resources::Load<GameSetting>(ASSET_PATH);
+}
 
 void GameSetting::Initialize() {
   _load = false;

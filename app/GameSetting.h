@@ -72,6 +72,10 @@ class GameSetting : public engine::DataObject {
   bool downloadMillionBonus300Oil = true;
   bool downloadTenMillionBonus1000Oil = true;
 
+  // The running game's settings (the application root's), or the authored
+  // defaults when no root is up (a race scene opened on its own, tests).
+  static GameSetting* Current();
+
   template <class F>
   static void Declare(F& f) {
     f.field("installRun", &GameSetting::installRun).field("tutorial", &GameSetting::tutorial);

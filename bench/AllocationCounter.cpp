@@ -1,4 +1,6 @@
-#include "AllocationCounter.h"
+#include "bench/AllocationCounter.h"
+
+#include <LinearMath/btAlignedAllocator.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -6,11 +8,19 @@
 
 namespace {
 std::atomic<long> g_allocations{0};
+
+// Bullet allocates through its own functions, not operator new.
+void* CountedMalloc(size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size);
+}
+void PlainFree(void* p) { std::free(p); }
+const bool g_bulletCounted = (btAlignedAllocSetCustom(CountedMalloc, PlainFree), true);
 }  // namespace
 
 namespace bench {
 long AllocationCount() { return g_allocations.load(); }
-void CountAllocation() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
+bool BulletCounted() { return g_bulletCounted; }
 }  // namespace bench
 
 // GCC takes the free() of a replaced operator delete for a mismatch.

@@ -1,11 +1,12 @@
-// Counts heap allocations made through operator new in a benchmark program,
-// so a benchmark can report allocations per iteration.
+// Counts every heap allocation of the benchmark program: operator new and
+// Bullet's own allocator, so a benchmark can report allocations per iteration.
 #pragma once
 
 namespace bench {
 
+// Allocations since the program started.
 long AllocationCount();
-// For allocators that bypass operator new (Bullet's), counted the same way.
-void CountAllocation();
+// Whether Bullet's allocations are counted as well.
+bool BulletCounted();
 
 }  // namespace bench

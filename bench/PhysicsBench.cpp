@@ -3,30 +3,16 @@
 // The allocations counter must stay at zero per cast.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "core/Vector3Raycast.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
-
-#include <LinearMath/btAlignedAllocator.h>
-
-#include "AllocationCounter.h"
-
-namespace {
-// Bullet allocates through its own functions, not operator new.
-void* CountedMalloc(size_t size) {
-  bench::CountAllocation();
-  return std::malloc(size);
-}
-void PlainFree(void* p) { std::free(p); }
-const bool g_bulletCounted = (btAlignedAllocSetCustom(CountedMalloc, PlainFree), true);
-}  // namespace
 
 using namespace engine;
 
@@ -67,7 +53,7 @@ void BM_GroundProbe(benchmark::State& state) {
   probe.now = {1.3f, -1, 2.7f};
   probe.Calculate(0.5f);
   probe.Raycast(1 << 11);  // builds the shapes
-  if (!g_bulletCounted) state.SkipWithError("allocations of Bullet not counted");
+  if (!bench::BulletCounted()) state.SkipWithError("allocations of Bullet not counted");
   long before = bench::AllocationCount();
   float y = 0;
   for (auto _ : state) {

@@ -2,6 +2,7 @@
 // plus offset, so per-frame offsets never accumulate.
 #pragma once
 #include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
 
@@ -10,6 +11,12 @@ class TransformHelper : public engine::Component {
   engine::Vector3 memoryPosition;
   engine::Quaternion memoryRotation;
   engine::Vector3 _v;
+
+  // The remembered pose is authored with the model (an authoring tool's Memory()).
+  template <class F>
+  static void Declare(F& f) {
+    f.field("memoryPosition", &TransformHelper::memoryPosition).field("memoryRotation", &TransformHelper::memoryRotation);
+  }
 
   void Awake() override;
   void SetDefaultPosition() { _defaultPosition = _transform->localPosition(); }

@@ -126,6 +126,7 @@ def music():
 def clips():
     return {
         # Engine and riding (the game raises their pitch with the revs and speed).
+        "engine_idle_loop_01": engine(40.0, 0.3, 10),
         "engine_ground_loop_01": engine(60.0, 0.3, 11),
         "engine_fly_loop_01": engine(80.0, 0.25, 12),
         "engine_start_01": envelope(concat(sweep(30, 70, 0.3), engine(60.0, 0.2, 13)), 0.01, 0.08),

@@ -7,6 +7,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
@@ -207,4 +209,16 @@ TEST_F(AudioSourceTest, MixAppliesVolumeAndStopsAtTheEnd) {
 }
 
 }  // namespace
+TEST_F(AudioSourceTest, ListenerAddedAtRunTimeHearsUntilItGoes) {
+  EXPECT_EQ(AudioListener::current(), nullptr);
+  auto* camera = (new GameObject("Camera"))->AddComponent<AudioListener>();
+  EXPECT_EQ(AudioListener::current(), camera);
+  auto* bike = (new GameObject("Bike"))->AddComponent<AudioListener>();
+  EXPECT_EQ(AudioListener::current(), bike) << "the newest listener hears";
+  World::Get().DestroyImmediate(bike->gameObject());
+  EXPECT_EQ(AudioListener::current(), camera);
+  camera->set_enabled(false);
+  EXPECT_EQ(AudioListener::current(), nullptr);
+}
+
 }  // namespace engine

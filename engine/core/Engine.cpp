@@ -27,6 +27,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/math/Random.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/core/Time.h"
@@ -133,6 +134,7 @@ void RunBeforeSceneLoadHooks() { RunHooks(BeforeSceneLoadHooks()); }
 namespace {
 // Input sampling and rendering plug into the frame loop (World::Reset drops hooks).
 void InstallFrameHooks() {
+  World::Get().onFixedStep = [] { Physics::Simulate(Time::fixedDeltaTime()); };
   World::Get().onBeforeUpdate = Input::Sample;
   World::Get().onRender = Renderer::RenderFrame;
 }
@@ -150,6 +152,7 @@ void InstallEnvironmentScript() {
 void ResetEngine() {
   World::Get().Reset();
   Physics::Reset();
+  LayerMask::Reset();
   SceneManager::Reset();
   Resources::UnloadAll();
   Mesh::UnloadAll();

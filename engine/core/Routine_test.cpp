@@ -40,6 +40,12 @@ class Runner : public Component {
     co_await EndOfFrame();
     log.push_back("end " + std::to_string(Time::frameCount()));
   }
+  Routine Counts(std::string tag) {
+    for (;;) {
+      log.push_back(tag);
+      co_await NextFrame();
+    }
+  }
   Routine Throws() {
     co_await NextFrame();
     throw std::runtime_error("boom");
@@ -147,4 +153,27 @@ TEST_F(RoutineTest, UntilWaitsForItsCondition) {
   go = true;
   Step(1);
   EXPECT_EQ(u->done, 1);
+}
+
+TEST_F(RoutineTest, RoutinesStopByTheNameTheyWereStartedUnder) {
+  runner->StartCoroutine("Spin", runner->Counts("spin"));
+  runner->StartCoroutine("Spin", runner->Counts("spin2"));
+  runner->StartCoroutine("Other", runner->Counts("other"));
+  runner->StartCoroutine(runner->Counts("plain"));
+  Step();
+  runner->log.clear();
+  runner->StopCoroutine("Spin");  // both of that name, nothing else
+  Step();
+  EXPECT_EQ(runner->log, (std::vector<std::string>{"other", "plain"}));
+
+  // Stopped and started again under the same name: one of it runs.
+  runner->StopCoroutine("Other");
+  runner->StartCoroutine("Other", runner->Counts("again"));
+  runner->log.clear();
+  Step();
+  EXPECT_EQ(runner->log, (std::vector<std::string>{"plain", "again"}));
+  runner->StopCoroutine("Nothing of that name");
+  runner->log.clear();
+  Step();
+  EXPECT_EQ(runner->log.size(), 2u);
 }

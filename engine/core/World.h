@@ -15,6 +15,7 @@ namespace engine {
 struct RoutineState {
   int id = 0;
   Component* owner = nullptr;
+  std::string name;  // the name it was started under, or empty
   Routine::Handle root;
   Routine::Handle current;
   bool running = false;
@@ -75,9 +76,10 @@ class World {
   void DeactivateComponent(Component* c);
 
   // Routines.
-  Coroutine StartRoutine(Component* owner, Routine routine);
+  Coroutine StartRoutine(Component* owner, Routine routine, const std::string& name = {});
   void StopRoutine(int id);
   void StopRoutines(Component* owner);
+  void StopRoutines(Component* owner, const std::string& name);
   size_t routineCount() const;
 
   // Timed calls.
@@ -110,10 +112,17 @@ class World {
   void DestroyGameObjectNow(GameObject* go);
   void DestroyComponentNow(Component* c);
   void DeleteGameObject(GameObject* go);
+  void Unlist(Component* c);
   void CompactComponents();
+  // One per-frame hook on every enabled, started component that has it.
+  template <class Call>
+  void RunHook(int hook, Call call);
 
   std::vector<GameObject*> objects_;
   std::vector<Component*> components_;
+  // The components whose types have code for FixedUpdate, Update and
+  // LateUpdate, in the order they came; the frame loop walks only these.
+  std::vector<Component*> hookLists_[3];
   bool componentHoles_ = false;
   std::vector<std::unique_ptr<RoutineState>> routines_;
   int nextRoutineId_ = 1;
@@ -136,6 +145,7 @@ class World {
   int nextSceneHandle_ = 1;
   bool inFrame_ = false;
   bool inEndPhase_ = false;
+  bool startsPending_ = false;  // some enabled component has not had its Start
   int hooksSuspended_ = 0;
   double fixedAccumulator_ = 0;
 };

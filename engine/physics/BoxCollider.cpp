@@ -8,11 +8,12 @@ namespace engine {
 
 REGISTER_COMPONENT(BoxCollider);
 
-bool BoxCollider::ShapeStale(const Vector3& scale) { return !(size == builtSize_) || !(scale == builtScale_); }
+bool BoxCollider::ShapeStale(const Vector3& scale) { return !(size.get() == builtSize_) || !(scale == builtScale_); }
 
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) {
   builtSize_ = size;
   builtScale_ = scale;
+  const Vector3& size = builtSize_;
   btVector3 half(std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f,
                  std::fabs(size.z * scale.z) * 0.5f);
   auto box = std::make_unique<btBoxShape>(half);

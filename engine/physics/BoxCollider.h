@@ -7,8 +7,8 @@ namespace engine {
 
 class BoxCollider : public Collider {
  public:
-  Vector3 center;
-  Vector3 size = Vector3::one();
+  ShapeValue<Vector3> center;
+  ShapeValue<Vector3> size = Vector3::one();
 
   template <class F>
   static void Declare(F& f) {

@@ -19,7 +19,7 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& sca
   builtDirection_ = direction;
   builtScale_ = scale;
   // An axis outside 0..2 is taken as y, the default.
-  int axis = direction >= 0 && direction <= 2 ? direction : 1;
+  int axis = direction >= 0 && direction <= 2 ? direction.get() : 1;
   float s[3] = {scale.x, scale.y, scale.z};
   float r = std::fabs(radius) * std::fmax(s[(axis + 1) % 3], s[(axis + 2) % 3]);
   // Bullet's height is the straight part between the two round ends; a

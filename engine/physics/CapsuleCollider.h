@@ -8,10 +8,10 @@ namespace engine {
 
 class CapsuleCollider : public Collider {
  public:
-  Vector3 center;
-  float radius = 0.5f;
-  float height = 2;
-  int direction = 1;
+  ShapeValue<Vector3> center;
+  ShapeValue<float> radius = 0.5f;
+  ShapeValue<float> height = 2;
+  ShapeValue<int> direction = 1;
 
   template <class F>
   static void Declare(F& f) {

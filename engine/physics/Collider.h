@@ -1,34 +1,79 @@
-// Base of the shapes that take part in physics queries. A collider follows
-// its object's world transform and layer; it is in the collision world while
-// it is enabled on an active object.
+// Base of the shapes that take part in physics: ray queries, rigid bodies and
+// contact reports. A collider follows its object's world transform and layer;
+// it is in the physics world while it is enabled on an active object. A solid
+// collider on a rigid body's object (or below it) is part of that body.
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/Bounds.h"
-#include "engine/scene/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Transform.h"
 
 class btCollisionObject;
 class btCollisionShape;
 
 namespace engine {
 
-class Collider : public Component {
+class Rigidbody;
+
+// Grows with every write of a shape field of any collider, so the physics
+// world looks at shapes again only after one was written.
+struct ShapeStamp {
+  static inline uint64_t value = 1;
+};
+
+// A collider field (size, radius, trigger switch...): reads as the value,
+// and a write tells the physics world that a shape may be stale.
+template <class T>
+class ShapeValue {
+ public:
+  ShapeValue() = default;
+  ShapeValue(const T& v) : v_(v) {}
+  ShapeValue& operator=(const T& v) {
+    v_ = v;
+    ++ShapeStamp::value;
+    return *this;
+  }
+  operator const T&() const { return v_; }
+  const T& get() const { return v_; }
+
+ private:
+  T v_{};
+};
+
+template <class T>
+struct Codec<ShapeValue<T>> {
+  static void Read(const Json& j, ShapeValue<T>& v, LoadContext& ctx) {
+    T t = v.get();
+    Codec<T>::Read(j, t, ctx);
+    v = t;
+  }
+  static void Write(const ShapeValue<T>& v, Json& j, SaveContext& ctx) { Codec<T>::Write(v.get(), j, ctx); }
+};
+
+class Collider : public Component, public TransformWatcher {
  public:
   Collider();
   ~Collider() override;
 
-  bool isTrigger = false;
+  ShapeValue<bool> isTrigger = false;
 
   // The layer of its object (0..31).
   int layer() const;
   // The world-space box around the shape; empty at the object's position
   // while the collider is out of the world or has no shape.
   Bounds bounds();
+  // The rigid body this collider belongs to (solid colliders) or moves with
+  // (triggers), or null.
+  Rigidbody* attachedRigidbody() const { return owner_; }
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnTransformChanged() override;
 
   template <class F>
   static void Declare(F& f) {
@@ -44,15 +89,22 @@ class Collider : public Component {
   virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) = 0;
   // Offset of the shape from the object's origin, in the object's space.
   virtual Vector3 localCenter() const { return Vector3::zero(); }
+  // Whether a rigid body may take it as a part (convex shapes only).
+  virtual bool canBePartOfBody() const { return true; }
 
  private:
   friend class PhysicsWorld;
-  std::unique_ptr<btCollisionObject> object_;
+  friend class Rigidbody;
+  std::unique_ptr<btCollisionObject> object_;  // used while it stands alone
   std::unique_ptr<btCollisionShape> shape_;
-  int slot_ = -1;           // index in the physics world's list, -1 when out of it
-  bool inBullet_ = false;   // in the Bullet world (in the list and with a shape)
+  int slot_ = -1;            // index in the physics world's list, -1 when out of it
+  bool inBullet_ = false;    // its own object is in the Bullet world
   bool shapeBuilt_ = false;
   bool poseKnown_ = false;
+  bool dirty_ = false;       // in the world's dirty list
+  bool builtTrigger_ = false;
+  Rigidbody* owner_ = nullptr;  // the body it belongs to or moves with
+  int childIndex_ = -1;         // its part index in the owner's compound, -1 when it stands alone
   Vector3 position_;
   Quaternion rotation_;
   Vector3 scale_ = Vector3::one();

@@ -1,6 +1,7 @@
 // A collider made of a mesh's triangles, hit from their front side. The mesh
 // is set at run time, loaded from an authored "meshPath", or taken from the
-// MeshFilter of the same object.
+// MeshFilter of the same object. A mesh never joins a rigid body: it stays
+// where its transform puts it.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,7 @@ class MeshCollider : public Collider {
  protected:
   bool ShapeStale(const Vector3& scale) override;
   std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) override;
+  bool canBePartOfBody() const override { return false; }
 
  private:
   // Without a mesh of its own it takes the one its object draws.

@@ -21,6 +21,19 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
   return Raycast(origin, direction, ignored, maxDistance, layerMask, queryTriggers);
 }
 
+Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity(); }
+void Physics::set_gravity(const Vector3& g) { PhysicsWorld::Get().set_gravity(g); }
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  PhysicsWorld::Get().IgnoreLayerCollision(layer1, layer2, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+  return PhysicsWorld::Get().GetIgnoreLayerCollision(layer1, layer2);
+}
+
+void Physics::Simulate(float step) { PhysicsWorld::Get().Simulate(step); }
+
 void Physics::Reset() {
   PhysicsWorld::Get().Clear();
   queriesHitTriggers = true;

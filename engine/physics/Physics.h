@@ -1,7 +1,11 @@
-// Queries against the collision world of the scene's colliders: rays with a
-// layer mask, and the switches that decide how triggers take part.
+// The physics of the scene's colliders and rigid bodies: ray queries with a
+// layer mask, the switches that decide how triggers take part, gravity, the
+// collision matrix of the layers, and the fixed step that simulates. Gravity
+// and the matrix come from content/ProjectSettings/Physics.json:
+// {"gravity": [0, -9.81, 0], "ignoreLayerCollisions": [["Motorbike", "Finish Line"], ...]}.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -46,7 +50,20 @@ class Physics {
                       int32_t layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal);
 
-  // Drops every collider from the world and restores the switches (engine reset).
+  static inline const std::string kSettingsPath = "ProjectSettings/Physics";
+
+  static Vector3 gravity();
+  static void set_gravity(const Vector3& g);
+  // Whether colliders on the two layers pass through each other and report nothing.
+  static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int layer1, int layer2);
+
+  // One step of the simulation: bodies move, poses are written back, and the
+  // contact and trigger reports go out. The frame loop calls it in each fixed step.
+  static void Simulate(float step);
+
+  // Drops every collider from the world and restores the switches and the
+  // authored settings (engine reset).
   static void Reset();
 };
 

@@ -8,8 +8,8 @@ namespace engine {
 
 class SphereCollider : public Collider {
  public:
-  Vector3 center;
-  float radius = 0.5f;
+  ShapeValue<Vector3> center;
+  ShapeValue<float> radius = 0.5f;
 
   template <class F>
   static void Declare(F& f) {

@@ -22,30 +22,56 @@ uint64_t NextGraphicsResourceId() { return nextResourceId++; }
 Mesh::Mesh() : id_(NextGraphicsResourceId()) {}
 Mesh::~Mesh() { Renderer::Current().ForgetResource(id_); }
 
-void Mesh::set_vertices(std::vector<Vector3> v) {
+void Mesh::set_vertices(std::vector<Vector3>&& v) {
   vertices_ = std::move(v);
-  ++version_;
+  Changed();
 }
-void Mesh::set_normals(std::vector<Vector3> n) {
+void Mesh::set_vertices(const std::vector<Vector3>& v) {
+  vertices_.assign(v.begin(), v.end());
+  Changed();
+}
+void Mesh::set_normals(std::vector<Vector3>&& n) {
   normals_ = std::move(n);
-  ++version_;
+  Changed();
 }
-void Mesh::set_uv(std::vector<Vector2> uv) {
+void Mesh::set_normals(const std::vector<Vector3>& n) {
+  normals_.assign(n.begin(), n.end());
+  Changed();
+}
+void Mesh::set_uv(std::vector<Vector2>&& uv) {
   uv_ = std::move(uv);
-  ++version_;
+  Changed();
+}
+void Mesh::set_uv(const std::vector<Vector2>& uv) {
+  uv_.assign(uv.begin(), uv.end());
+  Changed();
 }
 
-bool Mesh::set_triangles(std::vector<int> t) {
-  ++version_;
+bool Mesh::CheckTriangles(const std::vector<int>& t) const {
   int n = vertexCount();
   bool ok = t.size() % 3 == 0;
   for (int i : t) ok = ok && i >= 0 && i < n;
-  if (!ok) {
-    Debug::LogError("Mesh " + name + ": triangle indices must come in threes and name existing vertices");
+  if (!ok) Debug::LogError("Mesh " + name + ": triangle indices must come in threes and name existing vertices");
+  return ok;
+}
+
+bool Mesh::set_triangles(std::vector<int>&& t) {
+  Changed();
+  if (!CheckTriangles(t)) {
     triangles_.clear();
     return false;
   }
   triangles_ = std::move(t);
+  return true;
+}
+
+bool Mesh::set_triangles(const std::vector<int>& t) {
+  Changed();
+  if (!CheckTriangles(t)) {
+    triangles_.clear();
+    return false;
+  }
+  triangles_.assign(t.begin(), t.end());
   return true;
 }
 
@@ -54,7 +80,7 @@ void Mesh::Clear() {
   normals_.clear();
   uv_.clear();
   triangles_.clear();
-  ++version_;
+  Changed();
 }
 
 void Mesh::RecalculateNormals() {

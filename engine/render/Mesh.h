@@ -23,12 +23,18 @@ class Mesh {
   const std::vector<Vector3>& normals() const { return normals_; }
   const std::vector<Vector2>& uv() const { return uv_; }
   const std::vector<int>& triangles() const { return triangles_; }
-  void set_vertices(std::vector<Vector3> v);
-  void set_normals(std::vector<Vector3> n);
-  void set_uv(std::vector<Vector2> uv);
+  // The copying forms reuse the mesh's own storage: a mesh rebuilt every
+  // frame from arrays of the same size allocates nothing.
+  void set_vertices(std::vector<Vector3>&& v);
+  void set_vertices(const std::vector<Vector3>& v);
+  void set_normals(std::vector<Vector3>&& n);
+  void set_normals(const std::vector<Vector3>& n);
+  void set_uv(std::vector<Vector2>&& uv);
+  void set_uv(const std::vector<Vector2>& uv);
   // Indices of three vertices per triangle, clockwise seen from the front.
   // Indices outside the vertex array are refused (the triangles stay empty).
-  bool set_triangles(std::vector<int> t);
+  bool set_triangles(std::vector<int>&& t);
+  bool set_triangles(const std::vector<int>& t);
   void Clear();
   // Face normals averaged at each vertex.
   void RecalculateNormals();
@@ -37,6 +43,8 @@ class Mesh {
   // Identity and change counter the renderer's upload cache keys on.
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
+  // Grows with every change of any mesh (the physics world's cue to look at mesh shapes).
+  static uint64_t changeStamp() { return changeStamp_; }
 
   // A unit cube centred on the origin with one face per side (24 vertices).
   static std::shared_ptr<Mesh> CreateCube();
@@ -58,8 +66,14 @@ class Mesh {
   std::vector<Vector3> normals_;
   std::vector<Vector2> uv_;
   std::vector<int> triangles_;
+  void Changed() {
+    ++version_;
+    ++changeStamp_;
+  }
+  bool CheckTriangles(const std::vector<int>& t) const;
   uint64_t id_;
   uint64_t version_ = 1;
+  inline static uint64_t changeStamp_ = 1;
 };
 
 }  // namespace engine

@@ -14,8 +14,14 @@ std::vector<MeshRenderer*>& MeshRenderer::Registry() {
 }
 const std::vector<MeshRenderer*>& MeshRenderer::allRenderers() { return Registry(); }
 const Material& MeshRenderer::drawnMaterial() const {
+  if (runtimeMaterial) return *runtimeMaterial;
   if (MaterialAsset* shared = sharedMaterial.get()) return *shared;
   return material;
+}
+
+Material& MeshRenderer::CopyMaterial() {
+  runtimeMaterial = std::make_shared<Material>(drawnMaterial());
+  return *runtimeMaterial;
 }
 
 void MeshRenderer::OnEnable() { Registry().push_back(this); }

@@ -34,6 +34,9 @@ class MeshRenderer : public Component {
   Material material;
   // An authored material shared with other renderers ({"asset": "Materials/..."}).
   Ref<MaterialAsset> sharedMaterial;
+  // A material made at run time that renderers may share; drawn, when set,
+  // in place of the other two. Not authored, not cloned.
+  std::shared_ptr<Material> runtimeMaterial;
 
   template <class F>
   static void Declare(F& f) {
@@ -41,6 +44,9 @@ class MeshRenderer : public Component {
   }
   // What the renderer draws with.
   const Material& drawnMaterial() const;
+  // Makes `runtimeMaterial` a new copy of what the renderer draws now, and
+  // returns it: a change of the copy reaches no other renderer until it is shared.
+  Material& CopyMaterial();
   void OnEnable() override;
   void OnDisable() override;
   static const std::vector<MeshRenderer*>& allRenderers();

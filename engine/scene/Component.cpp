@@ -42,13 +42,17 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroyed();
 }
 
-Coroutine Component::StartCoroutine(Routine routine) {
+Coroutine Component::StartCoroutine(Routine routine) { return StartCoroutine(std::string(), std::move(routine)); }
+
+Coroutine Component::StartCoroutine(const std::string& methodName, Routine routine) {
   if (!isActiveAndEnabled()) {
     Debug::LogWarning("StartCoroutine on inactive component of \"" + name() + "\" ignored");
     return {};
   }
-  return World::Get().StartRoutine(this, std::move(routine));
+  return World::Get().StartRoutine(this, std::move(routine), methodName);
 }
+
+void Component::StopCoroutine(const std::string& methodName) { World::Get().StopRoutines(this, methodName); }
 
 void Component::StopCoroutine(Coroutine handle) {
   if (handle.valid()) World::Get().StopRoutine(handle.id);

@@ -62,7 +62,11 @@ class Component : public Object {
 
   // Routines run on this component and stop when it is disabled or destroyed.
   Coroutine StartCoroutine(Routine routine);
+  // The same under a name (the routine's operation), by which it can be stopped.
+  Coroutine StartCoroutine(const std::string& methodName, Routine routine);
   void StopCoroutine(Coroutine handle);
+  // Stops every routine of this component started under the name.
+  void StopCoroutine(const std::string& methodName);
   void StopAllCoroutines();
 
   // Timed calls of an operation declared with the component's type (by name).
@@ -85,6 +89,7 @@ class Component : public Object {
   bool onEnabled_ = false;  // OnEnable delivered and not yet undone by OnDisable
   bool started_ = false;
   int listIndex_ = -1;      // slot in the world's component list
+  int hookIndex_[3] = {-1, -1, -1};  // slots in the world's lists of FixedUpdate, Update and LateUpdate
 };
 
 }  // namespace engine

@@ -338,6 +338,14 @@ struct Registrar {
     info.name = name;
     info.type = typeid(T);
     info.kind = std::is_base_of_v<Component, T> ? TypeKind::Component : TypeKind::Data;
+    if constexpr (std::is_base_of_v<Component, T>) {
+      // A hook named as the base's is not overridden on the way down to T:
+      // the frame loop need not call it.
+      using Hook = void (Component::*)();
+      info.frameHooks = (std::is_same_v<decltype(&T::FixedUpdate), Hook> ? 0u : kFixedUpdateHook) |
+                        (std::is_same_v<decltype(&T::Update), Hook> ? 0u : kUpdateHook) |
+                        (std::is_same_v<decltype(&T::LateUpdate), Hook> ? 0u : kLateUpdateHook);
+    }
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       info.create = []() -> Object* { return new T(); };
     const Fields<T>& f = FieldsOf<T>();

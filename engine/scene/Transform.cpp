@@ -8,10 +8,46 @@ namespace engine {
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  if (watchedBelow_ > 0) parent_->CountWatchers(-watchedBelow_);
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
   ++parentStamp_;
+}
+
+void TransformWatcher::Watch(Transform* t) {
+  if (watched_ || !t) return;
+  watched_ = t;
+  t->AddWatcher(this);
+}
+
+void TransformWatcher::Unwatch() {
+  if (!watched_) return;
+  watched_->RemoveWatcher(this);
+  watched_ = nullptr;
+}
+
+void Transform::AddWatcher(TransformWatcher* w) {
+  watchers_.push_back(w);
+  CountWatchers(1);
+}
+
+void Transform::RemoveWatcher(TransformWatcher* w) {
+  auto it = std::find(watchers_.begin(), watchers_.end(), w);
+  if (it == watchers_.end()) return;
+  watchers_.erase(it);
+  CountWatchers(-1);
+}
+
+void Transform::CountWatchers(int n) {
+  for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += n;
+}
+
+void Transform::NotifyWatchers() {
+  // Only the branches that hold watchers are walked.
+  for (TransformWatcher* w : watchers_) w->OnTransformChanged();
+  for (Transform* c : children_)
+    if (c->watchedBelow_ > 0) c->NotifyWatchers();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -21,14 +57,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 ws = lossyScale();
   DetachFromParent();
   parent_ = parent;
-  ++changeStamp_;
   ++parentStamp_;
-  if (parent) parent->children_.push_back(this);
+  if (parent) {
+    parent->children_.push_back(this);
+    if (watchedBelow_ > 0) parent->CountWatchers(watchedBelow_);
+  }
   if (worldPositionStays) {
-    set_position(wp);
-    set_rotation(wr);
     Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
     localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+    set_position(wp);
+    set_rotation(wr);
+  } else {
+    Changed();
   }
   // A child lives in its parent's scene.
   if (parent) gameObject()->sceneHandle_ = parent->gameObject()->sceneHandle_;
@@ -94,14 +134,14 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::set_position(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  ++changeStamp_;
+  Changed();
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::set_rotation(const Quaternion& q) {
   localRotation_ = Quaternion::Normalize(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
-  ++changeStamp_;
+  Changed();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -11,6 +11,22 @@
 
 namespace engine {
 
+// Told when the world pose of a watched transform may have changed (its own
+// local values, an ancestor's, or its parent). Physics keeps its dirty list so.
+class TransformWatcher {
+ public:
+  virtual void OnTransformChanged() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+  // Starts hearing of the transform (once), and stops again.
+  void Watch(Transform* t);
+  void Unwatch();
+
+ private:
+  Transform* watched_ = nullptr;
+};
+
 class Transform : public Component {
  public:
   Transform* parent() const { return parent_; }
@@ -31,22 +47,22 @@ class Transform : public Component {
   Vector3 localPosition() const { return localPosition_; }
   void set_localPosition(const Vector3& p) {
     localPosition_ = p;
-    ++changeStamp_;
+    Changed();
   }
   Quaternion localRotation() const { return localRotation_; }
   void set_localRotation(const Quaternion& q) {
     localRotation_ = Quaternion::Normalize(q);
-    ++changeStamp_;
+    Changed();
   }
   Vector3 localScale() const { return localScale_; }
   void set_localScale(const Vector3& s) {
     localScale_ = s;
-    ++changeStamp_;
+    Changed();
   }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void set_localEulerAngles(const Vector3& e) {
     localRotation_ = Quaternion::Euler(e);
-    ++changeStamp_;
+    Changed();
   }
 
   Vector3 position() const;
@@ -79,12 +95,26 @@ class Transform : public Component {
   // lies above an object (its panel, its UI root) know when to look again.
   static uint64_t parentStamp() { return parentStamp_; }
 
+  // A watcher hears of every change of this transform's world pose until it
+  // is removed; watchers must leave before their transform is destroyed.
+  void AddWatcher(TransformWatcher* w);
+  void RemoveWatcher(TransformWatcher* w);
+
  private:
   friend class GameObject;
   friend class World;
   void DetachFromParent();
+  void Changed() {
+    ++changeStamp_;
+    if (watchedBelow_ > 0) NotifyWatchers();
+  }
+  void NotifyWatchers();
+  // Adds n to the watcher count of this transform and of every ancestor.
+  void CountWatchers(int n);
   inline static uint64_t changeStamp_ = 0;
   inline static uint64_t parentStamp_ = 0;
+  std::vector<TransformWatcher*> watchers_;
+  int watchedBelow_ = 0;  // watchers on this transform and its descendants
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;

@@ -1,0 +1,24 @@
+// The race screen of a race scene, as far as the riding code reaches it: the
+// speed its speedometer last took. Published in `instance` while it lives;
+// the riding code checks for absence.
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
+
+class UI_InGame_Main : public engine::Component {
+ public:
+  static UI_InGame_Main* instance() { return instance_.get(); }
+
+  // The player's whole km/h as the speedometer last took it (negative taken as 0).
+  float speedCheckCol = 0;
+
+  template <class F>
+  static void Declare(F&) {}
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static inline engine::Ref<UI_InGame_Main> instance_;
+};
