@@ -2,7 +2,7 @@
 """Draws the widget atlas of the menu screens: frames (plain, orange, shadow,
 outline, dark panel, the top bar's purple, red and blue title frames), a
 speech-bubble pointer, icons (close, tools, coin, helmet, star, save, share,
-back, oil, user, camera, home), the tutorial's rider portrait, a busy ring,
+back, oil, user, camera, home), a wheel emblem, the tutorial's rider portrait, a busy ring,
 check box and mark, scroll bar, section bar, title line and plain white. Everything is drawn from
 shapes with anti-aliased edges, so every run writes the same bytes.
 
@@ -520,6 +520,40 @@ def explain_rider():
     return c, (0, 0, 0, 0)
 
 
+def wheel_icon():
+    """A motorbike wheel: dark tyre, orange rim, five twin spokes and a hub."""
+    s = 96
+    c = Canvas(s, s)
+    tyre, rim, spoke = rgb(34, 36, 42), rgb(246, 132, 28), rgb(210, 214, 222)
+
+    def f(x, y):
+        r = math.hypot(x - 48, y - 48)
+        a = coverage(r - 46)
+        if a <= 0:
+            return None
+        col = tyre
+        if r < 36:
+            col = mix(tyre, rim, coverage(r - 35) if r > 33 else 1.0)
+        if r < 31:
+            col = rgb(20, 22, 28)
+            for i in range(10):
+                k = i // 2
+                a0 = -math.pi / 2 + k * 2 * math.pi / 5 + (0.12 if i % 2 else -0.12)
+                d = segment_distance(x, y, 48, 48, 48 + 31 * math.cos(a0), 48 + 31 * math.sin(a0)) - 1.6
+                col = mix(col, spoke, coverage(d))
+            col = mix(col, spoke, coverage(r - 8))
+            col = mix(col, rgb(90, 96, 108), coverage(r - 3))
+        # Tread marks round the tyre.
+        if r > 38:
+            tread = math.fmod(math.atan2(y - 48, x - 48) + math.pi, math.pi / 12)
+            if tread < 0.06:
+                col = mix(col, rgb(70, 72, 80), 0.8)
+        return col, a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
 TOP_FRAMES = {"Purple": (rgb(150, 90, 220), rgb(92, 44, 160), rgb(214, 180, 255)),
               "Red": (rgb(236, 84, 70), rgb(160, 30, 30), rgb(255, 190, 170)),
               "Blue": (rgb(70, 140, 236), rgb(30, 74, 170), rgb(170, 210, 255))}
@@ -553,6 +587,7 @@ SPRITES = [
     ("Image - Camera (64)", camera_icon),
     ("Image - Home (64)", home_icon),
     ("Image - Explain Rider (256)", explain_rider),
+    ("Image - Wheel (128)", wheel_icon),
 ] + [("Rectangle Top Frame (%s)" % name, (lambda t=tones: round_rect(t[0], t[1], rim=t[2])))
      for name, tones in TOP_FRAMES.items()]
 
