@@ -26,6 +26,12 @@ class Resources {
   static std::string ContentPath(const std::string& relative);
   // Forgets every loaded asset (tests start from the authored state).
   static void UnloadAll();
+  // The template's objects, built once, inactive and never woken, kept across
+  // scene loads: a component on a template reads like a record (the catalogue
+  // reads prices and ratings off item templates), and a reference to a
+  // component type that names the template as an asset reaches it there.
+  // Cloning the root (or one of its components) builds from the template.
+  static GameObject* TemplateRoot(const Prefab* prefab);
   // Reads a JSON file; null with a log line (path, line, column) when broken.
   static bool ReadJsonFile(const std::string& file, Json& out, bool logMissing = true);
 };
