@@ -25,6 +25,7 @@ struct Store {
   std::set<std::string> deleted;  // deleted since the last save
   bool clearAll = false;
   int saves = 0;
+  std::function<void(int)> rowWritten;
 };
 
 Store& S() {
@@ -125,6 +126,24 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
   }
 }
 
+int PlayerPrefs::DeleteKeysWithPrefix(const std::string& prefix) {
+  Store& s = S();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  EnsureLoaded(s);
+  int n = 0;
+  for (auto it = s.values.begin(); it != s.values.end();) {
+    if (it->first.compare(0, prefix.size(), prefix) == 0) {
+      s.dirty.erase(it->first);
+      s.deleted.insert(it->first);
+      it = s.values.erase(it);
+      ++n;
+    } else {
+      ++it;
+    }
+  }
+  return n;
+}
+
 void PlayerPrefs::DeleteAll() {
   Store& s = S();
   std::lock_guard<std::mutex> lock(s.mutex);
@@ -149,6 +168,7 @@ bool PlayerPrefs::Save() {
   ok = ok && sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?", -1, &del, nullptr) == SQLITE_OK;
   ok = ok && sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs (key, type, ival, fval, sval) VALUES (?,?,?,?,?)",
                                 -1, &put, nullptr) == SQLITE_OK;
+  int written = 0;
   for (auto it = s.deleted.begin(); ok && it != s.deleted.end(); ++it) {
     sqlite3_reset(del);
     sqlite3_bind_text(del, 1, it->c_str(), static_cast<int>(it->size()), SQLITE_TRANSIENT);
@@ -165,6 +185,7 @@ bool PlayerPrefs::Save() {
     if (auto* t = std::get_if<std::string>(&v))
       sqlite3_bind_text(put, 5, t->c_str(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
     ok = sqlite3_step(put) == SQLITE_DONE;
+    if (ok && s.rowWritten) s.rowWritten(++written);
   }
   if (!ok) Debug::LogError(std::string("preferences: save failed: ") + sqlite3_errmsg(s.db));
   sqlite3_finalize(del);
@@ -197,6 +218,13 @@ void PlayerPrefs::Close() {
   s.deleted.clear();
   s.clearAll = false;
   s.saves = 0;
+  s.rowWritten = nullptr;
+}
+
+void PlayerPrefs::SetRowWrittenHook(std::function<void(int)> hook) {
+  Store& s = S();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.rowWritten = std::move(hook);
 }
 
 std::string PlayerPrefs::filePath() { return Application::persistentDataPath() + "/prefs.sqlite"; }

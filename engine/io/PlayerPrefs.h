@@ -2,6 +2,7 @@
 // memory and written to a SQLite file in the data folder by Save(), in one
 // transaction, so a kill at any moment leaves the last saved state whole.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -18,6 +19,8 @@ class PlayerPrefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+  // Deletes every key that starts with the prefix; the number deleted.
+  static int DeleteKeysWithPrefix(const std::string& prefix);
   // Writes every change since the last save; false (with a log line) on failure.
   static bool Save();
   // Number of saves that wrote to the file (tests count flushes with it).
@@ -25,6 +28,10 @@ class PlayerPrefs {
   // Forgets the loaded state and closes the file; the next use reads it again.
   static void Close();
   static std::string filePath();
+  // Called inside Save after each row it writes and before the commit, with
+  // the number written so far; tests stop a process there to kill it in the
+  // middle of a save. Empty by default.
+  static void SetRowWrittenHook(std::function<void(int)> hook);
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,4 +54,39 @@ TEST_F(PlayerPrefsTest, OnlySavedValuesSurviveAProcessRestart) {
   PlayerPrefs::Save();
   PlayerPrefs::Close();
   EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+}
+
+TEST_F(PlayerPrefsTest, AKillInTheMiddleOfASaveKeepsTheLastWholeSave) {
+  for (int i = 0; i < 10; ++i) PlayerPrefs::SetInt("k" + std::to_string(i), 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    for (int i = 0; i < 10; ++i) PlayerPrefs::SetInt("k" + std::to_string(i), 2);
+    PlayerPrefs::SetRowWrittenHook([](int written) {
+      if (written == 5) kill(getpid(), SIGKILL);
+    });
+    PlayerPrefs::Save();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "killed inside the save";
+  PlayerPrefs::Close();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(PlayerPrefs::GetInt("k" + std::to_string(i)), 1) << i;
+}
+
+TEST_F(PlayerPrefsTest, DeletingByPrefixLeavesOtherKeys) {
+  PlayerPrefs::SetInt("[Game] a", 1);
+  PlayerPrefs::SetString("[Game] b.0.ID", "x");
+  PlayerPrefs::SetInt("[Other] a", 2);
+  PlayerPrefs::SetInt("[Gam", 3);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(PlayerPrefs::DeleteKeysWithPrefix("[Game] "), 2);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Close();
+  EXPECT_FALSE(PlayerPrefs::HasKey("[Game] a"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("[Game] b.0.ID"));
+  EXPECT_EQ(PlayerPrefs::GetInt("[Other] a"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("[Gam"), 3);
 }
