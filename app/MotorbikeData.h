@@ -8,6 +8,7 @@ class MotorbikeController;
 
 class MotorbikeData : public SceneObjectData {
  public:
+  static inline const std::string INDEX_REWARD_KEY = "indexReward";
   enum class MotorbikeType { None = 0, Scooter, Touring, Adventure, Cruiser, SuperSport, Sport, DualSport };
   struct UpgradeRequired {
     int piece = 1;
