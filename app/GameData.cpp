@@ -83,15 +83,17 @@ void GameData::OnEnable() {
                  " (groups go by class number)");
   if (campaignGroupDatas.empty() || campaignGroupDatas[0].amateurs.empty())
     report("campaignGroupDatas", "the first group has no amateur race to open a fresh game with");
-  auto unique = [&report](const auto& table, const char* name) {
+  // An entry without a record is left out, so every entry read later has one.
+  auto unique = [&report](auto& table, const char* name) {
     std::set<int> seen;
     for (size_t i = 0; i < table.size(); ++i) {
       const std::string member = std::string(name) + "[" + std::to_string(i) + "]";
       if (!table[i])
-        report(member, "refers to no catalogue record");
+        report(member, "refers to no catalogue record; left out");
       else if (!seen.insert(table[i]->ID).second)
         report(member + ".ID", std::to_string(table[i]->ID) + " is used twice");
     }
+    std::erase_if(table, [](const auto& e) { return !e; });
   };
   unique(motorbikeDatas, "motorbikeDatas");
   unique(riderDatas, "riderDatas");

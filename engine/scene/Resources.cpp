@@ -198,14 +198,25 @@ GameObject* Resources::TemplateRoot(const Prefab* prefab) {
     if (e.prefab == prefab && e.root) return e.root.get();
   World& world = World::Get();
   LoadContext ctx(prefab->source);
-  world.SuspendHooks();
-  GameObject* go = BuildObject(prefab->node, nullptr, ctx);
-  if (go) {
-    go->SetActive(false);
-    ctx.roots = {go};
-    ctx.RunFixups();
+  struct Suspended {
+    World& world;
+    explicit Suspended(World& w) : world(w) { world.SuspendHooks(); }
+    ~Suspended() { world.ResumeHooks(); }
+  };
+  GameObject* go = nullptr;
+  try {
+    Suspended suspended(world);
+    go = BuildObject(prefab->node, nullptr, ctx);
+    if (go) {
+      go->SetActive(false);
+      ctx.roots = {go};
+      ctx.RunFixups();
+    }
+  } catch (const std::exception& e) {
+    ctx.Error(std::string("the template cannot be built: ") + e.what());
+    if (go) world.DestroyImmediate(go);
+    return nullptr;
   }
-  world.ResumeHooks();
   if (!go) return nullptr;
   world.DontDestroyOnLoad(go);
   std::erase_if(roots, [prefab](const TemplateRootEntry& e) { return e.prefab == prefab; });
