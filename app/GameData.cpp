@@ -18,6 +18,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Resources.h"
+#include "riding/MotorbikeController.h"
 
 REGISTER_COMPONENT(GameData);
 
@@ -96,6 +97,7 @@ void GameData::OnEnable() {
     std::erase_if(table, [](const auto& e) { return !e; });
   };
   unique(motorbikeDatas, "motorbikeDatas");
+  for (const auto& m : motorbikeDatas) m->controller = m->GetComponent<MotorbikeController>();
   unique(riderDatas, "riderDatas");
   unique(suitDatas, "suitDatas");
   unique(helmetDatas, "helmetDatas");

@@ -33,6 +33,21 @@ engine::MeshRenderer* RendererOf(const engine::GameObject* go) {
   return go ? go->GetComponentInChildren<engine::MeshRenderer>(true) : nullptr;
 }
 
+// A copy of a motorbike template, its record pointing at its driving model.
+MotorbikeController* CopyMotorbike(const MotorbikeData* data) {
+  engine::GameObject* go = SceneObjectTool::Instantiate(TemplateOf(data));
+  if (!go) return nullptr;
+  auto* bike = go->GetComponent<MotorbikeController>();
+  if (!bike) {
+    engine::Debug::LogError("game data: the template of motorbike " + std::to_string(data->ID) +
+                            " has no MotorbikeController");
+    engine::DestroyImmediate(go);
+    return nullptr;
+  }
+  if (auto* record = go->GetComponent<MotorbikeData>()) record->controller = bike;
+  return bike;
+}
+
 void GiveMaterial(const engine::MeshRenderer& from, engine::MeshRenderer& to) {
   to.sharedMaterial = from.sharedMaterial;
   to.material = from.material;
@@ -164,17 +179,7 @@ MotorbikeController* GameData::CreateMotorbike(int ID, int tireID) {
   return bike;
 }
 
-MotorbikeController* GameData::CreateMotorbike(int ID) {
-  MotorbikeData* data = GetMotorbikeData(ID);
-  engine::GameObject* go = SceneObjectTool::Instantiate(TemplateOf(data));
-  if (!go) return nullptr;
-  auto* bike = go->GetComponent<MotorbikeController>();
-  if (!bike) {
-    engine::Debug::LogError("game data: the template of motorbike " + std::to_string(ID) + " has no MotorbikeController");
-    engine::DestroyImmediate(go);
-  }
-  return bike;
-}
+MotorbikeController* GameData::CreateMotorbike(int ID) { return CopyMotorbike(GetMotorbikeData(ID)); }
 
 engine::GameObject* GameData::CreateTire(int ID) const { return TemplateOf(GetTireData(ID)); }
 engine::GameObject* GameData::CreateSuit(int ID) const { return TemplateOf(At(suitDatas, GetSuitDataIndex(ID))); }
@@ -247,13 +252,8 @@ T* GameData::ClassWalk(const std::vector<engine::Ref<T>>& table, const std::stri
 
 MotorbikeController* GameData::CreateRandomMotorbike(const std::string& class_) {
   MotorbikeData* data = class_.empty() ? Draw(motorbikeDatas) : ClassWalk(motorbikeDatas, class_);
-  if (!data) return nullptr;
-  engine::GameObject* go = SceneObjectTool::Instantiate(TemplateOf(data));
-  auto* bike = go ? go->GetComponent<MotorbikeController>() : nullptr;
-  if (!bike) {
-    if (go) engine::DestroyImmediate(go);
-    return nullptr;
-  }
+  MotorbikeController* bike = data ? CopyMotorbike(data) : nullptr;
+  if (!bike) return nullptr;
   if (engine::GameObject* tire = CreateRandomTire(*data)) SetTireToMotorbike(bike, tire);
   return bike;
 }
