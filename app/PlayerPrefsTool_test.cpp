@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -284,4 +286,16 @@ TEST_F(PlayerPrefsToolTest, WithoutTheSaltsGuardedWritesAreRefusedAndChecksOffWr
   PlayerPrefsTool::SetInt("graphics", 2);
   PlayerPrefsTool::encryptionLock--;
   EXPECT_EQ(PlayerPrefs::GetInt("[P] graphics"), 2) << "values without check entries need no salts";
+}
+
+// The database keeps a float's exact bits, so a guarded NaN or infinity still
+// matches its check entry after a restart instead of reading as edited.
+TEST_F(PlayerPrefsToolTest, GuardedFloatsWithoutAnOrdinaryValueSurviveARestart) {
+  PlayerPrefsTool::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  PlayerPrefsTool::SetFloat("low", -std::numeric_limits<float>::infinity());
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Close();
+  EXPECT_TRUE(std::isnan(PlayerPrefsTool::GetFloat("nan", 1.0f)));
+  EXPECT_EQ(PlayerPrefsTool::GetFloat("low", 1.0f), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(CountLogs("fails its check"), 0);
 }

@@ -90,11 +90,18 @@ bool HoldsMarker(const std::string& text) {
   return text.find(PlayerPrefs::SEPARATOR) != std::string::npos || text.find("{ZPP.Section}") != std::string::npos;
 }
 
+// Records a file held that could never be written back: "record 3 (\"key\")".
+using Dropped = std::vector<std::string>;
+
 // Reads the records of a decoded text into `out`, in order; a key met twice
 // keeps its last record. False at the first record whose value does not
-// convert, with the records before it already in `out`.
-bool ReadRecords(const std::string& decoded, PlayerPrefs::Table& out) {
+// convert, with the records before it already in `out`. A record whose key or
+// text holds a record marker (hand-edited) is left out and named in `dropped`:
+// kept, it would make every later save refuse the table.
+bool ReadRecords(const std::string& decoded, PlayerPrefs::Table& out, Dropped& dropped) {
+  int number = 0;
   for (const std::string& piece : Split(decoded, PlayerPrefs::SECTION)) {
+    ++number;
     std::vector<std::string> parts = Split(piece, PlayerPrefs::SEPARATOR);
     if (parts.size() < 3) continue;
     const std::string& tag = parts[0];
@@ -124,6 +131,10 @@ bool ReadRecords(const std::string& decoded, PlayerPrefs::Table& out) {
     } else {
       continue;
     }
+    if (HoldsMarker(parts[1]) || (tag == "s" && HoldsMarker(text3))) {
+      dropped.push_back("record " + std::to_string(number) + " (\"" + parts[1] + "\")");
+      continue;
+    }
     auto it = std::find_if(out.begin(), out.end(), [&](auto& e) { return e.first == parts[1]; });
     if (it != out.end())
       it->second = std::move(value);
@@ -146,19 +157,21 @@ bool EndsWithSection(const std::string& decoded) {
 
 // Strict reading: the whole text must decode and end at a record end; every
 // record must convert. A key met twice keeps its last record.
-bool ParseInto(std::string_view text, PlayerPrefs::Table& out) {
+bool ParseInto(std::string_view text, PlayerPrefs::Table& out, Dropped& dropped) {
   std::string decoded;
   if (!engine::Base64::Decode(WithoutLineEnd(text), decoded)) return false;
   if (!decoded.empty() && !EndsWithSection(decoded)) return false;
   PlayerPrefs::Table table;
-  if (!ReadRecords(decoded, table)) return false;
+  Dropped left;
+  if (!ReadRecords(decoded, table, left)) return false;
   out = std::move(table);
+  dropped.insert(dropped.end(), left.begin(), left.end());
   return true;
 }
 
 // The last resort when neither the file nor its backup reads whole: the whole
 // records before the damage, so that a later save does not drop them too.
-size_t SalvageRecords(std::string_view text, PlayerPrefs::Table& out) {
+size_t SalvageRecords(std::string_view text, PlayerPrefs::Table& out, Dropped& dropped) {
   text = WithoutLineEnd(text);
   text = text.substr(0, text.size() / 4 * 4);
   std::string decoded;
@@ -167,7 +180,7 @@ size_t SalvageRecords(std::string_view text, PlayerPrefs::Table& out) {
   if (lastEnd == std::string::npos) return 0;
   decoded.resize(lastEnd + PlayerPrefs::SECTION.size());
   PlayerPrefs::Table table;
-  ReadRecords(decoded, table);
+  ReadRecords(decoded, table, dropped);
   size_t n = table.size();
   if (n > 0) out = std::move(table);
   return n;
@@ -175,7 +188,15 @@ size_t SalvageRecords(std::string_view text, PlayerPrefs::Table& out) {
 
 // A file the store wrote always ends its one line with a line feed, so an empty
 // file is a torn one, never an empty store.
-bool ParseFile(const std::string& text, PlayerPrefs::Table& out) { return !text.empty() && ParseInto(text, out); }
+bool ParseFile(const std::string& text, PlayerPrefs::Table& out, Dropped& dropped) {
+  return !text.empty() && ParseInto(text, out, dropped);
+}
+
+void LogDropped(const std::string& source, const Dropped& dropped) {
+  for (const std::string& record : dropped)
+    engine::Debug::LogError("ZorrelPlayerPrefs: " + source + ": " + record +
+                            " holds a record marker and could never be saved again; dropped");
+}
 
 }  // namespace
 
@@ -207,9 +228,10 @@ void PlayerPrefs::Backup() {
   EnsureStarted();
   std::string text;
   Table check;
+  Dropped dropped;  // reported when the file is loaded
   if (!engine::ReadFile(S().path, text)) return;
   // A torn file must not replace the last good copy.
-  if (!ParseFile(text, check)) return;
+  if (!ParseFile(text, check, dropped)) return;
   if (!WriteFileAtomically(S().backupPath, text))
     engine::Debug::LogWarning("ZorrelPlayerPrefs: cannot write the backup " + S().backupPath);
 }
@@ -218,22 +240,31 @@ void PlayerPrefs::Load() {
   EnsureStarted();
   State& s = S();
   std::string text;
+  Dropped dropped;
   bool haveMain = engine::ReadFile(s.path, text);
-  if (haveMain && ParseFile(text, s.table)) return;
+  if (haveMain && ParseFile(text, s.table, dropped)) {
+    LogDropped(s.path, dropped);
+    return;
+  }
   std::string backup;
-  if (engine::ReadFile(s.backupPath, backup) && ParseFile(backup, s.table)) {
+  if (engine::ReadFile(s.backupPath, backup) && ParseFile(backup, s.table, dropped)) {
     if (haveMain) engine::Debug::LogWarning("ZorrelPlayerPrefs: " + s.path + " is damaged; read its backup");
+    LogDropped(s.backupPath, dropped);
     return;
   }
   if (!haveMain) return;
-  size_t kept = SalvageRecords(text, s.table);
+  size_t kept = SalvageRecords(text, s.table, dropped);
+  LogDropped(s.path, dropped);
   engine::Debug::LogError("ZorrelPlayerPrefs: " + s.path + " is damaged and has no good backup; kept the " +
                           std::to_string(kept) + " records before the damage");
 }
 
 bool PlayerPrefs::Parse(const std::string& text) {
   EnsureStarted();
-  return ParseInto(text, S().table);
+  Dropped dropped;
+  bool ok = ParseInto(text, S().table, dropped);
+  LogDropped("the text given", dropped);
+  return ok;
 }
 
 bool PlayerPrefs::BuildSaveContents(std::string& out) {

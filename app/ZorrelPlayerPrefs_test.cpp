@@ -155,6 +155,37 @@ TEST_F(ZorrelPlayerPrefsTest, DuplicateKeysKeepTheLastRecordAndReadingGoesOn) {
   EXPECT_EQ(Store::GetInt("a"), 2);  // a failed parse leaves the table as it was
 }
 
+// A hand-edited file can hold a record whose key or text carries the section
+// marker without its line feeds: it reads, but could never be written back.
+TEST_F(ZorrelPlayerPrefsTest, LoadedRecordHoldingAMarkerIsDroppedSoLaterSavesStillWrite) {
+  const std::string sep = Store::SEPARATOR, end = Store::SECTION;
+  const std::string records[] = {
+      "s" + sep + "note" + sep + "a{ZPP.Section}b" + end,  // in the text
+      "i" + sep + "odd{ZPP.Section}key" + sep + "4" + end,  // in the key
+  };
+  for (const std::string& bad : records) {
+    Restart();
+    fs::create_directories(dataDir);
+    fs::remove(Store::BACKUP_PATH());
+    std::ofstream(Store::PATH(), std::ios::binary | std::ios::trunc)
+        << engine::Base64::Encode("s" + sep + "deviceUniqueID" + sep + "dev" + end + bad + "i" + sep + "n" + sep + "5" + end)
+        << "\n";
+    Restart();
+    logs.clear();
+    EXPECT_EQ(Store::GetString("deviceUniqueID", ""), "dev") << bad;
+    EXPECT_EQ(Store::GetInt("n"), 5) << "records after it are kept";
+    EXPECT_EQ(Store::table().size(), 2u) << bad;
+    ASSERT_EQ(logs.size(), 1u) << bad;
+    EXPECT_NE(logs[0].second.find(Store::PATH() + ": record 2 ("), std::string::npos) << logs[0].second;
+    EXPECT_NE(logs[0].second.find("holds a record marker"), std::string::npos) << logs[0].second;
+    Store::SetInt("n", 6);
+    ASSERT_TRUE(Store::Save()) << bad;
+    Restart();
+    EXPECT_EQ(Store::GetInt("n"), 6) << bad;
+    EXPECT_EQ(Store::GetString("deviceUniqueID", ""), "dev") << bad;
+  }
+}
+
 // A writer killed in the middle of a long run of saves leaves, in both stores,
 // the last values it committed, whole and passing their checks.
 TEST_F(ZorrelPlayerPrefsTest, KilledWriterLeavesLastCommittedValuesWhole) {

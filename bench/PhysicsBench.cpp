@@ -3,44 +3,16 @@
 // The allocations counter must stay at zero per cast.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "core/Vector3Raycast.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
-
-#include <LinearMath/btAlignedAllocator.h>
-
-namespace {
-std::atomic<long> g_allocations{0};
-
-// Bullet allocates through its own functions, not operator new.
-void* CountedMalloc(size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size);
-}
-void PlainFree(void* p) { std::free(p); }
-const bool g_bulletCounted = (btAlignedAllocSetCustom(CountedMalloc, PlainFree), true);
-}  // namespace
-
-// GCC takes the free() of a replaced operator delete for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace engine;
 
@@ -81,15 +53,15 @@ void BM_GroundProbe(benchmark::State& state) {
   probe.now = {1.3f, -1, 2.7f};
   probe.Calculate(0.5f);
   probe.Raycast(1 << 11);  // builds the shapes
-  if (!g_bulletCounted) state.SkipWithError("allocations of Bullet not counted");
-  long before = g_allocations.load();
+  if (!bench::BulletCounted()) state.SkipWithError("allocations of Bullet not counted");
+  long before = bench::AllocationCount();
   float y = 0;
   for (auto _ : state) {
     if (moving) road->transform()->set_localPosition({0, y = y > 0.5f ? 0 : y + 0.01f, 0});
     benchmark::DoNotOptimize(probe.Raycast(1 << 11));
   }
   state.counters["allocations"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   ResetEngine();
 }
 BENCHMARK(BM_GroundProbe)->Arg(0)->Arg(1);

@@ -16,6 +16,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/core/World.h"
 
+#include "OffscreenGL.h"
+
 using namespace engine;
 
 namespace {
@@ -39,15 +41,8 @@ void BuildScene(int meshes) {
 }
 
 void BM_RenderedFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  ResetEngine();
-  std::string error;
-  auto device = GraphicsDevice::Open("bench", 1280, 720, true, error);
-  if (!device) {
-    state.SkipWithError(("no offscreen OpenGL context: " + error).c_str());
-    return;
-  }
-  Renderer::Set(std::make_unique<GLRenderer>());
+  auto device = bench::OpenOffscreen(state);
+  if (!device) return;
   BuildScene(static_cast<int>(state.range(0)));
   World::Get().Step(1.0 / 60);  // uploads and first frame
   for (auto _ : state) {

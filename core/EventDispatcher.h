@@ -3,13 +3,12 @@
 // active scene and goes with it; the next use makes a fresh one.
 #pragma once
 #include <any>
-#include <array>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/core/MemberKey.h"
 #include "engine/core/Ref.h"
 
 enum class EventID : int {
@@ -58,8 +57,7 @@ class EventDispatcher : public engine::Component {
   // registration itself when a plain callback was given. Registering the same
   // owner and operation twice adds it twice; removal takes the latest one.
   struct ListenerKey {
-    const void* owner = nullptr;
-    std::array<unsigned char, 16> member{};
+    engine::MemberKey of;
     int serial = 0;
     bool operator==(const ListenerKey&) const = default;
   };
@@ -95,11 +93,7 @@ class EventDispatcher : public engine::Component {
 
   template <class T, class M>
   static ListenerKey KeyOf(const T* owner, M method) {
-    static_assert(sizeof(M) <= 16, "operation handle too large for a listener key");
-    ListenerKey key;
-    key.owner = owner;
-    std::memcpy(key.member.data(), &method, sizeof(M));
-    return key;
+    return {engine::MemberKey::Of(owner, method), 0};
   }
 
  private:

@@ -10,8 +10,18 @@
 #include "engine/io/File.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/UILocalize.h"
 
 REGISTER_COMPONENT(Localization);
+
+namespace {
+// Localised labels of the widget toolkit read texts and the font from this table.
+const bool kLabelSources = [] {
+  engine::UILocalize::SetSources([](const std::string& key) { return Localization::Get(key); },
+                                 [] { return Localization::font.get(); });
+  return true;
+}();
+}  // namespace
 
 namespace {
 
@@ -83,6 +93,17 @@ char EndMark(const std::string& text) {
   return 0;
 }
 
+// "file:line" of the physical line holding `at`, with line ends counted as
+// the row reader counts them.
+std::string Place(const std::string& source, const std::string& data, size_t at) {
+  size_t line = 1;
+  for (size_t i = 0; i < at && i < data.size(); ++i) {
+    if (data[i] == '\r' && i + 1 < at && data[i + 1] == '\n') ++i;
+    if (data[i] == '\n' || data[i] == '\r') ++line;
+  }
+  return (source.empty() ? std::string("the table") : source) + ":" + std::to_string(line);
+}
+
 int CommasOutsideQuotes(const std::string& line) {
   int n = 0;
   bool quoted = false;
@@ -95,9 +116,11 @@ int CommasOutsideQuotes(const std::string& line) {
 
 }  // namespace
 
-bool Localization::ReadCSV(const std::string& data, size_t& pos, std::vector<std::string>& cells) {
+bool Localization::ReadCSV(const std::string& data, size_t& pos, std::vector<std::string>& cells,
+                           const std::string& source) {
   cells.clear();
   while (pos < data.size() && static_cast<unsigned char>(data[pos]) < 0x20) ++pos;
+  size_t rowStart = pos;
   std::string line;
   if (!ReadLine(data, pos, line)) return false;
   size_t wordStart = 0;
@@ -140,8 +163,8 @@ bool Localization::ReadCSV(const std::string& data, size_t& pos, std::vector<std
     std::string next;
     if (!ReadLine(data, pos, next)) {
       std::string start = cells.empty() ? line.substr(0, line.find('\n')) : cells.front();
-      engine::Debug::LogWarning("Localization: the table ends inside a quoted cell; the row \"" + start +
-                                "\" is lost");
+      engine::Debug::LogWarning("Localization: " + Place(source, data, rowStart) +
+                                ": the table ends inside a quoted cell; the row \"" + start + "\" is lost");
       cells.clear();
       return false;
     }
@@ -181,21 +204,25 @@ void Localization::Check() {
     return;
   }
   _tableRead = true;
-  LoadCSV(table->text);
+  LoadCSV(table->text, table->source.empty() ? table->name() : table->source);
   std::string chosen = _language.empty() ? DEFAULT_LANGUAGE : _language;
   _languageIndex = -1;
   SelectLanguage(chosen, false);
 }
 
-void Localization::LoadCSV(const std::string& text) {
+void Localization::LoadCSV(const std::string& text, const std::string& source) {
   size_t pos = 0;
   std::vector<std::string> cells;
-  if (!ReadCSV(text, pos, cells) || cells.size() <= 1) return;
+  if (!ReadCSV(text, pos, cells, source) || cells.size() <= 1) {
+    engine::Debug::LogWarning("Localization: " + Place(source, text, 0) +
+                              ": the header row names no language; keys show as they are");
+    return;
+  }
   cells[0] = "KEY";
   _knownLanguages.assign(cells.begin() + 1, cells.end());
   _dictionary.clear();
   _dictionary[cells[0]] = _knownLanguages;
-  while (ReadCSV(text, pos, cells))
+  while (ReadCSV(text, pos, cells, source))
     if (cells.size() >= 2) _dictionary[cells[0]].assign(cells.begin() + 1, cells.end());
 }
 

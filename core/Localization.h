@@ -31,12 +31,14 @@ class Localization : public engine::Component {
   static void CheckFile(const std::string& file = "");
 
   // Reads one row of CSV cells from `data` at `pos` into `cells`; false at the
-  // end of the data. A row cut off inside a quoted cell is lost (logged).
-  static bool ReadCSV(const std::string& data, size_t& pos, std::vector<std::string>& cells);
+  // end of the data. A row cut off inside a quoted cell is lost (logged with
+  // `source`, the file the data came from, and the row's line).
+  static bool ReadCSV(const std::string& data, size_t& pos, std::vector<std::string>& cells,
+                      const std::string& source = "");
 
  private:
   static void Check();
-  static void LoadCSV(const std::string& text);
+  static void LoadCSV(const std::string& text, const std::string& source);
   static void SelectLanguage(std::string name, bool refresh);
   static void InstallReset();
 

@@ -6,9 +6,15 @@
 #include "app/DataContains.h"
 #include "app/GameController.h"
 #include "core/Localization.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UIBuild.h"
+#include "engine/ui/UIFont.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILocalize.h"
+#include "engine/ui/UIRoot.h"
 
 namespace {
 
@@ -89,10 +95,22 @@ TEST_F(LocalizationTest, MissingLanguageFallsBackToTheEnglishColumn) {
 }
 
 TEST_F(LocalizationTest, DataEndingInsideQuotesLosesAndLogsTheRow) {
-  Load("KEY,English\nOK,fine\nBROKEN,\"never closed\n");
-  EXPECT_EQ(Localization::Get("OK"), "fine");
+  Load("KEY,English\r\nOK,\"fine,\r\nreally\"\r\nBROKEN,\"never closed\r\n");
+  EXPECT_EQ(Localization::Get("OK"), "fine,\nreally");
   EXPECT_EQ(Localization::Get("BROKEN"), "BROKEN");
-  EXPECT_TRUE(HasLog(engine::LogType::Warning, "BROKEN"));
+  EXPECT_TRUE(HasLog(engine::LogType::Warning,
+                     "Localization/Table.csv:4: the table ends inside a quoted cell; the row \"BROKEN\" is lost"));
+}
+
+TEST_F(LocalizationTest, HeaderWithoutLanguagesIsReportedAndKeysShowAsTheyAre) {
+  for (const char* table : {"", "KEY\nGARAGE,GARA\n", "\"KEY,English\n"}) {
+    engine::ResetEngine();
+    logs.clear();
+    Load(table);
+    EXPECT_EQ(Localization::Get("GARAGE"), "GARAGE") << table;
+    EXPECT_TRUE(Localization::knownLanguages().empty()) << table;
+    EXPECT_TRUE(HasLog(engine::LogType::Warning, "Localization/Table.csv:1: the header row names no language")) << table;
+  }
 }
 
 // Stands in for the widget toolkit's root and labels, which register under their own names.
@@ -123,6 +141,28 @@ TEST_F(LocalizationTest, SwitchingLanguageTellsTheUiRootsOnce) {
   EXPECT_EQ(LocalizeProbe::calls, 0);
   Localization::set_language("Vietnamese");
   EXPECT_EQ(LocalizeProbe::calls, 1);
+}
+
+TEST_F(LocalizationTest, LocalisedLabelsTakeTheNewTextAndTheTablesFont) {
+  Load("KEY,English,Vietnamese\nGARAGE,GARAGE,GARA\n");
+  engine::UIRoot* root = engine::UIBuild::Root();
+  engine::UILabel* label = engine::UIBuild::Label(root->gameObject(), "Title", "GARAGE", 24, 0);
+  label->gameObject()->AddComponent<engine::UILocalize>();
+  engine::UILabel* hidden = engine::UIBuild::Label(root->gameObject(), "Hidden", "GARAGE", 24, 0);
+  hidden->gameObject()->AddComponent<engine::UILocalize>();
+  hidden->gameObject()->SetActive(false);
+  EXPECT_EQ(label->text(), "GARAGE");
+  WriteContent("Fonts/Bold.json",
+               R"({"data": {"type": "UIFont", "fontPath": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}})");
+  auto* bold = engine::Resources::Load<engine::UIFont>("Fonts/Bold");
+  ASSERT_NE(bold, nullptr);
+  Localization::font = bold;
+  Localization::set_language("Vietnamese");
+  EXPECT_EQ(label->text(), "GARA");
+  EXPECT_EQ(label->font().get(), bold);
+  EXPECT_EQ(hidden->text(), "GARAGE") << "an inactive label is not told";
+  hidden->gameObject()->SetActive(true);
+  EXPECT_EQ(hidden->text(), "GARA") << "it looks its text up when it shows";
 }
 
 TEST_F(LocalizationTest, WithoutATableKeysShowAsTheyAre) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameEnvironment.h"
+#include "core/SingleTool.h"
 #include "app/MotorbikeData.h"
 #include "app/GameSetting.h"
 #include "core/AudioController.h"
@@ -27,16 +28,6 @@ using engine::Quaternion;
 using engine::Vector3;
 
 REGISTER_COMPONENT(MotorbikeController);
-
-namespace {
-// An euler angle folded into -180..180.
-float Fold(float degrees) {
-  float a = std::fmod(degrees, 360.0f);
-  if (a > 180) a -= 360;
-  if (a < -180) a += 360;
-  return a;
-}
-}  // namespace
 
 // ------------------------------------------------------------ records
 
@@ -116,8 +107,7 @@ void MotorbikeController::Audio::Play(engine::Transform* parentObj, float volume
   AudioController* sound = AudioController::instance();
   if (!sound) return;
   if (!_baseItem) _baseItem = sound->IDToBaseItem(ID);
-  const auto* item = static_cast<const AudioController::Item*>(_baseItem);
-  obj = item ? sound->Play(*item, parentObj, volume, 0) : sound->Play(ID, parentObj, volume, 0);
+  obj = _baseItem ? sound->Play(*_baseItem, parentObj, volume, 0) : sound->Play(ID, parentObj, volume, 0);
 }
 
 void MotorbikeController::Audio::Stop() {
@@ -218,27 +208,29 @@ void MotorbikeController::Awake() {
     r.curveMoveResistance = curveMove;
     r.curveResistance = curveR;
   };
+  auto buildUp = [](RoadDistanceResistance& r, float overflow, float limit, float reduce) {
+    r.overflowDistance = overflow;
+    r.limitDistance = limit;
+    r.reduce = reduce;
+  };
   fill(roadNormalDirtResistance, ROAD_NORMAL_DIRT_RESISTANCE_BRAKE_RESISTANCE,
        ROAD_NORMAL_DIRT_RESISTANCE_HANDLE_RESISTANCE, ROAD_NORMAL_DIRT_RESISTANCE_MOVE_RESISTANCE,
        ROAD_NORMAL_DIRT_RESISTANCE_CURVE_MOVE_RESISTANCE, ROAD_NORMAL_DIRT_RESISTANCE_CURVE_RESISTANCE);
-  roadNormalDirtResistance.overflowDistance = ROAD_NORMAL_DIRT_RESISTANCE_OVERFLOW_DISTANCE;
-  roadNormalDirtResistance.limitDistance = ROAD_NORMAL_DIRT_RESISTANCE_LIMIT_DISTANCE;
-  roadNormalDirtResistance.reduce = ROAD_NORMAL_DIRT_RESISTANCE_REDUCE;
+  buildUp(roadNormalDirtResistance, ROAD_NORMAL_DIRT_RESISTANCE_OVERFLOW_DISTANCE,
+          ROAD_NORMAL_DIRT_RESISTANCE_LIMIT_DISTANCE, ROAD_NORMAL_DIRT_RESISTANCE_REDUCE);
   fill(roadCurbResistance, ROAD_CURB_RESISTANCE_BRAKE_RESISTANCE, ROAD_CURB_RESISTANCE_HANDLE_RESISTANCE,
        ROAD_CURB_RESISTANCE_MOVE_RESISTANCE, ROAD_CURB_RESISTANCE_CURVE_MOVE_RESISTANCE,
        ROAD_CURB_RESISTANCE_CURVE_RESISTANCE);
   fill(roadDirtResistance, ROAD_DIRT_RESISTANCE_BRAKE_RESISTANCE, ROAD_DIRT_RESISTANCE_HANDLE_RESISTANCE,
        ROAD_DIRT_RESISTANCE_MOVE_RESISTANCE, ROAD_DIRT_RESISTANCE_CURVE_MOVE_RESISTANCE,
        ROAD_DIRT_RESISTANCE_CURVE_RESISTANCE);
-  roadDirtResistance.overflowDistance = ROAD_DIRT_RESISTANCE_OVERFLOW_DISTANCE;
-  roadDirtResistance.limitDistance = ROAD_DIRT_RESISTANCE_LIMIT_DISTANCE;
-  roadDirtResistance.reduce = ROAD_DIRT_RESISTANCE_REDUCE;
+  buildUp(roadDirtResistance, ROAD_DIRT_RESISTANCE_OVERFLOW_DISTANCE, ROAD_DIRT_RESISTANCE_LIMIT_DISTANCE,
+          ROAD_DIRT_RESISTANCE_REDUCE);
   fill(roadGrassResistance, ROAD_GRASS_RESISTANCE_BRAKE_RESISTANCE, ROAD_GRASS_RESISTANCE_HANDLE_RESISTANCE,
        ROAD_GRASS_RESISTANCE_MOVE_RESISTANCE, ROAD_GRASS_RESISTANCE_CURVE_MOVE_RESISTANCE,
        ROAD_GRASS_RESISTANCE_CURVE_RESISTANCE);
-  roadGrassResistance.overflowDistance = ROAD_GRASS_RESISTANCE_OVERFLOW_DISTANCE;
-  roadGrassResistance.limitDistance = ROAD_GRASS_RESISTANCE_LIMIT_DISTANCE;
-  roadGrassResistance.reduce = ROAD_GRASS_RESISTANCE_REDUCE;
+  buildUp(roadGrassResistance, ROAD_GRASS_RESISTANCE_OVERFLOW_DISTANCE, ROAD_GRASS_RESISTANCE_LIMIT_DISTANCE,
+          ROAD_GRASS_RESISTANCE_REDUCE);
   roadNormalDirtAudio.ID = ROAD_NORMAL_DIRT_AUDIO_ID;
   roadCurbAudio.ID = ROAD_CURB_AUDIO_ID;
   roadDirtAudio.ID = ROAD_DIRT_AUDIO_ID;
@@ -246,8 +238,7 @@ void MotorbikeController::Awake() {
   roadLimitCrashAudio.ID = ROAD_LIMIT_CRASH_AUDIO_ID;
   windAudio.ID = WIND_AUDIO_ID;
   backfireAudio.ID = BACKFIRE_AUDIO_ID;
-  v.m_gearUpRandomCheck = RandomBoxCheck(GEAR_UP_AUDIO_RANDOM_COUNT, GEAR_UP_AUDIO_RANDOM_PERCENT, 50);
-  v.bf_activateRandomCheck = RandomBoxCheck(BACKFIRE_RANDOM_COUNT, BACKFIRE_RANDOM_PERCENT, 50);
+  // The two random checks of the working values were drawn as the object was made.
   if (!resultBoard.motorbike) resultBoard.motorbike = this;
 }
 
@@ -597,7 +588,7 @@ void MotorbikeController::MovementProcess(float dt) {
   if (speed.uNow != 0) {
     float u = speed.uNow;
     moveResistanceForce = std::fmax(u * (envBike.moveResistance + road.moveResistanceOffset), envBike.moveResistanceMinForce);
-    float p = Fold(m->root->localEulerAngles().x);
+    float p = SingleTool::To180Angle(m->root->localEulerAngles().x);
     angleMoveResistanceForce = Mathf::Clamp(p / -90.0f, -1.0f, 1.0f) * u * envBike.angleMoveResistance;
     curveResistanceForce = (curveResistance + curveResistanceOffset1 + curveResistanceOffset2 + road.curveResistanceOffset) / (u * u);
     curveMoveResistanceForce = handle.uNow * u * (curveMoveResistance + road.curveMoveResistanceOffset);

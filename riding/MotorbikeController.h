@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AudioController.h"
 #include "core/RandomCheck.h"
 #include "core/TimeCount.h"
 #include "core/Vector3Raycast.h"
@@ -21,19 +22,18 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/LayerMask.h"
 #include "riding/ResultBoard.h"
 
-class AudioController;
 class AudioObject;
 class GameEnvironment;
 class MotorbikeData;
 class MotorbikeModel;
 class ParticleController;
 namespace engine {
-class MeshRenderer;
 class Rigidbody;
 class Transform;
 }  // namespace engine
@@ -175,7 +175,7 @@ class MotorbikeController : public engine::Component {
    public:
     std::string ID;
     engine::Ref<AudioObject> obj;
-    const void* _baseItem = nullptr;  // the sound manager's item, looked up once
+    const AudioController::Item* _baseItem = nullptr;  // the sound manager's item, looked up once
     void Play(engine::Transform* parentObj, float volume);
     void Stop();
     // Volume and pitch ratios of the playing sound; nothing while none plays.
@@ -278,7 +278,7 @@ class MotorbikeController : public engine::Component {
     // road surfaces
     FlagResistance r_roadResistance;
     float r_roadResistanceSubRoadCurb = 0;
-    engine::MeshRenderer* r_wheelMaterial = nullptr;  // the renderer whose shared copy tints both wheels
+    engine::Ref<engine::MeshRenderer> r_wheelMaterial;  // the renderer whose shared copy tints both wheels
     engine::Color r_wheelColor;
     engine::Color r_wheelColorTarget;
     float r_volume = 0;

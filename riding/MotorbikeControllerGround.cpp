@@ -3,6 +3,7 @@
 
 #include "app/GameEnvironment.h"
 #include "core/CTime.h"
+#include "core/SingleTool.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -192,7 +193,7 @@ void MotorbikeController::GroundProcess(float dt) {
     } else {
       // In the air: the pitch eases toward the flying angle and the bike falls.
       Vector3 e = root->localEulerAngles();
-      float pitch = e.x > 180 ? e.x - 360 : e.x;
+      float pitch = SingleTool::To180Angle(e.x);
       pitch = Mathf::MoveTowards(pitch, env_->motorbike.xAngleOnFly, dt * env_->motorbike.xAngleOnFlyFade);
       root->set_localEulerAngles({pitch, e.y, e.z});
       root->set_position(root->position() - Vector3(0, f, 0));
@@ -285,7 +286,7 @@ void MotorbikeController::RoadLimitProcess(const Vector3& hitNormal, const Vecto
 
 engine::Routine MotorbikeController::RoadProcess() {
   MotorbikeModel* m = model.get();
-  v.r_wheelMaterial = m && m->rearWheelDirt ? m->rearWheelDirt.get() : nullptr;
+  v.r_wheelMaterial = m ? m->rearWheelDirt.get() : nullptr;
   v.r_wheelColor = WHEEL_DEFAULT_COLOR;
   StartCoroutine(RoadTypeProcess(RoadType::NormalDirt, &roadNormalDirtAudio, m ? m->roadNormalDirtDust : nullptr,
                                  ROAD_NORMAL_DIRT_WHEEL_BOUNCE, ROAD_NORMAL_DIRT_WHEEL_BOUNCE_POSITION_LIMIT,

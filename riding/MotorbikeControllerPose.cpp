@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/GameEnvironment.h"
+#include "core/SingleTool.h"
 #include "engine/math/Mathf.h"
 #include "riding/FrontRearTireSkidController.h"
 #include "riding/MotorbikeController.h"
@@ -13,15 +14,6 @@
 using engine::Mathf;
 using engine::Quaternion;
 using engine::Vector3;
-
-namespace {
-float Fold(float degrees) {
-  float a = std::fmod(degrees, 360.0f);
-  if (a > 180) a -= 360;
-  if (a < -180) a += 360;
-  return a;
-}
-}  // namespace
 
 void MotorbikeController::BrakeSkidProcess() {
   float volume;
@@ -74,7 +66,7 @@ void MotorbikeController::PoseProcess(float dt) {
 
   // 1. Pitch held within its limits, roll into the lean.
   Vector3 e = root->localEulerAngles();
-  v.angle = {xLimitAngleOnEnv.Clamp(Fold(e.x)), Fold(e.y), -lean.nowAngle};
+  v.angle = {xLimitAngleOnEnv.Clamp(SingleTool::To180Angle(e.x)), SingleTool::To180Angle(e.y), -lean.nowAngle};
   root->set_localEulerAngles(v.angle);
 
   // 2. Wheels; locked ones stop turning.

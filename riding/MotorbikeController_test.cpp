@@ -149,26 +149,7 @@ TEST_F(MotorbikeTest, SteeringTurnsAboutThePivotUnlessTheRadiusIsTooLarge) {
 }
 
 TEST_F(MotorbikeTest, PositionValueCountsLapsLinesAndDistance) {
-  // A straight track of lines every 10 m along z.
-  auto* track = new GameObject("Track");
-  World::Get().SuspendHooks();
-  RoadData* road = track->AddComponent<RoadData>();
-  World::Get().ResumeHooks();
-  for (int k = 0; k < 150; ++k) {
-    RoadData::Data d;
-    d.lineLeft = {-10, 0, 10.0f * k};
-    d.lineRight = {10, 0, 10.0f * k};
-    d.lineForwardDirection = {0, 0, 1};
-    d.lineRightDirection = {1, 0, 0};
-    d.drivings[0].point = {0, 0, 10.0f * k};
-    d.drivings[0].distance = 10;
-    road->datas.push_back(d);
-  }
-  road->count = 150;
-  road->lastIndex = 149;
-  World::Get().WakeHierarchy(track);
-  auto* manager = (new GameObject("InGameManager"))->AddComponent<InGameManager>();
-  manager->roadData = road;
+  StraightTrack(150, 10);
 
   MotorbikeController* a = Bike({-3, 0, 40});
   MotorbikeController* b = Bike({3, 0, 40});

@@ -34,6 +34,7 @@ class GroundTest : public RideTest {};
 
 }  // namespace
 
+
 TEST_F(GroundTest, AFrontWheelOffALedgeTipsTheNoseUntilBothWheelsAreDownAgain) {
   Ground(riding_test::kRoadNormal, -20, 30, 1.0f);
   Ground(riding_test::kRoadNormal, 30, 200, 0.4f);
@@ -325,25 +326,7 @@ TEST_F(GroundTest, TheTutorialMarkerCountsOnlyForThePlayerOnTheSecondMapWithButt
 
 TEST_F(GroundTest, ABikeThatFallsOffTheWorldIsPutBackOnItsLine) {
   Ground(riding_test::kRoadNormal, -20, 400);
-  auto* track = new GameObject("Track");
-  World::Get().SuspendHooks();
-  RoadData* road = track->AddComponent<RoadData>();
-  World::Get().ResumeHooks();
-  for (int k = 0; k < 40; ++k) {
-    RoadData::Data d;
-    d.lineLeft = {-5, 0, 10.0f * k};
-    d.lineRight = {5, 0, 10.0f * k};
-    d.lineForwardDirection = {0, 0, 1};
-    d.lineRightDirection = {1, 0, 0};
-    d.drivings[0].point = {0, 0, 10.0f * k};
-    d.drivings[0].distance = 10;
-    road->datas.push_back(d);
-  }
-  road->count = 40;
-  road->lastIndex = 39;
-  World::Get().WakeHierarchy(track);
-  auto* manager = (new GameObject("InGameManager"))->AddComponent<InGameManager>();
-  manager->roadData = road;
+  StraightTrack(40, 5);
   MotorbikeController* bike = Bike({3, 0, 52});
   Frames(2);
   ASSERT_EQ(bike->roadLineIndex, 5);
@@ -356,4 +339,26 @@ TEST_F(GroundTest, ABikeThatFallsOffTheWorldIsPutBackOnItsLine) {
   Frames(10);
   EXPECT_EQ(bike->wheelOnGround, 3);
   EXPECT_TRUE(HasLog(LogType::Log, "fell below the track"));
+}
+
+TEST_F(GroundTest, ARespawnOnTheLastLineFacesTheFirst) {
+  Ground(riding_test::kRoadNormal, -20, 400, 0, 200);
+  StraightTrack(40, 5);
+  MotorbikeController* bike = Bike({2, 0, 100});
+  Frames(1);
+  struct Case {
+    int line;
+    Vector3 at;
+    float heading;
+  } cases[] = {{3, {0, 0, 30}, 0}, {39, {0, 0, 390}, 180}};
+  for (const Case& c : cases) {
+    bike->roadLineIndex = c.line;
+    bike->isCrashed = true;
+    bike->model->ReSpawn();
+    EXPECT_FALSE(bike->isCrashed);
+    EXPECT_NEAR(Root(bike)->position().x, c.at.x, 1e-3f) << c.line;
+    EXPECT_NEAR(Root(bike)->position().z, c.at.z, 1e-3f) << c.line;
+    EXPECT_NEAR(Root(bike)->eulerAngles().y, c.heading, 1e-2f) << "toward the middle of the next line: " << c.line;
+    EXPECT_EQ(Root(bike)->eulerAngles().x, 0);
+  }
 }

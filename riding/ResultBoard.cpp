@@ -155,6 +155,8 @@ void ResultBoard::Reset() {
   bestLapTime.Reset();
   lastLapTime.Reset();
   lapTimes.clear();
+  // Room for a race's passes, so a pass made in the race adds no storage.
+  lapTimes.reserve(16);
   _checkBeginTime = 0;
   _checkCourse.x = 10;
 }

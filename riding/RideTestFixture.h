@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -11,8 +12,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
+#include "race/InGameManager.h"
 #include "riding/MotorbikeController.h"
 #include "riding/MotorbikeModel.h"
+#include "riding/RoadData.h"
 
 namespace riding_test {
 
@@ -43,6 +46,30 @@ class RideTest : public engine::EngineTest {
     bike->set_turnOn(true);
     bike->accelerationBrakeHandleEnable = open;
     return bike;
+  }
+  // A straight track of lines every 10 m along +z, from x = -halfWidth to
+  // halfWidth, held by a race manager of its own.
+  RoadData* StraightTrack(int lines, float halfWidth) {
+    auto* track = new engine::GameObject("Track");
+    engine::World::Get().SuspendHooks();
+    RoadData* road = track->AddComponent<RoadData>();
+    engine::World::Get().ResumeHooks();
+    for (int k = 0; k < lines; ++k) {
+      RoadData::Data d;
+      d.lineLeft = {-halfWidth, 0, 10.0f * k};
+      d.lineRight = {halfWidth, 0, 10.0f * k};
+      d.lineForwardDirection = {0, 0, 1};
+      d.lineRightDirection = {1, 0, 0};
+      d.drivings[0].point = {0, 0, 10.0f * k};
+      d.drivings[0].distance = 10;
+      road->datas.push_back(d);
+    }
+    road->count = lines;
+    road->lastIndex = lines - 1;
+    engine::World::Get().WakeHierarchy(track);
+    auto* manager = (new engine::GameObject("InGameManager"))->AddComponent<InGameManager>();
+    manager->roadData = road;
+    return road;
   }
   void Frames(int n) { Step(n, kFrame); }
   engine::Transform* Root(MotorbikeController* bike) { return bike->model->root.get(); }

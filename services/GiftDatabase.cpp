@@ -1,5 +1,12 @@
 #include "services/GiftDatabase.h"
 
-#include "engine/scene/Content.h"
-
 REGISTER_COMPONENT(GiftDatabase);
+
+bool GiftDatabase::GetGift(GiftType giftType, Gift& gift) const {
+  for (const Gift& g : giftList)
+    if (g.type == giftType) {
+      gift = g;
+      return true;
+    }
+  return false;
+}

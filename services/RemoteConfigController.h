@@ -9,6 +9,8 @@ class RemoteConfigController {
  public:
   static inline bool isFetchDone = false;
   static bool GetBoolConfig(const std::string& key, bool defaultValue);
+  // The remote number of the key; the default when unknown or not a number.
+  static float GetFloatConfig(const std::string& key, float defaultValue);
   // Empties the known keys and refills them from the last activated configuration.
   static void ReloadFirebaseKeys();
   // The last activated configuration (key -> text value).

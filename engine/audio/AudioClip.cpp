@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -55,15 +56,17 @@ std::unique_ptr<AudioClip> AudioClip::Create(const std::string& name, int sample
   return clip;
 }
 
-std::unique_ptr<AudioClip> AudioClip::FromWav(const std::string& b, std::string* error) {
+std::unique_ptr<AudioClip> AudioClip::FromWav(const std::string& b, std::string* note) {
+  if (note) note->clear();
   if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
-    Fail(error, "not a RIFF/WAVE file");
+    Fail(note, "not a RIFF/WAVE file");
     return nullptr;
   }
   int format = 0, channels = 0, bits = 0;
   uint32_t rate = 0;
-  size_t dataAt = 0, dataSize = 0;
+  size_t formatAt = 0, dataAt = 0, dataSize = 0;
   bool haveFormat = false, haveData = false;
+  std::string mended;
   size_t at = 12;
   while (at + 8 <= b.size()) {
     std::string id = b.substr(at, 4);
@@ -71,14 +74,23 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(const std::string& b, std::string*
     size_t body = at + 8;
     if (size > b.size() - body) {
       if (id != "data") break;
-      size = b.size() - body;  // a truncated data chunk keeps what is there
+      // A truncated data chunk keeps what is there.
+      mended = "the data chunk at byte " + std::to_string(at) + " claims " + std::to_string(size) + " bytes, " +
+               std::to_string(b.size() - body) + " are there";
+      size = b.size() - body;
     }
-    if (id == "fmt " && size >= 16) {
+    if (id == "fmt ") {
+      if (size < 16) {
+        if (note) *note = "the format chunk at byte " + std::to_string(at) + " holds " + std::to_string(size) +
+                          " bytes, 16 are needed";
+        return nullptr;
+      }
       format = U16(b, body);
       channels = U16(b, body + 2);
       rate = U32(b, body + 4);
       bits = U16(b, body + 14);
       if (format == 0xFFFE && size >= 26) format = U16(b, body + 24);  // extensible: the sub-format's first word
+      formatAt = at;
       haveFormat = true;
     } else if (id == "data") {
       dataAt = body;
@@ -88,25 +100,28 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(const std::string& b, std::string*
     at = body + size + (size & 1);
   }
   if (!haveFormat) {
-    Fail(error, "no format chunk");
+    Fail(note, "no format chunk");
     return nullptr;
   }
   if (!haveData) {
-    Fail(error, "no data chunk");
+    Fail(note, "no data chunk");
     return nullptr;
   }
+  std::string where = " (format chunk at byte " + std::to_string(formatAt) + ")";
   bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
   bool flt = format == 3 && bits == 32;
   if (!pcm && !flt) {
-    Fail(error, "unsupported sample format (PCM 8/16/24/32 bit or 32-bit float expected)");
+    if (note)
+      *note = "unsupported sample format " + std::to_string(format) + " with " + std::to_string(bits) +
+              " bits (PCM 8/16/24/32 bit or 32-bit float expected)" + where;
     return nullptr;
   }
   if (channels < 1 || channels > 2) {
-    Fail(error, "only mono and stereo clips are supported");
+    if (note) *note = std::to_string(channels) + " channels: only mono and stereo clips are supported" + where;
     return nullptr;
   }
   if (rate < 1000 || rate > 192000) {
-    Fail(error, "sample rate out of range");
+    if (note) *note = "sample rate " + std::to_string(rate) + " out of range (1000 to 192000)" + where;
     return nullptr;
   }
   auto clip = std::make_unique<AudioClip>();
@@ -115,9 +130,22 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(const std::string& b, std::string*
   size_t bytesPerSample = static_cast<size_t>(bits / 8);
   size_t frames = dataSize / (bytesPerSample * channels);
   clip->data.resize(frames * channels);
+  size_t silenced = 0, firstSilenced = 0;
   for (size_t i = 0; i < clip->data.size(); ++i) {
-    clip->data[i] = Sample(b, dataAt + i * bytesPerSample, format, bits);
+    float v = Sample(b, dataAt + i * bytesPerSample, format, bits);
+    // A NaN or an infinity would spoil every clip mixed with this one.
+    if (!std::isfinite(v)) {
+      if (silenced++ == 0) firstSilenced = dataAt + i * bytesPerSample;
+      v = 0;
+    }
+    clip->data[i] = v;
   }
+  if (silenced > 0) {
+    if (!mended.empty()) mended += "; ";
+    mended += std::to_string(silenced) + " samples are not finite numbers (the first at byte " +
+              std::to_string(firstSilenced) + ") and play as silence";
+  }
+  if (note) *note = mended;
   return clip;
 }
 

@@ -20,8 +20,10 @@ class AudioClip : public Object {
   float length() const { return frequency > 0 ? static_cast<float>(samples()) / frequency : 0.0f; }
 
   // Decodes RIFF/WAVE bytes (PCM 8, 16, 24 or 32 bit, or 32-bit float; one or
-  // two channels). Null with the reason in `error` when the data is not such a file.
-  static std::unique_ptr<AudioClip> FromWav(const std::string& bytes, std::string* error);
+  // two channels). Null with the reason in `note` when the data is not such a
+  // file; a clip with a note when it was mended while read (a data chunk cut
+  // short, samples that are no finite numbers silenced), else an empty note.
+  static std::unique_ptr<AudioClip> FromWav(const std::string& bytes, std::string* note);
   // A silent clip of the given size, for code that fills its own samples.
   static std::unique_ptr<AudioClip> Create(const std::string& name, int samples, int channels, int frequency);
 };

@@ -76,11 +76,7 @@ void AudioMixer::Unregister(AudioSource* source) {
 // The world forgets its frame handlers on a reset, so the tick is put back
 // whenever a source appears and it is missing.
 void AudioMixer::EnsureTicking() {
-  auto& handlers = World::Get().frameStartHandlers;
-  for (auto& h : handlers)
-    if (auto* fn = h.target<void (*)()>(); fn && *fn == &Tick) return;
-  handlers.push_back(&Tick);
-  carry_ = 0;
+  if (World::AddHandlerOnce(World::Get().frameStartHandlers, &Tick)) carry_ = 0;
 }
 
 void AudioMixer::Advance(double seconds) {

@@ -87,7 +87,11 @@ TEST(AudioClipTest, RejectsBrokenFiles) {
       {Wav(1, 22050, 12, Pcm16({1})), "unsupported"},
       {Wav(3, 22050, 16, Pcm16({1, 2, 3})), "mono and stereo"},
       {Wav(1, 10, 16, Pcm16({1})), "rate"},
-      {Wav(1, 22050, 16, Pcm16({1}), 2), "unsupported"},
+      {Wav(1, 22050, 16, Pcm16({1}), 2), "unsupported sample format 2 with 16 bits"},
+      {Wav(1, 10, 16, Pcm16({1})), "sample rate 10 out of range (1000 to 192000) (format chunk at byte 12)"},
+      {std::string("RIFF\0\0\0\0WAVEfmt \x08\0\0\0\1\0\1\0\x22\x56\0\0", 28),
+       "the format chunk at byte 12 holds 8 bytes, 16 are needed"},
+      {good.substr(0, 36), "no data chunk"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -99,6 +103,20 @@ TEST(AudioClipTest, RejectsBrokenFiles) {
   auto cut = AudioClip::FromWav(good.substr(0, good.size() - 1), &error);
   ASSERT_TRUE(cut) << error;
   EXPECT_EQ(cut->samples(), 1);
+  EXPECT_EQ(error, "the data chunk at byte 36 claims 4 bytes, 3 are there");
+}
+
+TEST(AudioClipTest, FloatSamplesThatAreNoNumbersPlayAsSilence) {
+  std::string samples;
+  for (uint32_t bits : {0x3F000000u, 0x7FC00000u, 0xFF800000u, 0xBF800000u}) Put32(samples, bits);  // 0.5 NaN -inf -1
+  std::string note;
+  auto clip = AudioClip::FromWav(Wav(1, 8000, 32, samples, 3), &note);
+  ASSERT_TRUE(clip) << note;
+  EXPECT_EQ(clip->data, (std::vector<float>{0.5f, 0, 0, -1.0f}));
+  EXPECT_EQ(note, "2 samples are not finite numbers (the first at byte 48) and play as silence");
+  auto plain = AudioClip::FromWav(Wav(1, 8000, 32, samples.substr(0, 4), 3), &note);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(note, "");
 }
 
 class AudioSourceTest : public EngineTest {
@@ -119,7 +137,11 @@ TEST_F(AudioSourceTest, LoadsWavThroughResources) {
   EXPECT_EQ(clip->name(), "beep");
   EXPECT_NEAR(clip->length(), 0.1f, 1e-6);
   EXPECT_EQ(Resources::Load<AudioClip>("Sounds/bad"), nullptr);
-  EXPECT_TRUE(HasLog(LogType::Error, "bad.wav"));
+  EXPECT_TRUE(HasLog(LogType::Error, "Sounds/bad.wav: no format chunk"));
+  std::string cut = Wav(1, 22050, 16, Pcm16({1, 2, 3}));
+  WriteContent("Sounds/cut.wav", cut.substr(0, cut.size() - 2));
+  ASSERT_TRUE(Resources::Load<AudioClip>("Sounds/cut"));
+  EXPECT_TRUE(HasLog(LogType::Warning, "Sounds/cut.wav: the data chunk at byte 36 claims 6 bytes, 4 are there"));
 }
 
 TEST_F(AudioSourceTest, TimeEndAndLoopFollowTheFrames) {

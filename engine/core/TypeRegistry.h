@@ -25,10 +25,14 @@ struct FieldInfo {
   std::function<void(const Object&, Json&, SaveContext&)> write;
 };
 
+// The per-frame hooks a component type has its own code for.
+enum FrameHook : unsigned { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllFrameHooks = 7 };
+
 struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
   TypeKind kind = TypeKind::Component;
+  unsigned frameHooks = kAllFrameHooks;
   std::function<Object*()> create;
   std::vector<FieldInfo> fields;
   std::unordered_map<std::string, std::function<void(Object&)>> methods;

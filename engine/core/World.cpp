@@ -26,17 +26,27 @@ void World::Reset() {
   pendingDestroys_.clear();
   endOfFrame_.clear();
   CompactComponents();
+  for (auto& list : hookLists_) list.clear();
   scenes_.clear();
   activeScene_ = 0;
   fixedAccumulator_ = 0;
   hooksSuspended_ = 0;
+  startsPending_ = false;
   inFrame_ = false;
   inEndPhase_ = false;
   onFixedStep = nullptr;
   onBeforeUpdate = nullptr;
   onRender = nullptr;
   frameStartHandlers.clear();
+  afterInputHandlers.clear();
   Time::Reset();
+}
+
+bool World::AddHandlerOnce(std::vector<std::function<void()>>& handlers, void (*fn)()) {
+  for (auto& h : handlers)
+    if (auto* f = h.target<void (*)()>(); f && *f == fn) return false;
+  handlers.push_back(fn);
+  return true;
 }
 
 // ---------------------------------------------------------------- objects
@@ -52,6 +62,21 @@ void World::Adopt(GameObject* go) {
 void World::RegisterComponent(Component* c) {
   c->listIndex_ = static_cast<int>(components_.size());
   components_.push_back(c);
+  // Types the registry does not know get every hook.
+  const TypeInfo* info = TypeRegistry::Of(*c);
+  unsigned hooks = info ? info->frameHooks : kAllFrameHooks;
+  for (int h = 0; h < 3; ++h)
+    if (hooks & (1u << h)) {
+      c->hookIndex_[h] = static_cast<int>(hookLists_[h].size());
+      hookLists_[h].push_back(c);
+    }
+}
+
+void World::Unlist(Component* c) {
+  if (c->listIndex_ >= 0) components_[c->listIndex_] = nullptr;
+  for (int h = 0; h < 3; ++h)
+    if (c->hookIndex_[h] >= 0) hookLists_[h][c->hookIndex_[h]] = nullptr;
+  componentHoles_ = true;
 }
 
 void World::RootObjects(int sceneHandle, std::vector<GameObject*>& out) const {
@@ -128,11 +153,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
 }
 
 void World::DeleteGameObject(GameObject* go) {
-  for (auto& c : go->components_)
-    if (c->listIndex_ >= 0) {
-      components_[c->listIndex_] = nullptr;
-      componentHoles_ = true;
-    }
+  for (auto& c : go->components_) Unlist(c.get());
   if (go->inWorld_) {
     int idx = go->worldIndex_;
     objects_[idx] = objects_.back();
@@ -152,10 +173,7 @@ void World::DestroyComponentNow(Component* c) {
   StopRoutines(c);
   CancelInvokes(c, nullptr);
   if (c->awoken_) c->OnDestroy();
-  if (c->listIndex_ >= 0) {
-    components_[c->listIndex_] = nullptr;
-    componentHoles_ = true;
-  }
+  Unlist(c);
   GameObject* go = c->gameObject_;
   auto& list = go->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
@@ -172,7 +190,29 @@ void World::CompactComponents() {
       ++w;
     }
   components_.resize(w);
+  for (int h = 0; h < 3; ++h) {
+    auto& list = hookLists_[h];
+    size_t k = 0;
+    for (size_t r = 0; r < list.size(); ++r)
+      if (list[r]) {
+        list[k] = list[r];
+        list[k]->hookIndex_[h] = static_cast<int>(k);
+        ++k;
+      }
+    list.resize(k);
+  }
   componentHoles_ = false;
+}
+
+template <class Call>
+void World::RunHook(int hook, Call call) {
+  // Components added by a hook wait for the next frame; removed ones leave a hole.
+  auto& list = hookLists_[hook];
+  size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (c && c->onEnabled_ && c->started_) call(c);
+  }
 }
 
 // ------------------------------------------------------- component hooks
@@ -190,6 +230,7 @@ void World::ActivateComponent(Component* c) {
   }
   if (!c->destroyed() && c->enabled_ && !c->onEnabled_) {
     c->onEnabled_ = true;
+    if (!c->started_) startsPending_ = true;
     c->OnEnable();
   }
 }
@@ -244,6 +285,10 @@ void World::WakeHierarchy(GameObject* root) {
 // ------------------------------------------------------------ the frame
 
 void World::RunStarts() {
+  // Most frames start nothing: only a component enabled since the last look
+  // sends the loop through every component.
+  if (!startsPending_) return;
+  startsPending_ = false;
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
@@ -275,11 +320,7 @@ void World::Step(double frameSeconds) {
   while (fixedAccumulator_ + 1e-9 >= fixed && steps < maxSteps) {
     Time::inFixedStep_ = true;
     Time::fixedTime_ += fixed;
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && c->onEnabled_ && c->started_) c->FixedUpdate();
-    }
+    RunHook(0, [](Component* c) { c->FixedUpdate(); });
     if (onFixedStep) onFixedStep();
     Time::inFixedStep_ = false;
     fixedAccumulator_ -= fixed;
@@ -288,23 +329,12 @@ void World::Step(double frameSeconds) {
   if (steps == maxSteps && fixedAccumulator_ >= fixed) fixedAccumulator_ = std::fmod(fixedAccumulator_, fixed);
 
   if (onBeforeUpdate) onBeforeUpdate();
+  for (size_t i = 0; i < afterInputHandlers.size(); ++i) afterInputHandlers[i]();
   RunStarts();
-  {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && c->onEnabled_ && c->started_) c->Update();
-    }
-  }
+  RunHook(1, [](Component* c) { c->Update(); });
   RunInvokes();
   RunRoutines(false);
-  {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && c->onEnabled_ && c->started_) c->LateUpdate();
-    }
-  }
+  RunHook(2, [](Component* c) { c->LateUpdate(); });
   if (onRender) onRender();
   inEndPhase_ = true;
   RunRoutines(true);

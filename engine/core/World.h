@@ -53,7 +53,12 @@ class World {
   std::function<void()> onFixedStep;     // after FixedUpdate hooks
   std::function<void()> onBeforeUpdate;  // input sampling
   std::function<void()> onRender;
-  std::vector<std::function<void()>> frameStartHandlers;  // async loads, timers
+  std::vector<std::function<void()>> frameStartHandlers;  // async loads, timers, tweens
+  std::vector<std::function<void()>> afterInputHandlers;  // after input sampling: pointer routing
+  // Adds a plain function to a handler list unless it is there already; a
+  // reset empties the lists, so engine parts call it whenever they need one.
+  // True when it was added now.
+  static bool AddHandlerOnce(std::vector<std::function<void()>>& handlers, void (*fn)());
 
   // Objects.
   void Adopt(GameObject* go);
@@ -107,10 +112,17 @@ class World {
   void DestroyGameObjectNow(GameObject* go);
   void DestroyComponentNow(Component* c);
   void DeleteGameObject(GameObject* go);
+  void Unlist(Component* c);
   void CompactComponents();
+  // One per-frame hook on every enabled, started component that has it.
+  template <class Call>
+  void RunHook(int hook, Call call);
 
   std::vector<GameObject*> objects_;
   std::vector<Component*> components_;
+  // The components whose types have code for FixedUpdate, Update and
+  // LateUpdate, in the order they came; the frame loop walks only these.
+  std::vector<Component*> hookLists_[3];
   bool componentHoles_ = false;
   std::vector<std::unique_ptr<RoutineState>> routines_;
   int nextRoutineId_ = 1;
@@ -133,6 +145,7 @@ class World {
   int nextSceneHandle_ = 1;
   bool inFrame_ = false;
   bool inEndPhase_ = false;
+  bool startsPending_ = false;  // some enabled component has not had its Start
   int hooksSuspended_ = 0;
   double fixedAccumulator_ = 0;
 };

@@ -36,6 +36,15 @@ class Recorder : public Component {
 };
 REGISTER_COMPONENT(Recorder);
 
+// Only late work of its own; its Update comes from its base.
+class LateOnly : public Component {
+ public:
+  void LateUpdate() override { g_events.push_back("late.LateUpdate"); }
+};
+REGISTER_COMPONENT(LateOnly);
+class UpdatesThroughItsBase : public Recorder {};
+REGISTER_COMPONENT(UpdatesThroughItsBase);
+
 class WorldTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -178,4 +187,24 @@ TEST_F(WorldTest, FindByNameAndTypeAndInstanceId) {
   EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
   EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 2u);
   EXPECT_EQ(Object::FindByInstanceID(hidden->GetInstanceID()), hidden);
+}
+
+TEST_F(WorldTest, EveryHookAComponentHasCodeForRunsAndOnlyThose) {
+  auto* go = new GameObject("G");
+  go->AddComponent<LateOnly>();
+  auto* inherited = go->AddComponent<UpdatesThroughItsBase>();
+  inherited->tagName = "child";
+  const TypeInfo* late = TypeRegistry::Find("LateOnly");
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->frameHooks, static_cast<unsigned>(kLateUpdateHook));
+  EXPECT_EQ(TypeRegistry::Find("UpdatesThroughItsBase")->frameHooks, static_cast<unsigned>(kAllFrameHooks));
+  g_events.clear();
+  Step(1, 0.02);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"child.Start", "child.FixedUpdate", "child.Update",
+                                                "late.LateUpdate", "child.LateUpdate"}));
+  // A component destroyed in the frame leaves the lists, and the others go on.
+  World::Get().DestroyImmediate(inherited);
+  g_events.clear();
+  Step(1, 0.02);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"late.LateUpdate"}));
 }

@@ -144,6 +144,49 @@ TEST_F(InputTest, ScriptFromJsonFeedsTheSameEvents) {
   EXPECT_TRUE(HasLog(LogType::Error, "unknown touch action \"poke\""));
 }
 
+TEST_F(InputTest, MalformedScriptsAreRefusedWholeWithTheEventNamed) {
+  struct Case {
+    const char* text;
+    const char* log;
+  };
+  // The good first event must not be fed when a later one is broken.
+  const std::string good = R"({"frame": 0, "key": "C", "down": true}, )";
+  const Case cases[] = {
+      {R"({"frame": -1, "key": "C"})", "events[1].frame: the number -1 is out of range (0 to 2147483647)"},
+      {R"({"frame": 1e10, "key": "C"})", "events[1].frame: the number 1e+10 is out of range (0 to 2147483647)"},
+      {R"({"frame": 1.5, "key": "C"})", "events[1].frame: expected a whole number, found the number 1.5"},
+      {R"({"key": "C"})", "events[1].frame: missing"},
+      {R"({"frame": 0, "touch": 3, "x": 1, "y": 1})", "events[1].touch: expected a text, found the number 3"},
+      {R"({"frame": 0, "touch": "down", "x": "left", "y": 1})", "events[1].x: expected a number, found a text"},
+      {R"({"frame": 0, "touch": "down", "x": 1e300, "y": 1})", "events[1].x: the number 1e+300 is out of range"},
+      {R"({"frame": 0, "touch": "down", "y": 1})", "events[1].x: missing"},
+      {R"({"frame": 0, "key": "Jump"})", "events[1].key: unknown key \"Jump\""},
+      {R"({"frame": 0, "key": "C", "down": 1})", "events[1].down: expected true or false, found the number 1"},
+      {R"({"frame": 0, "stick": [0.5]})", "events[1].stick: expected 2 numbers, found an array of 1"},
+      {R"({"frame": 0, "stick": [0.5, "up"]})", "events[1].stick[1]: expected a number, found a text"},
+      {R"({"frame": 0, "stick": [3, 0]})", "events[1].stick: a stick reads from -1 to 1 on each axis"},
+      {R"({"frame": 0})", "events[1]: needs \"touch\", \"key\" or \"stick\""},
+      {R"("tap")", "events[1]: expected an object, found a text"},
+  };
+  for (const Case& c : cases) {
+    WriteContent("bad.json", "{\"events\": [" + good + c.text + "]}");
+    ScriptedInput bad;
+    logs.clear();
+    EXPECT_FALSE(bad.LoadJson(testContentDir + "/bad.json")) << c.text;
+    EXPECT_TRUE(HasLog(LogType::Error, testContentDir + "/bad.json: " + c.log)) << c.text << "\n" << (logs.empty() ? "" : logs.back().second);
+    EXPECT_TRUE(bad.finished()) << c.text;  // nothing was added
+  }
+  for (const char* text : {R"({"events": {"frame": 0}})", R"([1])", R"({"events": [)", R"({"other": []})"}) {
+    WriteContent("bad.json", text);
+    ScriptedInput bad;
+    EXPECT_FALSE(bad.LoadJson(testContentDir + "/bad.json")) << text;
+    EXPECT_TRUE(bad.finished()) << text;
+  }
+  EXPECT_TRUE(HasLog(LogType::Error, "bad.json: events: expected an array, found an object"));
+  EXPECT_TRUE(HasLog(LogType::Error, "bad.json: events: missing"));
+  EXPECT_TRUE(HasLog(LogType::Error, "bad.json:1:13: malformed JSON"));
+}
+
 // SDL events as the window runner hands them over (no window needed).
 class SdlInputTest : public EngineTest {
  protected:

@@ -1,9 +1,11 @@
 #include "engine/input/ScriptedInput.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "engine/core/Debug.h"
-#include "engine/scene/Resources.h"
+#include "engine/io/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -16,6 +18,8 @@ const std::pair<const char*, KeyCode> kKeyNames[] = {
     {"JoystickButtonX", KeyCode::JoystickButtonX}, {"JoystickButtonY", KeyCode::JoystickButtonY},
     {"JoystickButtonBack", KeyCode::JoystickButtonBack}, {"JoystickButtonStart", KeyCode::JoystickButtonStart},
 };
+const std::pair<const char*, TouchAction> kTouchActions[] = {
+    {"down", TouchAction::Down}, {"move", TouchAction::Move}, {"up", TouchAction::Up}, {"cancel", TouchAction::Cancel}};
 }  // namespace
 
 KeyCode ScriptedInput::KeyFromName(const std::string& name) {
@@ -45,38 +49,54 @@ ScriptedInput& ScriptedInput::Stick(int frame, float x, float y) {
 }
 
 bool ScriptedInput::LoadJson(const std::string& path) {
+  JsonReader r(path);
   Json j;
-  if (!Resources::ReadJsonFile(path, j)) return false;
-  if (!j.is_object() || !j.contains("events") || !j["events"].is_array()) {
-    Debug::LogError(path + ": an input script needs an \"events\" array");
-    return false;
-  }
-  int index = 0;
-  for (const Json& e : j["events"]) {
-    std::string where = path + ": event " + std::to_string(index++);
-    try {
-      int frame = e.at("frame").get<int>();
-      if (frame < 0) throw std::runtime_error("negative frame");
-      if (e.contains("touch")) {
-        std::string a = e["touch"].get<std::string>();
-        TouchAction act = a == "down" ? TouchAction::Down : a == "move" ? TouchAction::Move
-                          : a == "up" ? TouchAction::Up : a == "cancel" ? TouchAction::Cancel
-                          : throw std::runtime_error("unknown touch action \"" + a + "\"");
-        Touch(frame, e.value("finger", 0), e.at("x").get<float>(), e.at("y").get<float>(), act);
-      } else if (e.contains("key")) {
-        KeyCode k = KeyFromName(e["key"].get<std::string>());
-        if (k == KeyCode::None) throw std::runtime_error("unknown key");
-        Key(frame, k, e.value("down", true));
-      } else if (e.contains("stick")) {
-        Stick(frame, e["stick"].at(0).get<float>(), e["stick"].at(1).get<float>());
-      } else {
-        throw std::runtime_error("needs \"touch\", \"key\" or \"stick\"");
+  if (!r.ParseFile(j) || !r.ExpectObject(j)) return false;
+  std::vector<Step> steps;
+  r.ForEach(j, "events", [&](const Json& e) {
+    Step s{0, Step::TouchStep, 0, 0, 0, TouchAction::Down, KeyCode::None, false};
+    if (!r.ExpectObject(e) || !r.Read(e, "frame", s.frame, 0, INT_MAX, JsonReader::Required)) return;
+    std::string name;
+    if (e.contains("touch")) {
+      if (!r.Read(e, "touch", name)) return;
+      auto action = std::find_if(std::begin(kTouchActions), std::end(kTouchActions),
+                                 [&](auto& a) { return name == a.first; });
+      if (action == std::end(kTouchActions)) {
+        auto at = r.Enter("touch");
+        r.Error("unknown touch action \"" + name + "\"");
+        return;
       }
-    } catch (const std::exception& ex) {
-      Debug::LogError(where + ": " + ex.what());
-      return false;
+      s.action = action->second;
+      r.Read(e, "finger", s.finger);
+      r.Read(e, "x", s.x, JsonReader::Required);
+      r.Read(e, "y", s.y, JsonReader::Required);
+    } else if (e.contains("key")) {
+      if (!r.Read(e, "key", name)) return;
+      s.kind = Step::KeyStep;
+      s.key = KeyFromName(name);
+      s.down = true;
+      r.Read(e, "down", s.down);
+      if (s.key == KeyCode::None) {
+        auto at = r.Enter("key");
+        r.Error("unknown key \"" + name + "\"");
+      }
+    } else if (e.contains("stick")) {
+      float xy[2] = {0, 0};
+      auto at = r.Enter("stick");
+      if (r.ReadFloats(e["stick"], xy, 2, 2) && !(std::fabs(xy[0]) <= 1 && std::fabs(xy[1]) <= 1))
+        r.Error("a stick reads from -1 to 1 on each axis");
+      s.kind = Step::StickStep;
+      s.action = TouchAction::Move;
+      s.x = xy[0];
+      s.y = xy[1];
+    } else {
+      r.Error("needs \"touch\", \"key\" or \"stick\"");
     }
-  }
+    steps.push_back(s);  // kept only when the whole script reads
+  }, JsonReader::Required);
+  // A script that cannot be read whole would drive the run differently from what it says.
+  if (r.errors() > 0) return false;
+  for (const Step& s : steps) Add(s);
   return true;
 }
 

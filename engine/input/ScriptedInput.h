@@ -18,7 +18,8 @@ class ScriptedInput {
   ScriptedInput& Touch(int frame, int finger, float x, float y, TouchAction action);
   ScriptedInput& Key(int frame, KeyCode key, bool down);
   ScriptedInput& Stick(int frame, float x, float y);
-  // False (with a log line naming the path) when the file is missing or malformed.
+  // False (with a log line naming the path and the event) when the file is
+  // missing or malformed; then none of its events are added.
   bool LoadJson(const std::string& path);
   // Feeds the events of the current frame and moves to the next one.
   void FeedNext();

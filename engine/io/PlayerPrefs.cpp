@@ -2,9 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "engine/core/Application.h"
@@ -43,6 +48,61 @@ bool Exec(sqlite3* db, const char* sql) {
   return true;
 }
 
+// Floats are kept as their 32-bit pattern in ival (SQLite turns a NaN into
+// NULL and may store -0.0 as the integer 0), with the value itself in fval
+// for anyone reading the file. Rows from before the pattern was kept have
+// only fval, where NULL stood for a NaN.
+float FloatFromRow(sqlite3_stmt* st, bool& ok) {
+  ok = true;
+  if (sqlite3_column_type(st, 3) == SQLITE_INTEGER) {
+    sqlite3_int64 bits = sqlite3_column_int64(st, 3);
+    ok = bits >= 0 && bits <= 0xFFFFFFFFll;
+    return std::bit_cast<float>(static_cast<uint32_t>(bits));
+  }
+  if (sqlite3_column_type(st, 3) != SQLITE_NULL) ok = false;
+  int type = sqlite3_column_type(st, 4);
+  if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+  double d = sqlite3_column_double(st, 4);
+  // Such a row was written from a float: anything larger was edited in.
+  if ((type != SQLITE_FLOAT && type != SQLITE_INTEGER) ||
+      (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())) {
+    ok = false;
+    return 0;
+  }
+  return static_cast<float>(d);
+}
+
+// One row of (rowid, key, type, ival, fval, sval); false with the reason
+// when it does not hold a value this store wrote.
+bool ReadRow(sqlite3_stmt* st, std::string& key, Value& value, std::string& why) {
+  if (sqlite3_column_type(st, 1) == SQLITE_NULL) {
+    why = "no key";
+    return false;
+  }
+  const unsigned char* k = sqlite3_column_text(st, 1);
+  key.assign(k ? reinterpret_cast<const char*>(k) : "", static_cast<size_t>(sqlite3_column_bytes(st, 1)));
+  sqlite3_int64 type = sqlite3_column_type(st, 2) == SQLITE_INTEGER ? sqlite3_column_int64(st, 2) : -1;
+  bool ok = false;
+  if (type == 0) {
+    // The type is asked first: reading a value as another type may convert it.
+    ok = sqlite3_column_type(st, 3) == SQLITE_INTEGER;
+    sqlite3_int64 i = ok ? sqlite3_column_int64(st, 3) : 0;
+    ok = ok && std::in_range<int>(i);
+    value = static_cast<int>(i);
+  } else if (type == 1) {
+    value = FloatFromRow(st, ok);
+  } else if (type == 2) {
+    ok = sqlite3_column_type(st, 5) == SQLITE_TEXT;
+    const unsigned char* t = sqlite3_column_text(st, 5);
+    value = std::string(t ? reinterpret_cast<const char*>(t) : "", static_cast<size_t>(sqlite3_column_bytes(st, 5)));
+  } else {
+    why = "key \"" + key + "\" has no known type";
+    return false;
+  }
+  if (!ok) why = "key \"" + key + "\" holds no value of its type";
+  return ok;
+}
+
 void EnsureLoaded(Store& s) {
   if (s.loaded) return;
   s.loaded = true;
@@ -60,23 +120,29 @@ void EnsureLoaded(Store& s) {
                   "ival INTEGER, fval REAL, sval TEXT)"))
     return;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(s.db, "SELECT key, type, ival, fval, sval FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(s.db, "SELECT rowid, key, type, ival, fval, sval FROM prefs", -1, &st, nullptr) !=
+      SQLITE_OK) {
     Debug::LogError(std::string("preferences: cannot read ") + s.path + ": " + sqlite3_errmsg(s.db));
     return;
   }
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    int type = sqlite3_column_int(st, 1);
-    if (type == 0) {
-      s.values[key] = sqlite3_column_int(st, 2);
-    } else if (type == 1) {
-      s.values[key] = static_cast<float>(sqlite3_column_double(st, 3));
-    } else {
-      const unsigned char* t = sqlite3_column_text(st, 4);
-      int n = sqlite3_column_bytes(st, 4);
-      s.values[key] = std::string(t ? reinterpret_cast<const char*>(t) : "", static_cast<size_t>(n));
+  int skipped = 0;
+  std::string firstSkipped;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    std::string key, why;
+    Value value;
+    if (ReadRow(st, key, value, why)) {
+      s.values[key] = std::move(value);
+    } else if (skipped++ == 0) {
+      firstSkipped = "row " + std::to_string(sqlite3_column_int64(st, 0)) + ": " + why;
     }
   }
+  if (rc != SQLITE_DONE)
+    Debug::LogError("preferences: reading " + s.path + " stopped early: " + sqlite3_errmsg(s.db) +
+                    "; the values before that are kept");
+  if (skipped > 0)
+    Debug::LogError("preferences: " + s.path + ": skipped " + std::to_string(skipped) +
+                    (skipped == 1 ? " row" : " rows") + " that cannot be read (first: " + firstSkipped + ")");
   sqlite3_finalize(st);
 }
 
@@ -181,7 +247,10 @@ bool PlayerPrefs::Save() {
     sqlite3_bind_text(put, 1, it->c_str(), static_cast<int>(it->size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(put, 2, static_cast<int>(v.index()));
     if (auto* i = std::get_if<int>(&v)) sqlite3_bind_int(put, 3, *i);
-    if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(put, 4, *f);
+    if (auto* f = std::get_if<float>(&v)) {
+      sqlite3_bind_int64(put, 3, std::bit_cast<uint32_t>(*f));
+      sqlite3_bind_double(put, 4, *f);
+    }
     if (auto* t = std::get_if<std::string>(&v))
       sqlite3_bind_text(put, 5, t->c_str(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
     ok = sqlite3_step(put) == SQLITE_DONE;

@@ -36,7 +36,12 @@ class AnimationCurve {
 template <>
 struct Codec<AnimationCurve> {
   static void Read(const Json& j, AnimationCurve& c, LoadContext& ctx) {
-    Codec<std::vector<Keyframe>>::Read(j.is_object() ? j.at("keys") : j, c.keys, ctx);
+    if (!j.is_object()) {
+      Codec<std::vector<Keyframe>>::Read(j, c.keys, ctx);
+    } else if (const Json* keys = ctx.Find(j, "keys", JsonReader::Required)) {
+      auto scope = ctx.Enter("keys");
+      Codec<std::vector<Keyframe>>::Read(*keys, c.keys, ctx);
+    }
   }
   static void Write(const AnimationCurve& c, Json& j, SaveContext& ctx) { Codec<std::vector<Keyframe>>::Write(c.keys, j, ctx); }
 };

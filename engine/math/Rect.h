@@ -21,8 +21,9 @@ struct Rect {
 // Authored as [x, y, width, height].
 template <>
 struct Codec<Rect> {
-  static void Read(const Json& j, Rect& r, LoadContext&) {
-    r = {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
+  static void Read(const Json& j, Rect& r, LoadContext& ctx) {
+    float f[4];
+    if (ctx.ReadFloats(j, f, 4, 4)) r = {f[0], f[1], f[2], f[3]};
   }
   static void Write(const Rect& r, Json& j, SaveContext&) { j = {r.x, r.y, r.width, r.height}; }
 };

@@ -14,19 +14,13 @@ Collider::~Collider() { PhysicsWorld::Get().Remove(this); }
 int Collider::layer() const { return gameObject() ? gameObject()->layer() : 0; }
 
 void Collider::OnEnable() {
-  if (!watching_) {
-    transform()->AddWatcher(this);
-    watching_ = true;
-  }
+  Watch(transform());
   PhysicsWorld::Get().Add(this);
 }
 
 void Collider::OnDisable() {
   PhysicsWorld::Get().Remove(this);
-  if (watching_) {
-    transform()->RemoveWatcher(this);
-    watching_ = false;
-  }
+  Unwatch();
 }
 
 void Collider::OnTransformChanged() { PhysicsWorld::Get().MarkDirty(this); }

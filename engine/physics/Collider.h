@@ -102,7 +102,6 @@ class Collider : public Component, public TransformWatcher {
   bool shapeBuilt_ = false;
   bool poseKnown_ = false;
   bool dirty_ = false;       // in the world's dirty list
-  bool watching_ = false;    // registered with its transform
   bool builtTrigger_ = false;
   Rigidbody* owner_ = nullptr;  // the body it belongs to or moves with
   int childIndex_ = -1;         // its part index in the owner's compound, -1 when it stands alone

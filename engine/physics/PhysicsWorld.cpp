@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/io/JsonReader.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
@@ -48,8 +49,13 @@ struct FilteredRay : btCollisionWorld::ClosestRayResultCallback {
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    // A body's parts are looked at one by one as they are hit.
-    if (object->getUserIndex() == kBodyTag) return true;
+    // A body is cast against when one of its parts may be seen; which part
+    // was hit is looked at as it is hit.
+    if (object->getUserIndex() == kBodyTag) {
+      for (int i = 0; Collider* c = PhysicsWorld::ColliderOf(object, i); ++i)
+        if (Queryable(c, layerMask, hitTriggers)) return true;
+      return false;
+    }
     return Queryable(PhysicsWorld::ColliderOf(object, -1), layerMask, hitTriggers);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -169,41 +175,33 @@ void PhysicsWorld::LoadSettings() {
   settingsLoaded_ = true;
   gravity_ = {0, -9.81f, 0};
   ignored_.fill(0);
-  std::string file = Resources::ContentPath(Physics::kSettingsPath + ".json");
+  JsonReader r(Resources::ContentPath(Physics::kSettingsPath + ".json"));
   Json j;
-  if (!Resources::ReadJsonFile(file, j, false)) return;  // no file: the defaults
-  if (!j.is_object()) {
-    Debug::LogError(file + ": expected an object with \"gravity\" and \"ignoreLayerCollisions\"");
-    return;
+  if (!r.ParseFile(j, false) || !r.ExpectObject(j)) return;  // no file: the defaults
+  if (const Json* g = r.Find(j, "gravity")) {
+    JsonReader::Scope at = r.Enter("gravity");
+    float xyz[3];
+    if (r.ReadFloats(*g, xyz, 3, 3)) gravity_ = {xyz[0], xyz[1], xyz[2]};
   }
-  if (j.contains("gravity")) {
-    const Json& g = j["gravity"];
-    if (g.is_array() && g.size() == 3 && g[0].is_number() && g[1].is_number() && g[2].is_number())
-      gravity_ = {g[0].get<float>(), g[1].get<float>(), g[2].get<float>()};
-    else
-      Debug::LogError(file + ": gravity: expected three numbers");
-  }
-  if (!j.contains("ignoreLayerCollisions")) return;
-  const Json& pairs = j["ignoreLayerCollisions"];
-  if (!pairs.is_array()) {
-    Debug::LogError(file + ": ignoreLayerCollisions: expected a list of pairs of layer names");
-    return;
-  }
-  for (size_t i = 0; i < pairs.size(); ++i) {
-    const Json& p = pairs[i];
-    std::string where = file + ": ignoreLayerCollisions[" + std::to_string(i) + "]";
-    if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string()) {
-      Debug::LogError(where + ": expected two layer names");
-      continue;
+  r.ForEach(j, "ignoreLayerCollisions", [&](const Json& pair) {
+    int layers[2] = {-1, -1};
+    if (!pair.is_array() || pair.size() != 2) {
+      r.Error("expected two layer names, found " + JsonReader::Describe(pair));
+      return;
     }
-    int a = LayerMask::NameToLayer(p[0].get<std::string>()), b = LayerMask::NameToLayer(p[1].get<std::string>());
-    if (a < 0 || b < 0) {
-      Debug::LogError(where + ": no layer is named " + (a < 0 ? p[0] : p[1]).dump());
-      continue;
+    for (size_t k = 0; k < 2; ++k) {
+      JsonReader::Scope at = r.Enter(k);
+      std::string name;
+      if (!r.ReadValue(pair[k], name)) return;
+      layers[k] = LayerMask::NameToLayer(name);
+      if (layers[k] < 0) {
+        r.Error("no layer is named \"" + name + "\"");
+        return;
+      }
     }
-    ignored_[a] |= 1u << b;
-    ignored_[b] |= 1u << a;
-  }
+    ignored_[layers[0]] |= 1u << layers[1];
+    ignored_[layers[1]] |= 1u << layers[0];
+  });
 }
 
 Vector3 PhysicsWorld::gravity() {
@@ -303,7 +301,7 @@ void PhysicsWorld::Detach(Collider& c) {
   if (Rigidbody* b = c.owner_) {
     if (c.childIndex_ >= 0) {
       // Parts keep their order; the compound is rebuilt before the next use.
-      ClearCompound(*b->compound_);
+      ReleaseParts(*b);
       std::erase(b->parts_, &c);
       for (size_t i = 0; i < b->parts_.size(); ++i) b->parts_[i]->childIndex_ = static_cast<int>(i);
       b->compoundStale_ = true;
@@ -370,7 +368,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
   b->inBullet_ = false;
   b->velocity_ = FromBt(b->body_->getLinearVelocity());
   b->angularVelocity_ = FromBt(b->body_->getAngularVelocity());
-  ClearCompound(*b->compound_);
+  ReleaseParts(*b);
   int slot = b->slot_;
   bodies_[slot] = bodies_.back();
   bodies_[slot]->slot_ = slot;
@@ -459,7 +457,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     c.inBullet_ = false;
     object->setCollisionShape(nullptr);
     if (c.childIndex_ >= 0) {
-      ClearCompound(*c.owner_->compound_);
+      ReleaseParts(*c.owner_);
       c.owner_->compoundStale_ = true;
     }
     c.shape_.reset();
@@ -489,22 +487,53 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   c.inBullet_ = true;
 }
 
-void PhysicsWorld::RebuildCompound(Rigidbody& b) {
-  btCompoundShape& compound = *b.compound_;
-  ClearCompound(compound);
-  for (Collider* c : b.parts_)
-    if (!c->shapeBuilt_ || !c->poseKnown_) SyncCollider(*c);
-  b.compoundStale_ = false;
+void PhysicsWorld::ReleaseParts(Rigidbody& b) {
+  ClearCompound(*b.compound_);
+  if (!b.single_) return;
+  // Off a part's own shape and back onto the (empty) compound.
+  b.single_ = false;
+  b.partPosition_ = Vector3::zero();
+  b.partRotation_ = Quaternion::identity();
+  if (b.inBullet_) world_->removeRigidBody(b.body_.get());
+  b.body_->setCollisionShape(b.compound_.get());
+  b.inBullet_ = false;
+  b.builtMass_ = -1;
+}
+
+void PhysicsWorld::PartPlace(const Rigidbody& b, const Collider& c, Vector3& position, Quaternion& rotation) const {
   Transform* bt = b.transform();
   Quaternion inv = Quaternion::Inverse(bt->rotation());
-  Vector3 origin = bt->position();
+  Vector3 center = c.position_ + c.rotation_ * Vector3::Scale(c.scale_, c.localCenter());
+  position = inv * (center - bt->position());
+  rotation = inv * c.rotation_;
+}
+
+void PhysicsWorld::RebuildCompound(Rigidbody& b) {
+  ReleaseParts(b);
+  for (Collider* c : b.parts_)
+    if (!c->shapeBuilt_ || !c->poseKnown_) SyncCollider(*c);
+  ReleaseParts(b);
+  b.compoundStale_ = false;
+  btRigidBody* body = b.body_.get();
+  if (b.parts_.size() == 1 && b.parts_[0]->shape_) {
+    Collider* c = b.parts_[0];
+    PartPlace(b, *c, b.partPosition_, b.partRotation_);
+    if (b.inBullet_) world_->removeRigidBody(body);
+    body->setCollisionShape(c->shape_.get());
+    b.inBullet_ = false;
+    b.single_ = true;
+    b.builtMass_ = -1;
+    return;
+  }
+  btCompoundShape& compound = *b.compound_;
   for (Collider* c : b.parts_) {
     // A part without a shape keeps its index with an empty stand-in.
     static btEmptyShape empty;
     btCollisionShape* shape = c->shape_ ? c->shape_.get() : &empty;
-    Vector3 center = c->position_ + c->rotation_ * Vector3::Scale(c->scale_, c->localCenter());
-    btTransform local(Bt(inv * c->rotation_), Bt(inv * (center - origin)));
-    compound.addChildShape(local, shape);
+    Vector3 position;
+    Quaternion rotation;
+    PartPlace(b, *c, position, rotation);
+    compound.addChildShape(btTransform(Bt(rotation), Bt(position)), shape);
   }
   compound.recalculateLocalAabb();
   b.builtMass_ = -1;  // the inertia follows the shape
@@ -514,21 +543,24 @@ void PhysicsWorld::SyncBody(Rigidbody& b) {
   if (b.slot_ < 0) return;
   btRigidBody* body = b.body_.get();
   Transform* t = b.transform();
-  btTransform pose(Bt(t->rotation()), Bt(t->position()));
-  body->setWorldTransform(pose);
-  body->setInterpolationWorldTransform(pose);
   // Where each part sits in the body follows from the transforms.
-  if (!b.compoundStale_) {
-    Quaternion inv = Quaternion::Inverse(t->rotation());
-    Vector3 origin = t->position();
+  if (!b.compoundStale_ && b.single_) {
+    Vector3 position;
+    Quaternion rotation;
+    PartPlace(b, *b.parts_[0], position, rotation);
+    b.partPosition_ = position;
+    b.partRotation_ = rotation;
+  } else if (!b.compoundStale_) {
     btCompoundShape& compound = *b.compound_;
     for (Collider* c : b.parts_) {
       if (c->childIndex_ >= compound.getNumChildShapes()) {
         b.compoundStale_ = true;
         break;
       }
-      Vector3 center = c->position_ + c->rotation_ * Vector3::Scale(c->scale_, c->localCenter());
-      btTransform local(Bt(inv * c->rotation_), Bt(inv * (center - origin)));
+      Vector3 position;
+      Quaternion rotation;
+      PartPlace(b, *c, position, rotation);
+      btTransform local(Bt(rotation), Bt(position));
       const btTransform& old = compound.getChildTransform(c->childIndex_);
       if (!(old.getOrigin() - local.getOrigin()).fuzzyZero() || old.getRotation().angleShortestPath(local.getRotation()) > 1e-5f)
         compound.updateChildTransform(c->childIndex_, local, false);
@@ -536,6 +568,10 @@ void PhysicsWorld::SyncBody(Rigidbody& b) {
     if (!b.compoundStale_) compound.recalculateLocalAabb();
   }
   if (b.compoundStale_) RebuildCompound(b);
+  Quaternion q = t->rotation();
+  btTransform pose(Bt(q * b.partRotation_), Bt(t->position() + q * b.partPosition_));
+  body->setWorldTransform(pose);
+  body->setInterpolationWorldTransform(pose);
   ApplyBodySettings(b, 0);
   if (b.inBullet_) world_->updateSingleAabb(body);
 }
@@ -547,7 +583,8 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& b, float step) {
     // Bullet files bodies by their kind when they are added: out and in again.
     if (b.inBullet_) world_->removeRigidBody(body);
     btVector3 inertia(0, 0, 0);
-    if (mass > 0 && b.compound_->getNumChildShapes() > 0) b.compound_->calculateLocalInertia(mass, inertia);
+    if (mass > 0 && (b.single_ || b.compound_->getNumChildShapes() > 0))
+      body->getCollisionShape()->calculateLocalInertia(mass, inertia);
     body->setMassProps(mass, inertia);
     int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (b.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -575,9 +612,9 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& b, float step) {
   body->setAngularFactor(btVector3(k & RigidbodyConstraints::FreezeRotationX ? 0 : 1,
                                    k & RigidbodyConstraints::FreezeRotationY ? 0 : 1,
                                    k & RigidbodyConstraints::FreezeRotationZ ? 0 : 1));
-  if (b.collisionDetectionMode != CollisionDetectionMode::Discrete && b.compound_->getNumChildShapes() > 0) {
+  if (b.collisionDetectionMode != CollisionDetectionMode::Discrete && (b.single_ || b.compound_->getNumChildShapes() > 0)) {
     btVector3 lo, hi;
-    b.compound_->getAabb(btTransform::getIdentity(), lo, hi);
+    body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
     btVector3 size = hi - lo;
     float smallest = std::fmin(size.x(), std::fmin(size.y(), size.z()));
     body->setCcdMotionThreshold(smallest * 0.5f);
@@ -650,8 +687,9 @@ void PhysicsWorld::Simulate(float step) {
     if (b->isKinematic) continue;
     const btTransform& pose = body->getWorldTransform();
     Transform* t = b->transform();
-    Vector3 p = FromBt(pose.getOrigin());
-    Quaternion q = FromBt(pose.getRotation());
+    // Back from where the part is to where the body's transform is.
+    Quaternion q = FromBt(pose.getRotation()) * Quaternion::Inverse(b->partRotation_);
+    Vector3 p = FromBt(pose.getOrigin()) - q * b->partPosition_;
     if (p == t->position() && q == t->rotation()) continue;
     writingBack_ = b;
     t->set_position(p);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 
@@ -73,6 +74,10 @@ class PhysicsWorld {
   void Detach(Collider& c);
   void SyncBody(Rigidbody& b);
   void RebuildCompound(Rigidbody& b);
+  // Takes the body off its parts' shapes (before one of them goes or changes).
+  void ReleaseParts(Rigidbody& b);
+  // A part's place in its body's frame.
+  void PartPlace(const Rigidbody& b, const Collider& c, Vector3& position, Quaternion& rotation) const;
   void ApplyBodySettings(Rigidbody& b, float step);
   void ReportContacts();
   void AddContactPoint(Collider* a, Collider* b, const btManifoldPoint& p, bool aIsBody0);

@@ -15,19 +15,13 @@ Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() { PhysicsWorld::Get().RemoveBody(this); }
 
 void Rigidbody::OnEnable() {
-  if (!watching_) {
-    transform()->AddWatcher(this);
-    watching_ = true;
-  }
+  Watch(transform());
   PhysicsWorld::Get().AddBody(this);
 }
 
 void Rigidbody::OnDisable() {
   PhysicsWorld::Get().RemoveBody(this);
-  if (watching_) {
-    transform()->RemoveWatcher(this);
-    watching_ = false;
-  }
+  Unwatch();
 }
 
 void Rigidbody::OnTransformChanged() {

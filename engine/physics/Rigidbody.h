@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
@@ -80,12 +81,17 @@ class Rigidbody : public Component, public TransformWatcher {
   friend class PhysicsWorld;
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
+  // A body of one part is that part's shape, placed at the part: no compound
+  // for Bullet to build pair data for. `partPosition_` and `partRotation_`
+  // place the part in the body's own frame.
+  bool single_ = false;
+  Vector3 partPosition_;
+  Quaternion partRotation_;
   std::vector<Collider*> parts_;  // its solid colliders, by part index of the compound
   std::vector<Collider*> triggers_;  // trigger colliders that move with it
   int slot_ = -1;
   bool inBullet_ = false;
   bool dirty_ = false;
-  bool watching_ = false;
   bool compoundStale_ = true;
   // What the Bullet body was last set up with.
   float builtMass_ = -1;

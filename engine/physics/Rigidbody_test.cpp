@@ -266,12 +266,12 @@ TEST_F(RigidbodyTest, MalformedPhysicsSettingsAreReportedAndTheRestIsKept) {
                R"({"gravity": [0, -2], "ignoreLayerCollisions": [["Motorbike", "Default"], ["Motorbike"], ["Nope", "Default"]]})");
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 0));
   EXPECT_EQ(Physics::gravity().y, -9.81f) << "a malformed gravity keeps the default";
-  EXPECT_TRUE(HasLog(LogType::Error, "Physics.json: gravity"));
-  EXPECT_TRUE(HasLog(LogType::Error, "Physics.json: ignoreLayerCollisions[1]"));
-  EXPECT_TRUE(HasLog(LogType::Error, "Physics.json: ignoreLayerCollisions[2]: no layer is named \"Nope\""));
-  EXPECT_TRUE(HasLog(LogType::Error, "Layers.json: layers/\"x\""));
-  EXPECT_TRUE(HasLog(LogType::Error, "Layers.json: layers/\"40\""));
-  EXPECT_TRUE(HasLog(LogType::Error, "Layers.json: layers/\"10\": the name must be a text"));
+  EXPECT_TRUE(HasLog(LogType::Error, "Physics.json: gravity:"));
+  EXPECT_TRUE(HasLog(LogType::Error, "Physics.json: ignoreLayerCollisions[1]: expected two layer names"));
+  EXPECT_TRUE(HasLog(LogType::Error, "Physics.json: ignoreLayerCollisions[2][0]: no layer is named \"Nope\""));
+  EXPECT_TRUE(HasLog(LogType::Error, "Layers.json: layers.x: a layer index"));
+  EXPECT_TRUE(HasLog(LogType::Error, "Layers.json: layers.40: a layer index"));
+  EXPECT_TRUE(HasLog(LogType::Error, "Layers.json: layers.10: expected a text, found the number 7"));
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0) << "built-in names stay";
 
   WriteContent("ProjectSettings/Layers.json", "{ broken");

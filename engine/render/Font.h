@@ -28,6 +28,9 @@ class Font {
   // pen's advance; false (with the advance of a space) for unknown code points.
   bool Glyph(uint32_t codePoint, float size, float penX, float penY, GlyphQuad& quad, float& advance) const;
   float MeasureWidth(const std::string& utf8, float size) const;
+  // Share of a line's height above the baseline (ascent over ascent plus
+  // descent), so text of a size fits a box of that height.
+  float baselineShare() const { return baselineShare_; }
 
   // Decodes the next code point of UTF-8 text at i (advancing i); U+FFFD for bad bytes.
   static uint32_t NextCodePoint(const std::string& s, size_t& i);
@@ -44,6 +47,7 @@ class Font {
   };
   std::shared_ptr<Texture2D> atlas_;
   float bakeSize_ = 32;
+  float baselineShare_ = 0.8f;
   std::vector<Range> ranges_;
   std::vector<Baked> chars_;
 };

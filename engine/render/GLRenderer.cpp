@@ -10,7 +10,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/core/Debug.h"
-#include "engine/render/Font.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
@@ -19,8 +18,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
-#include "engine/render/ScreenSprite.h"
-#include "engine/render/ScreenText.h"
+#include "engine/render/ScreenBatch.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Transform.h"
 
@@ -147,14 +145,17 @@ GLRenderer::GLRenderer() {
 
   glGenVertexArrays(1, &overlayVao_);
   glGenBuffers(1, &overlayVbo_);
+  glGenBuffers(1, &overlayEbo_);
   glBindVertexArray(overlayVao_);
   glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayEbo_);
+  static_assert(sizeof(ScreenVertex) == 8 * sizeof(float), "the vertex layout below");
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(0));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), reinterpret_cast<void*>(0));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), reinterpret_cast<void*>(2 * sizeof(float)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), reinterpret_cast<void*>(4 * sizeof(float)));
   glBindVertexArray(0);
 
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -164,8 +165,6 @@ GLRenderer::GLRenderer() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   cameras_.reserve(8);
-  overlayItems_.reserve(64);
-  quadVertices_.reserve(4096);
 }
 
 GLRenderer::~GLRenderer() {
@@ -182,6 +181,7 @@ GLRenderer::~GLRenderer() {
   }
   glDeleteTextures(1, &whiteTexture_);
   glDeleteBuffers(1, &overlayVbo_);
+  glDeleteBuffers(1, &overlayEbo_);
   glDeleteVertexArrays(1, &overlayVao_);
   glDeleteProgram(litProgram_);
   glDeleteProgram(overlayProgram_);
@@ -312,12 +312,16 @@ void GLRenderer::Render() {
   ++framesRendered_;
   drawCalls_ = 0;
   cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
-  // Cameras that feed textures draw first, so screen cameras and sprites see this frame's picture.
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+  // Cameras that feed textures draw first, so screen cameras and sprites see
+  // this frame's picture. An insertion sort keeps enable order among equals
+  // without the buffer a stable sort allocates each frame.
+  auto before = [](const Camera* a, const Camera* b) {
     bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
     if (at != bt) return at;
     return a->depth < b->depth;
-  });
+  };
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j) std::swap(cameras_[j], cameras_[j - 1]);
   // Lights are the same for every camera.
   lightDirs_.clear();
   lightColors_.clear();
@@ -344,7 +348,8 @@ void GLRenderer::Render() {
   glEnable(GL_SCISSOR_TEST);
   for (Camera* c : cameras_) RenderCamera(*c);
   glDisable(GL_SCISSOR_TEST);
-  RenderOverlay();
+  BuildScreenBatch();
+  RenderScreenBatch();
   glBindVertexArray(0);
 }
 
@@ -416,31 +421,9 @@ void GLRenderer::RenderCamera(Camera& camera) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GLRenderer::PushQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-                          const Color& c) {
-  const float corners[6][4] = {{x0, y0, u0, v0}, {x0, y1, u0, v1}, {x1, y1, u1, v1},
-                               {x0, y0, u0, v0}, {x1, y1, u1, v1}, {x1, y0, u1, v0}};
-  for (auto& k : corners) quadVertices_.insert(quadVertices_.end(), {k[0], k[1], k[2], k[3], c.r, c.g, c.b, c.a});
-}
-
-void GLRenderer::DrawQuads(GLuint texture, GLsizei vertexCount) {
-  if (vertexCount == 0) return;
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices_.size() * sizeof(float)), quadVertices_.data(),
-               GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, vertexCount);
-  ++drawCalls_;
-}
-
-void GLRenderer::RenderOverlay() {
-  overlayItems_.clear();
-  int seq = 0;
-  for (ScreenSprite* s : ScreenSprite::allSprites()) overlayItems_.push_back({s->sortingOrder, seq++, s, false});
-  for (ScreenText* t : ScreenText::allTexts()) overlayItems_.push_back({t->sortingOrder, seq++, t, true});
-  if (overlayItems_.empty()) return;
-  std::sort(overlayItems_.begin(), overlayItems_.end(), [](const OverlayItem& a, const OverlayItem& b) {
-    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-  });
+void GLRenderer::RenderScreenBatch() {
+  const ScreenBatch& batch = screenBatch_;
+  if (batch.draws().empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, Screen::width(), Screen::height());
   glDisable(GL_DEPTH_TEST);
@@ -453,34 +436,42 @@ void GLRenderer::RenderOverlay() {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(overlayVao_);
   glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
-  Font* font = Font::Default();
-  for (const OverlayItem& item : overlayItems_) {
-    quadVertices_.clear();
-    if (!item.isText) {
-      const auto* s = static_cast<const ScreenSprite*>(item.item);
-      GLuint tex = s->renderTexture ? TargetOf(*s->renderTexture).color : s->texture ? TextureOf(*s->texture) : whiteTexture_;
-      const Rect& r = s->rect;
-      PushQuad(r.x, r.y, r.xMax(), r.yMax(), 0, 0, 1, 1, s->color);
-      DrawQuads(tex, 6);
-      continue;
+  // Every quad is two triangles over its four corners; the index pattern is
+  // the same for all frames and only grows.
+  size_t quads = static_cast<size_t>(batch.quadCount());
+  if (quads > overlayQuadCapacity_) {
+    overlayQuadCapacity_ = std::max(quads, overlayQuadCapacity_ * 2);
+    quadIndices_.resize(overlayQuadCapacity_ * 6);
+    for (size_t q = 0; q < overlayQuadCapacity_; ++q) {
+      auto base = static_cast<uint32_t>(q * 4);
+      const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+      std::copy(pattern, pattern + 6, &quadIndices_[q * 6]);
     }
-    const auto* t = static_cast<const ScreenText*>(item.item);
-    if (!font || t->text.empty()) continue;
-    float pen = t->position.x;
-    if (t->alignment != TextAnchor::Left) {
-      float width = font->MeasureWidth(t->text, t->fontSize);
-      pen -= t->alignment == TextAnchor::Center ? width * 0.5f : width;
-    }
-    GlyphQuad q;
-    float advance = 0;
-    for (size_t i = 0; i < t->text.size();) {
-      uint32_t cp = Font::NextCodePoint(t->text, i);
-      if (font->Glyph(cp, t->fontSize, pen, t->position.y, q, advance) && q.x1 > q.x0)
-        PushQuad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, t->color);
-      pen += advance;
-    }
-    DrawQuads(TextureOf(*font->atlas()), static_cast<GLsizei>(quadVertices_.size() / 8));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadIndices_.size() * sizeof(uint32_t)),
+                 quadIndices_.data(), GL_STATIC_DRAW);
   }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(ScreenVertex)),
+               batch.vertices().data(), GL_STREAM_DRAW);
+  bool scissor = false;
+  for (const ScreenDraw& d : batch.draws()) {
+    if (d.vertexCount == 0) continue;
+    if (d.clipped) {
+      if (d.clip.width <= 0 || d.clip.height <= 0) continue;
+      if (!scissor) glEnable(GL_SCISSOR_TEST);
+      scissor = true;
+      glScissor(d.clip.x, d.clip.y, d.clip.width, d.clip.height);
+    } else if (scissor) {
+      glDisable(GL_SCISSOR_TEST);
+      scissor = false;
+    }
+    GLuint tex = d.renderTexture ? TargetOf(*d.renderTexture).color : d.texture ? TextureOf(*d.texture) : whiteTexture_;
+    glBindTexture(GL_TEXTURE_2D, tex);
+    GLsizei indices = static_cast<GLsizei>(d.vertexCount / 4 * 6);
+    auto offset = static_cast<uintptr_t>(d.firstVertex / 4 * 6 * sizeof(uint32_t));
+    glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+    ++drawCalls_;
+  }
+  if (scissor) glDisable(GL_SCISSOR_TEST);
 }
 
 bool GLRenderer::ReadPixels(const Rect& source, Texture2D& dest, int destX, int destY) {

@@ -1,6 +1,7 @@
 // The OpenGL 3.3 core renderer: lit meshes through every camera (to the
-// screen or a render texture), then sprites and texts in screen space. Needs
-// a current context (GraphicsDevice) for its whole life.
+// screen or a render texture), then the screen batch of every screen layer
+// (sprites, texts, widgets) in one vertex upload. Needs a current context
+// (GraphicsDevice) for its whole life.
 #pragma once
 #include <epoxy/gl.h>
 
@@ -16,7 +17,6 @@ class Camera;
 class Mesh;
 class RenderTexture;
 class Transform;
-struct Color;
 
 class GLRenderer : public Renderer {
  public:
@@ -42,17 +42,8 @@ class GLRenderer : public Renderer {
   struct GpuTarget {
     GLuint fbo = 0, color = 0, depth = 0;
   };
-  struct OverlayItem {
-    int order;
-    int sequence;  // keeps enable order among equal sorting orders
-    const void* item;
-    bool isText;
-  };
-
   void RenderCamera(Camera& camera);
-  void RenderOverlay();
-  void DrawQuads(GLuint texture, GLsizei vertexCount);
-  void PushQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& c);
+  void RenderScreenBatch();
   GpuMesh* Upload(const Mesh& mesh);
   GLuint TextureOf(const Texture2D& texture);
   GpuTarget& TargetOf(const RenderTexture& target);
@@ -65,15 +56,15 @@ class GLRenderer : public Renderer {
   struct {
     GLint screen, tex;
   } overlay_{};
-  GLuint overlayVao_ = 0, overlayVbo_ = 0;
+  GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayEbo_ = 0;
+  size_t overlayQuadCapacity_ = 0;  // quads the index buffer covers
   GLuint whiteTexture_ = 0;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<uint64_t, GpuTexture> textures_;
   std::unordered_map<uint64_t, GpuTarget> targets_;
   // Scratch kept between frames so a frame allocates nothing once warm.
   std::vector<Camera*> cameras_;
-  std::vector<OverlayItem> overlayItems_;
-  std::vector<float> quadVertices_;
+  std::vector<uint32_t> quadIndices_;
   std::vector<float> uploadVertices_;
   std::vector<float> lightDirs_, lightColors_;
   std::vector<uint8_t> readBuffer_;

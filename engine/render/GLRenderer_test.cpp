@@ -1,11 +1,7 @@
 #include "engine/render/GLRenderer.h"
 
 #include <SDL.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -24,7 +20,7 @@
 #include "engine/render/ScreenSprite.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/Texture2D.h"
-#include "engine/testing/EngineTest.h"
+#include "engine/testing/GLTest.h"
 
 namespace engine {
 namespace {
@@ -37,45 +33,9 @@ constexpr int kWidth = 160, kHeight = 120;
 namespace engine {
 namespace {
 
-// A hidden window with a real GL context through SDL's offscreen driver.
-class GLRendererTest : public EngineTest {
+class GLRendererTest : public GLTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // Held for the whole run, so the GL driver is set up once.
-    static const bool videoHeld = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    ASSERT_TRUE(videoHeld) << SDL_GetError();
-    std::string error;
-#if defined(__SANITIZE_ADDRESS__)
-    // Mesa keeps allocations of its context and its shader compiler where the
-    // leak checker cannot see them, so leaks are not tracked while GL runs;
-    // the other tests check the same engine code for leaks.
-    __lsan_disable();
-#endif
-    device = GraphicsDevice::Open("test", kWidth, kHeight, true, error);
-    if (device) Renderer::Set(std::make_unique<GLRenderer>());
-    ASSERT_NE(device, nullptr) << error;
-  }
-  void TearDown() override {
-    Renderer::Set(nullptr);
-    device.reset();
-    EngineTest::TearDown();
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-  }
-  std::unique_ptr<Texture2D> Frame() {
-    auto t = std::make_unique<Texture2D>(Screen::width(), Screen::height());
-    EXPECT_TRUE(t->ReadPixels(Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())), 0, 0));
-    return t;
-  }
-  static void ExpectColor(const Texture2D& t, int x, int y, const Color& want, const char* what) {
-    Color c = t.GetPixel(x, y);
-    EXPECT_NEAR(c.r, want.r, 0.02f) << what << " at " << x << "," << y;
-    EXPECT_NEAR(c.g, want.g, 0.02f) << what << " at " << x << "," << y;
-    EXPECT_NEAR(c.b, want.b, 0.02f) << what << " at " << x << "," << y;
-  }
+  GLRendererTest() : GLTest(kWidth, kHeight) {}
   GameObject* MakeCamera(const char* name, const Vector3& pos, const Color& bg) {
     auto* go = new GameObject(name);
     go->transform()->set_position(pos);
@@ -84,7 +44,6 @@ class GLRendererTest : public EngineTest {
     cam->backgroundColor = bg;
     return go;
   }
-  std::unique_ptr<GraphicsDevice> device;
 };
 
 const char* kScene = R"({"objects": [

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Debug.h"
+#include "engine/io/JsonReader.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 
@@ -166,27 +167,50 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(const std::string& name) {
 std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
   auto& loaded = Loaded();
   if (auto it = loaded.find(path); it != loaded.end()) return it->second;
-  std::string file = Resources::ContentPath(path + ".json");
+  JsonReader r(Resources::ContentPath(path + ".json"));
   Json j;
-  if (!Resources::ReadJsonFile(file, j)) return nullptr;
+  if (!r.ParseFile(j) || !r.ExpectObject(j)) return nullptr;
+  std::vector<Vector3> v, n;
+  std::vector<Vector2> uv;
+  std::vector<int> t;
+  r.ForEach(j, "vertices", [&](const Json& p) {
+    float f[3];
+    if (r.ReadFloats(p, f, 3, 3)) v.push_back({f[0], f[1], f[2]});
+  }, JsonReader::Required);
+  r.ForEach(j, "normals", [&](const Json& p) {
+    float f[3];
+    if (r.ReadFloats(p, f, 3, 3)) n.push_back({f[0], f[1], f[2]});
+  });
+  r.ForEach(j, "uv", [&](const Json& p) {
+    float f[2];
+    if (r.ReadFloats(p, f, 2, 2)) uv.push_back({f[0], f[1]});
+  });
+  int last = static_cast<int>(v.size()) - 1;
+  r.ForEach(j, "triangles", [&](const Json& i) {
+    int index = 0;
+    if (r.ReadValue(i, index, 0, last)) t.push_back(index);
+  }, JsonReader::Required);
+  // Per-vertex arrays of another length would be read past their end.
+  auto oneEach = [&](const char* name, size_t count) {
+    if (count == 0 || count == v.size()) return;
+    auto at = r.Enter(name);
+    r.Error(std::to_string(count) + " entries for " + std::to_string(v.size()) + " vertices");
+  };
+  if (r.errors() == 0) {
+    oneEach("normals", n.size());
+    oneEach("uv", uv.size());
+    if (t.size() % 3 != 0) {
+      auto at = r.Enter("triangles");
+      r.Error(std::to_string(t.size()) + " indices do not make whole triangles");
+    }
+  }
+  if (r.errors() > 0) return nullptr;
   auto m = std::make_shared<Mesh>();
   m->name = path;
-  try {
-    std::vector<Vector3> v, n;
-    std::vector<Vector2> uv;
-    for (const Json& p : j.at("vertices")) v.push_back({p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<float>()});
-    if (j.contains("normals"))
-      for (const Json& p : j["normals"]) n.push_back({p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<float>()});
-    if (j.contains("uv"))
-      for (const Json& p : j["uv"]) uv.push_back({p.at(0).get<float>(), p.at(1).get<float>()});
-    m->set_vertices(std::move(v));
-    m->set_normals(std::move(n));
-    m->set_uv(std::move(uv));
-    if (!m->set_triangles(j.at("triangles").get<std::vector<int>>())) return nullptr;
-  } catch (const std::exception& e) {
-    Debug::LogError(file + ": not a mesh (" + e.what() + ")");
-    return nullptr;
-  }
+  m->set_vertices(std::move(v));
+  m->set_normals(std::move(n));
+  m->set_uv(std::move(uv));
+  m->set_triangles(std::move(t));
   if (m->normals().empty()) m->RecalculateNormals();
   loaded[path] = m;
   return m;

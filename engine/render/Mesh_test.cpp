@@ -35,16 +35,27 @@ TEST_F(MeshTest, BrokenShapesAreReportedWithTheirPath) {
   };
   const Case cases[] = {
       {"Missing", nullptr, "Meshes/Missing.json: cannot be read"},
-      {"NoTriangles", R"({"vertices": [[0, 0, 0]]})", "Meshes/NoTriangles.json: not a mesh"},
-      {"FlatPoint", R"({"vertices": [[0, 0]], "triangles": []})", "Meshes/FlatPoint.json: not a mesh"},
-      {"Outside", R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 1]})", "Mesh Meshes/Outside: triangle indices"},
+      {"NoTriangles", R"({"vertices": [[0, 0, 0]]})", "Meshes/NoTriangles.json: triangles: missing"},
+      {"FlatPoint", R"({"vertices": [[0, 0]], "triangles": []})",
+       "Meshes/FlatPoint.json: vertices[0]: expected 3 numbers, found an array of 2"},
+      {"Outside", R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 1]})",
+       "Meshes/Outside.json: triangles[2]: the number 1 is out of range (0 to 0)"},
+      {"TextCoordinate", R"({"vertices": [[0, "up", 0]], "triangles": []})",
+       "Meshes/TextCoordinate.json: vertices[0][1]: expected a number, found a text"},
+      {"ShortNormals", R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "normals": [[0, 0, 1]], "triangles": [0, 1, 2]})",
+       "Meshes/ShortNormals.json: normals: 1 entries for 3 vertices"},
+      {"HalfTriangle", R"({"vertices": [[0, 0, 0], [1, 0, 0]], "triangles": [0, 1]})",
+       "Meshes/HalfTriangle.json: triangles: 2 indices do not make whole triangles"},
+      {"Overflow", R"({"vertices": [[0, 0, 1e999]], "triangles": []})",
+       "Meshes/Overflow.json:1:22: malformed JSON: number overflow parsing '1e999'"},
+      {"NotAnObject", "[1, 2, 3]", "Meshes/NotAnObject.json: expected an object, found an array"},
   };
   for (const Case& c : cases)
     if (c.text) WriteContent(std::string("Meshes/") + c.name + ".json", c.text);
   UseTestContent();
   for (const Case& c : cases) {
     EXPECT_EQ(Mesh::Load(std::string("Meshes/") + c.name), nullptr) << c.name;
-    EXPECT_TRUE(HasLog(LogType::Error, c.log)) << c.name;
+    EXPECT_TRUE(HasLog(LogType::Error, c.log)) << c.name << (logs.empty() ? "" : logs.back().second);
   }
 }
 

@@ -1,5 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
+#include "engine/render/ScreenLayer.h"
+
 namespace engine {
 namespace {
 // Never destroyed: resources held in statics may die after everything else.
@@ -8,6 +12,20 @@ Renderer*& Slot() {
   return current;
 }
 }  // namespace
+
+void Renderer::BuildScreenBatch() {
+  screenBatch_.Clear();
+  layers_.assign(ScreenLayer::shownLayers().begin(), ScreenLayer::shownLayers().end());
+  std::sort(layers_.begin(), layers_.end(), [](const ScreenLayer* a, const ScreenLayer* b) {
+    int ao = a->screenOrder(), bo = b->screenOrder();
+    return ao != bo ? ao < bo : a->shownSequence() < b->shownSequence();
+  });
+  for (ScreenLayer* layer : layers_) {
+    screenBatch_.SetTexture(static_cast<const Texture2D*>(nullptr));
+    screenBatch_.SetClip(nullptr);
+    layer->DrawScreen(screenBatch_);
+  }
+}
 
 Renderer& Renderer::Current() { return *Slot(); }
 

@@ -1,12 +1,15 @@
 // The renderer the frame loop draws with: a null renderer by default
 // (headless runs), or the OpenGL renderer once a window or an off-screen
 // context exists. Graphics resources tell it when they die so it can free
-// what it uploaded for them.
+// what it uploaded for them. Both build the frame's 2D batch from the shown
+// screen layers, so headless runs see the same screen-space geometry.
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/math/Rect.h"
+#include "engine/render/ScreenBatch.h"
 
 namespace engine {
 
@@ -23,6 +26,8 @@ class Renderer {
   virtual bool ReadPixels(const Rect& source, Texture2D& dest, int destX, int destY) = 0;
   virtual void ForgetResource(uint64_t id) = 0;
   int framesRendered() const { return framesRendered_; }
+  // The screen-space quads of the last frame rendered.
+  const ScreenBatch& screenBatch() const { return screenBatch_; }
 
   static Renderer& Current();
   // Replaces the renderer (null: back to the null renderer).
@@ -31,7 +36,13 @@ class Renderer {
   static void RenderFrame() { Current().Render(); }
 
  protected:
+  // Asks every shown screen layer, in screen order, for its quads.
+  void BuildScreenBatch();
   int framesRendered_ = 0;
+  ScreenBatch screenBatch_;
+
+ private:
+  std::vector<class ScreenLayer*> layers_;
 };
 
 // Draws nothing and reads nothing; keeps the frame count so logic that waits
@@ -39,7 +50,10 @@ class Renderer {
 class NullRenderer : public Renderer {
  public:
   bool drawsPixels() const override { return false; }
-  void Render() override { ++framesRendered_; }
+  void Render() override {
+    ++framesRendered_;
+    BuildScreenBatch();
+  }
   bool ReadPixels(const Rect&, Texture2D&, int, int) override { return false; }
   void ForgetResource(uint64_t) override {}
 };

@@ -44,6 +44,11 @@ void Screen::Reset() {
   fullScreen_ = false;
   sleepTimeout_ = -2;
   pending_ = false;
+  hasSafeArea_ = false;
+}
+
+Rect Screen::safeArea() {
+  return hasSafeArea_ ? safeArea_ : Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // the full-screen switch and the sleep time-out. Headless runs keep a virtual
 // 1280 by 720 screen.
 #pragma once
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -24,6 +25,13 @@ class Screen {
   static bool TakePendingResolution(Resolution& out, bool& fullscreen);
   // The window runner reports the real size.
   static void SetSize(int width, int height);
+  // The part of the screen clear of notches and rounded corners, in pixels
+  // (origin bottom-left); the whole screen unless a device reports less.
+  static Rect safeArea();
+  static void set_safeArea(const Rect& r) {
+    safeArea_ = r;
+    hasSafeArea_ = true;
+  }
   static void set_refreshRate(int hz) { refreshRate_ = hz; }
   // Seconds of no input before the screen dims; -1 never, -2 the system setting.
   static int sleepTimeout() { return sleepTimeout_; }
@@ -43,6 +51,8 @@ class Screen {
   static inline bool hasWindow_ = false;
   static inline bool pending_ = false;
   static inline Resolution pendingResolution_;
+  static inline Rect safeArea_;
+  static inline bool hasSafeArea_ = false;
   static inline bool pendingFullScreen_ = false;
 };
 

@@ -1,17 +1,17 @@
 #include "engine/render/ScreenSprite.h"
 
-#include <algorithm>
+#include "engine/render/ScreenBatch.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(ScreenSprite);
 
-std::vector<ScreenSprite*>& ScreenSprite::Registry() {
-  static std::vector<ScreenSprite*> sprites;
-  return sprites;
+void ScreenSprite::DrawScreen(ScreenBatch& batch) {
+  if (renderTexture)
+    batch.SetTexture(renderTexture.get());
+  else
+    batch.SetTexture(texture.get());
+  batch.AddRect(rect.x, rect.y, rect.xMax(), rect.yMax(), 0, 0, 1, 1, color);
 }
-const std::vector<ScreenSprite*>& ScreenSprite::allSprites() { return Registry(); }
-void ScreenSprite::OnEnable() { Registry().push_back(this); }
-void ScreenSprite::OnDisable() { std::erase(Registry(), this); }
 
 }  // namespace engine

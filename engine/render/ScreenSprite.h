@@ -3,18 +3,18 @@
 // plain colour. Higher sorting orders draw later.
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Content.h"
 #include "engine/math/Rect.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenLayer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
 
 namespace engine {
 
-class ScreenSprite : public Component {
+class ScreenSprite : public Component, public ScreenLayer {
  public:
   Rect rect{0, 0, 64, 64};
   Color color = Color::white();
@@ -28,12 +28,10 @@ class ScreenSprite : public Component {
     f.field("color", &ScreenSprite::color);
     f.field("sortingOrder", &ScreenSprite::sortingOrder);
   }
-  void OnEnable() override;
-  void OnDisable() override;
-  static const std::vector<ScreenSprite*>& allSprites();
-
- private:
-  static std::vector<ScreenSprite*>& Registry();
+  void OnEnable() override { ShowLayer(); }
+  void OnDisable() override { HideLayer(); }
+  int screenOrder() const override { return sortingOrder; }
+  void DrawScreen(ScreenBatch& batch) override;
 };
 
 }  // namespace engine

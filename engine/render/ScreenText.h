@@ -3,18 +3,18 @@
 // in pixels, colour and sorting order (shared with sprites).
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/ScreenLayer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
-#include "engine/math/Vector.h"
 
 namespace engine {
 
 enum class TextAnchor { Left = 0, Center = 1, Right = 2 };
 
-class ScreenText : public Component {
+class ScreenText : public Component, public ScreenLayer {
  public:
   std::string text;
   Vector2 position;
@@ -32,12 +32,10 @@ class ScreenText : public Component {
     f.field("alignment", &ScreenText::alignment);
     f.field("sortingOrder", &ScreenText::sortingOrder);
   }
-  void OnEnable() override;
-  void OnDisable() override;
-  static const std::vector<ScreenText*>& allTexts();
-
- private:
-  static std::vector<ScreenText*>& Registry();
+  void OnEnable() override { ShowLayer(); }
+  void OnDisable() override { HideLayer(); }
+  int screenOrder() const override { return sortingOrder; }
+  void DrawScreen(ScreenBatch& batch) override;
 };
 
 }  // namespace engine

@@ -56,6 +56,9 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionStay(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  // Before a clone reads the declared fields: a component whose authored
+  // value is kept elsewhere (a RectTransform's anchored position) copies it in.
+  virtual void OnBeforeSerialize() {}
 
   // Routines run on this component and stop when it is disabled or destroyed.
   Coroutine StartCoroutine(Routine routine);
@@ -86,6 +89,7 @@ class Component : public Object {
   bool onEnabled_ = false;  // OnEnable delivered and not yet undone by OnDisable
   bool started_ = false;
   int listIndex_ = -1;      // slot in the world's component list
+  int hookIndex_[3] = {-1, -1, -1};  // slots in the world's lists of FixedUpdate, Update and LateUpdate
 };
 
 }  // namespace engine

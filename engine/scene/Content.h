@@ -5,14 +5,14 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "engine/math/Color.h"
 #include "engine/core/Debug.h"
+#include "engine/io/JsonReader.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -24,22 +24,22 @@ class GameObject;
 class Component;
 Object* LoadAsset(const std::string& path);  // Resources::Load without the type check
 
-// Resolves references while objects are built from JSON.
-class LoadContext {
+// Resolves references while objects are built from JSON, and reports faults
+// with the file and the member path being read (see JsonReader).
+class LoadContext : public JsonReader {
  public:
-  explicit LoadContext(std::string source) : source_(std::move(source)) {}
-  const std::string& source() const { return source_; }
+  explicit LoadContext(std::string source) : JsonReader(std::move(source)) {}
   // Roots that "ref" paths start from: the template root, or a scene's roots.
   std::vector<GameObject*> roots;
   bool sceneRoots = false;  // paths begin with a root's name
   GameObject* FindPath(const std::string& path) const;
-  void Defer(std::function<void()> fn) { fixups_.push_back(std::move(fn)); }
+  // Runs once every object exists; messages from it name the member path
+  // that was being read when it was deferred.
+  void Defer(std::function<void()> fn) { fixups_.push_back({path_, std::move(fn)}); }
   void RunFixups();
-  void Error(const std::string& what) const { Debug::LogError(source_ + ": " + what); }
 
  private:
-  std::string source_;
-  std::vector<std::function<void()>> fixups_;
+  std::vector<std::pair<std::string, std::function<void()>>> fixups_;
 };
 
 // Writes references of a cloned tree relative to its root.
@@ -96,34 +96,36 @@ const Fields<T>& FieldsOf() {
   return fields;
 }
 
-// Reads the members of a JSON object into a declared value; unknown names are reported.
+// Reads each member of the object `j` with read(name, value), which returns
+// false for a name the type does not declare; such names are reported unless
+// `reserved`, and so are values that do not fit, each at its member path.
+void ReadMembers(const Json& j, LoadContext& ctx, const std::string& typeName,
+                 std::initializer_list<const char*> reserved,
+                 const std::function<bool(const std::string&, const Json&)>& read);
+
+// Reads the members of a JSON object into a declared value.
 template <class T>
 void ReadFields(const Json& j, T& value, LoadContext& ctx, const char* typeName,
                 std::initializer_list<const char*> reserved = {}) {
-  if (!j.is_object()) {
-    ctx.Error(std::string("expected an object for ") + typeName);
-    return;
-  }
-  const auto& fields = FieldsOf<T>().fields;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    const TypedField<T>* f = nullptr;
-    for (auto& cand : fields)
-      if (cand.name == it.key()) {
-        f = &cand;
-        break;
+  ReadMembers(j, ctx, typeName, reserved, [&](const std::string& name, const Json& member) {
+    for (auto& f : FieldsOf<T>().fields)
+      if (f.name == name) {
+        f.read(value, member, ctx);
+        return true;
       }
-    if (!f) {
-      bool skip = false;
-      for (const char* r : reserved) skip = skip || it.key() == r;
-      if (!skip) ctx.Error(std::string("unknown field \"") + it.key() + "\" of " + typeName);
-      continue;
-    }
-    try {
-      f->read(value, it.value(), ctx);
-    } catch (const std::exception& e) {
-      ctx.Error(std::string("field \"") + it.key() + "\" of " + typeName + ": " + e.what());
-    }
-  }
+    return false;
+  });
+}
+
+// A member of `object` read through its codec, with the path at the member;
+// false when the member is missing (a value that does not fit is logged).
+template <class T>
+bool ReadMember(const Json& object, std::string_view name, T& out, LoadContext& ctx) {
+  const Json* j = ctx.Find(object, name);
+  if (!j) return false;
+  auto at = ctx.Enter(name);
+  Codec<T>::Read(*j, out, ctx);
+  return true;
 }
 
 template <class T>
@@ -136,62 +138,79 @@ void WriteFields(const T& value, Json& j, SaveContext& ctx) {
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_same_v<T, std::string>>> {
-  static void Read(const Json& j, T& v, LoadContext&) { v = j.get<T>(); }
+  static void Read(const Json& j, T& v, LoadContext& ctx) { ctx.ReadValue(j, v); }
   static void Write(const T& v, Json& j, SaveContext&) { j = v; }
 };
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
-  static void Read(const Json& j, T& v, LoadContext&) { v = static_cast<T>(j.get<std::underlying_type_t<T>>()); }
+  static void Read(const Json& j, T& v, LoadContext& ctx) { ctx.ReadValue(j, v); }
   static void Write(const T& v, Json& j, SaveContext&) { j = static_cast<std::underlying_type_t<T>>(v); }
 };
 
 template <>
 struct Codec<Vector2> {
-  static void Read(const Json& j, Vector2& v, LoadContext&) { v = {j.at(0).get<float>(), j.at(1).get<float>()}; }
+  static void Read(const Json& j, Vector2& v, LoadContext& ctx) {
+    float f[2];
+    if (ctx.ReadFloats(j, f, 2, 2)) v = {f[0], f[1]};
+  }
   static void Write(const Vector2& v, Json& j, SaveContext&) { j = {v.x, v.y}; }
 };
+// [x, y, z]; [x, y] leaves z at 0.
 template <>
 struct Codec<Vector3> {
-  static void Read(const Json& j, Vector3& v, LoadContext&) {
-    v = {j.at(0).get<float>(), j.at(1).get<float>(), j.size() > 2 ? j.at(2).get<float>() : 0.0f};
+  static void Read(const Json& j, Vector3& v, LoadContext& ctx) {
+    float f[3] = {0, 0, 0};
+    if (ctx.ReadFloats(j, f, 2, 3)) v = {f[0], f[1], f[2]};
   }
   static void Write(const Vector3& v, Json& j, SaveContext&) { j = {v.x, v.y, v.z}; }
 };
 template <>
 struct Codec<Vector4> {
-  static void Read(const Json& j, Vector4& v, LoadContext&) {
-    v = {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
+  static void Read(const Json& j, Vector4& v, LoadContext& ctx) {
+    float f[4];
+    if (ctx.ReadFloats(j, f, 4, 4)) v = {f[0], f[1], f[2], f[3]};
   }
   static void Write(const Vector4& v, Json& j, SaveContext&) { j = {v.x, v.y, v.z, v.w}; }
 };
 // Authored as Euler angles in degrees, [x, y, z]; four numbers are a quaternion.
 template <>
 struct Codec<Quaternion> {
-  static void Read(const Json& j, Quaternion& q, LoadContext&) {
-    if (j.size() == 4)
-      q = {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
-    else
-      q = Quaternion::Euler(j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>());
+  static void Read(const Json& j, Quaternion& q, LoadContext& ctx) {
+    float f[4];
+    size_t n = ctx.ReadFloats(j, f, 3, 4);
+    if (n == 4)
+      q = {f[0], f[1], f[2], f[3]};
+    else if (n == 3)
+      q = Quaternion::Euler(f[0], f[1], f[2]);
   }
   static void Write(const Quaternion& q, Json& j, SaveContext&) { j = {q.x, q.y, q.z, q.w}; }
 };
 // Authored as [r, g, b] or [r, g, b, a] with channels from 0 to 1.
 template <>
 struct Codec<Color> {
-  static void Read(const Json& j, Color& c, LoadContext&) {
-    c = {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.size() > 3 ? j.at(3).get<float>() : 1.0f};
+  static void Read(const Json& j, Color& c, LoadContext& ctx) {
+    float f[4] = {0, 0, 0, 1};
+    if (ctx.ReadFloats(j, f, 3, 4)) c = {f[0], f[1], f[2], f[3]};
   }
   static void Write(const Color& c, Json& j, SaveContext&) { j = {c.r, c.g, c.b, c.a}; }
 };
 
+// null is the empty list; an element that cannot be read keeps its default.
 template <class T>
 struct Codec<std::vector<T>> {
   static void Read(const Json& j, std::vector<T>& v, LoadContext& ctx) {
-    v.clear();
-    if (j.is_null()) return;
-    v.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) Codec<T>::Read(j[i], v[i], ctx);
+    if (j.is_null()) {
+      v.clear();
+      return;
+    }
+    if (!ctx.ExpectArray(j)) return;
+    std::vector<T> read(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      auto at = ctx.Enter(i);
+      Codec<T>::Read(j[i], read[i], ctx);
+    }
+    v = std::move(read);
   }
   static void Write(const std::vector<T>& v, Json& j, SaveContext& ctx) {
     j = Json::array();
@@ -207,8 +226,15 @@ struct Codec<std::vector<T>> {
 template <class T, size_t N>
 struct Codec<std::array<T, N>> {
   static void Read(const Json& j, std::array<T, N>& v, LoadContext& ctx) {
-    if (!j.is_array() || j.size() > N) throw std::runtime_error("expected a list of at most " + std::to_string(N) + " values");
-    for (size_t i = 0; i < j.size(); ++i) Codec<T>::Read(j[i], v[i], ctx);
+    if (!j.is_array() || j.size() > N) {
+      ctx.Error("expected a list of at most " + std::to_string(N) + " values, found " +
+                (j.is_array() ? std::to_string(j.size()) + " values" : JsonReader::Describe(j)));
+      return;
+    }
+    for (size_t i = 0; i < j.size(); ++i) {
+      auto at = ctx.Enter(i);
+      Codec<T>::Read(j[i], v[i], ctx);
+    }
   }
   static void Write(const std::array<T, N>& v, Json& j, SaveContext& ctx) {
     j = Json::array();
@@ -223,8 +249,17 @@ struct Codec<std::array<T, N>> {
 template <class T>
 struct Codec<std::map<std::string, T>> {
   static void Read(const Json& j, std::map<std::string, T>& m, LoadContext& ctx) {
-    m.clear();
-    for (auto it = j.begin(); it != j.end(); ++it) Codec<T>::Read(it.value(), m[it.key()], ctx);
+    if (j.is_null()) {
+      m.clear();
+      return;
+    }
+    if (!ctx.ExpectObject(j)) return;
+    std::map<std::string, T> read;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      auto at = ctx.Enter(it.key());
+      Codec<T>::Read(it.value(), read[it.key()], ctx);
+    }
+    m = std::move(read);
   }
   static void Write(const std::map<std::string, T>& m, Json& j, SaveContext& ctx) {
     j = Json::object();
@@ -240,11 +275,15 @@ struct Codec<T, std::enable_if_t<Declared<T> && !std::is_base_of_v<Object, T>>> 
 };
 
 // References: {"asset": "Prefab/..."}, {"ref": "Child/Path"} inside the
-// template or scene, {"id": n} to a live object (used when cloning).
+// template or scene, {"id": n} to a live object (used when cloning). A
+// "component" type name picks that component of the object, for references
+// to a base type such as Component.
 namespace detail {
 GameObject* AsGameObject(Object* o);  // o when it is a GameObject
 Object* AsObject(GameObject* go);
 Object* FindComponent(GameObject* go, bool (*match)(Object*));
+// The component of a registered type name on the object (for "component").
+Object* FindComponentNamed(GameObject* go, const std::string& typeName);
 void WriteRef(const Object* o, Json& j, SaveContext& ctx);
 }  // namespace detail
 
@@ -262,20 +301,25 @@ struct Codec<Ref<T>> {
   }
   static void Read(const Json& j, Ref<T>& r, LoadContext& ctx) {
     r = nullptr;
-    if (j.is_null()) return;
+    if (j.is_null() || !ctx.ExpectObject(j)) return;
+    std::string path;
+    int id = 0;
     if (j.contains("asset")) {
-      std::string path = j["asset"].get<std::string>();
+      if (!ctx.Read(j, "asset", path)) return;
       T* t = Resolve(LoadAsset(path));
       if (!t) ctx.Error("reference to asset \"" + path + "\" found nothing of the expected type");
       r = t;
     } else if (j.contains("id")) {
-      r = Resolve(Object::FindByInstanceID(j["id"].get<int>()));
+      if (ctx.Read(j, "id", id)) r = Resolve(Object::FindByInstanceID(id));
     } else if (j.contains("ref")) {
-      std::string path = j["ref"].get<std::string>();
+      if (!ctx.Read(j, "ref", path)) return;
+      std::string component;
+      ctx.Read(j, "component", component);
       Ref<T>* target = &r;
-      ctx.Defer([target, path, &ctx] {
+      ctx.Defer([target, path, component, &ctx] {
         GameObject* go = ctx.FindPath(path);
-        T* t = go ? Resolve(detail::AsObject(go)) : nullptr;
+        Object* o = go && !component.empty() ? detail::FindComponentNamed(go, component) : detail::AsObject(go);
+        T* t = go ? Resolve(o) : nullptr;
         if (!t) ctx.Error("reference \"" + path + "\" found nothing of the expected type");
         *target = t;
       });
@@ -294,6 +338,14 @@ struct Registrar {
     info.name = name;
     info.type = typeid(T);
     info.kind = std::is_base_of_v<Component, T> ? TypeKind::Component : TypeKind::Data;
+    if constexpr (std::is_base_of_v<Component, T>) {
+      // A hook named as the base's is not overridden on the way down to T:
+      // the frame loop need not call it.
+      using Hook = void (Component::*)();
+      info.frameHooks = (std::is_same_v<decltype(&T::FixedUpdate), Hook> ? 0u : kFixedUpdateHook) |
+                        (std::is_same_v<decltype(&T::Update), Hook> ? 0u : kUpdateHook) |
+                        (std::is_same_v<decltype(&T::LateUpdate), Hook> ? 0u : kLateUpdateHook);
+    }
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       info.create = []() -> Object* { return new T(); };
     const Fields<T>& f = FieldsOf<T>();

@@ -26,6 +26,7 @@ class Prefab : public Object {
 class TextAsset : public Object {
  public:
   std::string text;
+  std::string source;  // file it came from, for messages
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/scene/LayerMask.h"
 
 #include <array>
+#include <charconv>
 
 #include "engine/core/Debug.h"
+#include "engine/io/JsonReader.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
@@ -26,31 +28,23 @@ void Load(LayerTable& t) {
   t.names[2] = "Ignore Raycast";
   t.names[4] = "Water";
   t.names[5] = "UI";
-  std::string file = Resources::ContentPath(LayerMask::kSettingsPath + ".json");
+  JsonReader r(Resources::ContentPath(LayerMask::kSettingsPath + ".json"));
   Json j;
-  if (!Resources::ReadJsonFile(file, j)) return;
-  if (!j.is_object() || !j.contains("layers") || !j["layers"].is_object()) {
-    Debug::LogError(file + ": expected an object with \"layers\": {\"<index>\": \"<name>\", ...}");
-    return;
-  }
-  for (auto it = j["layers"].begin(); it != j["layers"].end(); ++it) {
+  if (!r.ParseFile(j) || !r.ExpectObject(j)) return;
+  const Json* layers = r.Find(j, "layers", JsonReader::Required);
+  if (!layers) return;
+  JsonReader::Scope in = r.Enter("layers");
+  if (!r.ExpectObject(*layers)) return;
+  for (auto it = layers->begin(); it != layers->end(); ++it) {
     const std::string& key = it.key();
-    size_t used = 0;
+    JsonReader::Scope at = r.Enter(key);
     int layer = -1;
-    try {
-      layer = std::stoi(key, &used);
-    } catch (const std::exception&) {
-      used = 0;
-    }
-    if (used != key.size() || layer < 0 || layer >= LayerMask::kLayerCount) {
-      Debug::LogError(file + ": layers/\"" + key + "\": a layer index must be a whole number from 0 to 31");
+    auto [end, fault] = std::from_chars(key.data(), key.data() + key.size(), layer);
+    if (fault != std::errc() || end != key.data() + key.size() || layer < 0 || layer >= LayerMask::kLayerCount) {
+      r.Error("a layer index must be a whole number from 0 to 31");
       continue;
     }
-    if (!it.value().is_string()) {
-      Debug::LogError(file + ": layers/\"" + key + "\": the name must be a text");
-      continue;
-    }
-    t.names[layer] = it.value().get<std::string>();
+    r.ReadValue(it.value(), t.names[layer]);
   }
 }
 

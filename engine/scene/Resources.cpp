@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -81,6 +82,7 @@ Json Serialize(const GameObject* go, SaveContext& ctx) {
       Debug::LogWarning("cloning \"" + go->name() + "\": a component of an unregistered type is left out");
       continue;
     }
+    c->OnBeforeSerialize();
     Json cj;
     cj["type"] = info->name;
     cj["enabled"] = c->enabled();
@@ -95,12 +97,17 @@ Json Serialize(const GameObject* go, SaveContext& ctx) {
   return node;
 }
 
-GameObject* BuildAndWake(const Json& node, const std::string& source, Transform* parent, bool worldPositionStays,
-                         const std::string& newName) {
+// `rootPath` is where the node sits in its file ("template"), for messages.
+GameObject* BuildAndWake(const Json& node, const std::string& source, const char* rootPath, Transform* parent,
+                         bool worldPositionStays, const std::string& newName) {
   World& world = World::Get();
   LoadContext ctx(source);
   world.SuspendHooks();
-  GameObject* go = BuildObject(node, nullptr, ctx);
+  GameObject* go = nullptr;
+  {
+    auto at = ctx.Enter(rootPath);
+    go = BuildObject(node, nullptr, ctx);
+  }
   if (go) {
     ctx.roots = {go};
     ctx.RunFixups();
@@ -112,9 +119,92 @@ GameObject* BuildAndWake(const Json& node, const std::string& source, Transform*
   return go;
 }
 
+// The authored members of a component or data object, by the fields its type
+// declares; `reserved` names are the node's own (read by the caller).
+void ReadDeclaredFields(const TypeInfo& info, Object& obj, const Json& node, LoadContext& ctx,
+                        std::initializer_list<const char*> reserved) {
+  ReadMembers(node, ctx, info.name, reserved, [&](const std::string& name, const Json& member) {
+    const FieldInfo* f = info.FindField(name);
+    if (f) f->read(obj, member, ctx);
+    return f != nullptr;
+  });
+}
+
+// Paths whose data object is being read: a reference back to one of them
+// would read it again without end.
+std::vector<std::string>& LoadingPaths() {
+  static std::vector<std::string> paths;
+  return paths;
+}
+
+std::string LastPart(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The asset of a JSON file; `text` is the file's text when it was read already.
+std::unique_ptr<Object> LoadJsonAsset(const std::string& path, const std::string& file,
+                                      const std::string* text = nullptr) {
+  Json j;
+  LoadContext ctx(file);
+  if (!(text ? ctx.Parse(*text, j) : ctx.ParseFile(j))) return nullptr;
+  if (!j.is_object() || (!j.contains("template") && !j.contains("data"))) {
+    ctx.Error("expected an object with \"template\" or \"data\"");
+    return nullptr;
+  }
+  if (j.contains("template")) {
+    auto at = ctx.Enter("template");
+    const Json& node = j["template"];
+    if (!ctx.ExpectObject(node)) return nullptr;
+    auto prefab = std::make_unique<Prefab>();
+    std::string name = "GameObject";
+    ctx.Read(node, "name", name);
+    prefab->node = node;
+    prefab->source = file;
+    prefab->set_name(name);
+    return prefab;
+  }
+  auto at = ctx.Enter("data");
+  const Json& d = j["data"];
+  std::string type;
+  if (!ctx.ExpectObject(d) || !ctx.Read(d, "type", type, JsonReader::Required)) return nullptr;
+  const TypeInfo* info = TypeRegistry::Find(type);
+  if (!info || info->kind != TypeKind::Data || !info->create) {
+    auto atType = ctx.Enter("type");
+    ctx.Error("unknown data type \"" + type + "\"");
+    return nullptr;
+  }
+  std::unique_ptr<Object> obj(info->create());
+  ReadDeclaredFields(*info, *obj, d, ctx, {"type"});
+  ctx.RunFixups();
+  obj->set_name(LastPart(path));
+  return obj;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------- contexts
+
+void ReadMembers(const Json& j, LoadContext& ctx, const std::string& typeName,
+                 std::initializer_list<const char*> reserved,
+                 const std::function<bool(const std::string&, const Json&)>& read) {
+  if (!j.is_object()) {
+    ctx.Error("expected an object for " + typeName + ", found " + JsonReader::Describe(j));
+    return;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (std::find_if(reserved.begin(), reserved.end(), [&](const char* r) { return it.key() == r; }) !=
+        reserved.end())
+      continue;
+    auto at = ctx.Enter(it.key());
+    // Codecs report what they cannot read; this catches one that throws instead.
+    try {
+      if (!read(it.key(), it.value())) ctx.Error(typeName + " has no such field");
+    } catch (const std::exception& e) {
+      ctx.Error(e.what());
+    }
+  }
+}
 
 GameObject* LoadContext::FindPath(const std::string& path) const {
   if (roots.empty()) return nullptr;
@@ -130,8 +220,14 @@ GameObject* LoadContext::FindPath(const std::string& path) const {
 }
 
 void LoadContext::RunFixups() {
-  for (size_t i = 0; i < fixups_.size(); ++i) fixups_[i]();
+  std::string current = path_;
+  for (size_t i = 0; i < fixups_.size(); ++i) {
+    path_ = fixups_[i].first;
+    auto fn = std::move(fixups_[i].second);
+    fn();
+  }
   fixups_.clear();
+  path_ = current;
 }
 
 std::string SaveContext::IndexPath(const GameObject* go) const {
@@ -157,6 +253,11 @@ Object* FindComponent(GameObject* go, bool (*match)(Object*)) {
     if (!c->destroyed() && match(c.get())) return c.get();
   return nullptr;
 }
+Object* FindComponentNamed(GameObject* go, const std::string& typeName) {
+  for (auto& c : go->components())
+    if (!c->destroyed() && c->typeName() == typeName) return c.get();
+  return nullptr;
+}
 void WriteRef(const Object* o, Json& j, SaveContext& ctx) {
   if (!o || o->destroyed()) {
     j = nullptr;
@@ -171,8 +272,9 @@ void WriteRef(const Object* o, Json& j, SaveContext& ctx) {
   if (c) go = c->gameObject();
   std::string local = ctx.IndexPath(go);
   if (!local.empty()) {
-    // A component inside the tree is found again by type on its object.
+    // A component inside the tree is found again by its type on its object.
     j = {{"ref", local}};
+    if (c && !dynamic_cast<const Transform*>(c) && !c->typeName().empty()) j["component"] = c->typeName();
     return;
   }
   j = {{"id", o->GetInstanceID()}};
@@ -198,25 +300,18 @@ GameObject* Resources::TemplateRoot(const Prefab* prefab) {
     if (e.prefab == prefab && e.root) return e.root.get();
   World& world = World::Get();
   LoadContext ctx(prefab->source);
-  struct Suspended {
-    World& world;
-    explicit Suspended(World& w) : world(w) { world.SuspendHooks(); }
-    ~Suspended() { world.ResumeHooks(); }
-  };
+  world.SuspendHooks();
   GameObject* go = nullptr;
-  try {
-    Suspended suspended(world);
+  {
+    auto at = ctx.Enter("template");
     go = BuildObject(prefab->node, nullptr, ctx);
-    if (go) {
-      go->SetActive(false);
-      ctx.roots = {go};
-      ctx.RunFixups();
-    }
-  } catch (const std::exception& e) {
-    ctx.Error(std::string("the template cannot be built: ") + e.what());
-    if (go) world.DestroyImmediate(go);
-    return nullptr;
   }
+  if (go) {
+    go->SetActive(false);
+    ctx.roots = {go};
+    ctx.RunFixups();
+  }
+  world.ResumeHooks();
   if (!go) return nullptr;
   world.DontDestroyOnLoad(go);
   std::erase_if(roots, [prefab](const TemplateRootEntry& e) { return e.prefab == prefab; });
@@ -225,171 +320,116 @@ GameObject* Resources::TemplateRoot(const Prefab* prefab) {
 }
 
 bool Resources::ReadJsonFile(const std::string& file, Json& out, bool logMissing) {
-  std::string text;
-  if (!ReadFile(file, text)) {
-    if (logMissing) Debug::LogError(file + ": cannot be read");
-    return false;
-  }
-  try {
-    out = Json::parse(text);
-    return true;
-  } catch (const Json::parse_error& e) {
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        col = 1;
-      } else {
-        ++col;
-      }
-    }
-    Debug::LogError(file + ":" + std::to_string(line) + ":" + std::to_string(col) + ": malformed JSON: " + e.what());
-    return false;
-  }
+  return JsonReader(file).ParseFile(out, logMissing);
 }
 
 Object* Resources::Load(const std::string& path) {
   auto& cache = Cache();
   if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+  auto& loading = LoadingPaths();
+  if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
+    Debug::LogError(ContentPath(path) + ".json: refers to itself while it is read");
+    return nullptr;
+  }
   std::unique_ptr<Object> asset;
   std::string base = ContentPath(path);
   std::string jsonFile = base + ".json";
   if (FileExists(jsonFile)) {
-    Json j;
-    if (ReadJsonFile(jsonFile, j)) {
-      if (j.is_object() && j.contains("template")) {
-        auto prefab = std::make_unique<Prefab>();
-        prefab->node = j["template"];
-        prefab->source = jsonFile;
-        prefab->set_name(prefab->node.value("name", std::string("GameObject")));
-        asset = std::move(prefab);
-      } else if (j.is_object() && j.contains("data") && j["data"].is_object()) {
-        const Json& d = j["data"];
-        std::string type = d.value("type", std::string());
-        const TypeInfo* info = TypeRegistry::Find(type);
-        if (!info || info->kind != TypeKind::Data || !info->create) {
-          Debug::LogError(jsonFile + ": unknown data type \"" + type + "\"");
-        } else {
-          std::unique_ptr<Object> obj(info->create());
-          LoadContext ctx(jsonFile);
-          for (auto it = d.begin(); it != d.end(); ++it) {
-            if (it.key() == "type") continue;
-            const FieldInfo* f = info->FindField(it.key());
-            if (!f) {
-              ctx.Error("unknown field \"" + it.key() + "\" of " + type);
-              continue;
-            }
-            try {
-              f->read(*obj, it.value(), ctx);
-            } catch (const std::exception& e) {
-              ctx.Error("field \"" + it.key() + "\" of " + type + ": " + e.what());
-            }
-          }
-          ctx.RunFixups();
-          size_t slash = path.rfind('/');
-          obj->set_name(slash == std::string::npos ? path : path.substr(slash + 1));
-          asset = std::move(obj);
-        }
-      } else {
-        Debug::LogError(jsonFile + ": expected an object with \"template\" or \"data\"");
-      }
-    }
+    loading.push_back(path);
+    asset = LoadJsonAsset(path, jsonFile);
+    loading.pop_back();
   } else {
     for (const char* ext : {".csv", ".txt", ".bytes"}) {
       std::string text;
       if (ReadFile(base + ext, text)) {
         auto t = std::make_unique<TextAsset>();
         t->text = std::move(text);
-        size_t slash = path.rfind('/');
-        t->set_name(slash == std::string::npos ? path : path.substr(slash + 1));
+        t->source = base + ext;
+        t->set_name(LastPart(path));
         asset = std::move(t);
         break;
       }
     }
     std::string wav;
     if (!asset && ReadFile(base + ".wav", wav)) {
-      std::string error;
-      if (auto clip = AudioClip::FromWav(wav, &error)) {
-        size_t slash = path.rfind('/');
-        clip->set_name(slash == std::string::npos ? path : path.substr(slash + 1));
+      std::string note;
+      if (auto clip = AudioClip::FromWav(wav, &note)) {
+        if (!note.empty()) Debug::LogWarning(base + ".wav: " + note);
+        clip->set_name(LastPart(path));
         asset = std::move(clip);
       } else {
-        Debug::LogError(base + ".wav: " + error);
+        Debug::LogError(base + ".wav: " + note);
       }
     } else if (!asset) {
       Debug::LogError("Resources.Load: nothing at \"" + path + "\" (looked for " + jsonFile + ")");
     }
   }
+  return Keep(path, std::move(asset));
+}
+
+Object* Resources::Keep(const std::string& path, std::unique_ptr<Object> asset) {
   Object* result = asset.get();
   if (asset) asset->set_assetPath(path);
-  cache[path] = std::move(asset);
+  Cache()[path] = std::move(asset);
   if (auto* data = dynamic_cast<DataObject*>(result)) data->OnEnable();
   return result;
+}
+
+bool Resources::IsLoaded(const std::string& path) { return Cache().count(path) != 0; }
+
+Object* Resources::LoadFromJsonText(const std::string& path, const std::string& text) {
+  auto& cache = Cache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+  auto& loading = LoadingPaths();
+  if (std::find(loading.begin(), loading.end(), path) != loading.end()) return Load(path);  // reports the loop
+  loading.push_back(path);
+  std::unique_ptr<Object> asset = LoadJsonAsset(path, ContentPath(path) + ".json", &text);
+  loading.pop_back();
+  return Keep(path, std::move(asset));
 }
 
 // ----------------------------------------------------------- building
 
 GameObject* BuildObject(const Json& node, Transform* parent, LoadContext& ctx) {
-  if (!node.is_object()) {
-    ctx.Error("an object node must be a JSON object");
-    return nullptr;
-  }
-  auto* go = new GameObject(node.value("name", std::string("GameObject")));
-  try {
-    if (parent) go->transform()->SetParent(parent, false);
-    go->set_layer(node.value("layer", 0));
-    go->set_tag(node.value("tag", std::string("Untagged")));
-    Transform* t = go->transform();
-    if (node.contains("position")) {
-      Vector3 v;
-      Codec<Vector3>::Read(node["position"], v, ctx);
-      t->set_localPosition(v);
+  if (!ctx.ExpectObject(node)) return nullptr;
+  std::string name = "GameObject", tag = "Untagged";
+  int layer = 0;
+  bool active = true;
+  ctx.Read(node, "name", name);
+  ctx.Read(node, "layer", layer, 0, 31);
+  ctx.Read(node, "tag", tag);
+  ctx.Read(node, "active", active);
+  auto* go = new GameObject(name);
+  if (parent) go->transform()->SetParent(parent, false);
+  go->set_layer(layer);
+  go->set_tag(tag);
+  Transform* t = go->transform();
+  Vector3 position = t->localPosition(), scale = t->localScale();
+  Quaternion rotation = t->localRotation();
+  ReadMember(node, "position", position, ctx);
+  ReadMember(node, "rotation", rotation, ctx);
+  ReadMember(node, "scale", scale, ctx);
+  t->set_localPosition(position);
+  t->set_localRotation(rotation);
+  t->set_localScale(scale);
+  go->SetActive(active);
+  ctx.ForEach(node, "components", [&](const Json& cj) {
+    std::string type;
+    if (!ctx.ExpectObject(cj) || !ctx.Read(cj, "type", type, JsonReader::Required)) return;
+    const TypeInfo* info = TypeRegistry::Find(type);
+    if (!info || info->kind != TypeKind::Component || !info->create) {
+      auto at = ctx.Enter("type");
+      ctx.Error("unknown component type \"" + type + "\"");
+      return;
     }
-    if (node.contains("rotation")) {
-      Quaternion q;
-      Codec<Quaternion>::Read(node["rotation"], q, ctx);
-      t->set_localRotation(q);
-    }
-    if (node.contains("scale")) {
-      Vector3 v;
-      Codec<Vector3>::Read(node["scale"], v, ctx);
-      t->set_localScale(v);
-    }
-    go->SetActive(node.value("active", true));
-  } catch (const std::exception& e) {
-    ctx.Error("object \"" + go->name() + "\": " + e.what());
-  }
-  if (node.contains("components")) {
-    for (const Json& cj : node["components"]) {
-      std::string type = cj.value("type", std::string());
-      const TypeInfo* info = TypeRegistry::Find(type);
-      if (!info || info->kind != TypeKind::Component || !info->create) {
-        ctx.Error("object \"" + go->name() + "\": unknown component type \"" + type + "\"");
-        continue;
-      }
-      auto* c = dynamic_cast<Component*>(info->create());
-      go->Attach(c, false);
-      for (auto it = cj.begin(); it != cj.end(); ++it) {
-        if (it.key() == "type") continue;
-        if (it.key() == "enabled") {
-          c->set_enabled(it.value().get<bool>());
-          continue;
-        }
-        const FieldInfo* f = info->FindField(it.key());
-        if (!f) {
-          ctx.Error("object \"" + go->name() + "\": unknown field \"" + it.key() + "\" of " + type);
-          continue;
-        }
-        try {
-          f->read(*c, it.value(), ctx);
-        } catch (const std::exception& e) {
-          ctx.Error("object \"" + go->name() + "\": field \"" + it.key() + "\" of " + type + ": " + e.what());
-        }
-      }
-    }
-  }
-  if (node.contains("children"))
-    for (const Json& ch : node["children"]) BuildObject(ch, go->transform(), ctx);
+    bool enabled = true;
+    ctx.Read(cj, "enabled", enabled);
+    auto* c = dynamic_cast<Component*>(info->create());
+    go->Attach(c, false);
+    c->set_enabled(enabled);
+    ReadDeclaredFields(*info, *c, cj, ctx, {"type", "enabled"});
+  });
+  ctx.ForEach(node, "children", [&](const Json& ch) { BuildObject(ch, go->transform(), ctx); });
   return go;
 }
 
@@ -399,11 +439,12 @@ GameObject* Instantiate(const Object* original, Transform* parent, bool worldPos
     return nullptr;
   }
   if (auto* prefab = dynamic_cast<const Prefab*>(original))
-    return BuildAndWake(prefab->node, prefab->source, parent, worldPositionStays, prefab->name() + "(Clone)");
+    return BuildAndWake(prefab->node, prefab->source, "template", parent, worldPositionStays, prefab->name() + "(Clone)");
   const GameObject* go = dynamic_cast<const GameObject*>(original);
   if (auto* c = dynamic_cast<const Component*>(original)) go = c->gameObject();
   if (const Prefab* prefab = TemplateOfRoot(go))
-    return BuildAndWake(prefab->node, prefab->source, parent, worldPositionStays, prefab->name() + "(Clone)");
+    return BuildAndWake(prefab->node, prefab->source, "template", parent, worldPositionStays,
+                        prefab->name() + "(Clone)");
   if (!go) {
     Debug::LogError("Instantiate: \"" + original->name() + "\" is neither a template nor a scene object");
     return nullptr;
@@ -411,7 +452,7 @@ GameObject* Instantiate(const Object* original, Transform* parent, bool worldPos
   SaveContext sctx;
   sctx.root = const_cast<GameObject*>(go);
   Json node = Serialize(go, sctx);
-  return BuildAndWake(node, "clone of " + go->name(), parent, worldPositionStays, go->name() + "(Clone)");
+  return BuildAndWake(node, "clone of " + go->name(), "", parent, worldPositionStays, go->name() + "(Clone)");
 }
 
 GameObject* Instantiate(const Object* original, const Vector3& position, const Quaternion& rotation,

@@ -1,6 +1,8 @@
 // The resource store: templates, data objects and texts under content/, loaded
 // by the path the game uses ("Prefab/UI/UI_Lobby"), and cloning of objects.
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/Content.h"
@@ -9,6 +11,8 @@
 #include "engine/core/World.h"
 
 namespace engine {
+
+class ResourceRequest;
 
 class Resources {
  public:
@@ -34,6 +38,17 @@ class Resources {
   static GameObject* TemplateRoot(const Prefab* prefab);
   // Reads a JSON file; null with a log line (path, line, column) when broken.
   static bool ReadJsonFile(const std::string& file, Json& out, bool logMissing = true);
+  // The asset at a path from the text of its JSON file, read elsewhere (the
+  // loader of LoadAsync reads files off the main thread).
+  static Object* LoadFromJsonText(const std::string& path, const std::string& text);
+  static bool IsLoaded(const std::string& path);
+  // Starts loading in the background; the callback runs on the main thread in
+  // a later frame with the asset (null when missing or broken).
+  static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path,
+                                                    std::function<void(Object*)> onLoaded = nullptr);
+
+ private:
+  static Object* Keep(const std::string& path, std::unique_ptr<Object> asset);
 };
 
 // Clones a template or a live object. The clone is named "<name>(Clone)".

@@ -67,8 +67,9 @@ void SceneManager::Activate(const std::string& name, const Json& content, LoadSc
   LoadContext ctx(file);
   ctx.sceneRoots = true;
   world.SuspendHooks();
-  for (const Json& node : content["objects"])
+  ctx.ForEach(content, "objects", [&](const Json& node) {
     if (GameObject* go = BuildObject(node, nullptr, ctx)) ctx.roots.push_back(go);
+  });
   ctx.RunFixups();
   world.ResumeHooks();
   std::vector<Ref<GameObject>> roots(ctx.roots.begin(), ctx.roots.end());

@@ -12,6 +12,19 @@ void Transform::DetachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  ++parentStamp_;
+}
+
+void TransformWatcher::Watch(Transform* t) {
+  if (watched_ || !t) return;
+  watched_ = t;
+  t->AddWatcher(this);
+}
+
+void TransformWatcher::Unwatch() {
+  if (!watched_) return;
+  watched_->RemoveWatcher(this);
+  watched_ = nullptr;
 }
 
 void Transform::AddWatcher(TransformWatcher* w) {
@@ -44,6 +57,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 ws = lossyScale();
   DetachFromParent();
   parent_ = parent;
+  ++parentStamp_;
   if (parent) {
     parent->children_.push_back(this);
     if (watchedBelow_ > 0) parent->CountWatchers(watchedBelow_);

@@ -19,6 +19,12 @@ class TransformWatcher {
 
  protected:
   ~TransformWatcher() = default;
+  // Starts hearing of the transform (once), and stops again.
+  void Watch(Transform* t);
+  void Unwatch();
+
+ private:
+  Transform* watched_ = nullptr;
 };
 
 class Transform : public Component {
@@ -85,6 +91,9 @@ class Transform : public Component {
   // Grows with every change of any transform's local values or parent, so a
   // cache of world poses (the physics world) knows when it must look again.
   static uint64_t changeStamp() { return changeStamp_; }
+  // Grows only when some transform changes its parent, so caches of what
+  // lies above an object (its panel, its UI root) know when to look again.
+  static uint64_t parentStamp() { return parentStamp_; }
 
   // A watcher hears of every change of this transform's world pose until it
   // is removed; watchers must leave before their transform is destroyed.
@@ -103,6 +112,7 @@ class Transform : public Component {
   // Adds n to the watcher count of this transform and of every ancestor.
   void CountWatchers(int n);
   inline static uint64_t changeStamp_ = 0;
+  inline static uint64_t parentStamp_ = 0;
   std::vector<TransformWatcher*> watchers_;
   int watchedBelow_ = 0;  // watchers on this transform and its descendants
   Transform* parent_ = nullptr;

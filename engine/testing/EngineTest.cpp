@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Resources.h"
 #include "engine/core/World.h"
@@ -42,6 +43,13 @@ void EngineTest::TearDown() {
 
 void EngineTest::Step(int n, double dt) {
   for (int i = 0; i < n; ++i) World::Get().Step(dt);
+}
+
+void EngineTest::Tap(float x, float y) {
+  Input::FeedTouch(0, x, y, TouchAction::Down);
+  Step();
+  Input::FeedTouch(0, x, y, TouchAction::Up);
+  Step();
 }
 
 std::string EngineTest::TempDir(const std::string& name) {

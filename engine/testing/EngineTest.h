@@ -16,6 +16,8 @@ class EngineTest : public ::testing::Test {
   void TearDown() override;
   // Steps n frames of dt seconds each.
   void Step(int n = 1, double dt = 1.0 / 60.0);
+  // A tap of finger 0 at a screen point: down, a frame held, up, a frame.
+  void Tap(float x, float y);
   // A folder inside the test's own data folder, created empty.
   std::string TempDir(const std::string& name);
   // Writes a file under the test's content root (which starts as a copy-free

@@ -1,0 +1,144 @@
+#include "engine/canvas/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/canvas/CanvasLayer.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/SortingLayer.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Canvas);
+
+std::vector<Canvas*>& Canvas::Registry() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+const std::vector<Canvas*>& Canvas::allCanvases() { return Registry(); }
+
+void Canvas::set_sortingLayerName(const std::string& name) {
+  sortingLayerName_ = SortingLayer::IDToName(SortingLayer::NameToID(name));
+}
+
+int Canvas::sortingLayerID() const { return SortingLayer::NameToID(sortingLayerName_); }
+
+void Canvas::set_sortingLayerID(int id) {
+  sortingLayerName_ = SortingLayer::IsValid(id) ? SortingLayer::IDToName(id) : "Default";
+}
+
+Canvas* Canvas::Of(const Transform* t) {
+  for (; t; t = t->parent()) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) continue;
+    if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) return c;
+  }
+  return nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+  Transform* p = transform()->parent();
+  return !p || !Of(p);
+}
+
+Canvas* Canvas::rootCanvas() {
+  Canvas* c = this;
+  while (!c->isRootCanvas()) c = Of(c->transform()->parent());
+  return c;
+}
+
+Canvas* Canvas::sortingCanvas() {
+  Canvas* c = this;
+  while (!c->overrideSorting && !c->isRootCanvas()) c = Of(c->transform()->parent());
+  return c;
+}
+
+namespace {
+// Camera canvases draw with their camera, before the overlay canvases.
+float CameraRank(const Canvas& c) {
+  if (c.renderMode != RenderMode::ScreenSpaceCamera) return 1e30f;
+  Camera* cam = c.worldCamera.get();
+  return cam ? cam->depth : 0.0f;
+}
+}  // namespace
+
+bool Canvas::DrawsBefore(const Canvas& o) const {
+  float ra = CameraRank(*this), rb = CameraRank(o);
+  if (ra != rb) return ra < rb;
+  int la = SortingLayer::GetLayerValueFromID(sortingLayerID());
+  int lb = SortingLayer::GetLayerValueFromID(o.sortingLayerID());
+  if (la != lb) return la < lb;
+  if (sortingOrder != o.sortingOrder) return sortingOrder < o.sortingOrder;
+  // Farther camera canvases draw first.
+  if (renderMode == RenderMode::ScreenSpaceCamera && planeDistance != o.planeDistance)
+    return planeDistance > o.planeDistance;
+  return sequence_ < o.sequence_;
+}
+
+void Canvas::SortedCanvases(std::vector<Canvas*>& out) {
+  out.clear();
+  for (Canvas* c : Registry())
+    if (c->sortingCanvas() == c) out.push_back(c);
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->DrawsBefore(*b); });
+}
+
+void Canvas::FitScreen() {
+  auto* rt = GetComponent<RectTransform>();
+  if (!rt || !isRootCanvas()) return;
+  int sw = Screen::width(), sh = Screen::height();
+  auto* scaler = GetComponent<CanvasScaler>();
+  float k = scaler && scaler->enabled() ? scaler->ScaleFor(sw, sh) : 1.0f;
+  float w = static_cast<float>(sw), h = static_cast<float>(sh);
+  rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+  rt->pivot = {0.5f, 0.5f};
+  rt->sizeDelta = {w / k, h / k};
+  Transform* t = transform();
+  // World positions under a root canvas are screen pixels, wherever it hangs.
+  Vector3 want{w * 0.5f, h * 0.5f, 0};
+  if (!(t->position() == want)) t->set_position(want);
+  Vector3 scale{k, k, k};
+  if (!(t->localScale() == scale)) t->set_localScale(scale);
+  if (!(t->localRotation() == Quaternion::identity())) t->set_localRotation(Quaternion::identity());
+}
+
+void Canvas::UpdateLayouts() {
+  static std::vector<Transform*> stack;
+  for (Canvas* c : Registry()) {
+    if (!c->isRootCanvas()) continue;
+    c->FitScreen();
+    stack.clear();
+    for (Transform* ch : c->transform()->children()) stack.push_back(ch);
+    while (!stack.empty()) {
+      Transform* t = stack.back();
+      stack.pop_back();
+      GameObject* go = t->gameObject();
+      if (go->destroyed() || !go->activeInHierarchy()) continue;
+      if (auto* rt = go->GetComponent<RectTransform>()) rt->Relayout();
+      for (Transform* ch : t->children()) stack.push_back(ch);
+    }
+  }
+}
+
+void Canvas::Awake() {
+  set_sortingLayerName(sortingLayerName_);
+  FitScreen();
+}
+
+void Canvas::OnEnable() {
+  World::AddHandlerOnce(World::Get().frameStartHandlers, &UpdateLayouts);
+  sequence_ = nextSequence_++;
+  Registry().push_back(this);
+  CanvasLayer::Get().AddCanvas();
+  FitScreen();
+}
+
+void Canvas::OnDisable() {
+  std::erase(Registry(), this);
+  CanvasLayer::Get().RemoveCanvas();
+}
+
+}  // namespace engine

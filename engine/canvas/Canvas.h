@@ -1,0 +1,75 @@
+// The root of a canvas UI tree. A root canvas covers the screen: its
+// RectTransform is sized to the screen in pixels with the origin at the
+// lower-left corner, so world positions under it are screen pixels. A canvas
+// drawn by a camera (screen-space camera) maps onto the screen the same way;
+// the camera and the plane distance only decide where it sorts against other
+// canvases. Canvases sort by render mode (camera canvases first, by camera
+// depth), sorting layer, sorting order and then the order they were enabled.
+// A nested canvas sorts with its root unless it overrides the sorting.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
+
+namespace engine {
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+class RectTransform;
+
+class Canvas : public Component {
+ public:
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> worldCamera;
+  float planeDistance = 100;
+  int sortingOrder = 0;
+  bool overrideSorting = false;
+
+  template <class F>
+  static void Declare(F& f) {
+    f.field("renderMode", &Canvas::renderMode).field("worldCamera", &Canvas::worldCamera);
+    f.field("planeDistance", &Canvas::planeDistance).field("sortingOrder", &Canvas::sortingOrder);
+    f.field("overrideSorting", &Canvas::overrideSorting).field("sortingLayerName", &Canvas::sortingLayerName_);
+  }
+
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void set_sortingLayerName(const std::string& name);
+  int sortingLayerID() const;
+  void set_sortingLayerID(int id);
+
+  // No canvas above it in the hierarchy.
+  bool isRootCanvas() const;
+  Canvas* rootCanvas();
+  // The canvas whose sorting this one follows: itself when it is a root or
+  // overrides the sorting, else the nearest such canvas above it.
+  Canvas* sortingCanvas();
+  // Compares draw order: true when this canvas draws before the other.
+  bool DrawsBefore(const Canvas& other) const;
+
+  // Enabled canvases in the order they were enabled.
+  static const std::vector<Canvas*>& allCanvases();
+  // Enabled canvases that sort on their own, from the back to the front.
+  static void SortedCanvases(std::vector<Canvas*>& out);
+  // The layout pass: root canvases take the screen size and every rectangle
+  // under an enabled canvas keeps its anchored position.
+  static void UpdateLayouts();
+  // The nearest enabled canvas at or above a transform, or null.
+  static Canvas* Of(const Transform* t);
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void FitScreen();
+  std::string sortingLayerName_ = "Default";
+  int sequence_ = 0;
+  static std::vector<Canvas*>& Registry();
+  static inline int nextSequence_ = 1;
+};
+
+}  // namespace engine

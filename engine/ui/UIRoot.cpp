@@ -1,0 +1,154 @@
+#include "engine/ui/UIRoot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/ScreenBatch.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProjection.h"
+#include "engine/ui/UIWidget.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(UIRoot);
+
+namespace {
+
+// The clip rectangle of a panel and of the panels it sits in, in pixels;
+// false when the panel does not clip at all.
+bool PanelClip(UIPanel* panel, const UIProjection& proj, ScreenClip& out) {
+  bool any = false;
+  for (UIPanel* p = panel; p; p = p->panel()) {
+    if (!p->hasClipping()) continue;
+    Vector4 r = p->finalClipRegion();
+    glm::mat4 m = proj.viewProj * p->localToWorld();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int corner = 0; corner < 4; ++corner) {
+      float lx = r.x + ((corner & 1) ? 0.5f : -0.5f) * r.z;
+      float ly = r.y + ((corner & 2) ? 0.5f : -0.5f) * r.w;
+      Vector2 s = proj.ClipToScreen(m * glm::vec4(lx, ly, 0, 1));
+      x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+    ScreenClip c{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
+    c.width = static_cast<int>(std::lround(x1)) - c.x;
+    c.height = static_cast<int>(std::lround(y1)) - c.y;
+    out = any ? ScreenClip::Intersect(out, c) : c;
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
+std::vector<UIRoot*>& UIRoot::Registry() {
+  static std::vector<UIRoot*> roots;
+  return roots;
+}
+
+const std::vector<UIRoot*>& UIRoot::list() { return Registry(); }
+
+float UIRoot::activeWidth() const {
+  float h = static_cast<float>(Screen::height());
+  return h > 0 ? activeHeight() * static_cast<float>(Screen::width()) / h : static_cast<float>(activeHeight());
+}
+
+float UIRoot::pixelSizeAdjustment() const {
+  return Screen::height() > 0 ? static_cast<float>(activeHeight()) / Screen::height() : 1.0f;
+}
+
+Camera* UIRoot::camera() const {
+  if (camera_ && camera_->transform()->parent() == transform()) return camera_.get();
+  Transform* t = transform()->Find("Camera");
+  camera_ = t ? t->gameObject()->GetComponent<Camera>() : nullptr;
+  return camera_.get();
+}
+
+void UIRoot::UpdateScale() {
+  // The camera sees two world units from bottom to top (orthographic size 1).
+  float s = 2.0f / activeHeight();
+  Vector3 want{s, s, s};
+  Vector3 now = transform()->localScale();
+  if (now.x != want.x || now.y != want.y || now.z != want.z) transform()->set_localScale(want);
+}
+
+void UIRoot::OnEnable() {
+  Registry().push_back(this);
+  ShowLayer();
+}
+
+void UIRoot::OnDisable() {
+  std::erase(Registry(), this);
+  HideLayer();
+}
+
+int UIRoot::screenOrder() const {
+  Camera* c = camera();
+  return c ? static_cast<int>(std::floor(c->depth)) : 0;
+}
+
+void UIRoot::DrawScreen(ScreenBatch& batch) {
+  Camera* cam = camera();
+  if (!cam || !cam->isActiveAndEnabled()) return;
+  UIProjection proj(*cam);
+  ScreenClip viewport{static_cast<int>(std::lround(proj.pixels.x)), static_cast<int>(std::lround(proj.pixels.y)),
+                      static_cast<int>(std::lround(proj.pixels.width)),
+                      static_cast<int>(std::lround(proj.pixels.height))};
+  UIRect::BeginPass();
+  panels_.clear();
+  for (UIPanel* p : UIPanel::list())
+    if (p->root() == this && p->gameObject()->activeInHierarchy()) {
+      p->drawList.clear();
+      panels_.push_back(p);
+    }
+  for (UIWidget* w : UIWidget::list()) {
+    UIPanel* p = w->panel();
+    if (p && p->isActiveAndEnabled() && p->root() == this) p->drawList.push_back(w);
+  }
+  std::sort(panels_.begin(), panels_.end(), [](const UIPanel* a, const UIPanel* b) {
+    return a->depth() != b->depth() ? a->depth() < b->depth() : a->enableSequence() < b->enableSequence();
+  });
+  for (UIPanel* p : panels_) {
+    if (p->drawList.empty()) continue;
+    ScreenClip clip;
+    bool clipped = PanelClip(p, proj, clip);
+    clip = clipped ? ScreenClip::Intersect(clip, viewport) : viewport;
+    if (clip.width <= 0 || clip.height <= 0) continue;
+    // The viewport always clips, so a camera that covers part of the screen
+    // keeps its widgets to that part.
+    batch.SetClip(&clip);
+    std::sort(p->drawList.begin(), p->drawList.end(), [](const UIWidget* a, const UIWidget* b) {
+      return a->depth() != b->depth() ? a->depth() < b->depth() : a->enableSequence() < b->enableSequence();
+    });
+    for (UIWidget* w : p->drawList) {
+      float alpha = w->finalAlpha();
+      if (alpha < 0.001f) continue;
+      const std::vector<UIQuad>& quads = w->geometry();
+      if (quads.empty()) continue;
+      if (const RenderTexture* rt = w->mainRenderTexture())
+        batch.SetTexture(rt);
+      else
+        batch.SetTexture(w->mainTexture());
+      Color tint = w->color();
+      tint.a = alpha;
+      // Clip space is linear in the local x and y before the divide, so the
+      // widget's origin and axes give every corner with two multiplies.
+      glm::mat4 m = proj.viewProj * w->localToWorld();
+      const glm::vec4 origin = m[3], ax = m[0], ay = m[1];
+      auto corner = [&](float x, float y) { return proj.ClipToScreen(origin + ax * x + ay * y); };
+      for (const UIQuad& q : quads) {
+        Vector2 a = corner(q.x0, q.y0), b = corner(q.x0, q.y1), c = corner(q.x1, q.y1), d = corner(q.x1, q.y0);
+        float minX = std::min({a.x, b.x, c.x, d.x}), maxX = std::max({a.x, b.x, c.x, d.x});
+        float minY = std::min({a.y, b.y, c.y, d.y}), maxY = std::max({a.y, b.y, c.y, d.y});
+        if (maxX <= clip.x || minX >= clip.x + clip.width || maxY <= clip.y || minY >= clip.y + clip.height) continue;
+        Color col{q.color.r * tint.r, q.color.g * tint.g, q.color.b * tint.b, q.color.a * tint.a};
+        batch.AddQuad({a.x, a.y, q.u0, q.v0, col}, {b.x, b.y, q.u0, q.v1, col}, {c.x, c.y, q.u1, q.v1, col},
+                      {d.x, d.y, q.u1, q.v0, col});
+      }
+    }
+  }
+  UIRect::EndPass();
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// The root of a widget toolkit UI ("UI Root (2D)", "UI Root (3D)"): it scales
+// a fixed virtual height (720 units by default) to the window, so one widget
+// unit is one pixel of a 720-pixel-high screen, and draws its panels through
+// the camera on its child named "Camera" as one screen layer after the 3D
+// cameras: panels by depth, each panel's widgets by depth, quads sharing a
+// texture and a clip rectangle batched together.
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenLayer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
+
+namespace engine {
+
+class UIPanel;
+
+class UIRoot : public Component, public ScreenLayer {
+ public:
+  int manualHeight = 720;
+
+  int activeHeight() const { return manualHeight > 0 ? manualHeight : 720; }
+  // The virtual width for the window's shape.
+  float activeWidth() const;
+  // Virtual units per screen pixel.
+  float pixelSizeAdjustment() const;
+  // The camera on the child named "Camera", or null.
+  Camera* camera() const;
+  // Applies the scale for the current window (done each frame too).
+  void UpdateScale();
+
+  static const std::vector<UIRoot*>& list();
+
+  void Awake() override { UpdateScale(); }
+  void Update() override { UpdateScale(); }
+  void OnEnable() override;
+  void OnDisable() override;
+  int screenOrder() const override;
+  void DrawScreen(ScreenBatch& batch) override;
+
+  template <class F>
+  static void Declare(F& f) {
+    f.field("manualHeight", &UIRoot::manualHeight);
+  }
+
+ private:
+  static std::vector<UIRoot*>& Registry();
+  mutable Ref<Camera> camera_;
+  std::vector<UIPanel*> panels_;
+};
+
+}  // namespace engine

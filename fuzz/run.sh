@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang in build-fuzz/ and runs each one for a
+# fixed time, one after the other; stops at the first fault found.
+#   fuzz/run.sh [seconds per target (default 10)] [target ...]
+# Targets: content file_store translation_table wav input_script (all by default).
+# What each run finds worth keeping goes to build-fuzz/corpus/<target>/ and is
+# read again next time; a fault leaves its input in build-fuzz/faults/.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+SECONDS_EACH="${1:-10}"
+shift || true
+TARGETS=("$@")
+[[ ${#TARGETS[@]} -eq 0 ]] && TARGETS=(content file_store translation_table wav input_script)
+BUILD="$ROOT/build-fuzz"
+
+# Seeds: the shipped content where there is some, small samples otherwise.
+seeds() {
+  case "$1" in
+    content) echo "$ROOT/content/Prefab $ROOT/content/Scenes" ;;
+    translation_table) echo "$ROOT/content/Localization" ;;
+    wav) echo "$ROOT/content/Sounds" ;;
+    file_store | input_script) echo "$ROOT/fuzz/corpus/$1" ;;
+    *) echo "unknown fuzz target: $1" >&2; exit 2 ;;
+  esac
+}
+
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DQUINDLE_FUZZ=ON >/dev/null
+cmake --build "$BUILD" -j "${JOBS:-6}" --target "${TARGETS[@]/#/fuzz_}"
+
+# The scratch files of the targets go to memory when it can.
+if [[ -z "${TMPDIR:-}" && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+mkdir -p "$BUILD/faults"
+for t in "${TARGETS[@]}"; do
+  corpus="$BUILD/corpus/$t"
+  mkdir -p "$corpus"
+  dict=()
+  [[ "$t" == content || "$t" == input_script ]] && dict=(-dict="$ROOT/fuzz/json.dict")
+  echo "== fuzz_$t for ${SECONDS_EACH}s"
+  log="$BUILD/fuzz_$t.log"
+  status=0
+  # shellcheck disable=SC2046
+  "$BUILD/fuzz/fuzz_$t" -max_total_time="$SECONDS_EACH" -print_final_stats=1 "${dict[@]}" \
+    -artifact_prefix="$BUILD/faults/$t-" "$corpus" $(seeds "$t") >"$log" 2>&1 || status=$?
+  grep -E "^(Done|stat::number_of_executed_units)" "$log" || true
+  if [[ $status -ne 0 ]]; then
+    tail -n 80 "$log"
+    echo "fuzz_$t found a fault (log: $log; its input is in $BUILD/faults/)"
+    exit 1
+  fi
+done

@@ -1,0 +1,67 @@
+#include "services/AdmobAds.h"
+
+#include "engine/core/Engine.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/EngineTest.h"
+#include "services/RemoteConfigController.h"
+
+using namespace engine;
+
+namespace {
+
+class AdmobAdsTest : public EngineTest {
+ protected:
+  AdmobAds* Ads() {
+    auto* ads = (new GameObject("Ads"))->AddComponent<AdmobAds>();
+    ads->Init();
+    return ads;
+  }
+};
+
+TEST_F(AdmobAdsTest, BackInterstitialsEndInTheirCloseCallbackByTheirRules) {
+  struct Case {
+    const char* name;
+    bool removed, immediate;
+    double waited;  // real seconds since start-up
+    const char* remoteDelay;  // "delay_show_inter_back", or null for the default 15 s
+    bool result;
+    int requests;
+  };
+  const Case cases[] = {
+      {"adverts removed", true, true, 30, nullptr, false, 0},
+      {"inside the cool-down", false, false, 10, nullptr, true, 0},
+      {"after the cool-down", false, false, 16, nullptr, true, 1},
+      {"immediate", false, true, 1, nullptr, true, 1},
+      {"remote cool-down", false, false, 16, "20", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetEngine();
+    PlayerPrefs::SetInt("REMOVE_ADS", c.removed ? 1 : 0);
+    if (c.remoteDelay) {
+      RemoteConfigController::activatedValues["delay_show_inter_back"] = c.remoteDelay;
+      RemoteConfigController::ReloadFirebaseKeys();
+    }
+    AdmobAds* ads = Ads();
+    Step(static_cast<int>(c.waited), 1.0);
+    int closed = 0;
+    EXPECT_EQ(ads->ShowInterstitialBack(c.immediate, "close_box", [&] { ++closed; }), c.result);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(ads->interstitialRequests, c.requests);
+  }
+}
+
+TEST_F(AdmobAdsTest, TheSecondNetworkAlwaysHandsBackAtOnce) {
+  AdmobAds* ads = Ads();
+  int closed = 0;
+  ads->ShowInterstitialAd(true, [&] { ++closed; });
+  RemoteConfigController::activatedValues["enable_inter_ads_new"] = "true";
+  RemoteConfigController::ReloadFirebaseKeys();
+  Step(20, 1.0);
+  ads->ShowInterstitialAd(true, [&] { ++closed; });
+  EXPECT_EQ(closed, 2);
+  EXPECT_FLOAT_EQ(RemoteConfigController::GetFloatConfig("enable_inter_ads_new", 3), 3);  // not a number
+}
+
+}  // namespace

@@ -1,0 +1,490 @@
+#!/usr/bin/env python3
+"""Draws the widget atlas of the menu screens: frames (plain, orange, shadow,
+outline, dark panel), a speech-bubble pointer, icons (close, tools, coin,
+helmet, star, save, share, back), a busy ring, check box and mark, scroll
+bar, section bar, title line and plain white. Everything is drawn from
+shapes with anti-aliased edges, so every run writes the same bytes.
+
+Writes content/UI/Atlas/Widgets.png and its sprite table
+content/UI/Atlas/Widgets.json (a UIAtlas data object).
+
+Usage: tools/make_ui_atlas.py [content folder]   (default: content)
+"""
+import json
+import math
+import os
+import struct
+import sys
+import zlib
+
+ATLAS = 512
+PAD = 2  # transparent-free gutter: each sprite's edge pixels are repeated into it
+
+
+class Canvas:
+    """An RGBA picture with straight (not premultiplied) alpha, row 0 at the top."""
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = [[0.0, 0.0, 0.0, 0.0] for _ in range(w * h)]
+
+    def blend(self, x, y, rgb, a):
+        if a <= 0 or not (0 <= x < self.w and 0 <= y < self.h):
+            return
+        p = self.px[y * self.w + x]
+        out_a = a + p[3] * (1 - a)
+        if out_a <= 0:
+            return
+        for i in range(3):
+            p[i] = (rgb[i] * a + p[i] * p[3] * (1 - a)) / out_a
+        p[3] = out_a
+
+    def shade(self, fn):
+        """fn(x + 0.5, y + 0.5) -> (rgb, alpha) or None, over every pixel."""
+        for y in range(self.h):
+            for x in range(self.w):
+                r = fn(x + 0.5, y + 0.5)
+                if r:
+                    self.blend(x, y, r[0], r[1])
+
+
+def coverage(distance):
+    """Alpha of a pixel whose centre is `distance` outside a shape's edge."""
+    return max(0.0, min(1.0, 0.5 - distance))
+
+
+def rounded_rect_distance(x, y, x0, y0, x1, y1, r):
+    cx, cy = min(max(x, x0 + r), x1 - r), min(max(y, y0 + r), y1 - r)
+    return math.hypot(x - cx, y - cy) - r
+
+
+def circle_distance(x, y, cx, cy, r):
+    return math.hypot(x - cx, y - cy) - r
+
+
+def segment_distance(x, y, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy)
+
+
+def polygon_distance(x, y, pts):
+    """Signed distance to a convex or concave polygon (negative inside)."""
+    d = min(segment_distance(x, y, *pts[i], *pts[(i + 1) % len(pts)]) for i in range(len(pts)))
+    inside = False
+    j = len(pts) - 1
+    for i in range(len(pts)):
+        xi, yi = pts[i]
+        xj, yj = pts[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            inside = not inside
+        j = i
+    return -d if inside else d
+
+
+def mix(a, b, t):
+    return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
+
+
+def rgb(r, g, b):
+    return (r / 255.0, g / 255.0, b / 255.0)
+
+
+WHITE = (1.0, 1.0, 1.0)
+
+
+# ------------------------------------------------------------------ sprites
+# Each returns (canvas, borders (left, right, top, bottom)).
+
+def plain_white():
+    c = Canvas(8, 8)
+    c.shade(lambda x, y: (WHITE, 1.0))
+    return c, (0, 0, 0, 0)
+
+
+def round_rect(top, bottom, radius=20, size=64, rim=None):
+    c = Canvas(size, size)
+
+    def f(x, y):
+        d = rounded_rect_distance(x, y, 1, 1, size - 1, size - 1, radius)
+        a = coverage(d)
+        if a <= 0:
+            return None
+        col = mix(top, bottom, y / size)
+        if rim and d > -3:  # a light edge just inside the outline
+            col = mix(col, rim, 0.5)
+        return col, a
+
+    c.shade(f)
+    b = radius + 2
+    return c, (b, b, b, b)
+
+
+def shadow():
+    size, radius, soft = 64, 20, 7.0
+    c = Canvas(size, size)
+
+    def f(x, y):
+        d = rounded_rect_distance(x, y, soft, soft, size - soft, size - soft, radius - soft * 0.5)
+        a = max(0.0, min(1.0, 0.5 - d / (2 * soft)))
+        return ((0.0, 0.0, 0.0), a * a * 0.45) if a > 0 else None
+
+    c.shade(f)
+    return c, (26, 26, 26, 26)
+
+
+def guide():
+    size, radius = 64, 20
+    c = Canvas(size, size)
+
+    def f(x, y):
+        d = abs(rounded_rect_distance(x, y, 2, 2, size - 2, size - 2, radius)) - 1.5
+        a = coverage(d)
+        return (WHITE, a) if a > 0 else None
+
+    c.shade(f)
+    return c, (23, 23, 23, 23)
+
+
+def pointer():
+    """A triangle whose tip is at the top centre; the base joins a frame's edge."""
+    w, h = 24, 12
+    c = Canvas(w, h)
+    pts = [(w / 2, 0.5), (w - 0.5, h), (0.5, h)]
+    c.shade(lambda x, y: (WHITE, coverage(polygon_distance(x, y, pts))) if coverage(polygon_distance(x, y, pts)) else None)
+    return c, (0, 0, 0, 0)
+
+
+def close_icon():
+    s = 48
+    c = Canvas(s, s)
+    red = rgb(214, 64, 52)
+
+    def f(x, y):
+        a = coverage(circle_distance(x, y, s / 2, s / 2, s / 2 - 1.5))
+        if a <= 0:
+            return None
+        d = min(segment_distance(x, y, 15, 15, 33, 33), segment_distance(x, y, 33, 15, 15, 33)) - 3
+        col = mix(red, WHITE, coverage(d))
+        ring = abs(circle_distance(x, y, s / 2, s / 2, s / 2 - 3)) - 1
+        col = mix(col, WHITE, coverage(ring) * 0.8)
+        return col, a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def tools_icon():
+    """A wrench lying on the diagonal: a ring head with an open jaw and a handle."""
+    s = 96
+    c = Canvas(s, s)
+    steel, dark = rgb(176, 190, 204), rgb(92, 106, 124)
+    hx, hy = 30, 30  # head centre
+
+    def f(x, y):
+        handle = segment_distance(x, y, hx + 8, hy + 8, 80, 80) - 8
+        head = circle_distance(x, y, hx, hy, 21)
+        jaw = circle_distance(x, y, hx - 9, hy - 9, 11)
+        slot = polygon_distance(x, y, [(hx - 2, hy - 30), (hx + 4, hy - 4), (hx - 30, hy + 4), (hx - 30, hy - 30)])
+        shape = min(handle, max(head, -jaw, -slot))
+        a = coverage(shape)
+        if a <= 0:
+            return None
+        shine = max(0.0, min(1.0, (x - y + 40) / 80.0))
+        col = mix(dark, steel, shine)
+        edge = coverage(abs(shape + 1.5) - 1.0)
+        return mix(col, dark, edge * 0.7), a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def coin_icon():
+    s = 96
+    c = Canvas(s, s)
+    gold, deep, light = rgb(250, 196, 40), rgb(206, 132, 12), rgb(255, 236, 140)
+
+    def f(x, y):
+        a = coverage(circle_distance(x, y, 48, 48, 44))
+        if a <= 0:
+            return None
+        col = mix(light, gold, min(1.0, math.hypot(x - 36, y - 34) / 50))
+        ring = abs(circle_distance(x, y, 48, 48, 34)) - 2
+        col = mix(col, deep, coverage(ring))
+        # A raised star in the middle.
+        star = polygon_distance(x, y, star_points(48, 49, 22, 9))
+        col = mix(col, deep, coverage(star) * 0.85)
+        rim = abs(circle_distance(x, y, 48, 48, 43)) - 1.5
+        return mix(col, deep, coverage(rim)), a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def star_points(cx, cy, outer, inner, n=5):
+    pts = []
+    for i in range(n * 2):
+        r = outer if i % 2 == 0 else inner
+        ang = -math.pi / 2 + i * math.pi / n
+        pts.append((cx + r * math.cos(ang), cy + r * math.sin(ang)))
+    return pts
+
+
+def star_icon():
+    s = 96
+    c = Canvas(s, s)
+    yellow, orange = rgb(255, 224, 64), rgb(240, 150, 20)
+    pts = star_points(48, 52, 44, 19)
+
+    def f(x, y):
+        d = polygon_distance(x, y, pts)
+        a = coverage(d)
+        if a <= 0:
+            return None
+        col = mix(yellow, orange, y / s)
+        return mix(col, orange, coverage(abs(d + 1.5) - 1.0)), a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def helmet_icon():
+    s = 96
+    c = Canvas(s, s)
+    red, deep, visor = rgb(222, 52, 44), rgb(140, 24, 24), rgb(40, 52, 70)
+
+    def f(x, y):
+        dome = circle_distance(x, y, 48, 54, 40)
+        cut = y - 78  # flat bottom
+        shape = max(dome, cut)
+        a = coverage(shape)
+        if a <= 0:
+            return None
+        col = mix(rgb(255, 120, 100), red, min(1.0, math.hypot(x - 36, y - 30) / 45))
+        v = rounded_rect_distance(x, y, 44, 44, 92, 66, 9)
+        col = mix(col, visor, coverage(v))
+        stripe = abs(x - 40) - 4 if y < 44 else 99
+        col = mix(col, WHITE, coverage(stripe) * 0.9)
+        return mix(col, deep, coverage(abs(shape + 1.5) - 1.0)), a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def save_icon():
+    s = 48
+    c = Canvas(s, s)
+
+    def f(x, y):
+        body = rounded_rect_distance(x, y, 6, 6, 42, 42, 4)
+        a = coverage(body)
+        if a <= 0:
+            return None
+        col = WHITE
+        label = rounded_rect_distance(x, y, 13, 24, 35, 38, 2)
+        col = mix(col, rgb(60, 70, 90), coverage(label))
+        shutter = rounded_rect_distance(x, y, 15, 6, 31, 16, 1)
+        col = mix(col, rgb(60, 70, 90), coverage(shutter))
+        return col, a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def share_icon():
+    s = 48
+    c = Canvas(s, s)
+    dots = [(34, 12), (14, 24), (34, 36)]
+
+    def f(x, y):
+        d = min(circle_distance(x, y, px, py, 6) for px, py in dots)
+        d = min(d, segment_distance(x, y, 34, 12, 14, 24) - 2, segment_distance(x, y, 14, 24, 34, 36) - 2)
+        a = coverage(d)
+        return (WHITE, a) if a > 0 else None
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def back_icon():
+    s = 48
+    c = Canvas(s, s)
+    pts = [(8, 24), (24, 8), (24, 18), (40, 18), (40, 30), (24, 30), (24, 40)]
+
+    def f(x, y):
+        a = coverage(polygon_distance(x, y, pts))
+        return (WHITE, a) if a > 0 else None
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def spinner():
+    """Twelve dots round a circle, fading from full to faint."""
+    s = 64
+    c = Canvas(s, s)
+
+    def f(x, y):
+        best = 0.0
+        for i in range(12):
+            ang = -math.pi / 2 + i * math.pi / 6
+            cx, cy = 32 + 24 * math.cos(ang), 32 + 24 * math.sin(ang)
+            a = coverage(circle_distance(x, y, cx, cy, 5)) * (1.0 - i / 13.0)
+            best = max(best, a)
+        return (WHITE, best) if best > 0 else None
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def check_box():
+    s = 40
+    c = Canvas(s, s)
+
+    def f(x, y):
+        d = rounded_rect_distance(x, y, 2, 2, 38, 38, 7)
+        a = coverage(d)
+        if a <= 0:
+            return None
+        return mix(rgb(236, 240, 246), rgb(150, 160, 176), coverage(abs(d + 1.5) - 1.0)), a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def check_mark():
+    s = 40
+    c = Canvas(s, s)
+
+    def f(x, y):
+        d = min(segment_distance(x, y, 9, 21, 17, 29), segment_distance(x, y, 17, 29, 32, 11)) - 3.5
+        a = coverage(d)
+        return (rgb(60, 180, 60), a) if a > 0 else None
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def pill(w, h, radius):
+    """A white rounded bar."""
+    c = Canvas(w, h)
+
+    def f(x, y):
+        a = coverage(rounded_rect_distance(x, y, 1, 1, w - 1, h - 1, radius))
+        return (WHITE, a) if a > 0 else None
+
+    c.shade(f)
+    return c
+
+
+def scroll_bar():
+    return pill(12, 32, 5), (0, 0, 7, 7)
+
+
+def section():
+    return pill(24, 12, 4), (0, 0, 0, 0)
+
+
+def title_line():
+    w, h = 64, 4
+    c = Canvas(w, h)
+
+    def f(x, y):
+        fade = min(1.0, min(x, w - x) / 16.0)
+        return WHITE, fade * coverage(abs(y - 2) - 1.0)
+
+    c.shade(f)
+    return c, (16, 16, 0, 0)
+
+
+SPRITES = [
+    ("Image - White", plain_white),
+    ("Frame - Round Rectangle (128)", lambda: round_rect(WHITE, rgb(228, 232, 238))),
+    ("Frame - Round Rectangle Orange Gradient (128)",
+     lambda: round_rect(rgb(255, 196, 64), rgb(240, 118, 0), rim=rgb(255, 232, 170))),
+    ("Frame - Round Rectangle Shadow (128)", shadow),
+    ("Frame - Round Rectangle Guide (128)", guide),
+    ("Frame - Panel (128)", lambda: round_rect(rgb(52, 62, 84), rgb(30, 36, 50), rim=rgb(96, 110, 140))),
+    ("Frame - Bubble Pointer", pointer),
+    ("Frame - Scroll Bar", scroll_bar),
+    ("Frame - Title Line", title_line),
+    ("Image - Close (64)", close_icon),
+    ("Image - Tools (128)", tools_icon),
+    ("Image - Coin (128)", coin_icon),
+    ("Image - Star (128)", star_icon),
+    ("Image - Helmet (128)", helmet_icon),
+    ("Image - Save (64)", save_icon),
+    ("Image - Share (64)", share_icon),
+    ("Image - Back (64)", back_icon),
+    ("Image - Spinner (64)", spinner),
+    ("Image - Check Box", check_box),
+    ("Image - Check Mark", check_mark),
+    ("Image - Section", section),
+]
+
+
+def pack(items):
+    """Shelf packing, tallest first (ties by name), each with a gutter."""
+    order = sorted(items, key=lambda it: (-it[1].h, it[0]))
+    x = y = shelf = 0
+    places = {}
+    for name, canvas, _ in order:
+        w, h = canvas.w + 2 * PAD, canvas.h + 2 * PAD
+        if x + w > ATLAS:
+            x, y, shelf = 0, y + shelf, 0
+        if y + h > ATLAS:
+            raise SystemExit("the atlas is full")
+        places[name] = (x + PAD, y + PAD)
+        x += w
+        shelf = max(shelf, h)
+    return places
+
+
+def png(width, height, rows):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    raw = b"".join(b"\x00" + row for row in rows)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
+    out_dir = os.path.join(content, "UI", "Atlas")
+    os.makedirs(out_dir, exist_ok=True)
+    items = []
+    for name, make in SPRITES:
+        canvas, border = make()
+        items.append((name, canvas, border))
+    places = pack(items)
+    atlas = bytearray(ATLAS * ATLAS * 4)
+
+    def put(x, y, p):
+        i = (y * ATLAS + x) * 4
+        atlas[i:i + 4] = bytes(int(round(max(0.0, min(1.0, v)) * 255)) for v in p)
+
+    table = []
+    for name, canvas, border in items:
+        ox, oy = places[name]
+        for y in range(-PAD, canvas.h + PAD):
+            for x in range(-PAD, canvas.w + PAD):
+                # The gutter repeats the edge, so filtering at the edge never reads a neighbour.
+                sx, sy = min(max(x, 0), canvas.w - 1), min(max(y, 0), canvas.h - 1)
+                put(ox + x, oy + y, canvas.px[sy * canvas.w + sx])
+        left, right, top, bottom = border
+        table.append({"name": name, "x": ox, "y": oy, "width": canvas.w, "height": canvas.h,
+                      "borderLeft": left, "borderRight": right, "borderTop": top, "borderBottom": bottom})
+    rows = [bytes(atlas[y * ATLAS * 4:(y + 1) * ATLAS * 4]) for y in range(ATLAS)]
+    with open(os.path.join(out_dir, "Widgets.png"), "wb") as f:
+        f.write(png(ATLAS, ATLAS, rows))
+    data = {"data": {"type": "UIAtlas", "texturePath": "UI/Atlas/Widgets.png", "sprites": table}}
+    with open(os.path.join(out_dir, "Widgets.json"), "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+    print("wrote %d sprites to %s" % (len(table), out_dir))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,431 @@
+#!/usr/bin/env python3
+"""Writes the screen templates of the widget-toolkit screens and the gallery
+scene that opens them:
+
+  content/Prefab/UI/UI Root (2D).json, UI Root (3D).json   the two UI roots
+  content/Prefab/UI/UI_Curtain.json, UI_Message.json, UI_Toast.json, UI_Wait.json,
+                    UI_ProductPopup.json, UI_Popup.json, UI_Capture.json
+  content/Prefab/UI/Font/Bold.json                          the bold label font
+  content/Scenes/UIGallery.json                             the gallery scene
+
+Layout is in widget units of the 1280 x 720 virtual screen, origin at its
+centre, y up. Each screen lists its panels (uiPanels) in drawing order, so
+the screen stack can give them depths. The output depends on nothing but
+this file, so every run writes the same bytes.
+
+Usage: tools/make_ui_templates.py [content folder]   (default: content)
+"""
+import json
+import math
+import os
+import sys
+
+ATLAS = {"asset": "UI/Atlas/Widgets"}
+BOLD = {"asset": "Prefab/UI/Font/Bold"}
+
+# Enumerations of the toolkit, as authored numbers.
+TOP_LEFT, TOP, TOP_RIGHT, LEFT, CENTER, RIGHT, BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = range(9)
+SHRINK, CLAMP, RESIZE_FREELY, RESIZE_HEIGHT = range(4)
+SIMPLE, SLICED = 0, 1
+
+WHITE = [1, 1, 1, 1]
+INK = [0.16, 0.19, 0.25, 1]
+GOLD = [1, 0.78, 0.25, 1]
+BLUE = [0.22, 0.5, 0.9, 1]
+FULL = (4000, 2000)  # covers the view at any window shape
+
+ROUND = "Frame - Round Rectangle (128)"
+ORANGE = "Frame - Round Rectangle Orange Gradient (128)"
+SHADOW = "Frame - Round Rectangle Shadow (128)"
+GUIDE = "Frame - Round Rectangle Guide (128)"
+PANEL = "Frame - Panel (128)"
+
+
+def node(name, components=(), children=(), pos=None, active=True, scale=None, rotation=None):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    if pos is not None:
+        n["position"] = list(pos)
+    if rotation is not None:
+        n["rotation"] = list(rotation)
+    if scale is not None:
+        n["scale"] = list(scale)
+    if components:
+        n["components"] = list(components)
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def ref(path, component=None):
+    r = {"ref": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def sprite(name, w, h, depth, color=None, pivot=None, sliced=False):
+    c = {"type": "UISprite", "atlas": ATLAS, "spriteName": name, "width": w, "height": h, "depth": depth}
+    return optional(c, color=color, pivot=pivot, spriteType=SLICED if sliced else None)
+
+
+def optional(c, **fields):
+    """Adds the fields that are given (not None)."""
+    c.update({k: v for k, v in fields.items() if v is not None})
+    return c
+
+
+def label(text, size, depth, color=WHITE, pivot=None, overflow=RESIZE_FREELY, bold=False, w=None, h=None,
+          spacing=None):
+    c = {"type": "UILabel", "text": text, "fontSize": size, "depth": depth, "color": color, "overflowMethod": overflow}
+    return optional(c, pivot=pivot, font=BOLD if bold else None, width=w, height=h, spacingY=spacing)
+
+
+def box(w, h, cx=0, cy=0):
+    return {"type": "UIBoxCollider", "size": [w, h, 0], "center": [cx, cy, 0]}
+
+
+def button(target, method, hover=None, pressed=None, duration=None):
+    c = {"type": "UIButton", "onClick": [{"target": ref(target), "method": method}]}
+    return optional(c, hover=hover, pressed=pressed, duration=duration)
+
+
+def panels(n, path=""):
+    """Paths of every object with a panel below (and at) n, parents first."""
+    out = []
+    here = path if path else "."
+    if any(c["type"] == "UIPanel" for c in n.get("components", [])):
+        out.append(ref(here))
+    for ch in n.get("children", []):
+        out += panels(ch, (path + "/" if path else "") + ch["name"])
+    return out
+
+
+def rebase(value, prefix):
+    """Turns references relative to a template root into scene paths."""
+    if isinstance(value, dict):
+        if "ref" in value and isinstance(value["ref"], str):
+            p = value["ref"]
+            value["ref"] = prefix if p == "." else prefix + "/" + p
+        for v in value.values():
+            rebase(v, prefix)
+    elif isinstance(value, list):
+        for v in value:
+            rebase(v, prefix)
+
+
+def screen(name, fields, children):
+    """A screen template: the screen component on the root, its panels listed."""
+    root = node(name, [dict({"type": name}, **fields)], children)
+    root["components"][0]["uiPanels"] = panels(root)
+    return root
+
+
+# ------------------------------------------------------------------ roots
+
+def ui_root(name, camera_depth):
+    return node(name, [{"type": "UIRoot", "manualHeight": 720}], [
+        node("Camera", [
+            {"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
+             "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": camera_depth},
+            {"type": "UICamera"},
+        ]),
+    ])
+
+
+# ------------------------------------------------------------------ screens
+
+def curtain():
+    return screen("UI_Curtain", {"UI_curtain": ref("Panel/Curtain")}, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Curtain", [sprite("Image - White", *FULL, 100, color=[0, 0, 0, 1])]),
+        ]),
+    ])
+
+
+def message():
+    frame_button = button(".", "OnBack", hover=[0.96, 0.97, 1, 1], pressed=[0.86, 0.88, 0.92, 1], duration=0.1)
+    return screen("UI_Message", {
+        "FRAME_WIDHT_SPACE": 50, "FRAME_HEIGHT_SPACE": 20, "CLOSE_BUTTON_SPACE": [0, 0],
+        "SHOW_AUDIO_ID": "efx_ui_buy_get_10",
+        "UI_action": ref("Panel/Action"), "UI_frame": ref("Panel/Action/Frame"),
+        "UI_frameBoxCollider": ref("Panel/Action/Frame"), "UI_frameShadow": ref("Panel/Action/Shadow"),
+        "UI_frameGuide": ref("Panel/Action/Guide"), "UI_point": ref("Panel/Action/Point"),
+        "UI_quitButton": ref("Panel/Action/Quit"), "UI_icon": ref("Panel/Action/Icon"),
+        "UI_contents": ref("Panel/Action/Contents"),
+    }, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Action", [], [
+                node("Shadow", [sprite(SHADOW, 200, 100, 0, color=[0, 0, 0, 0.8], sliced=True)], pos=(4, -6)),
+                node("Frame", [sprite(ROUND, 200, 100, 1, sliced=True), box(200, 100), frame_button]),
+                node("Guide", [sprite(GUIDE, 202, 102, 2, color=[0.55, 0.62, 0.72, 1], sliced=True)]),
+                node("Point", [sprite("Frame - Bubble Pointer", 24, 12, 3, color=[0.93, 0.94, 0.96, 1], pivot=TOP)]),
+                node("Icon", [sprite("", 35, 35, 4, pivot=RIGHT)]),
+                node("Contents", [label("", 26, 5, color=INK, pivot=LEFT)]),
+                node("Quit", [sprite("Image - Close (64)", 40, 40, 6), box(48, 48), button(".", "OnBack")]),
+            ]),
+        ]),
+    ])
+
+
+def toast():
+    return screen("UI_Toast", {
+        "FRAME_WIDTH_SPACE": 30, "FRAME_HEIGHT_SPACE": 16,
+        "UI_frame": ref("Panel/Action/Frame"), "UI_contents": ref("Panel/Action/Contents"),
+    }, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Action", [], [
+                node("Frame", [sprite(PANEL, 300, 60, 0, color=[1, 1, 1, 0.92], sliced=True)]),
+                node("Contents", [label("", 26, 1)]),
+            ], pos=(0, -230)),
+        ]),
+    ])
+
+
+def wait():
+    dots = []
+    for i in range(12):
+        a = math.pi / 2 - i * math.pi / 6
+        dots.append(node("Circle" if i == 0 else "Circle %d" % i,
+                         [sprite("Image - White", 8, 8, 2, color=[1, 1, 1, 1 - i / 12.0])],
+                         pos=(round(30 * math.cos(a), 3), round(30 * math.sin(a), 3))))
+    return screen("UI_Wait", {
+        "UI_androidProgressbar": ref("Panel/Progress"), "UI_circle": ref("Panel/Circles/Circle"),
+        "UI_circles": [ref("Panel/Circles/" + d["name"]) for d in dots],
+    }, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.45]), box(*FULL)]),
+            node("Progress", [sprite("Image - Spinner (64)", 96, 96, 1),
+                              {"type": "TweenAlpha", "from": 1, "to": 0.35, "duration": 0.6, "style": 2}],
+                 active=False),
+            node("Circles", [], dots, active=False),
+        ]),
+    ])
+
+
+def product_popup():
+    dim = [0, 0, 0, 0.6]
+    return screen("UI_ProductPopup", {
+        "SHOW_AUDIO_ID": "efx_ui_buy_get_05", "IMAGE_HEIGHT": 100,
+        "UI_image": ref("Panel/Action/Image"), "UI_contents": ref("Panel/Action/Contents"),
+    }, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Shadow", [sprite("Image - White", *FULL, 0, color=dim), box(*FULL),
+                            button(".", "OnBack", hover=dim, pressed=dim, duration=0)]),
+            node("Action", [], [
+                node("Frame", [sprite(PANEL, 420, 320, 1, sliced=True)]),
+                node("Title", [label("REWARD", 30, 3, color=GOLD, bold=True)], pos=(0, 115)),
+                node("Image", [sprite("", 100, 100, 2)], pos=(0, 10)),
+                node("Contents", [label("", 44, 3, bold=True)], pos=(0, -95)),
+                node("Close", [sprite("Image - Close (64)", 44, 44, 4), box(52, 52), button(".", "OnBack")],
+                     pos=(195, 145)),
+            ]),
+        ]),
+    ])
+
+
+def popup():
+    slots = []
+    for i in (1, 2, 3):
+        path = "Panel/Action/Buttons/%d" % i
+        slots.append(node(str(i), [
+            sprite(ROUND, 220, 70, 6, pivot=TOP_LEFT, sliced=True),
+            box(220, 70, 110, -35),
+            button(".", "UI_OnButtonClick", duration=0.1),
+            {"type": "ComponentLinker", "components": [
+                ref(path, "UIButton"), ref(path, "UISprite"), ref(path + "/Label", "UILabel")]},
+        ], [
+            node("Label", [label("", 30, 7, color=INK, overflow=SHRINK, bold=True, w=210, h=60)], pos=(110, -35)),
+        ], active=False))
+    return screen("UI_Popup", {
+        "FRAME_MIN_WIDTH": 480, "FRAME_WIDTH_SPACE": 40, "TITLE_TOP_SPACE": 30, "TITLE_BOTTOM_SPACE": 12,
+        "TITLE_LINE_TOP_SPACE": 0, "TITLE_LINE_BOTTOM_SPACE": 0, "CONTENTS_TOP_SPACE": 22,
+        "CONTENTS_MAX_SIZE": [1100, 310], "CONTENTS_BOTTOM_SPACE": 30, "BUTTON_FRAME_HEIGHT_OFFSET": 0,
+        "BUTTON_TOP_SPACE": 24, "BUTTON_SIZE": [220, 70], "BUTTON_WIDTH_SPACE": 30, "BUTTON_BOTTOM_SPACE": 24,
+        "UI_shadow": ref("Panel/Shadow"), "UI_frame": ref("Panel/Action/Frame"),
+        "UI_frameShadow": ref("Panel/Action/FrameShadow"), "UI_frameGuide": ref("Panel/Action/FrameGuide"),
+        "UI_quitButton": ref("Panel/Action/Quit"), "UI_title": ref("Panel/Action/Title"),
+        "UI_titleLine": ref("Panel/Action/TitleLine"), "UI_contents": ref("Panel/Action/Contents"),
+        "UI_buttonFrame": ref("Panel/Action/ButtonFrame"),
+        "UI_buttons": [ref("Panel/Action/Buttons/%d" % i, "ComponentLinker") for i in (1, 2, 3)],
+    }, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.6]), box(*FULL)]),
+            node("Action", [], [
+                node("FrameShadow", [sprite(SHADOW, 600, 300, 1, pivot=TOP, sliced=True)]),
+                node("Frame", [sprite(PANEL, 600, 300, 2, pivot=TOP, sliced=True)]),
+                node("FrameGuide", [sprite(GUIDE, 602, 302, 3, color=[1, 1, 1, 0.18], pivot=TOP, sliced=True)]),
+                node("ButtonFrame", [sprite(ROUND, 600, 118, 4, color=[0, 0, 0, 0.25], pivot=BOTTOM, sliced=True)]),
+                node("TitleLine", [sprite("Frame - Title Line", 600, 4, 5, color=[1, 1, 1, 0.35], pivot=TOP,
+                                          sliced=True)]),
+                node("Title", [label("", 34, 6, color=GOLD, pivot=TOP, bold=True)]),
+                node("Contents", [label("", 28, 6, pivot=TOP, spacing=6)]),
+                node("Buttons", [], slots),
+                node("Quit", [sprite("Image - Close (64)", 48, 48, 8), box(56, 56), button(".", "OnBack")]),
+            ]),
+        ]),
+    ])
+
+
+def capture():
+    def action_button(name, text, icon, method, x):
+        return node(name, [sprite(ORANGE, 220, 64, 3, sliced=True), box(220, 64), button(".", method, duration=0.1)], [
+            node("Icon", [sprite(icon, 40, 40, 4)], pos=(-70, 0)),
+            node("Label", [label(text, 28, 4, bold=True)], pos=(20, 0)),
+        ], pos=(x, -300))
+
+    return screen("UI_Capture", {
+        "UI_shadow": ref("Panel/Shadow"), "UI_action": ref("Panel/Action"), "UI_picture": ref("Panel/Action/Picture"),
+        "UI_androidMenu": ref("Panel/Action/AndroidMenu"), "UI_iOSMenu": ref("Panel/Action/iOSMenu"),
+        "UI_shareButton": ref("Panel/Action/AndroidMenu/Share"),
+    }, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.75]), box(*FULL)], active=False),
+            node("Action", [], [
+                node("Border", [sprite(ROUND, 984, 564, 1, sliced=True)], pos=(0, 30)),
+                node("Picture", [{"type": "UITexture", "width": 960, "height": 540, "depth": 2}], pos=(0, 30)),
+                node("AndroidMenu", [], [
+                    action_button("Save", "SAVE", "Image - Save (64)", "OnSaveClick", -250),
+                    action_button("Share", "SHARE", "Image - Share (64)", "OnShareClick", 0),
+                    action_button("Back", "BACK", "Image - Back (64)", "OnBack", 250),
+                ], active=False),
+                node("iOSMenu", [], [], active=False),
+            ], active=False),
+        ]),
+    ])
+
+
+# ------------------------------------------------------------------ gallery
+
+GALLERY_BUTTONS = [
+    ("Curtain", "CURTAIN", "OnCurtainClick"),
+    ("Message", "MESSAGE", "OnMessageClick"),
+    ("Toast", "TOAST", "OnToastClick"),
+    ("Wait", "BUSY", "OnWaitClick"),
+    ("Reward", "REWARD", "OnRewardClick"),
+    ("Popup", "POPUP", "OnPopupClick"),
+    ("Question", "QUESTION", "OnQuestionClick"),
+    ("LongText", "LONG TEXT", "OnLongTextClick"),
+    ("Capture", "CAPTURE", "OnCaptureClick"),
+]
+
+
+def gallery():
+    left_x, top_y, step = -330, 230, 62
+    buttons = []
+    for i, (name, text, method) in enumerate(GALLERY_BUTTONS):
+        buttons.append(node(name, [sprite(ROUND, 320, 52, 2, color=BLUE, sliced=True), box(320, 52),
+                                   button(".", method, duration=0.1)], [
+            node("Label", [label(text, 26, 3, bold=True)]),
+        ], pos=(left_x, top_y - i * step)))
+    message_y = top_y - 1 * step
+
+    list_x, list_y, list_w, list_h = 300, -40, 520, 400
+    # The background is a child: a widget's alpha would fade the texts below it too.
+    row = node("Row", [
+        {"type": "UI_GalleryRow", "title": ref("Panel/List/Grid/Row/Title"),
+         "amount": ref("Panel/List/Grid/Row/Amount"), "badge": ref("Panel/List/Grid/Row/Badge")},
+        box(500, 70), {"type": "UIDragScrollView"},
+    ], [
+        node("Background", [sprite(ROUND, 500, 70, 1, color=[1, 1, 1, 0.12], sliced=True)]),
+        node("Title", [label("Item", 28, 2, pivot=LEFT)], pos=(-230, 0)),
+        node("Amount", [label("0", 26, 2, color=GOLD, pivot=RIGHT)], pos=(180, 0)),
+        node("Badge", [sprite("Image - Star (128)", 40, 40, 3)], pos=(220, 0)),
+    ], pos=(list_x, list_y + list_h / 2 - 40))
+
+    def toggle(name, text, x):
+        return node(name, [sprite("Image - Check Box", 40, 40, 2), box(220, 48, 80, 0),
+                           {"type": "UIToggle", "group": 1, "activeSprite": ref("Panel/" + name + "/Mark"),
+                            "onChange": [{"target": ref("."), "method": "OnListLengthChange"}]}], [
+            node("Mark", [sprite("Image - Check Mark", 40, 40, 3)]),
+            node("Label", [label(text, 24, 3, pivot=LEFT)], pos=(32, 0)),
+        ], pos=(x, 190))
+
+    sections = [node("Section %d" % i, [sprite("Image - Section", 40, 16, 2)], pos=(list_x - 168 + i * 48, -290))
+                for i in range(8)]
+
+    g = node("UI_Gallery", [
+        {"type": "UI_Gallery", "list": ref("Panel/List"), "sections": ref("Panel/Sections"),
+         "badgeColor": ref("Panel/BadgeColor"), "messageAnchor": ref("Panel/MessageAnchor"),
+         "listLength": {"toggles": [ref("Panel/Long"), ref("Panel/Short")]}},
+    ], [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Header", [sprite(PANEL, 1400, 96, 0, sliced=True)], pos=(0, 318)),
+            node("Title", [label("WIDGET GALLERY", 40, 1, color=GOLD, bold=True)], pos=(0, 318)),
+            node("Buttons", [], buttons),
+            node("MessageAnchor", [], pos=(left_x + 170, message_y)),
+            node("ListFrame", [sprite(PANEL, list_w + 60, list_h + 40, 0, sliced=True)], pos=(list_x + 10, list_y)),
+            node("ListTitle", [label("RECYCLING LIST", 28, 1, bold=True)], pos=(list_x, 240)),
+            toggle("Long", "100 ROWS", list_x - 220),
+            toggle("Short", "5 ROWS", list_x + 40),
+            node("List", [
+                {"type": "UIPanel", "clipping": 1, "baseClipRegion": [list_x, list_y, list_w, list_h]},
+                box(list_w, list_h, list_x, list_y),
+                {"type": "UIScrollView", "verticalScrollBar": ref("Panel/Bar"), "movement": 1, "dragEffect": 2},
+                {"type": "UIScrollViewHelper", "uiPanel": ref("Panel/List"), "uiScrollView": ref("Panel/List"),
+                 "itemBase": ref("Panel/List/Grid/Row"), "itemHeight": 80},
+            ], [node("Grid", [], [row])]),
+            node("Bar", [{"type": "UIScrollBar", "foregroundWidget": ref("Panel/Bar/Thumb"),
+                          "backgroundWidget": ref("Panel/Bar/Back")}], [
+                node("Back", [sprite("Frame - Scroll Bar", 10, list_h, 1, color=[1, 1, 1, 0.15], sliced=True)]),
+                node("Thumb", [sprite("Frame - Scroll Bar", 10, list_h, 2, color=GOLD, sliced=True)]),
+            ], pos=(list_x + list_w / 2 + 16, list_y)),
+            node("Sections", [{"type": "UISectionSlider", "updateSections": True, "onColor": GOLD,
+                               "offColor": [0.3, 0.34, 0.42, 1]}], sections),
+            node("Less", [sprite(ROUND, 56, 40, 2, color=BLUE, sliced=True), box(56, 40),
+                          button(".", "OnSectionLess", duration=0.1)],
+                 [node("Label", [label("-", 30, 3, bold=True)])], pos=(list_x - 240, -290)),
+            node("More", [sprite(ROUND, 56, 40, 2, color=BLUE, sliced=True), box(56, 40),
+                          button(".", "OnSectionMore", duration=0.1)],
+                 [node("Label", [label("+", 30, 3, bold=True)])], pos=(list_x + 240, -290)),
+            node("BadgeColor", [{"type": "UITweenColor", "from": [1, 0.85, 0.3, 1], "to": [1, 0.45, 0.1, 1],
+                                 "curve": [{"time": 0, "value": 0, "outTangent": 2},
+                                           {"time": 0.5, "value": 1},
+                                           {"time": 1, "value": 0, "inTangent": -2}],
+                                 "curveTime": 1, "duration": 1.2, "autoPlay": True}]),
+        ]),
+    ])
+    g["components"][0]["uiPanels"] = panels(g)
+    return g
+
+
+def gallery_scene():
+    root = ui_root("UI Root (2D)", 10)
+    g = gallery()
+    rebase(g, "UI Root (2D)/UI_Gallery")
+    root["children"].append(g)
+    return {"objects": [
+        node("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": [0.09, 0.11, 0.16, 1]}],
+             pos=(0, 1.2, -6)),
+        node("Sun", [{"type": "Light", "lightType": 1, "intensity": 0.8}], rotation=(40, -30, 0)),
+        node("Showroom Box", [{"type": "MeshFilter", "primitive": "Cube"},
+                              {"type": "MeshRenderer", "material": {"color": [0.85, 0.42, 0.12]}},
+                              {"type": "ViewRotate", "worldRotation": True, "angle": 25}],
+             pos=(-0.75, 0.9, 0), rotation=(0, 30, 0), scale=(0.7, 0.7, 0.7)),
+        root,
+    ]}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
+    ui = os.path.join(content, "Prefab", "UI")
+    write(os.path.join(ui, "Font", "Bold.json"),
+          {"data": {"type": "UIFont", "fontPath": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}})
+    templates = [ui_root("UI Root (2D)", 10), ui_root("UI Root (3D)", 11), curtain(), message(), toast(), wait(),
+                 product_popup(), popup(), capture()]
+    for t in templates:
+        write(os.path.join(ui, t["name"] + ".json"), {"template": t})
+    write(os.path.join(content, "Scenes", "UIGallery.json"), gallery_scene())
+    print("wrote %d templates and the gallery scene" % len(templates))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,3 @@
+#include "ui/ComponentLinker.h"
+
+REGISTER_COMPONENT(ComponentLinker);

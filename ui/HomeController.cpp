@@ -1,0 +1,5 @@
+#include "ui/HomeController.h"
+
+#include "engine/scene/Content.h"
+
+REGISTER_COMPONENT(HomeController);

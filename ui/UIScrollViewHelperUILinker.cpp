@@ -1,0 +1,3 @@
+#include "ui/UIScrollViewHelperUILinker.h"
+
+REGISTER_COMPONENT(UIScrollViewHelperUILinker);
