@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <map>
 
 #include "app/GameData.h"
 #include "app/GameRealtimeManager.h"
@@ -12,6 +13,7 @@
 #include "app/VariableSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/io/JsonReader.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/UI_Lobby.h"
@@ -62,19 +64,29 @@ bool ParseTime(std::string text, float& out) {
   return res.ec == std::errc() && res.ptr == end && std::isfinite(out);
 }
 
-// Whole amounts of a pending reward; anything else is kept as 0, which pays nothing.
-int RewardAmount(const engine::Json& value) {
-  if (value.is_number_integer()) {
-    auto v = value.get<int64_t>();
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
+// The pending rewards: a JSON object of whole amounts (a text of digits is
+// taken too). A member that holds no amount is kept at 0, which pays nothing,
+// and reported at its member path.
+void ReadPendingRewards(const std::string& text, std::map<std::string, int>& out) {
+  engine::JsonReader reader("preferences key " + GameData::playerPrefsCategory() + "notifyRewardDatas");
+  engine::Json j;
+  if (!reader.Parse(text, j) || !reader.ExpectObject(j)) return;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    auto at = reader.Enter(it.key());
+    int amount = 0;
+    const engine::Json& value = it.value();
+    if (value.is_string()) {
+      const std::string& digits = value.get_ref<const std::string&>();
+      auto res = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
+      if (res.ec != std::errc() || res.ptr != digits.data() + digits.size()) {
+        amount = 0;
+        reader.Error("expected a whole amount, found " + engine::JsonReader::Describe(value));
+      }
+    } else {
+      reader.ReadValue(value, amount);
+    }
+    out[it.key()] = amount;
   }
-  if (value.is_string()) {
-    const std::string& text = value.get_ref<const std::string&>();
-    int v = 0;
-    auto res = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (res.ec == std::errc() && res.ptr == text.data() + text.size()) return v;
-  }
-  return 0;
 }
 
 template <class T>
@@ -302,14 +314,7 @@ void GameData::Load() {
 
   Tool::CategoryScope scope(playerPrefsCategory());
   std::string text = Tool::GetString("notifyRewardDatas", "");
-  if (!text.empty()) {
-    engine::Json j = engine::Json::parse(text, nullptr, false);
-    if (j.is_object()) {
-      for (auto it = j.begin(); it != j.end(); ++it) notifyRewardDatas[it.key()] = RewardAmount(it.value());
-    } else {
-      engine::Debug::LogWarning("game data: \"notifyRewardDatas\" holds no JSON object; no rewards are pending");
-    }
-  }
+  if (!text.empty()) ReadPendingRewards(text, notifyRewardDatas);
 
   text = Tool::GetString("oilDatas", "");
   size_t at = 0;

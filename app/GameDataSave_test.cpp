@@ -348,6 +348,7 @@ TEST_F(GameDataSaveTest, PendingRewardsAreAJsonObjectOfAmounts) {
   };
   for (const Case& c : std::vector<Case>{{"{\"coin\":5000,\"oil\":10}", {{"coin", 5000}, {"oil", 10}}},
                                          {"{\"helmet\":\"3\"}", {{"helmet", 3}}},
+                                         {"{\"coin\":7,\"oil\":true}", {{"coin", 7}, {"oil", 0}}},
                                          {"[1, 2]", {}},
                                          {"{\"coin\":", {}},
                                          {"", {}}}) {
@@ -355,6 +356,9 @@ TEST_F(GameDataSaveTest, PendingRewardsAreAJsonObjectOfAmounts) {
     d.Load();
     EXPECT_EQ(d.notifyRewardDatas, c.expected) << c.text;
   }
+  EXPECT_TRUE(HasLog(engine::LogType::Error,
+                     "preferences key [GameData] notifyRewardDatas: oil: expected a whole number, found true"));
+  EXPECT_TRUE(HasLog(engine::LogType::Error, "[GameData] notifyRewardDatas: expected an object"));
   d.SaveNotifyReward();
   EXPECT_EQ(StoredText("notifyRewardDatas"), "{}");
 }

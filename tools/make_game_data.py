@@ -269,6 +269,7 @@ def game_data():
          "defaultHelpMailURL": "mailto:help@quindle.example",
          "defaultPrivacyPolicyURL": "https://quindle.example/privacy",
          "defaultFacebookURL": "https://quindle.example/community",
+         "defaultFont": asset("Prefab/UI/Font/Bold"),
          "defaultSpeedUnit": 0}
     d.update(items())
     return {"data": d}
