@@ -93,7 +93,10 @@ class GameDataSaveTest : public GameDataTest {
       WriteAll(DumpFile("saved"), Dump(Data()));
       if (after) after(Data());
     });
-    ASSERT_TRUE(WIFEXITED(status) || (after && WIFSIGNALED(status))) << status;
+    if (after)
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "killed inside the save: " << status;
+    else
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
   // This process takes the place of a new run of the game.
   std::string LoadInNewRun() {
@@ -188,10 +191,10 @@ TEST_F(GameDataSaveTest, EverySavedValueReadsBackAfterAProcessRestart) {
 TEST_F(GameDataSaveTest, AKillInTheMiddleOfASaveLeavesTheLastWholeSave) {
   PlayInChild([](GameData& d) {
     PlayerPrefs::SetRowWrittenHook([](int written) {
-      if (written == 40) kill(getpid(), SIGKILL);
+      if (written == 4) kill(getpid(), SIGKILL);
     });
     // A change of many writes and a full save in one transaction, whose one
-    // flush is cut off after 40 rows.
+    // flush is cut off after 4 of the rows it writes.
     PlayerPrefsTool::Save([&] {
       d.coin.set_value(1);
       d.AddPurchaseSuit(3);

@@ -1,5 +1,6 @@
 #include "app/PlayerPrefsTool.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <unordered_set>
@@ -131,14 +132,26 @@ void PlayerPrefsTool::SaveEncryption(const std::string& fullKey, const char* typ
   _secretKeyIndex = (_secretKeyIndex + 1) % 5;
 }
 
+bool PlayerPrefsTool::EncryptionMatches(const std::string& fullKey, const char* typeTag,
+                                         const std::string& valueText) {
+  std::string aKey = fullKey + "_A";
+  if (!PlayerPrefs::HasKey(aKey)) return false;
+  int i = PlayerPrefs::GetInt(fullKey + "_B", 0);
+  return i >= 0 && i < 5 && PlayerPrefs::GetString(aKey) == GetEncryptionA(typeTag, i, valueText);
+}
+
+// A write of the value already stored, with check entries that still match,
+// changes nothing; leaving it out keeps a full save of a mostly unchanged game
+// to the few rows that did change.
+bool PlayerPrefsTool::AlreadyStored(const std::string& fullKey, bool sameValue, const char* typeTag,
+                                    const std::string& valueText) {
+  return encryptionLock == 0 && sameValue && EncryptionMatches(fullKey, typeTag, valueText);
+}
+
 bool PlayerPrefsTool::CheckEncryption(const std::string& fullKey, const char* typeTag, const std::string& valueText) {
   if (encryptionLock != 0) return true;
   std::string aKey = fullKey + "_A";
-  bool passed = false;
-  if (PlayerPrefs::HasKey(aKey)) {
-    int i = PlayerPrefs::GetInt(fullKey + "_B", 0);
-    passed = i >= 0 && i < 5 && PlayerPrefs::GetString(aKey) == GetEncryptionA(typeTag, i, valueText);
-  }
+  bool passed = EncryptionMatches(fullKey, typeTag, valueText);
   // A key never written has neither entry; anything else that fails was changed
   // outside the game (or torn), and the player should be able to see why a
   // balance went back to its default.
@@ -171,8 +184,11 @@ int PlayerPrefsTool::GetInt(const std::string& key, int defaultValue) {
 void PlayerPrefsTool::SetInt(const std::string& key, int value) {
   if (!CanWrite()) return;
   std::string full = FullKey(key);
+  std::string text = std::to_string(value);
+  bool same = PlayerPrefs::HasKey(full) && PlayerPrefs::GetInt(full, ~value) == value;
+  if (AlreadyStored(full, same, "int", text)) return;
   PlayerPrefs::SetInt(full, value);
-  SaveEncryption(full, "int", std::to_string(value));
+  SaveEncryption(full, "int", text);
 }
 
 float PlayerPrefsTool::GetFloat(const std::string& key, float defaultValue) {
@@ -183,8 +199,12 @@ float PlayerPrefsTool::GetFloat(const std::string& key, float defaultValue) {
 void PlayerPrefsTool::SetFloat(const std::string& key, float value) {
   if (!CanWrite()) return;
   std::string full = FullKey(key);
+  std::string text = FloatValueText(value);
+  bool same = PlayerPrefs::HasKey(full) &&
+              std::bit_cast<uint32_t>(PlayerPrefs::GetFloat(full, 0.0f)) == std::bit_cast<uint32_t>(value);
+  if (AlreadyStored(full, same, "float", text)) return;
   PlayerPrefs::SetFloat(full, value);
-  SaveEncryption(full, "float", FloatValueText(value));
+  SaveEncryption(full, "float", text);
 }
 
 std::string PlayerPrefsTool::GetGuardedText(const std::string& key, const std::string& platformDefault,
@@ -203,6 +223,8 @@ std::string PlayerPrefsTool::GetString(const std::string& key, const std::string
 void PlayerPrefsTool::SetString(const std::string& key, const std::string& value) {
   if (!CanWrite()) return;
   std::string full = FullKey(key);
+  bool same = PlayerPrefs::HasKey(full) && PlayerPrefs::GetString(full, std::string()) == value;
+  if (AlreadyStored(full, same, "string", value)) return;
   PlayerPrefs::SetString(full, value);
   SaveEncryption(full, "string", value);
 }

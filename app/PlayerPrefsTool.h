@@ -155,6 +155,9 @@ class PlayerPrefsTool {
   static bool CanWrite();
   static void SaveEncryption(const std::string& fullKey, const char* typeTag, const std::string& valueText);
   static bool CheckEncryption(const std::string& fullKey, const char* typeTag, const std::string& valueText);
+  static bool EncryptionMatches(const std::string& fullKey, const char* typeTag, const std::string& valueText);
+  static bool AlreadyStored(const std::string& fullKey, bool sameValue, const char* typeTag,
+                            const std::string& valueText);
   static void DeleteEncryption(const std::string& fullKey);
   static void ReportRejected(const std::string& fullKey);
   static std::string GetGuardedText(const std::string& key, const std::string& platformDefault, bool& passed);

@@ -299,3 +299,29 @@ TEST_F(PlayerPrefsToolTest, GuardedFloatsWithoutAnOrdinaryValueSurviveARestart) 
   EXPECT_EQ(PlayerPrefsTool::GetFloat("low", 1.0f), -std::numeric_limits<float>::infinity());
   EXPECT_EQ(CountLogs("fails its check"), 0);
 }
+
+// Writing a value that is stored already, with check entries that match,
+// changes nothing: no rows for the next flush and no salt used.
+TEST_F(PlayerPrefsToolTest, AnUnchangedGuardedValueIsNotWrittenAgain) {
+  PlayerPrefsTool::SetInt("coin", 5);
+  PlayerPrefsTool::SetString("name", "Rider");
+  ASSERT_TRUE(PlayerPrefs::Save());
+  int index = PlayerPrefsTool::_secretKeyIndex;
+  int rows = 0;
+  PlayerPrefs::SetRowWrittenHook([&rows](int) { ++rows; });
+  PlayerPrefsTool::SetInt("coin", 5);
+  PlayerPrefsTool::SetString("name", "Rider");
+  EXPECT_EQ(PlayerPrefsTool::_secretKeyIndex, index);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(rows, 0);
+
+  // An edited check entry is written again, so the value reads once more.
+  PlayerPrefs::SetString("[P] coin_A", "0123");
+  PlayerPrefsTool::SetInt("coin", 5);
+  EXPECT_EQ(PlayerPrefsTool::GetInt("coin", 0), 5);
+  EXPECT_EQ(PlayerPrefsTool::_secretKeyIndex, (index + 1) % 5);
+  // Floats within the same thousandth share a digest, but their bits differ.
+  PlayerPrefsTool::SetFloat("f", 0.0015f);
+  PlayerPrefsTool::SetFloat("f", 0.0019f);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("[P] f"), 0.0019f);
+}

@@ -115,7 +115,10 @@ void EnsureLoaded(Store& s) {
     return;
   }
   sqlite3_busy_timeout(s.db, 2000);
-  Exec(s.db, "PRAGMA synchronous=FULL");
+  // A write-ahead log: a commit is whole or absent after a kill, and needs no
+  // wait for the disk (a power cut can lose the last saves, never tear one).
+  Exec(s.db, "PRAGMA journal_mode=WAL");
+  Exec(s.db, "PRAGMA synchronous=NORMAL");
   if (!Exec(s.db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
                   "ival INTEGER, fval REAL, sval TEXT)"))
     return;
@@ -146,11 +149,25 @@ void EnsureLoaded(Store& s) {
   sqlite3_finalize(st);
 }
 
+// The same value of the same type; floats by their bits (so -0.0 is not 0.0).
+bool SameValue(const Value& a, const Value& b) {
+  if (a.index() != b.index()) return false;
+  if (auto* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
+// A value written again unchanged is no change for the next save to write.
 void Put(const std::string& key, Value v) {
   Store& s = S();
   std::lock_guard<std::mutex> lock(s.mutex);
   EnsureLoaded(s);
-  s.values[key] = std::move(v);
+  auto it = s.values.find(key);
+  if (it != s.values.end()) {
+    if (SameValue(it->second, v)) return;
+    it->second = std::move(v);
+  } else {
+    s.values.emplace(key, std::move(v));
+  }
   s.dirty.insert(key);
   s.deleted.erase(key);
 }

@@ -1,6 +1,7 @@
 // The platform preferences store: typed integer, float and text values kept in
 // memory and written to a SQLite file in the data folder by Save(), in one
-// transaction, so a kill at any moment leaves the last saved state whole.
+// transaction, so a kill at any moment leaves the last saved state whole; only
+// the values changed since the last save are written.
 // Floats come back bit for bit (NaN, infinities and -0.0 included); a row the
 // store cannot read (a damaged or hand-edited file) is skipped and reported in
 // one log line, and the other rows are kept.

@@ -181,3 +181,27 @@ TEST_F(PlayerPrefsTest, AFileThatIsNoDatabaseKeepsValuesInMemory) {
   EXPECT_FALSE(PlayerPrefs::Save());
   EXPECT_TRUE(HasLog(LogType::Error, "preferences: "));
 }
+
+TEST_F(PlayerPrefsTest, OnlyValuesThatChangedAreWrittenBySave) {
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::SetFloat("f", 0.0f);
+  PlayerPrefs::SetString("s", "x");
+  ASSERT_TRUE(PlayerPrefs::Save());
+  int rows = 0;
+  PlayerPrefs::SetRowWrittenHook([&rows](int) { ++rows; });
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::SetFloat("f", 0.0f);
+  PlayerPrefs::SetString("s", "x");
+  int saves = PlayerPrefs::saveCount();
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(rows, 0);
+  EXPECT_EQ(PlayerPrefs::saveCount(), saves) << "nothing to write, no transaction";
+  PlayerPrefs::SetFloat("f", -0.0f);  // the same number, other bits
+  PlayerPrefs::SetInt("a", 2);
+  PlayerPrefs::SetString("a2", "new");
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(rows, 3);
+  PlayerPrefs::Close();
+  EXPECT_TRUE(std::signbit(PlayerPrefs::GetFloat("f", 1.0f)));
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+}
