@@ -54,21 +54,45 @@ GameData* SetUpGame() {
   return d;
 }
 
+// Every value of the game changed, or (range 0) only the coins, as a quit
+// after a stay in the lobby.
+void ChangeEverything(GameData& d, int n) {
+  for (intItemData* item : {&d.level, &d.experience, &d.coin, &d.oil, &d.mileage, &d.upgradeSpeedPiece,
+                            &d.upgradeTorquePiece, &d.upgradeCurvePiece, &d.upgradeBrakePiece})
+    item->set_value(10 + n % 2);
+  for (TimeItemData* item : {&d.helmet, &d.worldRecord, &d.oil_UpgradePieceAdvertise, &d.helmetAdvertise,
+                             &d.engineOilAdvertise, &d.iOS_engineOilAdvertise, &d.tireAdvertise,
+                             &d.iOS_tireAdvertise, &d.worldRecordAdvertise})
+    item->set_value(n % 2);
+  for (auto& bike : d.purchaseMotorbikes) bike.mileage = bike.mileageAfterTireChange = n;
+  for (auto& group : d.campaignGroupDatas)
+    for (auto* tier : {&group.amateurs, &group.pros, &group.championships})
+      for (auto& race : *tier) race.star = 1 + n % 2;
+  for (auto& pack : d.oilDatas) pack.try_ = pack.maxTry == -1 ? -1 : n % 2;
+  for (auto& [name, record] : d.lapTimeDatas) record.totalLapTimes[0].set_time(79.0f - static_cast<float>(n % 2));
+}
+
 void BM_GameDataSave(benchmark::State& state) {
   GameData* d = SetUpGame();
   if (!d) {
     state.SkipWithError("the game data does not load");
     return;
   }
-  int coin = 1000;
+  int n = 0;
   for (auto _ : state) {
-    d->coin.set_value(++coin);
+    ++n;
+    if (state.range(0) == 0)
+      d->coin.set_value(1000 + n);
+    else
+      PlayerPrefsTool::Save([&] {
+        ChangeEverything(*d, n);
+        return true;
+      });
     d->Save();
   }
-  state.counters["flushes"] = PlayerPrefs::saveCount();
   ResetEngine();
 }
-BENCHMARK(BM_GameDataSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameDataSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A launch's load: the database read from the file and every value checked,
 // the text records parsed, the selected motorbike, rider, suit and helmet built.
