@@ -738,6 +738,20 @@ class GameData : public EasyDataAsset<GameData> {
   bool isNewRiderProduct() const { return AnyNew(riderDatas); }
   bool isNewSuitProduct() const { return AnyNew(suitDatas); }
   bool isNewHelmetProduct() const { return AnyNew(platformHelmetDatas); }
+  // Every campaign race in the order the stars are stored in: group by group,
+  // the amateurs, then the pros, then the championships.
+  template <class F>
+  void ForEachCampaignRace(F&& fn) {
+    for (CampaignGroupData& g : campaignGroupDatas)
+      for (auto* tier : {&g.amateurs, &g.pros, &g.championships})
+        for (CampaignData& race : *tier) fn(race);
+  }
+  template <class F>
+  void ForEachCampaignRace(F&& fn) const {
+    for (const CampaignGroupData& g : campaignGroupDatas)
+      for (const auto* tier : {&g.amateurs, &g.pros, &g.championships})
+        for (const CampaignData& race : *tier) fn(race);
+  }
   // The highest group with a race that is not locked, -1 when none.
   int lastOpenCampaignGroupIndex();
   static int GetLastOpenCampaignIndex(const std::vector<CampaignData>& races);
@@ -906,7 +920,8 @@ class GameData : public EasyDataAsset<GameData> {
   // Appends, sorts by catalogue position and moves `selected` with its entry;
   // the position of the last entry of that ID.
   template <class T>
-  static int AddSorted(std::vector<T>& list, int ID, int dataIndex, int& selected);
+  int AddPurchaseItem(std::vector<T>& list, int ID, int dataIndex, int& selected, void (GameData::*saveList)(),
+                      void (GameData::*saveIndex)());
   const LocalizeData* FindLocalize(const std::string& language) const;
   // The draw of the class walk: every motorbike (or oil) of the class lowers n by one.
   template <class T>

@@ -302,25 +302,32 @@ PerformanceData* GameData::Best(const std::vector<engine::Ref<PerformanceData>>&
 
 // --------------------------------------------------------------- buying
 
+// Appends, sorts by catalogue position and moves the selection with its entry,
+// then saves the list and the selection in one transaction.
 template <class T>
-int GameData::AddSorted(std::vector<T>& list, int ID, int dataIndex, int& selected) {
-  T item;
-  item.ID = ID;
-  item.dataIndex = dataIndex;
-  list.push_back(item);
-  std::vector<std::pair<T, int>> tagged;
-  for (size_t i = 0; i < list.size(); ++i) tagged.emplace_back(list[i], static_cast<int>(i));
-  std::stable_sort(tagged.begin(), tagged.end(),
-                   [](const auto& a, const auto& b) { return a.first.dataIndex < b.first.dataIndex; });
-  int newSelected = -1;
-  for (size_t i = 0; i < tagged.size(); ++i) {
-    list[i] = tagged[i].first;
-    if (tagged[i].second == selected) newSelected = static_cast<int>(i);
-  }
-  if (selected >= 0) selected = newSelected;
+int GameData::AddPurchaseItem(std::vector<T>& list, int ID, int dataIndex, int& selected, void (GameData::*saveList)(),
+                              void (GameData::*saveIndex)()) {
   int last = -1;
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].ID == ID) last = static_cast<int>(i);
+  PlayerPrefsTool::Save([&] {
+    T item;
+    item.ID = ID;
+    item.dataIndex = dataIndex;
+    list.push_back(item);
+    std::vector<std::pair<T, int>> tagged;
+    for (size_t i = 0; i < list.size(); ++i) tagged.emplace_back(list[i], static_cast<int>(i));
+    std::stable_sort(tagged.begin(), tagged.end(),
+                     [](const auto& x, const auto& y) { return x.first.dataIndex < y.first.dataIndex; });
+    int newSelected = -1;
+    for (size_t i = 0; i < tagged.size(); ++i) {
+      list[i] = tagged[i].first;
+      if (tagged[i].second == selected) newSelected = static_cast<int>(i);
+      if (list[i].ID == ID) last = static_cast<int>(i);
+    }
+    if (selected >= 0) selected = newSelected;
+    (this->*saveList)();
+    (this->*saveIndex)();
+    return true;
+  });
   return last;
 }
 
@@ -338,36 +345,18 @@ int GameData::AddPurchaseMotorbike(int ID, int engineOilID, int tireID) {
 }
 
 int GameData::AddPurchaseRider(int ID) {
-  int last = -1;
-  PlayerPrefsTool::Save([&] {
-    last = AddSorted(purchaseRiders, ID, GetRiderDataIndex(ID), _selectPurchaseRiderIndex);
-    SavePurchaseRiders();
-    SaveSelectPurchaseRiderIndex();
-    return true;
-  });
-  return last;
+  return AddPurchaseItem(purchaseRiders, ID, GetRiderDataIndex(ID), _selectPurchaseRiderIndex,
+                         &GameData::SavePurchaseRiders, &GameData::SaveSelectPurchaseRiderIndex);
 }
 
 int GameData::AddPurchaseSuit(int ID) {
-  int last = -1;
-  PlayerPrefsTool::Save([&] {
-    last = AddSorted(purchaseSuits, ID, GetSuitDataIndex(ID), _selectPurchaseSuitIndex);
-    SavePurchaseSuits();
-    SaveSelectPurchaseSuitIndex();
-    return true;
-  });
-  return last;
+  return AddPurchaseItem(purchaseSuits, ID, GetSuitDataIndex(ID), _selectPurchaseSuitIndex,
+                         &GameData::SavePurchaseSuits, &GameData::SaveSelectPurchaseSuitIndex);
 }
 
 int GameData::AddPurchaseHelmet(int ID) {
-  int last = -1;
-  PlayerPrefsTool::Save([&] {
-    last = AddSorted(purchaseHelmets, ID, GetHelmetDataIndex(ID), _selectPurchaseHelmetIndex);
-    SavePurchaseHelmets();
-    SaveSelectPurchaseHelmetIndex();
-    return true;
-  });
-  return last;
+  return AddPurchaseItem(purchaseHelmets, ID, GetHelmetDataIndex(ID), _selectPurchaseHelmetIndex,
+                         &GameData::SavePurchaseHelmets, &GameData::SaveSelectPurchaseHelmetIndex);
 }
 
 bool GameData::ContainsPurchaseMotorbike(int ID) const { return Contains(purchaseMotorbikes, ID); }

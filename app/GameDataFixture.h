@@ -90,9 +90,7 @@ class GameDataTest : public engine::EngineTest {
     o << "\nevents";
     for (const auto& e : d.eventDatas) o << " " << static_cast<int>(e.state);
     o << "\nstars";
-    for (const auto& g : d.campaignGroupDatas)
-      for (const auto* tier : {&g.amateurs, &g.pros, &g.championships})
-        for (const auto& race : *tier) o << " " << race.star;
+    d.ForEachCampaignRace([&o](const GameData::CampaignData& race) { o << " " << race.star; });
     o << "\n";
     for (const auto& [name, record] : d.lapTimeDatas)
       if (!record.totalLapTimes.empty()) o << "times " << name << ":" << record.ToSaveString() << "\n";

@@ -115,9 +115,7 @@ void GameData::ResearchCampaign() {
 }
 
 void GameData::UnlockCampaign() {
-  for (CampaignGroupData& group : campaignGroupDatas)
-    for (auto* tier : {&group.amateurs, &group.pros, &group.championships})
-      for (CampaignData& race : *tier) race.star = 0;
+  ForEachCampaignRace([](CampaignData& race) { race.star = 0; });
 }
 
 // ----------------------------------------------------------------- events

@@ -229,9 +229,7 @@ void GameData::Initialize(bool destroy) {
   // The reward list points at events whose states go back to None here.
   showRewardEventDatas.clear();
   for (EventData& event : eventDatas) event.state = EventState::None;
-  for (CampaignGroupData& group : campaignGroupDatas)
-    for (auto* tier : {&group.amateurs, &group.pros, &group.championships})
-      for (CampaignData& race : *tier) race.star = -1;
+  ForEachCampaignRace([](CampaignData& race) { race.star = -1; });
   if (!campaignGroupDatas.empty() && !campaignGroupDatas[0].amateurs.empty()) campaignGroupDatas[0].amateurs[0].star = 0;
   RefillOilBag();
   LeaderboardHelper* leaderboards = LeaderboardHelper::instance();
@@ -332,12 +330,9 @@ void GameData::Load() {
 
   text = Tool::GetString("campaignDatas", "");
   size_t n = 0;
-  for (CampaignGroupData& group : campaignGroupDatas)
-    for (auto* tier : {&group.amateurs, &group.pros, &group.championships})
-      for (CampaignData& race : *tier) {
-        if (n >= text.size()) break;
-        race.star = ReadChar(text[n++]);
-      }
+  ForEachCampaignRace([&](CampaignData& race) {
+    if (n < text.size()) race.star = ReadChar(text[n++]);
+  });
 
   lapTimeDatas.clear();
   text = Tool::GetString("lapTimeDatas", "");
@@ -456,9 +451,7 @@ void GameData::SaveEvent() {
 
 void GameData::SaveCampaign() {
   std::string text;
-  for (const CampaignGroupData& group : campaignGroupDatas)
-    for (const auto* tier : {&group.amateurs, &group.pros, &group.championships})
-      for (const CampaignData& race : *tier) text += WriteDigit(race.star);
+  ForEachCampaignRace([&text](const CampaignData& race) { text += WriteDigit(race.star); });
   SaveText("campaignDatas", text);
 }
 

@@ -137,12 +137,10 @@ TEST_F(GameDataSaveTest, AFreshGameHasTheStartingEquipmentSelectedAndTheFirstRac
   EXPECT_EQ(d.selectHelmet->transform()->parent()->gameObject()->name(), "HelmetPosition");
   EXPECT_EQ(d.campaignGroupDatas[0].amateurs[0].star, 0);
   int locked = 0, races = 0;
-  for (const auto& g : d.campaignGroupDatas)
-    for (const auto* tier : {&g.amateurs, &g.pros, &g.championships})
-      for (const auto& race : *tier) {
-        ++races;
-        locked += race.star == -1;
-      }
+  d.ForEachCampaignRace([&](const GameData::CampaignData& race) {
+    ++races;
+    locked += race.star == -1;
+  });
   EXPECT_EQ(locked, races - 1);
   for (const auto& pack : d.oilDatas) EXPECT_EQ(pack.try_, pack.maxTry);
   for (const auto& e : d.eventDatas) EXPECT_EQ(e.state, GameData::EventState::None);
@@ -279,9 +277,7 @@ TEST_F(GameDataSaveTest, CampaignStarsArePackedOneCharacterPerRaceInGroupAndTier
   Store("campaignDatas", "31-");
   d.Load();
   std::vector<int> stars;
-  for (const auto& g : d.campaignGroupDatas)
-    for (const auto* tier : {&g.amateurs, &g.pros, &g.championships})
-      for (const auto& race : *tier) stars.push_back(race.star);
+  d.ForEachCampaignRace([&stars](const GameData::CampaignData& race) { stars.push_back(race.star); });
   EXPECT_EQ(stars, (std::vector<int>{3, 1, -1, -1, -1, -1, -1, -1}));
 }
 

@@ -38,9 +38,7 @@ GameData* SetUpGame() {
   d->AddUpgradeTorqueLevel(5);
   d->AddExperience(20000);
   d->AddMileage(1500000, false);
-  for (auto& group : d->campaignGroupDatas)
-    for (auto* tier : {&group.amateurs, &group.pros, &group.championships})
-      for (auto& race : *tier) race.star = 2;
+  d->ForEachCampaignRace([](GameData::CampaignData& race) { race.star = 2; });
   for (int i = 0; i < 6; ++i) d->eventDatas[static_cast<size_t>(i)].state = GameData::EventState::Achieve;
   d->notifyRewardDatas = {{"coin", 5000}, {"oil", 10}};
   for (int r = 0; r < 20; ++r) {
@@ -65,9 +63,7 @@ void ChangeEverything(GameData& d, int n) {
                              &d.iOS_tireAdvertise, &d.worldRecordAdvertise})
     item->set_value(n % 2);
   for (auto& bike : d.purchaseMotorbikes) bike.mileage = bike.mileageAfterTireChange = n;
-  for (auto& group : d.campaignGroupDatas)
-    for (auto* tier : {&group.amateurs, &group.pros, &group.championships})
-      for (auto& race : *tier) race.star = 1 + n % 2;
+  d.ForEachCampaignRace([n](GameData::CampaignData& race) { race.star = 1 + n % 2; });
   for (auto& pack : d.oilDatas) pack.try_ = pack.maxTry == -1 ? -1 : n % 2;
   for (auto& [name, record] : d.lapTimeDatas) record.totalLapTimes[0].set_time(79.0f - static_cast<float>(n % 2));
 }
