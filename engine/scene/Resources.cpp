@@ -313,7 +313,7 @@ GameObject* Resources::TemplateRoot(const Prefab* prefab) {
   }
   world.ResumeHooks();
   if (!go) return nullptr;
-  world.DontDestroyOnLoad(go);
+  world.KeepAsTemplate(go);
   std::erase_if(roots, [prefab](const TemplateRootEntry& e) { return e.prefab == prefab; });
   roots.push_back({prefab, go});
   return go;

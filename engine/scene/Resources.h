@@ -73,10 +73,11 @@ void Destroy(Object* obj, float delay = 0);
 void DestroyImmediate(Object* obj);
 void DontDestroyOnLoad(Object* obj);
 
+// The searches leave out the builds of templates (Resources::TemplateRoot).
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   for (GameObject* go : World::Get().objects())
-    if (!go->destroyed() && (includeInactive || go->activeInHierarchy()))
+    if (!go->destroyed() && go->sceneHandle() != World::kTemplateHandle && (includeInactive || go->activeInHierarchy()))
       if (T* t = go->GetComponent<T>(); t && (includeInactive || t->enabled())) return t;
   return nullptr;
 }
@@ -84,7 +85,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   for (GameObject* go : World::Get().objects())
-    if (!go->destroyed() && (includeInactive || go->activeInHierarchy())) {
+    if (!go->destroyed() && go->sceneHandle() != World::kTemplateHandle && (includeInactive || go->activeInHierarchy())) {
       std::vector<T*> mine;
       go->GetComponents(mine);
       for (T* t : mine)

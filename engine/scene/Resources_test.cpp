@@ -306,6 +306,7 @@ TEST_F(ContentTest, ReferencesToATemplatesComponentReachItsOneInactiveBuild) {
   EXPECT_FALSE(record->gameObject()->activeSelf());
   EXPECT_FALSE(record->awakeSawTarget) << "never woken";
   EXPECT_EQ(GameObject::Find("Coin"), nullptr) << "not found among the live objects";
+  EXPECT_TRUE(FindObjectsOfType<Spinner>(true).empty()) << "nor among the inactive ones";
 
   // It survives a scene change, and cloning it builds from the template: active and woken.
   WriteContent("Scenes/Other.json", R"({"objects": [{"name": "Marker"}]})");
