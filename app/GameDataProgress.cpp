@@ -191,11 +191,16 @@ bool GameData::ProcessNotifyReward(std::string& picture, int& amount) {
   picture.clear();
   amount = 0;
   if (notifyRewardDatas.empty()) return false;
+  // An entry that cannot be paid is dropped too, even one without a kind, so
+  // it never holds back the rewards queued behind it.
   auto first = notifyRewardDatas.begin();
-  if (first->first.empty()) return false;
   const std::string kind = first->first;
   amount = first->second;
   notifyRewardDatas.erase(first);
+  if (kind.empty()) {
+    amount = 0;
+    return false;
+  }
   if (amount <= 0) return false;
   intItemData* item = kind == "coin" ? &coin : (kind == "oil" ? &oil : nullptr);
   if (!item && kind != "helmet") return false;

@@ -272,6 +272,7 @@ TEST_F(GameDataProgressTest, NotificationRewardsArePaidOneAtATimeAndBadOnesDropp
                                          {"oil", 10, true, "(Oil) 10", coin0, oil0 + 10, helmet0},
                                          {"helmet", 3, true, "(Play Helmet) 5", coin0, oil0, helmet0 + 3},
                                          {"gem", 5, false, "", coin0, oil0, helmet0},
+                                         {"", 5, false, "", coin0, oil0, helmet0},
                                          {"oil", -4, false, "", coin0, oil0, helmet0}}) {
     d.coin.set_value(coin0);
     d.oil.set_value(oil0);
