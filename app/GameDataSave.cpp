@@ -89,6 +89,15 @@ void ReadPendingRewards(const std::string& text, std::map<std::string, int>& out
   }
 }
 
+// The stored selection at its entry's place in the list without the dropped
+// entries (keptAt: the new place of every stored entry, -1 when dropped); the
+// first entry when the stored index is outside the list or its entry was dropped.
+int KeptIndex(int stored, const std::vector<int>& keptAt) {
+  if (stored < 0 || stored >= static_cast<int>(keptAt.size())) return 0;
+  int kept = keptAt[static_cast<size_t>(stored)];
+  return kept < 0 ? 0 : kept;
+}
+
 template <class T>
 void LoadPurchaseItems(GameData& data, const std::string& key, std::vector<T>& list, int defaultID,
                        const std::string& indexKey, int (GameData::*dataIndexOf)(int) const,
@@ -101,13 +110,16 @@ void LoadPurchaseItems(GameData& data, const std::string& key, std::vector<T>& l
     return item;
   });
   list.clear();
+  std::vector<int> keptAt;
   for (T& item : stored) {
     item.dataIndex = (data.*dataIndexOf)(item.ID);
     if (item.dataIndex == -1) {
       engine::Debug::LogWarning("game data: an owned item of \"" + key + "\" with ID " + std::to_string(item.ID) +
                                 " is not in the catalogue; it is dropped");
+      keptAt.push_back(-1);
       continue;
     }
+    keptAt.push_back(static_cast<int>(list.size()));
     list.push_back(item);
   }
   if (list.empty()) {
@@ -116,9 +128,7 @@ void LoadPurchaseItems(GameData& data, const std::string& key, std::vector<T>& l
     item.dataIndex = (data.*dataIndexOf)(defaultID);
     list.push_back(item);
   }
-  int index = Tool::GetInt(indexKey, 0);
-  if (index < 0 || index >= static_cast<int>(list.size())) index = 0;
-  (data.*select)(index);
+  (data.*select)(KeptIndex(Tool::GetInt(indexKey, 0), keptAt));
 }
 
 template <class T>
@@ -288,20 +298,21 @@ void GameData::Load() {
       return m;
     });
     purchaseMotorbikes.clear();
+    std::vector<int> keptAt;
     for (PurchaseMotorbike& m : stored) {
       m.Lookup(*this);
       if (m.dataIndex == -1) {
         engine::Debug::LogWarning("game data: an owned motorbike with ID " + std::to_string(m.ID) +
                                   " is not in the catalogue; it is dropped");
+        keptAt.push_back(-1);
         continue;
       }
+      keptAt.push_back(static_cast<int>(purchaseMotorbikes.size()));
       purchaseMotorbikes.push_back(m);
     }
     if (purchaseMotorbikes.empty())
       purchaseMotorbikes.emplace_back(*this, DEFAULT_MOTORBIKE_ID, DEFAULT_ENGINE_OIL_ID, DEFAULT_TIRE_ID);
-    int index = Tool::GetInt("selectPurchaseMotorbikeIndex", 0);
-    if (index < 0 || index >= static_cast<int>(purchaseMotorbikes.size())) index = 0;
-    set_selectPurchaseMotorbikeIndex(index);
+    set_selectPurchaseMotorbikeIndex(KeptIndex(Tool::GetInt("selectPurchaseMotorbikeIndex", 0), keptAt));
   }
   LoadPurchaseItems(*this, "purchaseRiders", purchaseRiders, DEFAULT_RIDER_ID, "selectPurchaseRiderIndex",
                     &GameData::GetRiderDataIndex, &GameData::set_selectPurchaseRiderIndex);

@@ -326,10 +326,16 @@ TEST_F(GameDataSaveTest, OwnedItemsMissingFromTheCatalogueAreDroppedWithALog) {
   d.Load();
   ASSERT_EQ(d.purchaseMotorbikes.size(), 2u);
   EXPECT_EQ(d.purchaseMotorbikes[1].ID, 3);
-  EXPECT_EQ(d.selectPurchaseMotorbikeIndex(), 0) << "index 2 is past the shorter list";
+  EXPECT_EQ(d.selectPurchaseMotorbikeIndex(), 1) << "the selected bike stays selected at its new place";
+  ASSERT_TRUE(d.selectMotorbike);
+  EXPECT_EQ(d.selectMotorbike->gameObject()->name(), "Motorbike_05");
   EXPECT_EQ(d.purchaseSuits.size(), 1u);
+  EXPECT_EQ(d.selectPurchaseSuitIndex(), 0);
   EXPECT_TRUE(HasLog(engine::LogType::Warning, "motorbike with ID 99 is not in the catalogue"));
   EXPECT_TRUE(HasLog(engine::LogType::Warning, "with ID 42 is not in the catalogue"));
+  Store("selectPurchaseMotorbikeIndex", 1);
+  d.Load();
+  EXPECT_EQ(d.selectPurchaseMotorbikeIndex(), 0) << "the selected bike itself was dropped";
 
   // With nothing owned left, the starting item comes back.
   Store("purchaseRiders.Count", 1);
