@@ -1,6 +1,7 @@
 #include "app/GameRealtimeManager.h"
 
 #include "app/GameController.h"
+#include "app/GameData.h"
 #include "app/GameSetting.h"
 #include "app/PlayerPrefsTool.h"
 #include "core/AudioController.h"
@@ -26,6 +27,7 @@ void GameRealtimeManager::Awake() { mainThread = std::this_thread::get_id(); }
 void GameRealtimeManager::SaveAll() {
   PlayerPrefsTool::Save([] {
     if (GameSetting* setting = Settings()) setting->Save();
+    if (GameData* data = GameData::instance.get()) data->Save();
     return true;
   });
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameController.h"
+#include "app/GameData.h"
 #include "app/GameSetting.h"
 #include "core/AudioController.h"
 #include "engine/core/Application.h"
@@ -46,6 +47,7 @@ class GameRealtimeManagerTest : public UITest {
 TEST_F(GameRealtimeManagerTest, APauseInTheLobbyMutesAndSavesAndTheResumeUnmutes) {
   EXPECT_EQ(manager->gameObject()->sceneHandle(), engine::World::kDontDestroyOnLoadHandle);
   Settings().camera = GameSetting::Camera::Wide;
+  GameData::instance->notifyRewardDatas["coin"] = 250;  // written only by the game data's save
   engine::Screen::set_sleepTimeout(30);
   int saves = engine::PlayerPrefs::saveCount();
   engine::Application::SetPaused(true);
@@ -61,6 +63,7 @@ TEST_F(GameRealtimeManagerTest, APauseInTheLobbyMutesAndSavesAndTheResumeUnmutes
   engine::PlayerPrefs::Close();
   Launch();
   EXPECT_EQ(Settings().camera, GameSetting::Camera::Wide);
+  EXPECT_EQ(GameData::instance->notifyRewardDatas["coin"], 250) << "the game data is saved with the settings";
 }
 
 TEST_F(GameRealtimeManagerTest, APauseInARaceLeavesTheVolumeToTheRaceButSaves) {
@@ -76,8 +79,11 @@ TEST_F(GameRealtimeManagerTest, APauseInARaceLeavesTheVolumeToTheRaceButSaves) {
 }
 
 TEST_F(GameRealtimeManagerTest, TwoPauseReportsInARowSaveOnce) {
+  // Each report comes with a change, so that any save would have something to write.
   int saves = engine::PlayerPrefs::saveCount();
+  Settings().camera = GameSetting::Camera::Wide;
   manager->OnApplicationPause(true);
+  Settings().camera = GameSetting::Camera::CloseUp;
   manager->OnApplicationPause(true);
   EXPECT_EQ(engine::PlayerPrefs::saveCount(), saves + 1);
   manager->OnApplicationPause(false);

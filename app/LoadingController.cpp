@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameController.h"
+#include "app/GameData.h"
 #include "app/GameSetting.h"
 #include "app/VariableSystem.h"
 #include "core/SceneObjectTool.h"
@@ -33,6 +34,11 @@ engine::Routine LoadingController::Loader() {
   GameController* root = GameController::Instance();
   GameSetting* setting = root && root->dataContains ? root->dataContains->gameSetting.get() : nullptr;
   if (setting) setting->Load();
+  if (GameData* data = GameData::instance.get()) {
+    data->Load();
+    // The lobby shows the rider again.
+    if (data->selectRider) data->selectRider->transform()->set_localScale(engine::Vector3(0, 0, 0));
+  }
   if (setting) setting->Apply();
   if (GamePlaying* request = GamePlaying::instance()) request->Initialize();
   ShowPopup(false);

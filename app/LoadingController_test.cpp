@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameController.h"
+#include "app/GameData.h"
 #include "app/GameSetting.h"
 #include "app/VariableSystem.h"
 #include "engine/core/Engine.h"
@@ -50,6 +51,11 @@ TEST_F(LoadingControllerTest, AnInstantLoadStillShowsTheLoadingScreenForItsWaitT
   Launch();
   ASSERT_EQ(SceneManager::GetActiveScene().name, "LoadingInit");
   EXPECT_TRUE(GameController::Instance()->dataContains->gameSetting->loaded());
+  ASSERT_NE(GameData::instance.get(), nullptr);
+  EXPECT_TRUE(GameData::instance->loaded());
+  ASSERT_TRUE(GameData::instance->selectRider);
+  EXPECT_EQ(GameData::instance->selectRider->transform()->localScale(), engine::Vector3(0, 0, 0))
+      << "the selected rider waits hidden for the lobby";
   EXPECT_TRUE(loader->loadingShown());
   EXPECT_FALSE(GateOpen()) << "the race loads wait while the loading screen is up";
   // The 0.2 s pause, then half the wait time: the lobby is read already, the percentage follows the time.

@@ -6,7 +6,8 @@
                                    manager and the race loading overlay
   content/Scenes/LoadingInit.json  the boot loader's loading screen with its
                                    percentage and the age prompt
-  content/Scenes/Lobby.json        the lobby: a showroom camera over the stand
+  content/Scenes/Lobby.json        the lobby: a showroom camera over the stand with the
+                                   selected motorbike, the lobby screen with its top bar
                                    that carries the player's selected bike
 
 The sound manager is the template content/Prefab/Manager/AudioController.json
@@ -185,6 +186,14 @@ def lobby_scene():
         plain("Stand", [{"type": "MeshFilter", "primitive": "Cube"},
                         {"type": "MeshRenderer", "material": {"color": [0.55, 0.58, 0.64]}}],
               position=[0, 0.06, 0], scale=[2.6, 0.12, 2.6]),
+        # Where the selected motorbike stands: on the stand's top, turned to show its side.
+        plain("Motorbike Stand", position=[0, 0.12, 0], rotation=[0, 120, 0]),
+        plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
+            plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
+                              "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},
+                             {"type": "UICamera"}]),
+            plain("UI_Lobby", [{"type": "UI_Lobby", "motorbikeStand": ref("Motorbike Stand")}]),
+        ]),
     ]}
 
 
