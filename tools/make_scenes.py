@@ -6,9 +6,9 @@
                                    manager and the race loading overlay
   content/Scenes/LoadingInit.json  the boot loader's loading screen with its
                                    percentage and the age prompt
+  content/Scenes/Initialize.json   the older start screen: emblem, intro movie, title
   content/Scenes/Lobby.json        the lobby: a showroom camera over the stand with the
                                    selected motorbike, the lobby screen with its top bar
-                                   that carries the player's selected bike
 
 The sound manager is the template content/Prefab/Manager/AudioController.json
 placed in the scene, so the two never differ. Canvas layout is in units of the
@@ -197,6 +197,67 @@ def lobby_scene():
     ]}
 
 
+# ------------------------------------------------------------------ Initialize
+
+ATLAS = asset("UI/Atlas/Widgets")
+BOLD = asset("Prefab/UI/Font/Bold")
+
+
+def widget_sprite(name, w, h, depth, color=(1, 1, 1, 1)):
+    return {"type": "UISprite", "atlas": ATLAS, "spriteName": name, "width": w, "height": h, "depth": depth,
+            "color": list(color)}
+
+
+def widget_label(text, size, depth, color=(1, 1, 1, 1)):
+    return {"type": "UILabel", "text": text, "fontSize": size, "depth": depth, "color": list(color), "font": BOLD,
+            "overflowMethod": 2}
+
+
+def emblem(name, size, title_size, y, active=False):
+    """The game's emblem: the wheel over the name, on the night-blue backdrop."""
+    return plain(name, [], [
+        plain("Backdrop", [widget_sprite("Image - White", 4000, 2000, 0, (0.05, 0.06, 0.1, 1))]),
+        plain("Wheel", [widget_sprite("Image - Wheel (128)", size, size, 1)], position=[0, y, 0]),
+        plain("Name", [widget_label("QUINDLE", title_size, 2, (1, 0.62, 0.16, 1))],
+              position=[0, y - size / 2 - title_size, 0]),
+    ], active=active)
+
+
+def initialize_scene():
+    """The older start screen: the emblem, the intro movie, then the title with
+    its touch prompt; a restart leaves out the first two."""
+    screen_path = "UI Root (2D)/UI_Initialize"
+    shows = [
+        {"name": "Logo", "target": ref(screen_path + "/Panel/Logo"), "viewTime": 1.5, "skippable": True},
+        {"name": "Intro", "target": ref(screen_path + "/Panel/Intro"), "isVideo": True, "skippable": True},
+        {"name": "Title", "target": ref(screen_path + "/Panel/Title"), "viewTime": 1.0,
+         "touchScreen": ref(screen_path + "/Panel/Touch", "UISprite"), "touchScreenFadeInOutTime": 0.3},
+    ]
+    panel = plain("Panel", [{"type": "UIPanel"}], [
+        emblem("Logo", 256, 64, 40),
+        plain("Intro", [{"type": "UITexture", "width": 1280, "height": 720, "depth": 1},
+                        {"type": "UIMovie", "framesPath": "Movies/Intro", "frameCount": 30, "frameRate": 10}],
+              active=False),
+        emblem("Title", 180, 80, 90),
+        plain("Touch", [widget_sprite("Frame - Round Rectangle Orange Gradient (128)", 420, 64, 3),
+                        {"type": "UIBoxCollider", "size": [4000, 2000, 0]},
+                        {"type": "UIButton", "onClick": [{"target": ref(screen_path), "method": "UI_OnTouchClick"}]}],
+              [plain("Label", [widget_label("TOUCH THE SCREEN", 28, 4)])], position=[0, -200, 0], active=False),
+        plain("Version", [widget_label("", 20, 5, (0.7, 0.74, 0.8, 1))], position=[540, -330, 0]),
+    ])
+    return {"objects": [
+        plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": [0, 0, 0]}], tag="MainCamera"),
+        plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
+            plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
+                              "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},
+                             {"type": "UICamera"}]),
+            plain("UI_Initialize", [{"type": "UI_Initialize", "shows": shows, "nextLoadLevelName": "Lobby",
+                                     "UI_version": ref(screen_path + "/Panel/Version", "UILabel"),
+                                     "uiPanels": [ref(screen_path + "/Panel")]}], [panel]),
+        ]),
+    ]}
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -210,6 +271,7 @@ def main():
     write(os.path.join(scenes, "Boot.json"), boot_scene(content))
     write(os.path.join(scenes, "LoadingInit.json"), loading_scene())
     write(os.path.join(scenes, "Lobby.json"), lobby_scene())
+    write(os.path.join(scenes, "Initialize.json"), initialize_scene())
     print("wrote the start-up scenes")
 
 
