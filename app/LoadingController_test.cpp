@@ -12,9 +12,11 @@
 #include "app/VariableSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "race/LoadingRace.h"
+#include "riding/MotorbikeController.h"
 #include "services/AdmobAds.h"
 #include "services/RemoteConfigController.h"
 #include "ui/UITestKit.h"
@@ -70,6 +72,16 @@ TEST_F(LoadingControllerTest, AnInstantLoadStillShowsTheLoadingScreenForItsWaitT
   EXPECT_NEAR(took, 0.75, 0.05) << "the rest of the 1.5 s wait";
   EXPECT_EQ(loader->process->text, "100%");
   EXPECT_EQ(engine::FindObjectOfType<LoadingController>(), loader) << "the loader lives on in the lobby";
+  // The lobby puts the selected motorbike on its stand.
+  Step(60);
+  engine::GameObject* stand = engine::GameObject::Find("Motorbike Stand");
+  ASSERT_NE(stand, nullptr);
+  ASSERT_TRUE(GameData::instance->selectMotorbike);
+  auto* body = GameData::instance->selectMotorbike->GetComponentInChildren<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  for (engine::Transform* t : {GameData::instance->selectMotorbike->transform(), body->transform()})
+    EXPECT_LT((t->position() - stand->transform()->position()).magnitude(), 0.01f) << t->gameObject()->name();
+  EXPECT_TRUE(GameData::instance->selectMotorbike->gameObject()->activeInHierarchy());
 }
 
 TEST_F(LoadingControllerTest, TheAgePromptCountsDownShowsItsButtonAndComesBackAfterATimeOut) {

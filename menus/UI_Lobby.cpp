@@ -1,8 +1,11 @@
 #include "menus/UI_Lobby.h"
 
+#include <vector>
+
 #include "app/GameData.h"
 #include "app/GameRealtimeManager.h"
 #include "app/PlayerPrefs_T.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Content.h"
 #include "riding/MotorbikeController.h"
 #include "ui/UI_Top.h"
@@ -24,6 +27,16 @@ void UI_Lobby::Start() {
   engine::Transform* bike = data->selectMotorbike->transform();
   bike->set_position(motorbikeStand->position());
   bike->set_rotation(motorbikeStand->rotation());
+  // A showpiece here: its body is held still on the stand, back at its rest pose.
+  std::vector<engine::Rigidbody*> bodies;
+  data->selectMotorbike->gameObject()->GetComponentsInChildren(bodies, true);
+  for (engine::Rigidbody* body : bodies) {
+    body->isKinematic = true;
+    body->set_velocity(engine::Vector3(0, 0, 0));
+    body->set_angularVelocity(engine::Vector3(0, 0, 0));
+    body->transform()->set_localPosition(engine::Vector3(0, 0, 0));
+    body->transform()->set_localRotation(engine::Quaternion::identity());
+  }
 }
 
 void UI_Lobby::OnBack() {

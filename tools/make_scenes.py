@@ -187,7 +187,7 @@ def lobby_scene():
                         {"type": "MeshRenderer", "material": {"color": [0.55, 0.58, 0.64]}}],
               position=[0, 0.06, 0], scale=[2.6, 0.12, 2.6]),
         # Where the selected motorbike stands: on the stand's top, turned to show its side.
-        plain("Motorbike Stand", position=[0, 0.12, 0], rotation=[0, 120, 0]),
+        plain("Motorbike Stand", position=[-0.5, 0.12, 0.1], rotation=[0, 110, 0]),
         plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
             plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
                               "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},

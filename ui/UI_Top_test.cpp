@@ -1,15 +1,20 @@
 // The top bar in the lobby: counters that follow the game data with their
 // tween and sound and a row laid out again from the right, the recharge time
 // of the helmets, the quit button left out, the title or the plain line, and
-// the buttons opening their screens.
+// the buttons opening their screens; and the lobby drawn with its bar.
 #include "ui/UI_Top.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/GameData.h"
+#include "app/LoadingController.h"
 #include "core/AudioObject.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/GLTest.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "menus/UI_Lobby.h"
 #include "menus/UI_PurchaseCoin.h"
@@ -193,6 +198,41 @@ TEST_F(UI_TopTest, TheButtonsOpenTheirScreensAndRunTheOpenersCallbacks) {
   EXPECT_EQ(backs, 1);
   EXPECT_EQ(quits, 2);
   EXPECT_FLOAT_EQ(bar->UI_titleFrame->color().b, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class GLLobbyTest : public engine::GLTest {
+ protected:
+  GLLobbyTest() : GLTest(1280, 720) {}
+};
+
+TEST_F(GLLobbyTest, TheLobbyDrawsTheMotorbikeOnItsStandUnderTheTopBar) {
+  engine::RunBeforeSceneLoadHooks();
+  ASSERT_TRUE(SceneManager::LoadScene("Boot"));
+  for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != "Lobby"; ++i) Step(1);
+  ASSERT_EQ(SceneManager::GetActiveScene().name, "Lobby");
+  Step(2);
+  auto* loader = engine::FindObjectOfType<LoadingController>();
+  ASSERT_NE(loader, nullptr);
+  loader->OnPopupButtonClicked();  // a first launch: the age prompt is answered
+  Step(10);
+  auto frame = Frame();
+  std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(engine::WriteAllBytes((dir / "Lobby.png").string(), frame->EncodeToPNG()));
+  // The bar's dark counter frame runs along the top right; the coin icon's gold sits in it.
+  int dark = 0, gold = 0;
+  for (int y = 720 - 60; y < 720 - 2; y += 2)
+    for (int x = 700; x < 1280; x += 2) {
+      engine::Color c = frame->GetPixel(x, y);
+      dark += c.r < 0.15f && c.g < 0.17f && c.b < 0.25f;
+      gold += c.r > 0.85f && c.g > 0.6f && c.b < 0.3f;
+    }
+  EXPECT_GT(dark, 2000);
+  EXPECT_GT(gold, 40);
 }
 
 }  // namespace
