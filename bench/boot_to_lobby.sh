@@ -30,17 +30,19 @@ report() {
     END { printf "%-14s runs %d  mean %.3f s  min %.3f s  max %.3f s\n", what, NR, s / NR, lo, hi }'
 }
 
-i=0
-while [ "$i" -lt "$runs" ]; do
-  one "$work/first$i" >>"$work/first.txt"
-  i=$((i + 1))
-done
-report "first launch" <"$work/first.txt"
+# Runs `runs` times on the folders "$1"0, "$1"1, ... (or all on "$1" with
+# "kept") and reports the times under the label $2.
+series() {
+  : >"$work/times.txt"
+  i=0
+  while [ "$i" -lt "$runs" ]; do
+    if [ "${3:-}" = kept ]; then dir="$1"; else dir="$1$i"; fi
+    one "$dir" >>"$work/times.txt"
+    i=$((i + 1))
+  done
+  report "$2" <"$work/times.txt"
+}
 
+series "$work/first" "first launch"
 one "$work/kept" >/dev/null
-i=0
-while [ "$i" -lt "$runs" ]; do
-  one "$work/kept" >>"$work/later.txt"
-  i=$((i + 1))
-done
-report "later launch" <"$work/later.txt"
+series "$work/kept" "later launch" kept

@@ -23,6 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_content import SCALER, SPIN, image, node, rect, stretch, text  # noqa: E402
+from make_ui_templates import rebase  # noqa: E402
 
 GOLD = (1, 0.78, 0.25, 1)
 PALE = (0.82, 0.86, 0.93, 1)
@@ -41,19 +42,6 @@ def ref(path, component=None):
 
 def asset(path):
     return {"asset": path}
-
-
-def rebase(value, prefix):
-    """Turns references relative to a template root into scene paths."""
-    if isinstance(value, dict):
-        if "ref" in value and isinstance(value["ref"], str):
-            p = value["ref"]
-            value["ref"] = prefix if p == "." else prefix + "/" + p
-        for v in value.values():
-            rebase(v, prefix)
-    elif isinstance(value, list):
-        for v in value:
-            rebase(v, prefix)
 
 
 def template(content, path):
