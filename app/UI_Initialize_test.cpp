@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/GameData.h"
+#include "app/LoadingController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/GLTest.h"
 #include "engine/ui/UIMovie.h"
 #include "ui/UITestKit.h"
 #include "ui/UI_Wait.h"
@@ -127,6 +132,55 @@ TEST_F(UI_InitializeTest, TheBackKeyDuringTheShowsDoesNotQuit) {
   EXPECT_GT(presses, 100);
   EXPECT_FALSE(engine::Application::quitRequested());
   EXPECT_EQ(CountLogs("touch_screen"), 1) << "the touch prompt came and went once";
+}
+
+}  // namespace
+
+namespace {
+
+class GLInitializeTest : public engine::GLTest {
+ protected:
+  GLInitializeTest() : GLTest(1280, 720) {}
+  void Shot(const std::string& name) {
+    auto frame = Frame();
+    std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(engine::WriteAllBytes((dir / name).string(), frame->EncodeToPNG()));
+  }
+  // Pixels of the emblem's orange name in the frame.
+  int Orange() {
+    auto frame = Frame();
+    int n = 0;
+    for (int y = 0; y < 720; y += 2)
+      for (int x = 0; x < 1280; x += 2) {
+        engine::Color c = frame->GetPixel(x, y);
+        n += c.r > 0.85f && c.g > 0.45f && c.g < 0.75f && c.b < 0.3f;
+      }
+    return n;
+  }
+};
+
+TEST_F(GLInitializeTest, TheShowsAreDrawnBehindTheCurtain) {
+  engine::RunBeforeSceneLoadHooks();
+  ASSERT_TRUE(SceneManager::LoadScene("Boot"));
+  for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != "Lobby"; ++i) Step(1);
+  Step(2);
+  auto* loader = engine::FindObjectOfType<LoadingController>();
+  ASSERT_NE(loader, nullptr);
+  loader->OnPopupButtonClicked();  // a first launch: the age prompt is answered
+  ASSERT_TRUE(SceneManager::LoadScene("Initialize"));
+  auto* screen = engine::FindObjectOfType<UI_Initialize>();
+  ASSERT_NE(screen, nullptr);
+  Step(1);
+  EXPECT_LT(Orange(), 50) << "the first show fades in from black";
+  Step(50);  // the logo, its fade-in done
+  Shot("Initialize-Logo.png");
+  EXPECT_GT(Orange(), 500);
+  for (int i = 0; i < 600 && !(screen->shows[1].target->activeSelf() && !screen->shows[0].target->activeSelf()); ++i)
+    Step(1);
+  Step(60);  // into the movie
+  Shot("Initialize-Intro.png");
+  EXPECT_LT(Orange(), 500) << "the movie replaced the logo";
 }
 
 }  // namespace
