@@ -1,0 +1,19 @@
+// The platform game service (sign-in, leaderboards, achievements). This build
+// has none: nobody is ever signed in.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+
+class GameServiceHelper {
+ public:
+  static void Initialize() {}
+  static void Login(const std::function<void(bool)>&) {}
+  static bool isAuthenticated() { return false; }
+  // Values below 2: the first kind of platform service.
+  static int gameServiceType() { return 1; }
+  static std::string ID() { return {}; }
+  static std::string userName() { return {}; }
+  static engine::Object* userImage() { return nullptr; }
+};
