@@ -186,6 +186,11 @@ TEST_F(UI_TopTest, TheButtonsOpenTheirScreensAndRunTheOpenersCallbacks) {
     c.button->onClick.Execute();
     Step(2);
     EXPECT_TRUE(c.opened());
+    if (auto* coins = engine::FindObjectOfType<UI_PurchaseCoin>()) {
+      ASSERT_FALSE(data->showCoinDatas.empty());
+      EXPECT_NE(coins->UI_list->text().find(data->showCoinDatas.front()->name), std::string::npos)
+          << "the packs are listed";
+    }
     ASSERT_FALSE(UI::stack.empty());
     UI::stack.back()->Close();
     Step(70);
