@@ -66,12 +66,15 @@ TEST_F(UI_TutorialTest, ThreeStepsCloseOnTheFourthAdvanceAndReportStartAndEndOnc
   EXPECT_TRUE(first->isClose) << "each step replaces the bubble";
   TapAt(500, -300);  // the next control
   EXPECT_EQ(t->orderIndex(), 2);
+  engine::Ref<UI_Tutorial> tutorial(t);
+  engine::Ref<UI_Message> last(t->message());
   t->message()->OnBack();  // the bubble's own button
   EXPECT_TRUE(t->isClose);
   EXPECT_EQ(CountLogs("start_tutorial"), 1);
   EXPECT_EQ(CountLogs("end_tutorial"), 1);
   EngineTest::Step(70);
-  EXPECT_TRUE(engine::IsNull(t)) << "the tutorial and its last bubble go together";
+  EXPECT_FALSE(tutorial) << "the tutorial is gone";
+  EXPECT_FALSE(last) << "and its last bubble with it";
 }
 
 TEST_F(UI_TutorialTest, AStepWithAButtonWaitsForItThroughTheSpotlight) {
