@@ -1,10 +1,16 @@
-// The lobby screen, as far as the game data reaches it: the statics that a
-// restart resets and the first-game flag. The screen itself comes with the
-// lobby.
+// The lobby screen: the selected motorbike on its stand under the top bar;
+// its back key and the bar's quit button quit the game. Also the statics
+// that a restart resets and the first-game flag.
 #pragma once
 #include <string>
 
-class UI_Lobby {
+#include "engine/core/Ref.h"
+#include "engine/scene/Transform.h"
+#include "ui/UI_BasicMonitor.h"
+
+class UI_Top;
+
+class UI_Lobby : public UI_BasicMonitor {
  public:
   // The lobby's first entry after a start: how its information panel opens.
   static inline bool firstRun = true;
@@ -15,4 +21,23 @@ class UI_Lobby {
   // Plain preference "isFirstGamePlay", written without a flush.
   static bool isFirstGamePlay();
   static void set_isFirstGamePlay(bool value);
+
+  // The top of the showroom stand the selected motorbike is put on.
+  engine::Ref<engine::Transform> motorbikeStand;
+
+  UI_Top* top() const { return _top.get(); }
+
+  void OnBack() override;
+  void OnReturn() override { set_visible(true); }
+  void Awake() override;
+  void Start() override;
+
+  template <class F>
+  static void Declare(F& f) {
+    UI_BasicMonitor::Declare(f);
+    f.field("motorbikeStand", &UI_Lobby::motorbikeStand);
+  }
+
+ private:
+  engine::Ref<UI_Top> _top;
 };

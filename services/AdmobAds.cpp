@@ -11,7 +11,7 @@ REGISTER_COMPONENT(AdmobAds);
 void AdmobAds::Init() {
   enableBannerMax = RemoteConfigController::GetBoolConfig("enable_banner_max", true);
   enableMrec = RemoteConfigController::GetBoolConfig("enable_mrec", true);
-  lastInterBackTime_ = lastInterAdTime_ = engine::Time::realtimeSinceStartup();
+  lastInterBackTime_ = lastInterAdTime_ = lastInterTime_ = engine::Time::realtimeSinceStartup();
   initialized = true;
 }
 
@@ -20,31 +20,65 @@ bool AdmobAds::IsRemoveAds() { return engine::PlayerPrefs::GetInt("REMOVE_ADS", 
 bool AdmobAds::ShowInterstitialBack(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
                                     Action /*actionIniterShow*/, const std::string& /*level*/,
                                     bool /*isShowBreakAds*/, Action /*actionInterAdmob*/) {
-  auto close = [&] {
-    if (actionIniterClose) actionIniterClose();
-  };
   if (IsRemoveAds()) {
-    close();
+    if (actionIniterClose) actionIniterClose();
     return false;
   }
   double coolDown = engine::Time::realtimeSinceStartup() - lastInterBackTime_;
   if (!isShowImmediatly && coolDown <= RemoteConfigController::GetFloatConfig("delay_show_inter_back", 15)) {
-    close();
+    if (actionIniterClose) actionIniterClose();
     return true;
   }
-  // None is loaded: the caller goes on at once and a new advert is asked for.
-  close();
-  ++interstitialRequests;
-  lastInterstitialPlacement = actionWatchLog;
-  engine::Debug::Log("AdmobAds: no interstitial loaded for \"" + actionWatchLog + "\", requesting one");
+  RequestInterstitial(actionWatchLog, actionIniterClose);
   return true;
+}
+
+bool AdmobAds::ShowInterstitial(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
+                                Action /*actionIniterShow*/, const std::string& /*level*/, bool /*isShowBreakAds*/,
+                                Action /*actionInterAdmob*/) {
+  if (IsRemoveAds()) {
+    if (actionIniterClose) actionIniterClose();
+    return false;
+  }
+  double waited = engine::Time::realtimeSinceStartup() - lastInterTime_;
+  if (!isShowImmediatly && waited <= RemoteConfigController::GetFloatConfig("delay_show_initi_ads", 15)) {
+    if (actionIniterClose) actionIniterClose();
+    return true;
+  }
+  RequestInterstitial(actionWatchLog, actionIniterClose);
+  return true;
+}
+
+void AdmobAds::RequestInterstitial(const std::string& placement, const Action& close) {
+  if (close) close();
+  ++interstitialRequests;
+  lastInterstitialPlacement = placement;
+  engine::Debug::Log("AdmobAds: no interstitial loaded for \"" + placement + "\", requesting one");
+}
+
+void AdmobAds::SecondNetworkInterstitial(bool switchDefault, bool isShowImmediatly, const Action& close) {
+  bool enabled = !IsRemoveAds() && RemoteConfigController::GetBoolConfig("enable_inter_ads_new", switchDefault);
+  double waited = engine::Time::realtimeSinceStartup() - lastInterAdTime_;
+  if (enabled && isShowImmediatly && waited > RemoteConfigController::GetFloatConfig("time_count_ads_new", 15))
+    engine::Debug::Log("AdmobAds: the second network has no advert ready");
+  if (close) close();
 }
 
 void AdmobAds::ShowInterstitialAd(bool isShowImmediatly, Action actionIniterClose, const std::string& /*action*/,
                                   const std::string& /*level*/) {
-  bool enabled = !IsRemoveAds() && RemoteConfigController::GetBoolConfig("enable_inter_ads_new", false);
-  double waited = engine::Time::realtimeSinceStartup() - lastInterAdTime_;
-  if (enabled && isShowImmediatly && waited > RemoteConfigController::GetFloatConfig("time_count_ads_new", 15))
-    engine::Debug::Log("AdmobAds: the second network has no advert ready");
-  if (actionIniterClose) actionIniterClose();
+  SecondNetworkInterstitial(false, isShowImmediatly, actionIniterClose);
+}
+
+void AdmobAds::ShowOneInterstitialAd(bool isShowImmediatly, Action actionIniterClose, const std::string& /*action*/,
+                                     const std::string& /*level*/) {
+  SecondNetworkInterstitial(true, isShowImmediatly, actionIniterClose);
+}
+
+void AdmobAds::ShowMRec() {
+  if (!enableMrec || !mrecLoaded || IsRemoveAds() || isShowingMRec) return;
+  isShowingMRec = true;
+}
+
+void AdmobAds::HideMRec() {
+  if (enableMrec) isShowingMRec = false;
 }

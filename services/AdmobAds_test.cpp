@@ -19,12 +19,20 @@ class AdmobAdsTest : public EngineTest {
   }
 };
 
-TEST_F(AdmobAdsTest, BackInterstitialsEndInTheirCloseCallbackByTheirRules) {
+TEST_F(AdmobAdsTest, InterstitialsEndInTheirCloseCallbackByTheirRules) {
+  struct Operation {
+    const char* name;
+    const char* delayKey;
+    bool (AdmobAds::*show)(bool, const std::string&, AdmobAds::Action, AdmobAds::Action, const std::string&, bool,
+                           AdmobAds::Action);
+  };
+  const Operation operations[] = {{"back", "delay_show_inter_back", &AdmobAds::ShowInterstitialBack},
+                                  {"placement", "delay_show_initi_ads", &AdmobAds::ShowInterstitial}};
   struct Case {
     const char* name;
     bool removed, immediate;
     double waited;  // real seconds since start-up
-    const char* remoteDelay;  // "delay_show_inter_back", or null for the default 15 s
+    const char* remoteDelay;  // the operation's delay key, or null for the default 15 s
     bool result;
     int requests;
   };
@@ -35,21 +43,25 @@ TEST_F(AdmobAdsTest, BackInterstitialsEndInTheirCloseCallbackByTheirRules) {
       {"immediate", false, true, 1, nullptr, true, 1},
       {"remote cool-down", false, false, 16, "20", true, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetEngine();
-    PlayerPrefs::SetInt("REMOVE_ADS", c.removed ? 1 : 0);
-    if (c.remoteDelay) {
-      RemoteConfigController::activatedValues["delay_show_inter_back"] = c.remoteDelay;
-      RemoteConfigController::ReloadFirebaseKeys();
+  for (const Operation& op : operations)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(op.name) + ": " + c.name);
+      ResetEngine();
+      PlayerPrefs::SetInt("REMOVE_ADS", c.removed ? 1 : 0);
+      if (c.remoteDelay) {
+        RemoteConfigController::activatedValues[op.delayKey] = c.remoteDelay;
+        RemoteConfigController::ReloadFirebaseKeys();
+      }
+      AdmobAds* ads = Ads();
+      Step(static_cast<int>(c.waited), 1.0);
+      int closed = 0;
+      EXPECT_EQ((ads->*op.show)(c.immediate, "close_box", [&] { ++closed; }, nullptr, "", false, nullptr), c.result);
+      EXPECT_EQ(closed, 1);
+      EXPECT_EQ(ads->interstitialRequests, c.requests);
+      if (c.requests) {
+        EXPECT_EQ(ads->lastInterstitialPlacement, "close_box");
+      }
     }
-    AdmobAds* ads = Ads();
-    Step(static_cast<int>(c.waited), 1.0);
-    int closed = 0;
-    EXPECT_EQ(ads->ShowInterstitialBack(c.immediate, "close_box", [&] { ++closed; }), c.result);
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(ads->interstitialRequests, c.requests);
-  }
 }
 
 TEST_F(AdmobAdsTest, TheSecondNetworkAlwaysHandsBackAtOnce) {
@@ -60,8 +72,34 @@ TEST_F(AdmobAdsTest, TheSecondNetworkAlwaysHandsBackAtOnce) {
   RemoteConfigController::ReloadFirebaseKeys();
   Step(20, 1.0);
   ads->ShowInterstitialAd(true, [&] { ++closed; });
-  EXPECT_EQ(closed, 2);
+  ads->ShowOneInterstitialAd(false, [&] { ++closed; });
+  EXPECT_EQ(closed, 3);
   EXPECT_FLOAT_EQ(RemoteConfigController::GetFloatConfig("enable_inter_ads_new", 3), 3);  // not a number
+}
+
+TEST_F(AdmobAdsTest, TheMediumRectangleShowsWhenItMayAndHides) {
+  struct Case {
+    const char* name;
+    bool enabled, loaded, removed;
+    bool shown;
+  };
+  const Case cases[] = {{"shown", true, true, false, true},
+                        {"switched off", false, true, false, false},
+                        {"not loaded", true, false, false, false},
+                        {"adverts removed", true, true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetEngine();
+    PlayerPrefs::SetInt("REMOVE_ADS", c.removed ? 1 : 0);
+    RemoteConfigController::activatedValues["enable_mrec"] = c.enabled ? "true" : "false";
+    RemoteConfigController::ReloadFirebaseKeys();
+    AdmobAds* ads = Ads();
+    ads->mrecLoaded = c.loaded;
+    ads->ShowMRec();
+    EXPECT_EQ(ads->isShowingMRec, c.shown);
+    ads->HideMRec();
+    EXPECT_FALSE(ads->isShowingMRec);
+  }
 }
 
 }  // namespace
