@@ -7,9 +7,11 @@
 #include "engine/core/Ref.h"
 
 class MotorbikeController;
+class RiderController;
 
 class LinkController {
  public:
   engine::Ref<MotorbikeController> motorbike;
+  engine::Ref<RiderController> rider;
   std::string Name;  // never set or read by the game
 };

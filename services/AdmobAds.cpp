@@ -11,7 +11,7 @@ REGISTER_COMPONENT(AdmobAds);
 void AdmobAds::Init() {
   enableBannerMax = RemoteConfigController::GetBoolConfig("enable_banner_max", true);
   enableMrec = RemoteConfigController::GetBoolConfig("enable_mrec", true);
-  lastInterBackTime_ = lastInterAdTime_ = lastInterTime_ = engine::Time::realtimeSinceStartup();
+  lastInterBackTime_ = lastInterAdTime_ = lastInterTime_ = lastInterDieTime_ = engine::Time::realtimeSinceStartup();
   initialized = true;
 }
 
@@ -20,28 +20,32 @@ bool AdmobAds::IsRemoveAds() { return engine::PlayerPrefs::GetInt("REMOVE_ADS", 
 bool AdmobAds::ShowInterstitialBack(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
                                     Action /*actionIniterShow*/, const std::string& /*level*/,
                                     bool /*isShowBreakAds*/, Action /*actionInterAdmob*/) {
-  if (IsRemoveAds()) {
-    if (actionIniterClose) actionIniterClose();
-    return false;
-  }
-  double coolDown = engine::Time::realtimeSinceStartup() - lastInterBackTime_;
-  if (!isShowImmediatly && coolDown <= RemoteConfigController::GetFloatConfig("delay_show_inter_back", 15)) {
-    if (actionIniterClose) actionIniterClose();
-    return true;
-  }
-  RequestInterstitial(actionWatchLog, actionIniterClose);
-  return true;
+  return CooledInterstitial(isShowImmediatly, "delay_show_inter_back", lastInterBackTime_, actionWatchLog,
+                            actionIniterClose);
+}
+
+bool AdmobAds::ShowInterstitialDie(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
+                                   Action /*actionIniterShow*/, const std::string& /*level*/,
+                                   bool /*isShowBreakAds*/, Action /*actionInterAdmob*/) {
+  return CooledInterstitial(isShowImmediatly, "delay_show_inter_die", lastInterDieTime_, actionWatchLog,
+                            actionIniterClose);
 }
 
 bool AdmobAds::ShowInterstitial(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
                                 Action /*actionIniterShow*/, const std::string& /*level*/, bool /*isShowBreakAds*/,
                                 Action /*actionInterAdmob*/) {
+  return CooledInterstitial(isShowImmediatly, "delay_show_initi_ads", lastInterTime_, actionWatchLog,
+                            actionIniterClose);
+}
+
+bool AdmobAds::CooledInterstitial(bool isShowImmediatly, const std::string& delayKey, double lastTime,
+                                  const std::string& actionWatchLog, const Action& actionIniterClose) {
   if (IsRemoveAds()) {
     if (actionIniterClose) actionIniterClose();
     return false;
   }
-  double waited = engine::Time::realtimeSinceStartup() - lastInterTime_;
-  if (!isShowImmediatly && waited <= RemoteConfigController::GetFloatConfig("delay_show_initi_ads", 15)) {
+  double waited = engine::Time::realtimeSinceStartup() - lastTime;
+  if (!isShowImmediatly && waited <= RemoteConfigController::GetFloatConfig(delayKey, 15)) {
     if (actionIniterClose) actionIniterClose();
     return true;
   }

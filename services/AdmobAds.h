@@ -39,6 +39,11 @@ class AdmobAds : public engine::Component {
   bool ShowInterstitialBack(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
                             Action actionIniterShow = nullptr, const std::string& level = "",
                             bool isShowBreakAds = false, Action actionInterAdmob = nullptr);
+  // The crash interstitial, with its own countdown ("delay_show_inter_die");
+  // false only when adverts are removed.
+  bool ShowInterstitialDie(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
+                           Action actionIniterShow = nullptr, const std::string& level = "",
+                           bool isShowBreakAds = false, Action actionInterAdmob = nullptr);
   // The second network's interstitial (switch "enable_inter_ads_new", default off).
   void ShowInterstitialAd(bool isShowImmediatly, Action actionIniterClose, const std::string& action = "",
                           const std::string& level = "");
@@ -54,6 +59,10 @@ class AdmobAds : public engine::Component {
   double lastInterBackTime_ = 0;  // real time of the last back interstitial (start-up until one shows)
   double lastInterAdTime_ = 0;
   double lastInterTime_ = 0;
+  double lastInterDieTime_ = 0;
+  // An interstitial behind its own cool-down (a remote value, 15 s by default).
+  bool CooledInterstitial(bool isShowImmediatly, const std::string& delayKey, double lastTime,
+                          const std::string& actionWatchLog, const Action& actionIniterClose);
   // No interstitial is loaded: the caller goes on at once and a new one is asked for.
   void RequestInterstitial(const std::string& placement, const Action& close);
   void SecondNetworkInterstitial(bool switchDefault, bool isShowImmediatly, const Action& close);

@@ -27,7 +27,8 @@ TEST_F(AdmobAdsTest, InterstitialsEndInTheirCloseCallbackByTheirRules) {
                            AdmobAds::Action);
   };
   const Operation operations[] = {{"back", "delay_show_inter_back", &AdmobAds::ShowInterstitialBack},
-                                  {"placement", "delay_show_initi_ads", &AdmobAds::ShowInterstitial}};
+                                  {"placement", "delay_show_initi_ads", &AdmobAds::ShowInterstitial},
+                                  {"crash", "delay_show_inter_die", &AdmobAds::ShowInterstitialDie}};
   struct Case {
     const char* name;
     bool removed, immediate;
