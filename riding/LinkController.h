@@ -6,10 +6,12 @@
 
 #include "engine/core/Ref.h"
 
+class AIController;
 class MotorbikeController;
 
 class LinkController {
  public:
   engine::Ref<MotorbikeController> motorbike;
+  engine::Ref<AIController> AI;
   std::string Name;  // never set or read by the game
 };

@@ -15,6 +15,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/Transform.h"
 
+class AIController;
 class BackfireController;
 class BrakeLightController;
 class DistanceLOD;
@@ -81,6 +82,8 @@ class MotorbikeModel : public TuneUp_Component {
   engine::Ref<engine::Transform> _transform;
   bool isPlayerDie = false;
   float coolDownPlayerRespawn = 0;
+  // The computer rider of this bike, told about bikes that touch it or come near.
+  engine::Ref<AIController> _AIController;
 
   template <class F>
   static void Declare(F& f) {

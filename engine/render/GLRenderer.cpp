@@ -453,8 +453,13 @@ void GLRenderer::RenderScreenBatch() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(ScreenVertex)),
                batch.vertices().data(), GL_STREAM_DRAW);
   bool scissor = false;
+  bool additive = false;
   for (const ScreenDraw& d : batch.draws()) {
     if (d.vertexCount == 0) continue;
+    if (d.additive != additive) {
+      additive = d.additive;
+      glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    }
     if (d.clipped) {
       if (d.clip.width <= 0 || d.clip.height <= 0) continue;
       if (!scissor) glEnable(GL_SCISSOR_TEST);
@@ -472,6 +477,7 @@ void GLRenderer::RenderScreenBatch() {
     ++drawCalls_;
   }
   if (scissor) glDisable(GL_SCISSOR_TEST);
+  if (additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 bool GLRenderer::ReadPixels(const Rect& source, Texture2D& dest, int destX, int destY) {
