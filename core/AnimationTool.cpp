@@ -25,7 +25,8 @@ void AnimationTool::Motion(engine::Animation* animation, const std::string& anim
     _animationState = animation->GetState(animationName);
   }
   if (!_animationState) return;
+  // Playing starts a stopped clip from its beginning: the pose is set after.
+  animation->Play(animationName);
   _animationState->time = _animationState->length * t;
   _animationState->speed = 0;
-  animation->Play(animationName);
 }

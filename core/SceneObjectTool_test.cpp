@@ -74,7 +74,8 @@ TEST_F(SceneObjectToolTest, AssetPathsAreCorrected) {
 
 TEST_F(SceneObjectToolTest, MotionHoldsTheClipAtAFraction) {
   auto* anim = (new GameObject("Rider"))->AddComponent<Animation>();
-  anim->AddClip({"Lean", 2.0f, false});
+  WriteContent("Anim/Lean.json", R"({"data": {"type": "AnimationClip", "length": 2, "wrapMode": 1, "bones": []}})");
+  anim->AddClip(Resources::Load<AnimationClip>("Anim/Lean"));
   AnimationTool::Motion(anim, "Lean", 0.5f);
   AnimationState* state = AnimationTool::_animationState;
   ASSERT_NE(state, nullptr);

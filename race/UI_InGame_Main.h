@@ -2,6 +2,7 @@
 // speed its speedometer last took. Published in `instance` while it lives;
 // the riding code checks for absence.
 #pragma once
+#include "engine/canvas/Button.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
@@ -12,9 +13,16 @@ class UI_InGame_Main : public engine::Component {
 
   // The player's whole km/h as the speedometer last took it (negative taken as 0).
   float speedCheckCol = 0;
+  // The quit button: not usable from a crash until the respawn.
+  engine::Ref<engine::Button> btnQuit;
 
   template <class F>
-  static void Declare(F&) {}
+  static void Declare(F& f) {
+    f.field("btnQuit", &UI_InGame_Main::btnQuit);
+  }
+  void set_quitInteractable(bool value) {
+    if (engine::Button* b = btnQuit.get()) b->interactable = value;
+  }
 
   void Awake() override;
   void OnDestroy() override;

@@ -22,6 +22,7 @@
 #include "riding/FrontRearTireSkidController.h"
 #include "riding/MotorbikeModel.h"
 #include "riding/ParticleController.h"
+#include "riding/RiderController.h"
 
 using engine::Mathf;
 using engine::Quaternion;
@@ -248,6 +249,7 @@ void MotorbikeController::OnDestroy() {
     if (m->render) engine::Destroy(m->render->gameObject());
     engine::Destroy(m->gameObject());
   }
+  if (engine::Transform* shadow = v.pt_shadow.get()) engine::Destroy(shadow->gameObject());
 }
 
 void MotorbikeController::ModifyMotorbikeVariable(MotorbikeController* motorbike) {
@@ -430,6 +432,7 @@ void MotorbikeController::InitializePlay(const Vector3& position, const Vector3&
   v.f_v3rForward.now = m->position.front->position();
   if (m->bodyBoxColider) m->bodyBoxColider->set_enabled(true);
   if (m->frontRearTireSkid) m->frontRearTireSkid->Initialize(m);
+  ShadowSetup();
 
   // 9.
   translateForward = m->root->forward();
@@ -485,6 +488,27 @@ void MotorbikeController::SettleOnGround() {
     engine::Debug::LogWarning("MotorbikeController \"" + name() + "\": no ground under the grid place (" +
                               std::to_string(rear.x) + ", " + std::to_string(rear.z) + "); it keeps its height");
   m->root->set_position({rear.x, std::fmin(frontY, rearY), rear.z});
+}
+
+// ------------------------------------------------------------ crash
+
+namespace {
+RiderController* PlayerRider() {
+  InGameManager* manager = InGameManager::instance();
+  LinkController* link = manager ? manager->userLink : nullptr;
+  return link ? link->rider.get() : nullptr;
+}
+}  // namespace
+
+void MotorbikeController::CrashHandle(const Vector3& relativeVelocity) {
+  if (isCrashed) return;
+  isCrashed = true;
+  if (RiderController* rider = PlayerRider()) rider->OnHitWall(relativeVelocity);
+}
+
+void MotorbikeController::OnRespawm() {
+  isCrashed = false;
+  if (RiderController* rider = PlayerRider()) rider->OnReSpawn();
 }
 
 // ------------------------------------------------------------ the frame

@@ -301,6 +301,14 @@ class MotorbikeController : public engine::Component {
     float pt_forkAngle = 0;
     float pt_handleShowAngle = 0;
     engine::Quaternion pt_renderRotation;
+    engine::Vector3 pt_baseShadowScale{1, 1, 1};
+    engine::Ref<engine::Transform> pt_shadow, pt_leftHalfShadow, pt_rightHalfShadow;
+    // suspension
+    float sh_frontWheelBottomToGroundDistance = 0;
+    float sh_rearWheelBottomToGroundDistance = 0;
+    float sh_positionTarget = 0;
+    float sh_position = 0;
+    float sr_angleTarget = 0;
     float ts_brake = 0;
     float tireBrakeSkidVolume = 0;  // the brake-skid loop's volume ratio of this frame
     float tireCurveSkidVolume = 0;
@@ -577,8 +585,15 @@ class MotorbikeController : public engine::Component {
   void InitializePlay(const engine::Vector3& position, const engine::Vector3& forward, bool user);
   void RoadLimitProcess(const engine::Vector3& hitNormal, const engine::Vector3& hitPoint, float pushDistance,
                         bool raycast);
+  // The player's crash: the rider is thrown off, the bike's own driving stops.
+  void CrashHandle(const engine::Vector3& relativeVelocity);
   // Ends a crash: the bike rides on from where its model was put back.
-  void OnRespawm() { isCrashed = false; }
+  void OnRespawm();
+  // The forward probe's start and last check point at the given nose point.
+  void ResetForwardProbe(const engine::Vector3& front) {
+    v.f_v3rForward.now = front;
+    lastForwardCheckPos = front;
+  }
   static void ModifyMotorbikeVariable(MotorbikeController* motorbike);
   void UnityPhysicsOff() {}
 
@@ -598,6 +613,10 @@ class MotorbikeController : public engine::Component {
   void GroundProcess(float dt);
   void ForwardProcess(float dt);
   void PoseProcess(float dt);
+  void ShadowSetup();
+  void ShadowProcess();
+  void SuspensionHeightProcess(float dt);
+  void SuspensionRollProcess(float dt);
   void TrackPositionProcess();
   // Parts of the movement step.
   void BrakeSkidProcess();

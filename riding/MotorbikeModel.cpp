@@ -1,6 +1,13 @@
 #include "riding/MotorbikeModel.h"
 
+#include <algorithm>
+
+#include "app/GameController.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "race/UI_InGame_Main.h"
+#include "services/AdmobAds.h"
 #include "engine/scene/GameObject.h"
 #include "race/DistanceLOD.h"
 #include "race/InGameManager.h"
@@ -12,6 +19,53 @@
 
 REGISTER_COMPONENT(MotorbikeModel);
 
+void MotorbikeModel::OnCollisionEnter(const engine::Collision& collision) {
+  if (collision.contactCount() > 0) _contactPoint = collision.GetContact(0);
+  engine::GameObject* other = collision.gameObject.get();
+  MotorbikeController* bike = motorbike.get();
+  if (!other || !bike) return;
+  int layer = other->layer();
+  if (layer == ROAD_LIMIT_LAYER) {
+    // The speedometer's last reading when there is a race screen, the bike's own otherwise.
+    UI_InGame_Main* hud = UI_InGame_Main::instance();
+    float kph = hud ? hud->speedCheckCol : static_cast<float>(std::max(0, bike->speed.int_now));
+    if (bike->user && kph >= CRASH_SPEED) {
+      bike->CrashHandle({0, 1, 0});
+      engine::Transform* t = root ? root.get() : transform();
+      if (auto* body = t->gameObject()->GetComponent<engine::Rigidbody>()) {
+        body->constraints = engine::RigidbodyConstraints::FreezeRotationX;
+        body->drag = CRASH_LINEAR_DAMPING;
+      }
+      if (hud) hud->set_quitInteractable(false);
+      engine::Debug::Log("==================== Road Limit ========================== 555555");
+      isPlayerDie = true;
+    } else {
+      bike->RoadLimitProcess(_contactPoint.normal, _contactPoint.point, 0, false);
+    }
+  } else if (layer == MOTORBIKE_LAYER) {
+    ++bike->otherMotorbikeHitCount;
+    _transform = collision.transform;
+  }
+}
+
+void MotorbikeModel::Update() {
+  if (!isPlayerDie) return;
+  // Engine time: the race's pause stops the game clock, not this timer.
+  coolDownPlayerRespawn += engine::Time::deltaTime();
+  if (coolDownPlayerRespawn >= PLAYER_RESPAWN_TIME) OnPlayerDie();
+}
+
+void MotorbikeModel::OnPlayerDie() {
+  GameController* game = GameController::Instance();
+  if (AdmobAds* ads = game ? game->admobAds.get() : nullptr) {
+    ads->ShowInterstitialDie(false, "player_die", [ads] { ads->ShowInterstitialAd(true, [] {}, "", ""); }, nullptr, "",
+                             true, nullptr);
+  }
+  ReSpawn();
+  coolDownPlayerRespawn = 0;
+  isPlayerDie = false;
+}
+
 void MotorbikeModel::ReSpawn() {
   MotorbikeController* bike = motorbike.get();
   engine::Transform* t = root ? root.get() : transform();
@@ -19,6 +73,7 @@ void MotorbikeModel::ReSpawn() {
     body->constraints = engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ;
     body->drag = 0;
   }
+
   InGameManager* manager = InGameManager::instance();
   RoadData* road = manager ? manager->roadData.get() : nullptr;
   if (bike && road) {
@@ -35,5 +90,7 @@ void MotorbikeModel::ReSpawn() {
       if (look.sqrMagnitude() > 0) t->set_rotation(engine::Quaternion::LookRotation(look));
     }
   }
+  // The forward probe starts again from the nose, not from where the crash was.
+  if (bike && position.front) bike->ResetForwardProbe(position.front->position());
   if (bike) bike->OnRespawm();
 }

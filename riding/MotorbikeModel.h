@@ -111,7 +111,19 @@ class MotorbikeModel : public TuneUp_Component {
     f.field("updateReplaceTemplate", &MotorbikeModel::updateReplaceTemplate);
   }
 
+  static constexpr float CRASH_SPEED = 50;  // km/h at a wall that throws the player off
+  static constexpr float PLAYER_RESPAWN_TIME = 3;
+  static constexpr float CRASH_LINEAR_DAMPING = 5;
+  static constexpr int MOTORBIKE_LAYER = 9;
+  static constexpr int ROAD_LIMIT_LAYER = 10;
+
+  void Update() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
   // Puts the model back on the track at the middle of the line its motorbike
   // passed last, facing the middle of the next line, and ends the crash.
   void ReSpawn();
+
+ protected:
+  // The crash timer has run out: an advert may show, and the bike is put back.
+  virtual void OnPlayerDie();
 };

@@ -16,8 +16,23 @@ void ParticleController::set_active(bool value) {
   gameObject()->SetActive(value);
 }
 
+void ParticleController::Awake() {
+  if (!_emitter) _emitter = gameObject()->GetComponent<engine::ParticleSystem>();
+  if (engine::ParticleSystem* e = _emitter.get()) {
+    _minEmission = e->emissionRateMin;
+    _maxEmission = e->emissionRateMax;
+  }
+}
+
 void ParticleController::Update() {
-  _quantityFollow.Update(quantityFade * CTime::instance()->deltaTime());
-  // No particle outlives the quantity here: once it is 0 the dust has settled.
-  if (_quantityFollow.target <= 0 && _quantityFollow.value <= 0) set_active(false);
+  CTime* clock = CTime::instance();
+  _quantityFollow.Update(quantityFade * (clock ? clock->deltaTime() : 0));
+  engine::ParticleSystem* e = _emitter.get();
+  if (e) {
+    e->emissionRateMin = emissionMin();
+    e->emissionRateMax = emissionMax();
+  }
+  // The object stays on until the last particle has died.
+  int alive = e ? e->particleCount() : 0;
+  if (_quantityFollow.target <= 0 && alive == 0) set_active(false);
 }

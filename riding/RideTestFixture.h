@@ -15,6 +15,7 @@
 #include "race/InGameManager.h"
 #include "riding/MotorbikeController.h"
 #include "riding/MotorbikeModel.h"
+#include "riding/RiderController.h"
 #include "riding/RoadData.h"
 
 namespace riding_test {
@@ -70,6 +71,15 @@ class RideTest : public engine::EngineTest {
     auto* manager = (new engine::GameObject("InGameManager"))->AddComponent<InGameManager>();
     manager->roadData = road;
     return road;
+  }
+  // The authored rider on the bike, in play mode; the player's racer when
+  // there is a race manager.
+  RiderController* Rider(MotorbikeController* bike) {
+    engine::GameObject* go = engine::Instantiate(engine::Resources::Load("Prefab/Rider/Rider_01"));
+    auto* rider = go->GetComponent<RiderController>();
+    rider->InitializePlay(bike);
+    if (InGameManager* manager = InGameManager::instance()) manager->AddLink(bike, true)->rider = rider;
+    return rider;
   }
   void Frames(int n) { Step(n, kFrame); }
   engine::Transform* Root(MotorbikeController* bike) { return bike->model->root.get(); }

@@ -40,6 +40,24 @@ bool AdmobAds::ShowInterstitialBack(bool isShowImmediatly, const std::string& ac
   return true;
 }
 
+bool AdmobAds::ShowInterstitialDie(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
+                                   Action /*actionIniterShow*/, const std::string& /*level*/,
+                                   bool /*isShowBreakAds*/, Action /*actionInterAdmob*/) {
+  if (IsRemoveAds()) {
+    if (actionIniterClose) actionIniterClose();
+    return false;
+  }
+  double coolDown = engine::Time::realtimeSinceStartup() - lastInterDieTime_;
+  if (isShowImmediatly || coolDown > RemoteConfigController::GetFloatConfig("delay_show_inter_die", 15)) {
+    // None is ever loaded: the advert closes as it opens.
+    ++interstitialRequests;
+    lastInterstitialPlacement = actionWatchLog;
+    engine::Debug::Log("AdmobAds: no interstitial loaded for \"" + actionWatchLog + "\"");
+  }
+  if (actionIniterClose) actionIniterClose();
+  return true;
+}
+
 void AdmobAds::ShowInterstitialAd(bool isShowImmediatly, Action actionIniterClose, const std::string& /*action*/,
                                   const std::string& /*level*/) {
   bool enabled = !IsRemoveAds() && RemoteConfigController::GetBoolConfig("enable_inter_ads_new", false);

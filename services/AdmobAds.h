@@ -31,6 +31,11 @@ class AdmobAds : public engine::Component {
   bool ShowInterstitialBack(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
                             Action actionIniterShow = nullptr, const std::string& level = "",
                             bool isShowBreakAds = false, Action actionInterAdmob = nullptr);
+  // The crash interstitial, with its own countdown ("delay_show_inter_die");
+  // false only when adverts are removed.
+  bool ShowInterstitialDie(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
+                           Action actionIniterShow = nullptr, const std::string& level = "",
+                           bool isShowBreakAds = false, Action actionInterAdmob = nullptr);
   // The second network's interstitial (switch "enable_inter_ads_new", default off).
   void ShowInterstitialAd(bool isShowImmediatly, Action actionIniterClose, const std::string& action = "",
                           const std::string& level = "");
@@ -38,4 +43,5 @@ class AdmobAds : public engine::Component {
  private:
   double lastInterBackTime_ = 0;  // real time of the last back interstitial (start-up until one shows)
   double lastInterAdTime_ = 0;
+  double lastInterDieTime_ = 0;
 };

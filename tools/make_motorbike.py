@@ -241,10 +241,18 @@ def template():
             part("RearTire", "RearTire", DARK), part("RearRim", "RearRim", SILVER),
             part("RearDisc", "RearDisc", GREY),
             part("RearWheelDirt", "RearWheelDirt", [0, 0, 0], alpha=0.0)])])
-    dust = [empty(n, (0, 0.1, 0), components=[{"type": "ParticleController", "quantityFade": 2,
-                                                "_minEmission": mn, "_maxEmission": mx}])
-            for n, mn, mx in (("RoadSkidDust", 10, 20), ("RoadNormalDirtDust", 5, 10), ("RoadDirtDust", 10, 25),
-                              ("RoadGrassDust", 5, 15))]
+    # Dust clouds kicked up behind the rear tyre; the controller scales the
+    # emitter's rate range by the quantity it is given.
+    dust = [empty(n, (0, 0.1, 0), components=[
+        {"type": "ParticleSystem", "emissionRateMin": mn, "emissionRateMax": mx, "maxParticles": 120,
+         "startLifetimeMin": 0.6, "startLifetimeMax": 1.2, "startSpeedMin": 0.5, "startSpeedMax": 1.5,
+         "startSizeMin": 0.25, "startSizeMax": 0.45, "startColor": color, "coneAngle": 40, "shapeRadius": 0.1,
+         "gravityModifier": -0.05, "sizeOverLifetime": 2.5, "simulationSpace": 1},
+        {"type": "ParticleController", "quantityFade": 2}])
+            for n, mn, mx, color in (("RoadSkidDust", 10, 20, [0.75, 0.75, 0.75, 0.5]),
+                                     ("RoadNormalDirtDust", 5, 10, [0.6, 0.52, 0.4, 0.5]),
+                                     ("RoadDirtDust", 10, 25, [0.55, 0.45, 0.32, 0.55]),
+                                     ("RoadGrassDust", 5, 15, [0.42, 0.5, 0.3, 0.45]))]
     shadow = {"name": "Shadow", "position": [0, 0.02, 0],
               "components": [{"type": "MeshFilter", "meshPath": mesh_path("Shadow")},
                              {"type": "MeshRenderer", "sharedMaterial": {"asset": "Materials/BikeShadow"}}]}
@@ -317,12 +325,13 @@ def template():
         "rightBankSensorPosition": [0.35, 0.3, 0.7],
         "speedToFrontWheelRotateAngle": wheel_spin,
         "speedToRearWheelRotateAngle": wheel_spin,
-        "riderPosition": {"BIP_SPINE1": [0, 0, 28], "BIP_SPINE2": [0, 0, 12],
-                          "BIP_L_UPPERARM": [10, 60, -15], "BIP_L_FOREARM": [0, -40, 0],
-                          "BIP_R_UPPERARM": [-10, -60, -15], "BIP_R_FOREARM": [0, -40, 0],
-                          "BIP_L_THIGH": [0, 15, 165], "BIP_L_CALF": [0, 0, -120],
-                          "BIP_R_THIGH": [0, -15, 165], "BIP_R_CALF": [0, 0, -120],
-                          "BIP_STOP_R_THIGH": [0, -25, 120], "BIP_STOP_R_CALF": [0, 0, -40]},
+        "riderPosition": {"BIP_SPINE1": [0, 0, 0], "BIP_SPINE2": [0, 0, 0],
+                          "BIP_L_UPPERARM": [0, 0, 0], "BIP_L_FOREARM": [0, 0, 0],
+                          "BIP_R_UPPERARM": [0, 0, 0], "BIP_R_FOREARM": [0, 0, 0],
+                          "BIP_L_THIGH": [0, 0, 0], "BIP_L_CALF": [0, 0, 0],
+                          "BIP_R_THIGH": [0, 0, 0], "BIP_R_CALF": [0, 0, 0],
+                          # At a standstill the right knee bends a little more over the brake pedal.
+                          "BIP_STOP_R_THIGH": [0, 0, -6], "BIP_STOP_R_CALF": [0, 0, 10]},
         "groundLayerMask": ["Road Normal", "Road Normal Dirt", "Road Curb", "Road Dirt", "Road Grass"],
         "forwardLayerMask": ["Road Limit", "Finish Line", "Booster Stop", "Tutorial Marker"],
         "checkLayerMask": ["Road Limit", "Motorbike"],

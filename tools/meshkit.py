@@ -253,3 +253,79 @@ def rounded_section(z, half_width, bottom, top, points=12, roundness=0.6):
         y = math.copysign(abs(s) ** roundness, s) * hy + cy
         ring.append((x, y, z))
     return ring
+
+
+# ------------------------------------------------------------------ rotations
+# Quaternions (x, y, z, w) as the engine has them: Euler angles in degrees
+# turn z first, then x, then y; a rotation's columns are where it takes the
+# x, y and z axes.
+
+def q_mul(a, b):
+    ax, ay, az, aw = a
+    bx, by, bz, bw = b
+    return (aw * bx + ax * bw + ay * bz - az * by,
+            aw * by + ay * bw + az * bx - ax * bz,
+            aw * bz + az * bw + ax * by - ay * bx,
+            aw * bw - ax * bx - ay * by - az * bz)
+
+
+def q_inv(q):
+    return (-q[0], -q[1], -q[2], q[3])
+
+
+def q_rot(q, v):
+    qv = (q[0], q[1], q[2])
+    t = mul(cross(qv, v), 2.0)
+    return add(add(v, mul(t, q[3])), cross(qv, t))
+
+
+def q_axis(degrees, axis):
+    n = norm(axis)
+    h = math.radians(degrees) * 0.5
+    s = math.sin(h)
+    return (n[0] * s, n[1] * s, n[2] * s, math.cos(h))
+
+
+def q_euler(e):
+    return q_mul(q_mul(q_axis(e[1], (0, 1, 0)), q_axis(e[0], (1, 0, 0))), q_axis(e[2], (0, 0, 1)))
+
+
+def q_norm(q):
+    n = math.sqrt(sum(c * c for c in q))
+    return tuple(c / n for c in q)
+
+
+def q_from_axes(x, y, z):
+    """The rotation taking the unit axes to the orthonormal x, y, z (z = x cross y)."""
+    m00, m10, m20 = x
+    m01, m11, m21 = y
+    m02, m12, m22 = z
+    tr = m00 + m11 + m22
+    if tr > 0:
+        s = math.sqrt(tr + 1.0) * 2
+        q = ((m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25 * s)
+    elif m00 > m11 and m00 > m22:
+        s = math.sqrt(1.0 + m00 - m11 - m22) * 2
+        q = (0.25 * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s)
+    elif m11 > m22:
+        s = math.sqrt(1.0 + m11 - m00 - m22) * 2
+        q = ((m01 + m10) / s, 0.25 * s, (m12 + m21) / s, (m02 - m20) / s)
+    else:
+        s = math.sqrt(1.0 + m22 - m00 - m11) * 2
+        q = ((m02 + m20) / s, (m12 + m21) / s, 0.25 * s, (m10 - m01) / s)
+    return q_norm(q)
+
+
+def q_frame(x_dir, z_hint):
+    """A rotation whose x axis points along x_dir and whose z axis lies as near
+    z_hint as a right angle to x allows."""
+    x = norm(x_dir)
+    z = norm(sub(z_hint, mul(x, dot(z_hint, x))))
+    y = cross(z, x)
+    return q_from_axes(x, y, z)
+
+
+def q_nlerp(a, b, t):
+    if sum(p * q for p, q in zip(a, b)) < 0:
+        b = tuple(-c for c in b)
+    return q_norm(tuple(p + (q - p) * t for p, q in zip(a, b)))

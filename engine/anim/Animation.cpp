@@ -1,25 +1,57 @@
 #include "engine/anim/Animation.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(Animation);
 
+namespace {
+
+std::vector<Animation*>& Players() {
+  static std::vector<Animation*> players;
+  return players;
+}
+
+}  // namespace
+
 void Animation::BuildStates() {
   for (auto& c : clips) {
+    AnimationClip* clip = c.get();
+    if (!clip) continue;
     bool known = false;
-    for (auto& s : states_) known = known || s.name == c.name;
-    if (!known) states_.push_back({c.name, c.length, 0, 1, 0, false, c.loop});
+    for (auto& s : states_) known = known || s.name == clip->name();
+    if (known) continue;
+    AnimationState s;
+    s.name = clip->name();
+    s.clip = clip;
+    s.length = clip->length;
+    s.wrapMode = clip->wrapMode;
+    pose_.Bind(transform(), *clip, s.curveBones, "Animation on \"" + gameObject()->name() + "\"");
+    states_.push_back(std::move(s));
   }
 }
 
 void Animation::Awake() {
   BuildStates();
-  if (playAutomatically && !clips.empty()) Play(clips.front().name);
+  if (playAutomatically && !states_.empty()) Play(states_.front().name);
 }
 
-void Animation::AddClip(const AnimationClip& clip) {
+void Animation::OnEnable() {
+  Players().push_back(this);
+  World::AddHandlerOnce(World::Get().beforeLateUpdateHandlers, &Animation::SampleAll);
+}
+
+void Animation::OnDisable() { std::erase(Players(), this); }
+
+void Animation::AddClip(AnimationClip* clip) {
+  if (!clip) return;
   clips.push_back(clip);
   BuildStates();
 }
@@ -31,39 +63,86 @@ AnimationState* Animation::GetState(const std::string& clip) {
   return nullptr;
 }
 
-bool Animation::Play(const std::string& clip) {
+AnimationState* Animation::Known(const std::string& clip) {
   AnimationState* st = GetState(clip);
+  if (!st && std::find(unknown_.begin(), unknown_.end(), clip) == unknown_.end()) {
+    unknown_.push_back(clip);
+    Debug::LogError("Animation on \"" + gameObject()->name() + "\" has no clip \"" + clip + "\"");
+  }
+  return st;
+}
+
+bool Animation::Play(const std::string& clip) {
+  AnimationState* st = Known(clip);
   if (!st) return false;
   for (auto& s : states_)
     if (&s != st) {
       s.enabled = false;
-      s.weight = 0;
+      s.weight = s.targetWeight = 0;
+      s.time = 0;
     }
+  if (!st->enabled) st->time = 0;
   st->enabled = true;
-  st->weight = 1;
+  st->weight = st->targetWeight = 1;
+  st->fadeSpeed = 0;
   return true;
 }
 
-void Animation::CrossFade(const std::string& clip, float) { Play(clip); }
+void Animation::CrossFade(const std::string& clip, float fadeLength) {
+  AnimationState* st = Known(clip);
+  if (!st) return;
+  if (!(fadeLength > 0)) {
+    Play(clip);
+    return;
+  }
+  pose_.HoldCurrent();
+  float speed = 1 / fadeLength;
+  for (auto& s : states_) {
+    if (&s == st || !s.enabled) continue;
+    s.targetWeight = 0;
+    s.fadeSpeed = speed;
+  }
+  if (!st->enabled) {
+    st->time = 0;
+    st->weight = 0;
+    st->enabled = true;
+  }
+  st->targetWeight = 1;
+  st->fadeSpeed = speed;
+}
 
-void Animation::CrossFadeQueued(const std::string& clip, float fade) {
-  if (isPlaying())
-    queued_ = clip;
-  else
-    CrossFade(clip, fade);
+void Animation::CrossFadeQueued(const std::string& clip, float fadeLength) {
+  if (!Known(clip)) return;
+  queue_.push_back({clip, fadeLength});
+  StartQueued();
+}
+
+void Animation::StartQueued() {
+  if (queue_.empty()) return;
+  for (const auto& s : states_) {
+    if (!s.enabled || !(s.targetWeight > 0)) continue;
+    if (s.wrapMode != WrapMode::Once) return;  // it never ends
+    if (s.length - s.time > queue_.front().fade) return;
+  }
+  Queued next = std::move(queue_.front());
+  queue_.pop_front();
+  CrossFade(next.clip, next.fade);
 }
 
 void Animation::Stop() {
   for (auto& s : states_) {
     s.enabled = false;
     s.time = 0;
+    s.weight = s.targetWeight = 0;
   }
+  queue_.clear();
 }
 
 void Animation::Stop(const std::string& clip) {
   if (AnimationState* s = GetState(clip)) {
     s->enabled = false;
     s->time = 0;
+    s->weight = s->targetWeight = 0;
   }
 }
 
@@ -79,23 +158,37 @@ bool Animation::isPlaying() const {
   return false;
 }
 
-void Animation::Update() {
-  float dt = Time::deltaTime();
+void Animation::Advance(float dt) {
+  bool any = false;
   for (auto& s : states_) {
     if (!s.enabled) continue;
+    any = true;
     s.time += dt * s.speed;
-    if (s.loop && s.length > 0) {
-      while (s.time >= s.length) s.time -= s.length;
-    } else if (s.speed > 0 && s.time >= s.length) {
-      s.time = s.length;
+    if (s.wrapMode == WrapMode::Loop && s.length > 0) s.time = std::fmod(s.time, s.length);
+    s.weight = s.fadeSpeed > 0 ? Mathf::MoveTowards(s.weight, s.targetWeight, s.fadeSpeed * dt) : s.targetWeight;
+  }
+  if (!any && queue_.empty()) return;
+  StartQueued();
+  pose_.Begin();
+  for (auto& s : states_)
+    if (s.enabled && s.clip) pose_.Add(*s.clip, s.curveBones, std::fmin(s.time, s.length), s.weight);
+  pose_.Write();
+  for (auto& s : states_) {
+    if (!s.enabled) continue;
+    bool ended = s.wrapMode == WrapMode::Once && s.time >= s.length;
+    bool faded = !(s.targetWeight > 0) && !(s.weight > 0);
+    if (ended || faded) {
       s.enabled = false;
+      s.time = 0;
+      s.weight = s.targetWeight = 0;
     }
   }
-  if (!queued_.empty() && !isPlaying()) {
-    std::string next = std::move(queued_);
-    queued_.clear();
-    Play(next);
-  }
+}
+
+void Animation::SampleAll() {
+  float dt = Time::deltaTime();
+  auto& players = Players();
+  for (size_t i = 0; i < players.size(); ++i) players[i]->Advance(dt);
 }
 
 }  // namespace engine

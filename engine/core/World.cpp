@@ -39,6 +39,7 @@ void World::Reset() {
   onRender = nullptr;
   frameStartHandlers.clear();
   afterInputHandlers.clear();
+  beforeLateUpdateHandlers.clear();
   Time::Reset();
 }
 
@@ -334,6 +335,7 @@ void World::Step(double frameSeconds) {
   RunHook(1, [](Component* c) { c->Update(); });
   RunInvokes();
   RunRoutines(false);
+  for (size_t i = 0; i < beforeLateUpdateHandlers.size(); ++i) beforeLateUpdateHandlers[i]();
   RunHook(2, [](Component* c) { c->LateUpdate(); });
   if (onRender) onRender();
   inEndPhase_ = true;

@@ -55,6 +55,7 @@ class World {
   std::function<void()> onRender;
   std::vector<std::function<void()>> frameStartHandlers;  // async loads, timers, tweens
   std::vector<std::function<void()>> afterInputHandlers;  // after input sampling: pointer routing
+  std::vector<std::function<void()>> beforeLateUpdateHandlers;  // after the routines: clip players pose bones
   // Adds a plain function to a handler list unless it is there already; a
   // reset empties the lists, so engine parts call it whenever they need one.
   // True when it was added now.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/JsonReader.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
@@ -18,6 +19,9 @@
 
 namespace engine {
 namespace {
+
+// Which way Bullet measures a twist against the joint's limits.
+constexpr float kTwistSign = -1;
 
 // What the user pointer of a Bullet object is.
 constexpr int kColliderTag = 1;
@@ -364,6 +368,9 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
   if (b->slot_ < 0) return;
+  // A constraint never outlives the Bullet body it holds.
+  for (CharacterJoint* j : joints_)
+    if (j->builtBody_ == b || j->builtConnected_ == b) DropConstraint(*j);
   if (b->inBullet_) world_->removeRigidBody(b->body_.get());
   b->inBullet_ = false;
   b->velocity_ = FromBt(b->body_->getLinearVelocity());
@@ -383,6 +390,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
 }
 
 void PhysicsWorld::Clear() {
+  while (!joints_.empty()) RemoveJoint(joints_.back());
   while (!bodies_.empty()) RemoveBody(bodies_.back());
   while (!colliders_.empty()) Remove(colliders_.back());
   contacts_.clear();
@@ -509,6 +517,7 @@ void PhysicsWorld::PartPlace(const Rigidbody& b, const Collider& c, Vector3& pos
 }
 
 void PhysicsWorld::RebuildCompound(Rigidbody& b) {
+  ++b.frameVersion_;
   ReleaseParts(b);
   for (Collider* c : b.parts_)
     if (!c->shapeBuilt_ || !c->poseKnown_) SyncCollider(*c);
@@ -624,6 +633,80 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& b, float step) {
   }
 }
 
+// ------------------------------------------------------------ joints
+
+void PhysicsWorld::AddJoint(CharacterJoint* j) {
+  if (j->slot_ >= 0) return;
+  j->slot_ = static_cast<int>(joints_.size());
+  joints_.push_back(j);
+}
+
+void PhysicsWorld::RemoveJoint(CharacterJoint* j) {
+  if (j->slot_ < 0) return;
+  DropConstraint(*j);
+  int slot = j->slot_;
+  joints_[slot] = joints_.back();
+  joints_[slot]->slot_ = slot;
+  joints_.pop_back();
+  j->slot_ = -1;
+}
+
+void PhysicsWorld::DropConstraint(CharacterJoint& j) {
+  if (!j.constraint_) return;
+  world_->removeConstraint(j.constraint_.get());
+  j.constraint_.reset();
+  j.builtBody_ = j.builtConnected_ = nullptr;
+}
+
+void PhysicsWorld::SyncJoints() {
+  for (CharacterJoint* j : joints_) {
+    Rigidbody* a = j->gameObject()->GetComponent<Rigidbody>();
+    Rigidbody* b = j->connectedBody.get();
+    if (b && b != j->restConnected_) {
+      DropConstraint(*j);
+      j->TakeRestPose();
+    }
+    bool ready = a && a->inBullet_ && a != b && (b ? b->inBullet_ : !j->connectedAtRest_);
+    if (j->constraint_) {
+      bool same = ready && j->builtBody_ == a && j->builtConnected_ == b && j->builtVersions_[0] == a->frameVersion_ &&
+                  (!b || j->builtVersions_[1] == b->frameVersion_);
+      if (same) continue;
+      DropConstraint(*j);
+    }
+    if (!ready) continue;
+    // Frames in the Bullet bodies' own frames, which sit at the bodies' parts.
+    auto inBody = [](const Rigidbody& body, const Vector3& p, const Quaternion& q) {
+      Quaternion inv = Quaternion::Inverse(body.partRotation_);
+      return btTransform(Bt(inv * q), Bt(inv * (p - body.partPosition_)));
+    };
+    // A cone-twist constraint twists within +-span about the middle of the
+    // twist limits: the joint's own frame is turned to that middle.
+    float low = Mathf::Clamp(std::fmin(j->lowTwistLimit, j->highTwistLimit), -180.0f, 180.0f);
+    float high = Mathf::Clamp(std::fmax(j->lowTwistLimit, j->highTwistLimit), -180.0f, 180.0f);
+    Quaternion middle = Quaternion::AngleAxis(kTwistSign * (low + high) * 0.5f, Vector3::right());
+    btTransform frameA = inBody(*a, j->framePosition_, j->frameRotation_ * middle);
+    std::unique_ptr<btConeTwistConstraint> c;
+    if (b) {
+      btTransform frameB = inBody(*b, j->connectedPosition_, j->connectedRotation_);
+      c = std::make_unique<btConeTwistConstraint>(*a->body_, *b->body_, frameA, frameB);
+    } else {
+      // Held to the world, where the joint frame was at rest.
+      btTransform world(Bt(j->connectedRotation_), Bt(j->connectedPosition_));
+      c = std::make_unique<btConeTwistConstraint>(*a->body_, btTypedConstraint::getFixedBody(), frameA, world);
+    }
+    // Bullet's first span swings the twist axis toward the frame's y (about
+    // z), its second toward z (about y, the joint's swing axis).
+    auto span = [](float degrees) { return std::fmax(std::fabs(degrees), 0.5f) * Mathf::Deg2Rad; };
+    c->setLimit(span(j->swing2Limit), span(j->swing1Limit), span((high - low) * 0.5f));
+    world_->addConstraint(c.get(), true);
+    j->constraint_ = std::move(c);
+    j->builtBody_ = a;
+    j->builtConnected_ = b;
+    j->builtVersions_[0] = a->frameVersion_;
+    j->builtVersions_[1] = b ? b->frameVersion_ : 0;
+  }
+}
+
 // ------------------------------------------------------------ queries
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t layerMask,
@@ -675,6 +758,7 @@ void PhysicsWorld::Simulate(float step) {
     body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());
     iterations = std::max(iterations, b->solverIterations);
   }
+  SyncJoints();
   world_->getSolverInfo().m_numIterations = std::max(1, iterations);
   // One step of exactly `step`: the frame loop already counts fixed steps.
   world_->stepSimulation(step, 0, step);

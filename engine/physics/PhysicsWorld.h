@@ -23,6 +23,7 @@ struct btOverlapFilterCallback;
 
 namespace engine {
 
+class CharacterJoint;
 class Collider;
 class Rigidbody;
 
@@ -35,6 +36,9 @@ class PhysicsWorld {
   void Remove(Collider* c);
   void AddBody(Rigidbody* b);
   void RemoveBody(Rigidbody* b);
+  void AddJoint(CharacterJoint* j);
+  void RemoveJoint(CharacterJoint* j);
+  size_t jointCount() const { return joints_.size(); }
   // Drops every collider and body, and forgets the authored settings.
   void Clear();
   size_t colliderCount() const { return colliders_.size(); }
@@ -79,6 +83,10 @@ class PhysicsWorld {
   // A part's place in its body's frame.
   void PartPlace(const Rigidbody& b, const Collider& c, Vector3& position, Quaternion& rotation) const;
   void ApplyBodySettings(Rigidbody& b, float step);
+  // Builds the constraints of joints whose bodies are in the world, and
+  // drops those whose bodies changed.
+  void SyncJoints();
+  void DropConstraint(CharacterJoint& j);
   void ReportContacts();
   void AddContactPoint(Collider* a, Collider* b, const btManifoldPoint& p, bool aIsBody0);
   void Deliver();
@@ -92,6 +100,7 @@ class PhysicsWorld {
   std::vector<Collider*> colliders_;
   std::vector<Collider*> meshColliders_;  // those whose shape follows a mesh
   std::vector<Rigidbody*> bodies_;
+  std::vector<CharacterJoint*> joints_;
   std::vector<Collider*> dirtyColliders_;
   std::vector<Rigidbody*> dirtyBodies_;
   uint64_t syncedShapeStamp_ = 0;

@@ -93,6 +93,7 @@ class Rigidbody : public Component, public TransformWatcher {
   bool inBullet_ = false;
   bool dirty_ = false;
   bool compoundStale_ = true;
+  int frameVersion_ = 0;  // grows when the body's own frame moves against its transform (joints follow)
   // What the Bullet body was last set up with.
   float builtMass_ = -1;
   bool builtKinematic_ = false;

@@ -15,6 +15,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -39,6 +41,24 @@ void main() {
   vNormal = uNormalMat * aNormal;
   vUV = aUV;
   gl_Position = uMVP * vec4(aPos, 1.0);
+})";
+
+// The lit program for meshes that bend with bones: each vertex takes the
+// world matrix of its bone (bind pose undone).
+const char* kSkinnedVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in float aBone;
+uniform mat4 uViewProj;
+uniform mat4 uBones[32];
+out vec3 vNormal;
+out vec2 vUV;
+void main() {
+  mat4 m = uBones[int(aBone + 0.5)];
+  vNormal = mat3(m) * aNormal;
+  vUV = aUV;
+  gl_Position = uViewProj * m * vec4(aPos, 1.0);
 })";
 
 const char* kLitFragment = R"(#version 330 core
@@ -83,6 +103,29 @@ in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uTex;
 void main() { fragColor = vColor * texture(uTex, vUV); })";
+
+// Particles: camera-facing quads in world space, a soft round spot each.
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+})";
+
+const char* kParticleFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float d = length(vUV - vec2(0.5)) * 2.0;
+  fragColor = vec4(vColor.rgb, vColor.a * clamp(1.0 - d * d, 0.0, 1.0));
+})";
 
 GLuint Compile(GLenum kind, const char* source) {
   GLuint s = glCreateShader(kind);
@@ -131,6 +174,18 @@ void ApplyFilter(FilterMode mode, bool hasMips) {
 GLRenderer::GLRenderer() {
   litProgram_ = Link(kLitVertex, kLitFragment);
   overlayProgram_ = Link(kOverlayVertex, kOverlayFragment);
+  particleProgram_ = Link(kParticleVertex, kParticleFragment);
+  skinnedProgram_ = Link(kSkinnedVertex, kLitFragment);
+  skin_.viewProj = glGetUniformLocation(skinnedProgram_, "uViewProj");
+  skin_.bones = glGetUniformLocation(skinnedProgram_, "uBones");
+  skin_.color = glGetUniformLocation(skinnedProgram_, "uColor");
+  skin_.tex = glGetUniformLocation(skinnedProgram_, "uTex");
+  skin_.lit = glGetUniformLocation(skinnedProgram_, "uLit");
+  skin_.ambient = glGetUniformLocation(skinnedProgram_, "uAmbient");
+  skin_.lightCount = glGetUniformLocation(skinnedProgram_, "uLightCount");
+  skin_.lightDir = glGetUniformLocation(skinnedProgram_, "uLightDir");
+  skin_.lightColor = glGetUniformLocation(skinnedProgram_, "uLightColor");
+  particleViewProj_ = glGetUniformLocation(particleProgram_, "uViewProj");
   lit_.mvp = glGetUniformLocation(litProgram_, "uMVP");
   lit_.normalMat = glGetUniformLocation(litProgram_, "uNormalMat");
   lit_.color = glGetUniformLocation(litProgram_, "uColor");
@@ -158,6 +213,20 @@ GLRenderer::GLRenderer() {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), reinterpret_cast<void*>(4 * sizeof(float)));
   glBindVertexArray(0);
 
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleVbo_);
+  glGenBuffers(1, &particleEbo_);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleEbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 9 * sizeof(float), reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 9 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 9 * sizeof(float), reinterpret_cast<void*>(5 * sizeof(float)));
+  glBindVertexArray(0);
+
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &whiteTexture_);
   glBindTexture(GL_TEXTURE_2D, whiteTexture_);
@@ -183,6 +252,11 @@ GLRenderer::~GLRenderer() {
   glDeleteBuffers(1, &overlayVbo_);
   glDeleteBuffers(1, &overlayEbo_);
   glDeleteVertexArrays(1, &overlayVao_);
+  glDeleteBuffers(1, &particleVbo_);
+  glDeleteBuffers(1, &particleEbo_);
+  glDeleteVertexArrays(1, &particleVao_);
+  glDeleteProgram(particleProgram_);
+  glDeleteProgram(skinnedProgram_);
   glDeleteProgram(litProgram_);
   glDeleteProgram(overlayProgram_);
 }
@@ -216,10 +290,12 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    for (int a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(0));
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(6 * sizeof(float)));
+    for (int a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+    constexpr GLsizei stride = 9 * sizeof(float);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
   }
   g.version = mesh.version();
   const auto& v = mesh.vertices();
@@ -236,12 +312,14 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
       return nullptr;
     }
   // Run-time meshes (skid marks) change every frame: the staging array is kept.
-  uploadVertices_.assign(v.size() * 8, 0.0f);
+  const auto& bones = mesh.boneIndices();
+  uploadVertices_.assign(v.size() * 9, 0.0f);
   for (size_t i = 0; i < v.size(); ++i) {
-    float* d = &uploadVertices_[i * 8];
+    float* d = &uploadVertices_[i * 9];
     d[0] = v[i].x, d[1] = v[i].y, d[2] = v[i].z;
     if (i < n.size()) d[3] = n[i].x, d[4] = n[i].y, d[5] = n[i].z;
     if (i < uv.size()) d[6] = uv[i].x, d[7] = uv[i].y;
+    if (i < bones.size()) d[8] = static_cast<float>(std::min(bones[i], SkinnedMeshRenderer::kMaxBones - 1));
   }
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -393,9 +471,14 @@ void GLRenderer::RenderCamera(Camera& camera) {
   glUniform1i(lit_.tex, 0);
   glActiveTexture(GL_TEXTURE0);
   glm::mat4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
+  bool anySkinned = false;
   for (MeshRenderer* mr : MeshRenderer::allRenderers()) {
     GameObject* go = mr->gameObject();
     if (!(camera.cullingMask & (1 << (go->layer() & 31)))) continue;
+    if (mr->skinned()) {
+      anySkinned = true;
+      continue;
+    }
     MeshFilter* mf = go->GetComponent<MeshFilter>();
     if (!mf || !mf->mesh) continue;
     GpuMesh* g = Upload(*mf->mesh);
@@ -418,7 +501,104 @@ void GLRenderer::RenderCamera(Camera& camera) {
     glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
   }
+  if (anySkinned) RenderSkinned(camera, viewProj);
+  RenderParticles(camera, viewProj);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GLRenderer::RenderSkinned(Camera& camera, const glm::mat4& viewProj) {
+  glUseProgram(skinnedProgram_);
+  const Color& amb = RenderSettings::ambientLight;
+  glUniform3f(skin_.ambient, amb.r, amb.g, amb.b);
+  GLsizei lights = static_cast<GLsizei>(lightDirs_.size() / 3);
+  glUniform1i(skin_.lightCount, lights);
+  if (lights > 0) {
+    glUniform3fv(skin_.lightDir, lights, lightDirs_.data());
+    glUniform3fv(skin_.lightColor, lights, lightColors_.data());
+  }
+  glUniform1i(skin_.tex, 0);
+  glUniformMatrix4fv(skin_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  for (MeshRenderer* mr : MeshRenderer::allRenderers()) {
+    if (!mr->skinned()) continue;
+    GameObject* go = mr->gameObject();
+    if (!(camera.cullingMask & (1 << (go->layer() & 31)))) continue;
+    MeshFilter* mf = go->GetComponent<MeshFilter>();
+    if (!mf || !mf->mesh) continue;
+    GpuMesh* g = Upload(*mf->mesh);
+    if (!g) continue;
+    auto* sk = static_cast<SkinnedMeshRenderer*>(mr);
+    size_t n = std::min(sk->bones.size(), static_cast<size_t>(SkinnedMeshRenderer::kMaxBones));
+    for (size_t i = 0; i < n; ++i) {
+      Transform* bone = sk->bones[i].get();
+      glm::mat4 world = bone ? ModelMatrix(bone) : ModelMatrix(sk->transform());
+      if (i < sk->bindPoses.size()) {
+        const auto& b = sk->bindPoses[i];
+        Quaternion q = b.rotation;
+        glm::mat4 bind = glm::translate(glm::mat4(1), glm::vec3(b.position.x, b.position.y, b.position.z)) *
+                         glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z));
+        world = world * glm::inverse(bind);
+      }
+      boneMatrices_[i] = world;
+    }
+    glUniformMatrix4fv(skin_.bones, static_cast<GLsizei>(n), GL_FALSE, glm::value_ptr(boneMatrices_[0]));
+    const Material& mat = mr->drawnMaterial();
+    GLuint tex = mat.mainTexture ? TextureOf(*mat.mainTexture) : whiteTexture_;
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glUniform4f(skin_.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+    glUniform1i(skin_.lit, mat.lit ? 1 : 0);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+  }
+  glUseProgram(litProgram_);
+}
+
+void GLRenderer::RenderParticles(Camera& camera, const glm::mat4& viewProj) {
+  particleVertices_.clear();
+  Transform* eye = camera.transform();
+  Vector3 right = eye->right(), up = eye->up();
+  for (ParticleSystem* ps : ParticleSystem::allSystems()) {
+    if (!(camera.cullingMask & (1 << (ps->gameObject()->layer() & 31)))) continue;
+    for (const Particle& p : ps->particles()) {
+      float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
+      float half = 0.5f * p.size * (1 + (ps->sizeOverLifetime - 1) * life);
+      float alpha = p.color.a * (1 - life);
+      Vector3 c = ps->WorldPosition(p);
+      Vector3 r = right * half, u = up * half;
+      const Vector3 corners[4] = {c - r - u, c - r + u, c + r + u, c + r - u};
+      const float uv[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+      for (int k = 0; k < 4; ++k)
+        particleVertices_.insert(particleVertices_.end(), {corners[k].x, corners[k].y, corners[k].z, uv[k][0], uv[k][1],
+                                                            p.color.r, p.color.g, p.color.b, alpha});
+    }
+  }
+  size_t quads = particleVertices_.size() / 36;
+  if (quads == 0) return;
+  glUseProgram(particleProgram_);
+  glUniformMatrix4fv(particleViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  if (quads > particleQuadCapacity_) {
+    particleQuadCapacity_ = std::max(quads, particleQuadCapacity_ * 2);
+    particleIndices_.resize(particleQuadCapacity_ * 6);
+    for (size_t q = 0; q < particleQuadCapacity_; ++q) {
+      auto base = static_cast<uint32_t>(q * 4);
+      const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+      std::copy(pattern, pattern + 6, &particleIndices_[q * 6]);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleIndices_.size() * sizeof(uint32_t)),
+                 particleIndices_.data(), GL_STATIC_DRAW);
+  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
+               particleVertices_.data(), GL_STREAM_DRAW);
+  // Seen through, never hiding what lies behind them: no depth writes, no culling.
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glUseProgram(litProgram_);
 }
 
 void GLRenderer::RenderScreenBatch() {

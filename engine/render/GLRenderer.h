@@ -43,6 +43,8 @@ class GLRenderer : public Renderer {
     GLuint fbo = 0, color = 0, depth = 0;
   };
   void RenderCamera(Camera& camera);
+  void RenderParticles(Camera& camera, const glm::mat4& viewProj);
+  void RenderSkinned(Camera& camera, const glm::mat4& viewProj);
   void RenderScreenBatch();
   GpuMesh* Upload(const Mesh& mesh);
   GLuint TextureOf(const Texture2D& texture);
@@ -59,6 +61,16 @@ class GLRenderer : public Renderer {
   GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayEbo_ = 0;
   size_t overlayQuadCapacity_ = 0;  // quads the index buffer covers
   GLuint whiteTexture_ = 0;
+  GLuint skinnedProgram_ = 0;
+  struct {
+    GLint viewProj, bones, color, tex, lit, ambient, lightCount, lightDir, lightColor;
+  } skin_{};
+  glm::mat4 boneMatrices_[32];
+  GLuint particleProgram_ = 0, particleVao_ = 0, particleVbo_ = 0, particleEbo_ = 0;
+  GLint particleViewProj_ = -1;
+  size_t particleQuadCapacity_ = 0;
+  std::vector<float> particleVertices_;
+  std::vector<uint32_t> particleIndices_;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<uint64_t, GpuTexture> textures_;
   std::unordered_map<uint64_t, GpuTarget> targets_;

@@ -12,6 +12,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Resources.h"
@@ -382,6 +385,93 @@ TEST_F(GLRendererTest, SharedMaterialReachesEveryRendererThatNamesIt) {
   EXPECT_TRUE(card->lit);
   Step();
   ExpectColor(*Frame(), 50, 60, {0, 0, 0}, "lit card without light");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(GLRendererTest, ParticlesAreDrawnAsSoftQuadsFacingTheCamera) {
+  MakeCamera("Camera", {0, 0, -5}, {0, 0, 0, 1});
+  auto* go = new GameObject("Puff");
+  go->SetActive(false);
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->emissionRateMin = ps->emissionRateMax = 0;
+  ps->startSpeedMin = ps->startSpeedMax = 0;
+  ps->startSizeMin = ps->startSizeMax = 2;
+  ps->startLifetimeMin = ps->startLifetimeMax = 100;
+  ps->startColor = {1, 0.5f, 0, 1};
+  go->SetActive(true);
+  ps->Emit(1);
+  Step();
+  auto frame = Frame();
+  Color centre = frame->GetPixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 0.8f) << "the spot's middle is nearly its colour";
+  EXPECT_NEAR(centre.g, centre.r * 0.5f, 0.05f);
+  Color edge = frame->GetPixel(kWidth / 2 + 14, kHeight / 2);
+  EXPECT_LT(edge.r, centre.r) << "and it fades toward its rim";
+  EXPECT_GT(edge.r, 0.05f);
+  ExpectColor(*frame, 5, 5, {0, 0, 0, 1}, "the background");
+  // Seen from the side it still faces the camera.
+  GameObject::Find("Camera")->transform()->set_position({5, 0, 0});
+  GameObject::Find("Camera")->transform()->LookAt({0, 0, 0});
+  Step();
+  frame = Frame();
+  EXPECT_GT(frame->GetPixel(kWidth / 2, kHeight / 2).r, 0.8f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(GLRendererTest, ASkinnedMeshBendsWithItsBones) {
+  MakeCamera("Camera", {0, 0, -5}, {0, 0, 0, 1});
+  // Two unlit squares side by side, the left on bone 0, the right on bone 1.
+  auto mesh = std::make_shared<Mesh>();
+  std::vector<Vector3> v;
+  std::vector<int> t, bones;
+  for (int k = 0; k < 2; ++k) {
+    float x0 = k == 0 ? -1.5f : 0.5f;
+    int base = static_cast<int>(v.size());
+    v.insert(v.end(), {{x0, -0.5f, 0}, {x0, 0.5f, 0}, {x0 + 1, 0.5f, 0}, {x0 + 1, -0.5f, 0}});
+    t.insert(t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    bones.insert(bones.end(), {k, k, k, k});
+  }
+  mesh->set_vertices(v);
+  mesh->set_triangles(t);
+  mesh->set_boneIndices(std::move(bones));
+  auto* body = new GameObject("Body");
+  body->SetActive(false);
+  auto* left = new GameObject("Left");
+  left->transform()->SetParent(body->transform());
+  left->transform()->set_localPosition({-1, 0, 0});
+  auto* right = new GameObject("Right");
+  right->transform()->SetParent(body->transform());
+  right->transform()->set_localPosition({1, 0, 0});
+  body->AddComponent<MeshFilter>()->mesh = mesh;
+  auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+  skin->material.lit = false;
+  skin->bones = {left->transform(), right->transform()};
+  skin->bindPoses = {{{-1, 0, 0}, Quaternion::identity()}, {{1, 0, 0}, Quaternion::identity()}};
+  body->SetActive(true);
+  auto lit = [&](float wx, float wy) {
+    Vector3 s = Camera::allCameras()[0]->WorldToScreenPoint({wx, wy, 0});
+    return Frame()->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y)).r > 0.5f;
+  };
+  Step();
+  EXPECT_TRUE(lit(-1, 0));
+  EXPECT_TRUE(lit(1, 0));
+  right->transform()->set_localPosition({1, 1.2f, 0});  // the right bone rises
+  Step();
+  EXPECT_TRUE(lit(-1, 0)) << "the left square stays with its bone";
+  EXPECT_FALSE(lit(1, 0));
+  EXPECT_TRUE(lit(1, 1.2f)) << "the right square went up with its bone";
+  Bounds b = skin->bounds();
+  EXPECT_NEAR(b.max().y, 1.7f, 1e-4f);
 }
 
 }  // namespace

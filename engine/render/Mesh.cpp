@@ -80,6 +80,7 @@ void Mesh::Clear() {
   normals_.clear();
   uv_.clear();
   triangles_.clear();
+  boneIndices_.clear();
   Changed();
 }
 
@@ -157,6 +158,11 @@ std::shared_ptr<Mesh> Mesh::CreatePlane() {
   return m;
 }
 
+void Mesh::set_boneIndices(std::vector<int>&& b) {
+  boneIndices_ = std::move(b);
+  Changed();
+}
+
 std::shared_ptr<Mesh> Mesh::CreatePrimitive(const std::string& name) {
   if (name == "Cube") return CreateCube();
   if (name == "Quad") return CreateQuad();
@@ -185,6 +191,11 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
     float f[2];
     if (r.ReadFloats(p, f, 2, 2)) uv.push_back({f[0], f[1]});
   });
+  std::vector<int> bones;
+  r.ForEach(j, "bones", [&](const Json& i) {
+    int index = 0;
+    if (r.ReadValue(i, index, 0, 255)) bones.push_back(index);
+  });
   int last = static_cast<int>(v.size()) - 1;
   r.ForEach(j, "triangles", [&](const Json& i) {
     int index = 0;
@@ -199,6 +210,7 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
   if (r.errors() == 0) {
     oneEach("normals", n.size());
     oneEach("uv", uv.size());
+    oneEach("bones", bones.size());
     if (t.size() % 3 != 0) {
       auto at = r.Enter("triangles");
       r.Error(std::to_string(t.size()) + " indices do not make whole triangles");
@@ -211,6 +223,7 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
   m->set_normals(std::move(n));
   m->set_uv(std::move(uv));
   m->set_triangles(std::move(t));
+  m->set_boneIndices(std::move(bones));
   if (m->normals().empty()) m->RecalculateNormals();
   loaded[path] = m;
   return m;

@@ -23,6 +23,10 @@ class Mesh {
   const std::vector<Vector3>& normals() const { return normals_; }
   const std::vector<Vector2>& uv() const { return uv_; }
   const std::vector<int>& triangles() const { return triangles_; }
+  // For a skinned mesh, the bone of each vertex (an index into its renderer's
+  // bones); empty for a mesh that moves with its object.
+  const std::vector<int>& boneIndices() const { return boneIndices_; }
+  void set_boneIndices(std::vector<int>&& b);
   // The copying forms reuse the mesh's own storage: a mesh rebuilt every
   // frame from arrays of the same size allocates nothing.
   void set_vertices(std::vector<Vector3>&& v);
@@ -56,7 +60,8 @@ class Mesh {
   static std::shared_ptr<Mesh> CreatePrimitive(const std::string& name);
   // An authored shape, content/<path>.json: {"vertices": [[x, y, z], ...],
   // "normals": [...], "uv": [[u, v], ...], "triangles": [i, ...]} (normals
-  // computed when left out). Each path is read once and shared; null with a
+  // computed when left out), and for a skinned mesh "bones": [i, ...], one
+  // bone index per vertex. Each path is read once and shared; null with a
   // log line naming the path when it is missing or broken.
   static std::shared_ptr<Mesh> Load(const std::string& path);
   static void UnloadAll();
@@ -66,6 +71,7 @@ class Mesh {
   std::vector<Vector3> normals_;
   std::vector<Vector2> uv_;
   std::vector<int> triangles_;
+  std::vector<int> boneIndices_;
   void Changed() {
     ++version_;
     ++changeStamp_;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
@@ -47,9 +48,20 @@ class MeshRenderer : public Component {
   // Makes `runtimeMaterial` a new copy of what the renderer draws now, and
   // returns it: a change of the copy reaches no other renderer until it is shared.
   Material& CopyMaterial();
+  // Draws from now on with what `other` draws with (its material, shared
+  // asset and run-time copy), so a later change of a shared one reaches both.
+  void ShareMaterialOf(const MeshRenderer& other);
+  // The world-space box around the mesh of the object's MeshFilter; empty at
+  // the object's position when there is none.
+  virtual Bounds bounds() const;
+  // Whether it is a SkinnedMeshRenderer (the renderer draws those apart).
+  bool skinned() const { return skinned_; }
   void OnEnable() override;
   void OnDisable() override;
   static const std::vector<MeshRenderer*>& allRenderers();
+
+ protected:
+  bool skinned_ = false;
 
  private:
   static std::vector<MeshRenderer*>& Registry();

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MaterialAsset.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+
+#include <algorithm>
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
@@ -44,4 +48,33 @@ TEST_F(MeshRendererTest, AMaterialCopyIsSharedOnlyWhereItIsGiven) {
   // Clones draw the authored material, not the run-time copy.
   GameObject* clone = Instantiate(front->gameObject());
   EXPECT_EQ(clone->GetComponent<MeshRenderer>()->drawnMaterial().color.g, 0.4f);
+}
+
+TEST_F(MeshRendererTest, ASharedMaterialFollowsItsOwnerAndBoundsFollowTheTransform) {
+  auto* suit = (new GameObject("Suit"))->AddComponent<MeshRenderer>();
+  auto* worn = (new GameObject("Worn"))->AddComponent<MeshRenderer>();
+  suit->material.color = {0.2f, 0.3f, 0.9f};
+  suit->CopyMaterial();
+  worn->ShareMaterialOf(*suit);
+  suit->runtimeMaterial->color = {1, 1, 0};
+  EXPECT_EQ(worn->drawnMaterial().color.b, 0) << "one material object for both";
+  worn->set_enabled(false);
+  EXPECT_EQ(std::count(MeshRenderer::allRenderers().begin(), MeshRenderer::allRenderers().end(), worn), 0)
+      << "a disabled renderer is not drawn";
+
+  auto* go = new GameObject("Box");
+  go->AddComponent<MeshFilter>()->mesh = Mesh::CreateCube();
+  auto* box = go->AddComponent<MeshRenderer>();
+  go->transform()->set_position({1, 2, 3});
+  go->transform()->set_localScale({2, 4, 6});
+  Bounds b = box->bounds();
+  EXPECT_NEAR(b.center.x, 1, 1e-5f);
+  EXPECT_NEAR(b.center.z, 3, 1e-5f);
+  EXPECT_NEAR(b.size().y, 4, 1e-5f);
+  go->transform()->set_rotation(Quaternion::Euler(0, 90, 0));
+  b = box->bounds();
+  EXPECT_NEAR(b.size().x, 6, 1e-4f) << "turned a quarter, its depth lies along x";
+  EXPECT_NEAR(b.size().z, 2, 1e-4f);
+  Bounds none = suit->bounds();
+  EXPECT_EQ(none.size().x, 0) << "no mesh, no extent";
 }

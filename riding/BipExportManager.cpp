@@ -1,0 +1,3 @@
+#include "riding/BipExportManager.h"
+
+REGISTER_COMPONENT(BipExportManager);

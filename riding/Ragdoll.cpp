@@ -1,0 +1,92 @@
+#include "riding/Ragdoll.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Resources.h"
+
+REGISTER_COMPONENT(Ragdoll);
+
+using engine::Transform;
+
+void Ragdoll::Init() {
+  rigidbodies.clear();
+  colliders.clear();
+  characterJoints.clear();
+  std::vector<engine::Rigidbody*> bodies;
+  std::vector<engine::Collider*> shapes;
+  std::vector<engine::CharacterJoint*> joints;
+  gameObject()->GetComponentsInChildren(bodies);
+  gameObject()->GetComponentsInChildren(shapes);
+  gameObject()->GetComponentsInChildren(joints);
+  for (auto* b : bodies) rigidbodies.emplace_back(b);
+  for (auto* c : shapes) colliders.emplace_back(c);
+  for (auto* j : joints) characterJoints.emplace_back(j);
+}
+
+void Ragdoll::SetRagdoll(bool enabled, engine::GameObject* CharacterCopyPosition,
+                         const engine::Vector3& relativeVelocity) {
+  if (enabled) CopyInitialPositions(CharacterCopyPosition);
+  for (auto& c : colliders)
+    if (engine::Collider* col = c.get()) col->isTrigger = !enabled;
+  engine::Rigidbody* body = rb.get();
+  if (!body) return;
+  body->isKinematic = !enabled;
+  if (!enabled) {
+    body->collisionDetectionMode = engine::CollisionDetectionMode::ContinuousSpeculative;
+    return;
+  }
+  body->mass = RAGDOLL_MASS;
+  body->solverIterations = RAGDOLL_SOLVER_ITERATIONS;
+  body->AddForce(relativeVelocity * RAGDOLL_FORCE);
+}
+
+void Ragdoll::CopyInitialPositions(engine::GameObject* CharacterCopyPosition) {
+  if (!CharacterCopyPosition) return;
+  // Later transforms of a shared name overwrite earlier ones: the last wins.
+  std::unordered_map<std::string, Transform*> source;
+  std::function<void(Transform*)> collect = [&](Transform* t) {
+    source[t->gameObject()->name()] = t;
+    for (int i = 0; i < t->childCount(); ++i) collect(t->GetChild(i));
+  };
+  collect(CharacterCopyPosition->transform());
+  std::function<void(Transform*)> copy = [&](Transform* t) {
+    auto it = source.find(t->gameObject()->name());
+    if (it != source.end()) {
+      t->set_localPosition(it->second->localPosition());
+      t->set_localRotation(it->second->localRotation());
+    }
+    for (int i = 0; i < t->childCount(); ++i) copy(t->GetChild(i));
+  };
+  copy(transform());
+}
+
+void Ragdoll::SetSuitToRider(engine::GameObject* riderSuit) {
+  auto* to = suit ? suit->GetComponent<engine::MeshRenderer>() : nullptr;
+  auto* from = riderSuit ? riderSuit->GetComponent<engine::MeshRenderer>() : nullptr;
+  if (to && from) {
+    to->sharedMaterial = from->sharedMaterial;
+    to->runtimeMaterial = from->runtimeMaterial;
+    if (!from->sharedMaterial) to->material = from->material;
+  }
+}
+
+void Ragdoll::SetHelmetToRider(engine::GameObject* riderHelmet) {
+  if (helmet && riderHelmet && helmetSource_.get() != riderHelmet) {
+    engine::DestroyImmediate(helmet.get());
+    helmet = nullptr;
+  }
+  if (!helmet && riderHelmet && helmetPosition) {
+    helmet = engine::Instantiate(static_cast<const engine::Object*>(riderHelmet), helmetPosition.get());
+    helmetSource_ = riderHelmet;
+  }
+  if (engine::GameObject* h = helmet.get()) {
+    h->transform()->set_localPosition(engine::Vector3::zero());
+    h->transform()->set_localRotation(engine::Quaternion::identity());
+    h->transform()->set_localScale(engine::Vector3::one());
+  }
+}
+
+void Ragdoll::AddForceRagdol(const engine::Vector3& /*direction*/) { transform()->SetParent(nullptr, true); }
