@@ -67,6 +67,8 @@ void Application::Reset() {
   quitRequested_ = false;
   targetFrameRate_ = -1;
   developerMode_ = false;
+  holdHeadlessRun_ = false;
+  summaryNote_.clear();
 }
 
 }  // namespace engine
