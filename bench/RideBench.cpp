@@ -1,7 +1,9 @@
 // One frame of eight motorbikes riding the generated road, headless and
 // without rendering: the driving model with its ground and forward probes,
 // surfaces, gears and engine sounds, skid marks, the lap boards, the physics
-// step and the racing-line drivers. Measured once the ride has settled, with
+// step and the racing-line drivers; and the same with a rider on every bike
+// (its motion routines and pose mix) and the bikes' effects (shadow,
+// suspension, dust emitters). Measured once the ride has settled, with
 // the allocations per frame and the share of frames that allocate at all.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "race/InGameManager.h"
 #include "riding/MotorbikeController.h"
+#include "riding/RiderController.h"
 
 using namespace engine;
 
@@ -24,7 +27,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-bool SetUpRide(int bikes) {
+bool SetUpRide(int bikes, bool riders) {
   ResetEngine();
   Random::InitState(1);
   if (!SceneManager::LoadScene("InGame - Hillside")) return false;
@@ -42,6 +45,13 @@ bool SetUpRide(int bikes) {
     bike->set_turnOn(true);
     bike->accelerationBrakeHandleEnable = true;
     bike->resultBoard.Start();
+    if (riders) {
+      auto* rider = Instantiate(Resources::Load("Prefab/Rider/Rider_01"))->GetComponent<RiderController>();
+      if (!rider) return false;
+      rider->InitializePlay(bike);
+      rider->accelerationBrakeHandleEnable = true;
+      manager->links.back()->rider = rider;
+    }
     auto* driver = go->AddComponent<RacingLineDriver>();
     driver->motorbike = bike;
     driver->racingLine = i % 3;
@@ -50,8 +60,8 @@ bool SetUpRide(int bikes) {
   return true;
 }
 
-void BM_EightBikesRiding(benchmark::State& state) {
-  if (!SetUpRide(8)) {
+void Ride(benchmark::State& state, bool riders) {
+  if (!SetUpRide(8, riders)) {
     state.SkipWithError("the road or the motorbike did not load");
     return;
   }
@@ -72,6 +82,10 @@ void BM_EightBikesRiding(benchmark::State& state) {
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
   ResetEngine();
 }
+
+void BM_EightBikesRiding(benchmark::State& state) { Ride(state, false); }
+void BM_EightRacersWithRidersAndEffects(benchmark::State& state) { Ride(state, true); }
 BENCHMARK(BM_EightBikesRiding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EightRacersWithRidersAndEffects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "race/InGameManager.h"
 #include "riding/MotorbikeController.h"
 #include "riding/MotorbikeModel.h"
+#include "riding/RiderController.h"
 
 using engine::Vector3;
 
@@ -55,9 +56,18 @@ engine::Routine TestRide::Run() {
     go->set_name("Bike " + std::to_string(i + 1));
     bool user = i == 0;
     bike->isUser = user;
-    manager->AddLink(bike, user);
+    LinkController* link = manager->AddLink(bike, user);
     bike->InitializePlay(slot->position(), slot->forward(), user);
     bike->set_turnOn(true);
+    // A rider on every bike, the player's thrown off by a wall hit at speed.
+    if (engine::GameObject* r = engine::Instantiate(engine::Resources::Load(riderPath))) {
+      r->set_name("Rider " + std::to_string(i + 1));
+      if (auto* rider = r->GetComponent<RiderController>()) {
+        rider->InitializePlay(bike);
+        rider->accelerationBrakeHandleEnable = true;
+        link->rider = rider;
+      }
+    }
     bike->set_neutralRPMEnable(true);
     riders_.push_back(bike);
   }

@@ -1,7 +1,8 @@
 // A trial ride for developers: loads a race scene, puts a few motorbikes on
 // its grid with racing-line drivers, counts down, follows the first bike with
 // the race camera and shows its speed, gear and laps. The arrow keys take the
-// first bike over while they are held; Escape ends the run.
+// first bike over while they are held; Escape ends the run. Each bike
+// carries a rider.
 #pragma once
 #include <string>
 #include <vector>
@@ -20,12 +21,14 @@ class TestRide : public engine::Component {
  public:
   std::string raceScene = "InGame - Hillside";
   std::string motorbikePath = "Prefab/Motorbike/Motorbike_01";
+  std::string riderPath = "Prefab/Rider/Rider_01";
   int bikes = 4;
   float countdown = 3;
 
   template <class F>
   static void Declare(F& f) {
     f.field("raceScene", &TestRide::raceScene).field("motorbikePath", &TestRide::motorbikePath);
+    f.field("riderPath", &TestRide::riderPath);
     f.field("bikes", &TestRide::bikes).field("countdown", &TestRide::countdown);
   }
 

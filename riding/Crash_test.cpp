@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include "app/GameController.h"
 #include "core/CTime.h"
+#include "devtools/RacingLineDriver.h"
+#include "engine/core/World.h"
+#include "engine/math/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/canvas/Button.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/UI_InGame_Main.h"
@@ -10,6 +16,7 @@
 #include "riding/Ragdoll.h"
 #include "riding/RideTestFixture.h"
 #include "riding/RiderModel.h"
+#include "services/AdmobAds.h"
 
 using namespace engine;
 using riding_test::kFrame;
@@ -68,7 +75,12 @@ TEST_F(CrashTest, TheWallThrowsThePlayerOffFromFiftyKilometresAnHour) {
     SetUp();
     MotorbikeController* bike = Racer();
     UI_InGame_Main* hud = nullptr;
-    if (c.screen) hud = (new GameObject("UI_InGame_Main"))->AddComponent<UI_InGame_Main>();
+    Button* quit = nullptr;
+    if (c.screen) {
+      hud = (new GameObject("UI_InGame_Main"))->AddComponent<UI_InGame_Main>();
+      quit = (new GameObject("Quit"))->AddComponent<Button>();
+      hud->btnQuit = quit;
+    }
     Wall(120);
     bool crashed = false;
     for (int i = 0; i < 900 && !crashed; ++i) {
@@ -80,6 +92,11 @@ TEST_F(CrashTest, TheWallThrowsThePlayerOffFromFiftyKilometresAnHour) {
     EXPECT_EQ(crashed, c.crash);
     EXPECT_EQ(bike->model->isPlayerDie, c.crash);
     EXPECT_EQ(HasLog(LogType::Log, "Road Limit"), c.crash);
+    if (quit) {
+      EXPECT_EQ(quit->interactable, !c.crash) << "no quitting while thrown off";
+      Frames(181);
+      EXPECT_TRUE(quit->interactable) << "usable again after the respawn";
+    }
     TearDown();
   }
 }
@@ -175,6 +192,123 @@ TEST_F(CrashTest, TheRagdollIsMadeAgainWhenASceneChangeTookIt) {
   ASSERT_TRUE(RideInto(bike, 80));
   ASSERT_NE(rider->_ragdoll.get(), nullptr);
   EXPECT_TRUE(rider->_ragdoll->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A whole ride on the generated road: the player rides off the road into the
+// wall at speed, flies as a ragdoll, is put back three seconds later and
+// rides on along the racing line.
+class RoadCrashTest : public EngineTest {};
+
+TEST_F(RoadCrashTest, OffTheRoadIntoTheWallThenBackOnTheRoadAndOn) {
+  Random::InitState(7);
+  ASSERT_TRUE(SceneManager::LoadScene("InGame - Hillside"));
+  InGameManager* manager = InGameManager::instance();
+  GameObject* grid = GameObject::Find("Grid");
+  ASSERT_TRUE(manager && grid);
+  Transform* slot = grid->transform()->Find("Slot 1");
+  GameObject* go = Instantiate(Resources::Load("Prefab/Motorbike/Motorbike_01"));
+  auto* bike = go->GetComponent<MotorbikeController>();
+  bike->isUser = true;
+  bike->InitializePlay(slot->position(), slot->forward(), true);
+  bike->set_turnOn(true);
+  GameObject* riderObject = Instantiate(Resources::Load("Prefab/Rider/Rider_01"));
+  auto* rider = riderObject->GetComponent<RiderController>();
+  rider->InitializePlay(bike);
+  manager->AddLink(bike, true)->rider = rider;
+  auto* driver = go->AddComponent<RacingLineDriver>();
+  driver->motorbike = bike;
+  bike->accelerationBrakeHandleEnable = rider->accelerationBrakeHandleEnable = true;
+  RoadData* road = manager->roadData.get();
+  auto step = [] { World::Get().Step(1.0 / 60.0); };
+
+  // Along the racing line up to speed, then hard right off it.
+  int frames = 0;
+  for (; frames < 1200 && bike->speed.now < 70; ++frames) step();
+  ASSERT_GE(bike->speed.now, 70);
+  driver->set_enabled(false);
+  for (; frames < 3000 && !bike->isCrashed; ++frames) {
+    bike->handle.target = 1;
+    bike->set_accelerator(1);
+    step();
+  }
+  ASSERT_TRUE(bike->isCrashed) << "the wall beside the road stops the ride";
+  Ragdoll* ragdoll = rider->_ragdoll.get();
+  ASSERT_NE(ragdoll, nullptr);
+  Vector3 thrownFrom = ragdoll->rb->transform()->position();
+  int crashFrame = frames;
+  Transform* pelvis = ragdoll->rb->transform();
+  Transform* head = pelvis->Find("Bip01 Spine/Bip01 Spine1/Bip01 Spine2/Bip01 Neck/Bip01 Head");
+  ASSERT_NE(head, nullptr);
+  float apart = 0;
+  while (bike->isCrashed && frames < crashFrame + 400) {
+    step(), ++frames;
+    apart = std::fmax(apart, (head->position() - pelvis->position()).magnitude());
+  }
+  EXPECT_LT(apart, 1.0f) << "the joints hold the ragdoll together";
+  EXPECT_NEAR(frames - crashFrame, 180, 2) << "three seconds of ragdoll";
+  EXPECT_GT((ragdoll->rb->transform()->position() - thrownFrom).magnitude(), 0.3f) << "the ragdoll moved";
+  EXPECT_FALSE(ragdoll->gameObject()->activeSelf());
+  EXPECT_TRUE(rider->model->gameObject()->activeSelf());
+
+  // Back in the middle of its line, and on along the racing line.
+  const RoadData::Data* line = road->GetData(bike->roadLineIndex);
+  Vector3 middle = (line->lineLeft + line->lineRight) * 0.5f;
+  Transform* root = bike->model->root.get();
+  EXPECT_LT(std::fabs(Vector3::Dot(root->position() - middle, line->lineRightDirection)), 1.5f);
+  driver->set_enabled(true);
+  float travelled = bike->mileage;
+  for (int i = 0; i < 600; ++i) step();
+  EXPECT_FALSE(bike->isCrashed);
+  EXPECT_GT(bike->speed.now, 30) << "riding on";
+  EXPECT_GT(bike->mileage - travelled, 50);
+  line = road->GetData(bike->roadLineIndex);
+  middle = (line->lineLeft + line->lineRight) * 0.5f;
+  EXPECT_LT(std::fabs(Vector3::Dot(root->position() - middle, line->lineRightDirection)), road->halfWidth + 1.2f)
+      << "on the road";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CrashTest, TheCrashAdvertIsAskedForInTheFrameOfTheRespawnWhichDoesNotWaitForIt) {
+  auto* services = new GameObject("Services");
+  auto* ads = services->AddComponent<AdmobAds>();
+  auto* game = (new GameObject("GameController"))->AddComponent<GameController>();
+  game->admobAds = ads;
+  MotorbikeController* bike = Racer();
+  Step(16, 1.0);  // past the crash advert's countdown
+  ASSERT_EQ(GameController::Instance(), game);
+  Wall(Root(bike)->position().z + 100);
+  ASSERT_TRUE(RideInto(bike, 80));
+  int requests = ads->interstitialRequests;
+  while (bike->isCrashed) {
+    EXPECT_EQ(ads->interstitialRequests, requests);
+    Frames(1);
+  }
+  EXPECT_EQ(ads->interstitialRequests, requests + 1) << "in the respawn's frame";
+  EXPECT_EQ(ads->lastInterstitialPlacement, "player_die");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CrashTest, ABumpIntoAnotherBikeIsCountedAndIsNoCrash) {
+  MotorbikeController* bike = Racer();
+  MotorbikeController* other = Bike({0, 0, 30});
+  other->user = false;
+  for (int i = 0; i < 600 && bike->otherMotorbikeHitCount == 0; ++i) {
+    bike->set_accelerator(bike->speed.now < 60 ? 1 : 0);
+    Frames(1);
+  }
+  EXPECT_GE(bike->otherMotorbikeHitCount, 1);
+  EXPECT_EQ(bike->model->_transform.get(), Root(other));
+  EXPECT_FALSE(bike->isCrashed);
 }
 
 }  // namespace

@@ -6,16 +6,16 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "race/UI_InGame_Main.h"
-#include "services/AdmobAds.h"
 #include "engine/scene/GameObject.h"
 #include "race/DistanceLOD.h"
 #include "race/InGameManager.h"
+#include "race/UI_InGame_Main.h"
 #include "riding/BackfireController.h"
 #include "riding/BrakeLightController.h"
 #include "riding/FrontRearTireSkidController.h"
 #include "riding/MotorbikeController.h"
 #include "riding/ParticleController.h"
+#include "services/AdmobAds.h"
 
 REGISTER_COMPONENT(MotorbikeModel);
 
@@ -73,7 +73,6 @@ void MotorbikeModel::ReSpawn() {
     body->constraints = engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ;
     body->drag = 0;
   }
-
   InGameManager* manager = InGameManager::instance();
   RoadData* road = manager ? manager->roadData.get() : nullptr;
   if (bike && road) {

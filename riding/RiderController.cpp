@@ -372,9 +372,9 @@ engine::Routine RiderController::PlayProcess() {
   while (_animation && _animation->isPlaying()) co_await engine::NextFrame();
   // 4.
   _animationPlaying = false;
-  if (_bip) {
-    _bip->set_baseMotion(_hangOffRightLegDownMotion);
-    _bip->MixMotion(1);
+  if (Bip()) {
+    Bip()->set_baseMotion(_hangOffRightLegDownMotion);
+    Bip()->MixMotion(1);
   }
   // 5.
   StartCoroutine(CommonProcess());
@@ -408,18 +408,18 @@ engine::Routine RiderController::BackwardProcess() {
     while (!_reverse) co_await engine::NextFrame();
     // 2.
     if (MotorbikeController* bike = _motorbike.get()) bike->set_reverse(true);
-    if (_bip) {
-      _bip->MotionCapture(0);
-      _bip->set_baseMotion(_reverseMotion);
-      _bip->set_baseMotionFrameRatio(0);
-      _bip->base1ToBase2CrossFadeRatio = 0;
+    if (Bip()) {
+      Bip()->MotionCapture(0);
+      Bip()->set_baseMotion(_reverseMotion);
+      Bip()->set_baseMotionFrameRatio(0);
+      Bip()->base1ToBase2CrossFadeRatio = 0;
     }
     _customBipMix = true;
     // 3.
     float t = 0;
     while (t < 1) {
       t += GameStep() / REVERSE_ANIMATION_CROSS_FADE_TIME;
-      if (_bip) _bip->MixMotion(_bip->capturedMotion, 0, t);
+      if (Bip()) Bip()->MixMotion(Bip()->capturedMotion, 0, t);
       if (t < 1) co_await engine::NextFrame();
     }
     // 4.
@@ -444,16 +444,16 @@ engine::Routine RiderController::CommonProcess() {
     MotorbikeController* bike = _motorbike.get();
     if (bike) {
       if (accelerationBrakeHandleEnable) AcceleratorBrakeControlProcess();
-      if (!_reverse && _bip) {
+      if (!_reverse && Bip()) {
         float h = bike->handle.now;
         if (h < 0) {
-          _bip->base1Motion = _hangOffLeftLegDownMotion;
-          _bip->base2Motion = _hangOffLeftMotion;
-          _bip->set_baseMotionFrameRatio(-h);
+          Bip()->base1Motion = _hangOffLeftLegDownMotion;
+          Bip()->base2Motion = _hangOffLeftMotion;
+          Bip()->set_baseMotionFrameRatio(-h);
         } else {
-          _bip->base1Motion = _hangOffRightLegDownMotion;
-          _bip->base2Motion = _hangOffRightMotion;
-          _bip->set_baseMotionFrameRatio(h);
+          Bip()->base1Motion = _hangOffRightLegDownMotion;
+          Bip()->base2Motion = _hangOffRightMotion;
+          Bip()->set_baseMotionFrameRatio(h);
         }
       }
       Vector3 head = LEAN_HEAD_ROTATION * bike->lean.nowRatio;
@@ -478,7 +478,7 @@ engine::Routine RiderController::ForwardProcess() {
       _offset_BIP_R_HAND_position = Vector3::zero();
       float speed = bike->speed.now;
       float blend = engine::Mathf::Clamp01(speed / LEG_DOWN_SPEED);
-      if (_bip) _bip->base1ToBase2CrossFadeRatio = blend;
+      if (Bip()) Bip()->base1ToBase2CrossFadeRatio = blend;
       const MotorbikeController::RiderPosition& rp = bike->riderPosition;
       _offset_BIP_R_THIGH_eulerAngles[0] = Vector3Tool::Lerp(rp.BIP_STOP_R_THIGH, rp.BIP_R_THIGH, blend);
       _offset_BIP_R_CALF_eulerAngles[0] = Vector3Tool::Lerp(rp.BIP_STOP_R_CALF, rp.BIP_R_CALF, blend);
@@ -618,19 +618,20 @@ engine::Routine RiderController::KestryHangOffMotionProcess() {
       }
       co_await engine::NextFrame();
     }
-    // 6. Return, at the step of the last active frame.
+    // 6. Return, at each frame's own step: the step of the last active frame
+    // could be any length (a slowed or paused clock), and the return would
+    // take as long.
     float ReturnFade = 0;
     Vector3 lastLThigh = _offset_BIP_L_THIGH_eulerAngles, lastLCalf = _offset_BIP_L_CALF_eulerAngles;
     Vector3 lastRThigh = _offset_BIP_R_THIGH_eulerAngles[1], lastRCalf = _offset_BIP_R_CALF_eulerAngles[1];
     while (ReturnFade < 1) {
+      _deltaTime = GameStep();
       ReturnFade += _deltaTime / KESTRY_HANG_OFF_MOTION_RETURN_TIME;
       _offset_BIP_L_THIGH_eulerAngles = Vector3Tool::Lerp(lastLThigh, rp.BIP_L_THIGH, ReturnFade);
       _offset_BIP_L_CALF_eulerAngles = Vector3Tool::Lerp(lastLCalf, rp.BIP_L_CALF, ReturnFade);
       _offset_BIP_R_THIGH_eulerAngles[1] = Vector3Tool::Lerp(lastRThigh, Vector3::zero(), ReturnFade);
       _offset_BIP_R_CALF_eulerAngles[1] = Vector3Tool::Lerp(lastRCalf, Vector3::zero(), ReturnFade);
       co_await engine::NextFrame();
-      // A step of zero (a paused clock) would never finish the return.
-      if (_deltaTime <= 0) _deltaTime = GameStep();
     }
     // 7.
     _offset_BIP_L_THIGH_eulerAngles = rp.BIP_L_THIGH;
@@ -660,14 +661,14 @@ void RiderController::WriteOffsets() {
 }
 
 void RiderController::LateUpdate() {
-  if (!play || !_bip || !model) return;
+  if (!play || !Bip() || !model) return;
   // 1.
   WriteOffsets();
   // 2.
   if (_animationPlaying)
-    _bip->FixMotion();
+    Bip()->FixMotion();
   else if (!_customBipMix)
-    _bip->MixMotion(RiderEnvironment().motionFade * GameStep());
+    Bip()->MixMotion(RiderEnvironment().motionFade * GameStep());
   // 3-4. Hands on the grips.
   MotorbikeController* bike = _motorbike.get();
   MotorbikeModel* race = bike ? bike->model.get() : nullptr;

@@ -144,6 +144,9 @@ class RiderController : public engine::Component {
   engine::Routine KestryHangOffMotionProcess();
 
  private:
+  // The play model's mixer while the play model lives (a bike set up again
+  // takes the model with its own).
+  BipController* Bip() const { return model ? _bip : nullptr; }
   void ApplySeatOffsets(MotorbikeController* motorbike);
   bool IsScooter() const;
   std::string FirstBaseIdle() const;

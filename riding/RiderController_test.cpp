@@ -248,6 +248,10 @@ TEST_F(RiderTest, TheHangOffReturnTakesThreeTenthsOfASecondAtTheFrameStep) {
   int i = 0;
   while (i < 60 * 120 && r->_offset_BIP_R_THIGH_eulerAngles[1].sqrMagnitude() == 0) Frames(1), ++i;
   ASSERT_GT(r->_offset_BIP_R_THIGH_eulerAngles[1].sqrMagnitude(), 0) << "a hang-off started";
+  // A slowed clock in the last frame of the hang-off does not slow the return.
+  CTime::instance()->timeScale = 0.01f;
+  Frames(1);
+  CTime::instance()->timeScale = 1;
   bike->lean.nowRatio = bike->lean.uNowRatio = 0.9f;  // out of range: the leg comes back
   int frames = 0;
   while (r->_offset_BIP_R_THIGH_eulerAngles[1].sqrMagnitude() > 0 && frames < 100) Frames(1), ++frames;
@@ -286,6 +290,37 @@ TEST_F(RiderTest, TheLateStepMixesTheBonesTowardTheTargetPose) {
   Frames(120);
   ASSERT_TRUE(bip->TargetPose(BipManager::BIP_L_THIGH, p, target));
   EXPECT_LT(Quaternion::Angle(thigh->localRotation(), target), 0.5f) << "settled on the target";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RiderTest, ARiderWithoutItsClipsSaysSoOnceAndRidesOn) {
+  Ground(riding_test::kRoadNormal, -20, 200);
+  bike = Bike();
+  // The authored rider, its clips taken away before it wakes.
+  World::Get().SuspendHooks();
+  GameObject* go = Instantiate(Resources::Load("Prefab/Rider/Rider_01"));
+  auto* r = go->GetComponent<RiderController>();
+  r->modelOriginal->subRoot->GetComponent<Animation>()->clips.clear();
+  World::Get().ResumeHooks();
+  World::Get().WakeHierarchy(go);
+  r->InitializePlay(bike);
+  bike->isCrashed = true;
+  r->accelerationBrakeHandleEnable = true;
+  Frames(30);
+  EXPECT_FALSE(r->_animationPlaying) << "no start clip to wait for";
+  ASSERT_NE(r->_bip->base1Motion, nullptr) << "riding on the captured motions";
+  EXPECT_EQ(CountLogs("\"Start\""), 1);
+  for (int k = 0; k < 2; ++k) {
+    r->set_acceleratorBrake(-1);
+    Frames(30);
+    EXPECT_TRUE(bike->reverse());
+    r->set_acceleratorBrake(0);
+    Frames(2);
+  }
+  EXPECT_EQ(CountLogs("\"Reverse\""), 1) << "said once";
 }
 
 }  // namespace

@@ -20,6 +20,19 @@ bool AdmobAds::IsRemoveAds() { return engine::PlayerPrefs::GetInt("REMOVE_ADS", 
 bool AdmobAds::ShowInterstitialBack(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
                                     Action /*actionIniterShow*/, const std::string& /*level*/,
                                     bool /*isShowBreakAds*/, Action /*actionInterAdmob*/) {
+  return CooledInterstitial(isShowImmediatly, "delay_show_inter_back", lastInterBackTime_, actionWatchLog,
+                            actionIniterClose);
+}
+
+bool AdmobAds::ShowInterstitialDie(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
+                                   Action /*actionIniterShow*/, const std::string& /*level*/,
+                                   bool /*isShowBreakAds*/, Action /*actionInterAdmob*/) {
+  return CooledInterstitial(isShowImmediatly, "delay_show_inter_die", lastInterDieTime_, actionWatchLog,
+                            actionIniterClose);
+}
+
+bool AdmobAds::CooledInterstitial(bool isShowImmediatly, const std::string& delayKey, double lastTime,
+                                  const std::string& actionWatchLog, const Action& actionIniterClose) {
   auto close = [&] {
     if (actionIniterClose) actionIniterClose();
   };
@@ -27,8 +40,8 @@ bool AdmobAds::ShowInterstitialBack(bool isShowImmediatly, const std::string& ac
     close();
     return false;
   }
-  double coolDown = engine::Time::realtimeSinceStartup() - lastInterBackTime_;
-  if (!isShowImmediatly && coolDown <= RemoteConfigController::GetFloatConfig("delay_show_inter_back", 15)) {
+  double coolDown = engine::Time::realtimeSinceStartup() - lastTime;
+  if (!isShowImmediatly && coolDown <= RemoteConfigController::GetFloatConfig(delayKey, 15)) {
     close();
     return true;
   }
@@ -37,24 +50,6 @@ bool AdmobAds::ShowInterstitialBack(bool isShowImmediatly, const std::string& ac
   ++interstitialRequests;
   lastInterstitialPlacement = actionWatchLog;
   engine::Debug::Log("AdmobAds: no interstitial loaded for \"" + actionWatchLog + "\", requesting one");
-  return true;
-}
-
-bool AdmobAds::ShowInterstitialDie(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
-                                   Action /*actionIniterShow*/, const std::string& /*level*/,
-                                   bool /*isShowBreakAds*/, Action /*actionInterAdmob*/) {
-  if (IsRemoveAds()) {
-    if (actionIniterClose) actionIniterClose();
-    return false;
-  }
-  double coolDown = engine::Time::realtimeSinceStartup() - lastInterDieTime_;
-  if (isShowImmediatly || coolDown > RemoteConfigController::GetFloatConfig("delay_show_inter_die", 15)) {
-    // None is ever loaded: the advert closes as it opens.
-    ++interstitialRequests;
-    lastInterstitialPlacement = actionWatchLog;
-    engine::Debug::Log("AdmobAds: no interstitial loaded for \"" + actionWatchLog + "\"");
-  }
-  if (actionIniterClose) actionIniterClose();
   return true;
 }
 

@@ -41,6 +41,9 @@ class AdmobAds : public engine::Component {
                           const std::string& level = "");
 
  private:
+  // An interstitial behind its own cool-down (a remote value, 15 s by default).
+  bool CooledInterstitial(bool isShowImmediatly, const std::string& delayKey, double lastTime,
+                          const std::string& actionWatchLog, const Action& actionIniterClose);
   double lastInterBackTime_ = 0;  // real time of the last back interstitial (start-up until one shows)
   double lastInterAdTime_ = 0;
   double lastInterDieTime_ = 0;

@@ -283,14 +283,13 @@ def helmet(index):
         piece("Visor", "Visor", VISOR)]}
 
 
-def skeleton(pose, extra=None, with_skin=True):
+def skeleton(pose, extra=None, with_helmet=True):
     """The bone tree in a pose; extra(bone) adds components to a bone."""
     nodes = {}
     for i, b in enumerate(BONES):
         pos, rot = pose[i]
         node = {"name": b, "position": [r4(a) for a in pos], "rotation": [r4(a) for a in rot], "children": []}
-        if with_skin:
-            node["children"] += skin_of(b)
+        node["children"] += skin_of(b)
         if extra:
             node["components"] = extra(b)
         nodes[b] = node
@@ -299,7 +298,7 @@ def skeleton(pose, extra=None, with_skin=True):
             nodes[PARENT[b]]["children"].append(nodes[b])
     head = nodes["Bip01 Head"]
     head["children"].append({"name": "HelmetPosition", "position": [0.1, 0.0, 0.02], "rotation": [0, 90, 90],
-                             "children": [helmet(0)] if with_skin else []})
+                             "children": [helmet(0)] if with_helmet else []})
     return nodes["Bip01"]
 
 
@@ -374,7 +373,7 @@ def ragdoll_template():
                           "swing1Limit": s1, "swing2Limit": s2})
         return comps
 
-    bones = skeleton(pose, extra)
+    bones = skeleton(pose, extra, with_helmet=False)  # it wears a copy of the rider's
     spine1 = "Armature/" + path_of("Bip01 Spine1")
     head = "Armature/" + path_of("Bip01 Head")
     return {"template": {"name": "Ragdoll_01", "components": [{
