@@ -93,13 +93,7 @@ bool RideRace::Build(InGameManager& manager) {
         LinkController::InitializePlay(bike, k, slot->position(), slot->forward(), rider, input, isUser));
     LinkController* link = manager.links.back().get();
     if (isUser) manager.userLink = link;
-    // The zone in which a bike tells its computer rider about the bikes around it.
-    if (MotorbikeModel* model = bike->model.get(); model && model->bodyBoxColider) {
-      auto* zone = model->root->gameObject()->AddComponent<engine::BoxCollider>();
-      zone->isTrigger = true;
-      zone->size = Vector3(1.5f, 1, 4);
-      zone->center = model->bodyBoxColider->center.get();
-    }
+    InGameManager::AddMotorbikeTrigger(bike);
     bike->set_neutralRPMEnable(true);
     bike->speed.isBooster = !isUser;
     results_.push_back({name, link, false, 0});

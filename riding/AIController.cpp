@@ -218,7 +218,10 @@ void AIController::AcceleratorBrakeDecision() {
 
   // The wall ahead.
   _roadLineOverBrakingDistance = 0;
-  if (engine::Physics::Raycast(_bodyBoxColiderPosition, _forward_y_zero, hit, L, raycastRoadLineLayerMask.value) &&
+  // Both probes look for bodies: the bikes' trigger zones are not in the way.
+  constexpr auto kBodies = engine::QueryTriggerInteraction::Ignore;
+  if (engine::Physics::Raycast(_bodyBoxColiderPosition, _forward_y_zero, hit, L, raycastRoadLineLayerMask.value,
+                               kBodies) &&
       hit.distance >= ROAD_LINE_SKIP_DISTANCE) {
     float a = hit.normal.sqrMagnitude() > 0 && _forward_y_zero.sqrMagnitude() > 0
                   ? Vector3::Angle(hit.normal, _forward_y_zero)
@@ -231,7 +234,8 @@ void AIController::AcceleratorBrakeDecision() {
   // The bike ahead.
   _otherMotorbikeBraking = 0;
   InGameManager* manager = InGameManager::instance();
-  if (engine::Physics::Raycast(_bodyBoxColiderPosition, _forward_y_zero, hit, L, raycastMotorbikeLayerMask.value)) {
+  if (engine::Physics::Raycast(_bodyBoxColiderPosition, _forward_y_zero, hit, L, raycastMotorbikeLayerMask.value,
+                               kBodies)) {
     float h = hit.distance;
     if (h <= MOTORBIKE_TO_MOTORBIKE_FRONT_BRAKING_SPACE) _otherMotorbikeBraking = -1;
     if (h <= MOTORBIKE_TO_MOTORBIKE_FRONT_SPACE) {
@@ -329,7 +333,8 @@ bool AIController::IsTriggeredMotorbike(const engine::Transform* motorbikePhysic
 }
 
 void AIController::OnOtherMotorbikeEnterStay(engine::Transform* motorbikePhysics) {
-  if (IsTriggeredMotorbike(motorbikePhysics)) return;
+  // The bike's own trigger zone around its own body is not another bike.
+  if (motorbikePhysics == BodyRoot() || IsTriggeredMotorbike(motorbikePhysics)) return;
   InGameManager* manager = InGameManager::instance();
   LinkController* other = manager ? manager->MotorbikePhysicsRootToLink(motorbikePhysics) : nullptr;
   if (!other) return;

@@ -309,3 +309,38 @@ TEST_F(AITest, ABikeInTheTriggerZoneIsKeptClearOfAndHandedOverOncePassed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AITest, ABikeInsideTheTriggerZoneIsReportedByTheModel) {
+  Rider r = Computer({0, 0, 20}, 0);
+  Rider other = Computer({1.2f, 0, 22}, 1);
+  InGameManager::AddMotorbikeTrigger(r.bike);
+  InGameManager::AddMotorbikeTrigger(other.bike);
+  for (int i = 0; i < 30 && !r.ai->otherMotorbikeTriggered(); ++i) Frames(1);
+  // Whichever hears of the other first passes it; the one being passed does not take the passer.
+  bool rPasses = r.ai->otherMotorbikeTriggered() == other.link;
+  bool otherPasses = other.ai->otherMotorbikeTriggered() == r.link;
+  EXPECT_TRUE(rPasses != otherPasses);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AITest, TheProbeSeesBikesNotTheirTriggerZones) {
+  // The bike ahead: its body 2 m on, its zone reaching back to 1.2 m. Two
+  // zones across each other's probes would stop both bikes for good.
+  Rider r = Computer({0, 0, 20}, 0);
+  float centre = r.bike->model->position.bodyBoxColiderCenter->position().z;
+  float half = r.bike->model->bodyBoxColider->size.get().z / 2;
+  Rider other = Computer({0, 0, 20 + 2 + half}, 1);
+  InGameManager::AddMotorbikeTrigger(other.bike);
+  Frames(2);
+  ASSERT_LT(other.bike->model->position.bodyBoxColiderCenter->position().z - 2 - centre, 1.5f);
+  Decide(r, 30);
+  EXPECT_EQ(r.ai->otherMotorbikeBraking(), 0);
+  EXPECT_GT(r.ai->otherMotorbikeDistance(), 1.5f) << "the body is what it measures";
+}
+
+}  // namespace

@@ -119,6 +119,9 @@ class MotorbikeModel : public TuneUp_Component {
 
   void Update() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
+  // Another bike inside this bike's trigger zone: its computer rider keeps clear of it.
+  void OnTriggerEnter(engine::Collider* other) override;
+  void OnTriggerStay(engine::Collider* other) override;
   // Puts the model back on the track at the middle of the line its motorbike
   // passed last, facing the middle of the next line, and ends the crash.
   void ReSpawn();
