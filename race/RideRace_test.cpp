@@ -162,6 +162,7 @@ TEST_F(RideRaceTest, TheHeadlessRideEndsWithTheFinishOrderAndTimesTheSameForOneS
                    "\\d\\d:\\d\\d\\.\\d\\d\\d$");
   EXPECT_TRUE(std::regex_match(line, whole)) << line;
   EXPECT_NE(line.find("YOU"), std::string::npos);
+  EXPECT_GT(std::stoi(line.substr(line.find("frames=") + 7)), 600) << "the race holds the run open past its default length";
   EXPECT_EQ(line, last(b)) << "the same seed gives the same order and times";
   EXPECT_NE(line.substr(line.find("finish:")), last(c).substr(last(c).find("finish:"))) << "another seed changes them";
 }
