@@ -36,7 +36,17 @@ RideRace* StartRide(int frames) {
   return race->started() ? race : nullptr;
 }
 
-void Count(benchmark::State& state, long before, long allocating, long frames) {
+// The measured frames, with the allocations they made; `finish` waits for the drawing.
+template <class Finish>
+void Frames(benchmark::State& state, Finish finish) {
+  long before = bench::AllocationCount(), frames = 0, allocating = 0;
+  for (auto _ : state) {
+    long at = bench::AllocationCount();
+    World::Get().Step(kFrame);
+    finish();
+    ++frames;
+    if (bench::AllocationCount() != at) ++allocating;
+  }
   state.counters["allocations"] =
       benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["allocating_frames"] = benchmark::Counter(static_cast<double>(allocating));
@@ -50,14 +60,7 @@ void BM_EightRiderRaceFrame(benchmark::State& state) {
     state.SkipWithError("the ride did not start");
     return;
   }
-  long before = bench::AllocationCount(), frames = 0, allocating = 0;
-  for (auto _ : state) {
-    long at = bench::AllocationCount();
-    World::Get().Step(kFrame);
-    ++frames;
-    if (bench::AllocationCount() != at) ++allocating;
-  }
-  Count(state, before, allocating, frames);
+  Frames(state, [] {});
   ResetEngine();
 }
 BENCHMARK(BM_EightRiderRaceFrame)->Unit(benchmark::kMicrosecond);
@@ -69,15 +72,7 @@ void BM_EightRiderRaceRenderedFrame(benchmark::State& state) {
     state.SkipWithError("the ride did not start");
     return;
   }
-  long before = bench::AllocationCount(), frames = 0, allocating = 0;
-  for (auto _ : state) {
-    long at = bench::AllocationCount();
-    World::Get().Step(kFrame);
-    glFinish();  // count the drawing, not just the queueing
-    ++frames;
-    if (bench::AllocationCount() != at) ++allocating;
-  }
-  Count(state, before, allocating, frames);
+  Frames(state, [] { glFinish(); });  // count the drawing, not just the queueing
   if (auto* gl = dynamic_cast<GLRenderer*>(&Renderer::Current()))
     state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(gl->drawCallsLastFrame()));
   ResetEngine();

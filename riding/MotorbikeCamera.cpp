@@ -199,61 +199,46 @@ void MotorbikeCamera::ThirdPersonCamera2::Update() {
 
 void MotorbikeCamera::ThirdPersonCamera2::Close() { Restore(); }
 
-void MotorbikeCamera::ThirdPersonFixCamera1::Initialize() { cameraWave.Initialize(); }
-
-void MotorbikeCamera::ThirdPersonFixCamera1::Changed() {
+void MotorbikeCamera::FixCamera::Changed() {
   DefaultCamera::Changed();
   PlaceTarget(basePositionOffset);
   MulScale(UI_Default_actionLeft.get(), UIActionScaleRatio);
   MulScale(UI_Default_actionRight.get(), UIActionScaleRatio);
 }
 
+void MotorbikeCamera::FixCamera::Close() {
+  ::Restore(UI_Default_actionLeft.get(), UI_Default_actionLeftTransform);
+  ::Restore(UI_Default_actionRight.get(), UI_Default_actionRightTransform);
+}
+
+void MotorbikeCamera::FixCamera::Shake() {
+  _cameraWave = cameraWave.Get(_deltaTime, _motorbike->speed.now);
+  _transform->Rotate({0, _cameraWave, 0});
+}
+
 void MotorbikeCamera::ThirdPersonFixCamera1::Update() {
-  MotorbikeController* bike = _motorbike.get();
   Transform* cam = _transform.get();
   Transform* target = _target.get();
-  if (!bike || !cam || !target) return;
+  if (!_motorbike || !cam || !target) return;
   Vector3 p = target->position();
   cam->set_position(p);
   cam->set_rotation(target->rotation());
   cam->Translate(positionOffset, true);
   cam->LookAt(p, Vector3::up());
   cam->Translate(translatePositionOffset);
-  _cameraWave = cameraWave.Get(_deltaTime, bike->speed.now);
-  cam->Rotate({0, _cameraWave, 0});
-}
-
-void MotorbikeCamera::ThirdPersonFixCamera1::Close() {
-  ::Restore(UI_Default_actionLeft.get(), UI_Default_actionLeftTransform);
-  ::Restore(UI_Default_actionRight.get(), UI_Default_actionRightTransform);
-}
-
-void MotorbikeCamera::ThirdPersonFixCamera2::Initialize() { cameraWave.Initialize(); }
-
-void MotorbikeCamera::ThirdPersonFixCamera2::Changed() {
-  DefaultCamera::Changed();
-  PlaceTarget(basePositionOffset);
-  MulScale(UI_Default_actionLeft.get(), UIActionScaleRatio);
-  MulScale(UI_Default_actionRight.get(), UIActionScaleRatio);
+  Shake();
 }
 
 void MotorbikeCamera::ThirdPersonFixCamera2::Update() {
-  MotorbikeController* bike = _motorbike.get();
   Transform* cam = _transform.get();
   Transform* target = _target.get();
-  if (!bike || !cam || !target) return;
+  if (!_motorbike || !cam || !target) return;
   cam->set_position(target->position());
   cam->set_rotation(target->rotation());
   cam->Translate(translatePositionOffset1);
   cam->LookAt(target->position(), Vector3::up());
   cam->Translate(translatePositionOffset2);
-  _cameraWave = cameraWave.Get(_deltaTime, bike->speed.now);
-  cam->Rotate({0, _cameraWave, 0});
-}
-
-void MotorbikeCamera::ThirdPersonFixCamera2::Close() {
-  ::Restore(UI_Default_actionLeft.get(), UI_Default_actionLeftTransform);
-  ::Restore(UI_Default_actionRight.get(), UI_Default_actionRightTransform);
+  Shake();
 }
 
 // ------------------------------------------------------------ the controller

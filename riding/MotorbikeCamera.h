@@ -188,56 +188,59 @@ class MotorbikeCamera : public TuneUp_Component {
     engine::Vector3 _actionAngle;
   };
 
-  // Fixed kind of mode 3: a set offset, looking back at the bike.
-  class ThirdPersonFixCamera1 : public DefaultCamera {
+  // The fixed kinds' shared part: a target placed by basePositionOffset, a
+  // shake about the camera's up axis, and the side HUD elements scaled.
+  class FixCamera : public DefaultCamera {
    public:
-    engine::Vector3 basePositionOffset, positionOffset, translatePositionOffset;
+    engine::Vector3 basePositionOffset;
     CameraWave cameraWave;
     float UIActionScaleRatio = 1;
 
-    void Initialize() override;
+    void Initialize() override { cameraWave.Initialize(); }
     void Changed() override;
-    void Update() override;
     void Close() override;
 
     template <class F>
     static void Declare(F& f) {
       DefaultCamera::Declare(f);
-      f.field("basePositionOffset", &ThirdPersonFixCamera1::basePositionOffset);
-      f.field("positionOffset", &ThirdPersonFixCamera1::positionOffset);
-      f.field("translatePositionOffset", &ThirdPersonFixCamera1::translatePositionOffset);
-      f.field("cameraWave", &ThirdPersonFixCamera1::cameraWave);
-      f.field("UIActionScaleRatio", &ThirdPersonFixCamera1::UIActionScaleRatio);
+      f.field("basePositionOffset", &FixCamera::basePositionOffset).field("cameraWave", &FixCamera::cameraWave);
+      f.field("UIActionScaleRatio", &FixCamera::UIActionScaleRatio);
     }
 
-   private:
+   protected:
+    // The shake of this frame about the camera's own up axis.
+    void Shake();
     float _cameraWave = 0;
   };
 
-  // Fixed kind of mode 4: offsets along its own axes around a look at the bike.
-  class ThirdPersonFixCamera2 : public DefaultCamera {
+  // Fixed kind of mode 3: a set offset, looking back at the bike.
+  class ThirdPersonFixCamera1 : public FixCamera {
    public:
-    engine::Vector3 basePositionOffset, translatePositionOffset1, translatePositionOffset2;
-    CameraWave cameraWave;
-    float UIActionScaleRatio = 1;
+    engine::Vector3 positionOffset, translatePositionOffset;
 
-    void Initialize() override;
-    void Changed() override;
     void Update() override;
-    void Close() override;
 
     template <class F>
     static void Declare(F& f) {
-      DefaultCamera::Declare(f);
-      f.field("basePositionOffset", &ThirdPersonFixCamera2::basePositionOffset);
+      FixCamera::Declare(f);
+      f.field("positionOffset", &ThirdPersonFixCamera1::positionOffset);
+      f.field("translatePositionOffset", &ThirdPersonFixCamera1::translatePositionOffset);
+    }
+  };
+
+  // Fixed kind of mode 4: offsets along its own axes around a look at the bike.
+  class ThirdPersonFixCamera2 : public FixCamera {
+   public:
+    engine::Vector3 translatePositionOffset1, translatePositionOffset2;
+
+    void Update() override;
+
+    template <class F>
+    static void Declare(F& f) {
+      FixCamera::Declare(f);
       f.field("translatePositionOffset1", &ThirdPersonFixCamera2::translatePositionOffset1);
       f.field("translatePositionOffset2", &ThirdPersonFixCamera2::translatePositionOffset2);
-      f.field("cameraWave", &ThirdPersonFixCamera2::cameraWave);
-      f.field("UIActionScaleRatio", &ThirdPersonFixCamera2::UIActionScaleRatio);
     }
-
-   private:
-    float _cameraWave = 0;
   };
 
   static constexpr int CAMERA_COUNT = 5;
