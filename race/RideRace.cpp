@@ -16,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "race/InGameCameraEffect.h"
 #include "race/InGameManager.h"
+#include "race/UI_InGame_Main.h"
 #include "riding/AIController.h"
 #include "riding/LensFlareHelper.h"
 #include "riding/LinkController.h"
@@ -179,9 +180,11 @@ void RideRace::ShowHud() {
   InGameManager* manager = InGameManager::instance();
   int laps = manager ? manager->lapCount : 3;
   int speed = std::max(bike->speed.int_now, 0);
-  if (speedLabel && speed != shownSpeed_) {
+  if (speed != shownSpeed_) {
     shownSpeed_ = speed;
-    speedLabel->set_text(std::to_string(speed) + " km/h");
+    if (speedLabel) speedLabel->set_text(std::to_string(speed) + " km/h");
+    // The race screen's speed, which the crash test reads.
+    if (UI_InGame_Main* hud = UI_InGame_Main::instance()) hud->speedCheckCol = static_cast<float>(speed);
   }
   int lap = std::min(bike->resultBoard.lap, laps);
   if (lapLabel && lap != shownLap_) {

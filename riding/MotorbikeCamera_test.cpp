@@ -9,7 +9,12 @@
 
 #include "core/CTime.h"
 #include "core/SingleTool.h"
+#include "engine/physics/BoxCollider.h"
+#include "race/InGameCameraEffect.h"
+#include "race/UI_InGame_Main.h"
 #include "riding/LensFlareHelper.h"
+#include "riding/Ragdoll.h"
+#include "riding/RiderController.h"
 #include "riding/RideTestFixture.h"
 
 using engine::GameObject;
@@ -195,6 +200,39 @@ TEST_F(CameraTest, TheCameraFollowsTheBikeBehindItAndTheTargetRidesOnTheCrash) {
   EXPECT_NEAR((MotorbikeCamera::target()->position() - Vector3(50, 3, 50)).magnitude(), 0, 1e-4f);
   cam->ResetCamera();
   EXPECT_EQ(MotorbikeCamera::target()->parent(), bike->model->render.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraTest, ACrashPutsTheTargetOnTheRagdollAndTheRespawnBackOnTheBike) {
+  StraightTrack(30, 5.5f);
+  bike->user = true;
+  RiderController* rider = Rider(bike);
+  auto* hud = (new GameObject("UI Root (3D)"))->AddComponent<UI_InGame_Main>();
+  cam->gameObject()->AddComponent<InGameCameraEffect>();
+  Frames(1);
+  ASSERT_EQ(hud->motorbikeCamera.get(), cam) << "the race screen takes the race camera's controller";
+  Bind(1);
+  auto* wall = new GameObject("Wall");
+  wall->set_layer(10);
+  wall->transform()->set_position({0, 1, 60.5f});
+  wall->AddComponent<engine::BoxCollider>()->size = Vector3(12, 2, 1);
+  hud->speedCheckCol = 80;
+  bool crashed = false;
+  for (int i = 0; i < 600 && !crashed; ++i) {
+    bike->set_accelerator(1);
+    Frames(1);
+    crashed = bike->isCrashed;
+  }
+  ASSERT_TRUE(crashed);
+  Frames(1);
+  ASSERT_TRUE(rider->_ragdoll);
+  EXPECT_EQ(MotorbikeCamera::target()->parent(), rider->_ragdoll->transform());
+  for (int i = 0; i < 60 * 4 && bike->isCrashed; ++i) Frames(1);
+  EXPECT_FALSE(bike->isCrashed);
+  EXPECT_EQ(MotorbikeCamera::target()->parent(), bike->model->render.get()) << "the respawn resets the camera";
 }
 
 }  // namespace
