@@ -395,3 +395,15 @@ TEST_F(SchemeTest, TheSchemeIsLatchedWhenTheControllerIsMade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ButtonFadeTime, RunsFromMaxAtOneDownToMinAtTen) {
+  struct Case {
+    float sensitivity, time;
+  };
+  for (Case c : {Case{1, 1}, Case{10, 0.1f}, Case{5.5f, 0.55f}, Case{0, 1}, Case{-3, 1}, Case{12, 0.1f}})
+    EXPECT_NEAR(InGameButtonController::GetFadeTime(0.1f, 1, c.sensitivity), c.time, 1e-5f) << c.sensitivity;
+}
+
+}  // namespace
