@@ -5,6 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/MessageRouter.h"
 #include "engine/scene/SceneManager.h"
+#include "services/GameServices.h"
+#include "services/RemoteConfigController.h"
+#include "services/UseProfile.h"
 
 namespace {
 const bool registered = [] {
@@ -14,7 +17,15 @@ const bool registered = [] {
 }();
 }  // namespace
 
-void ApplicationStart::OnStartBeforeSceneLoad() { RegisterSceneEvent(); }
+void ApplicationStart::OnStartBeforeSceneLoad() {
+  RegisterSceneEvent();
+  RegisterServices();
+}
+
+void ApplicationStart::RegisterServices() {
+  if (!UseProfile::IsFirstTimeInstall()) RemoteConfigController::ReloadFirebaseKeys();
+  RegisterService<GameServices>();
+}
 
 void ApplicationStart::RegisterSceneEvent() {
   auto& locator = engine::ServiceLocator::Get();

@@ -6,9 +6,9 @@
 #include "app/PlayerPrefs_T.h"
 #include "engine/scene/Content.h"
 
-int MotorbikeData::indexReward() const { return Quorv::PlayerPrefs_T::GetInt("indexReward" + std::to_string(ID), 0); }
+int MotorbikeData::indexReward() const { return Quorv::PlayerPrefs_T::GetInt(INDEX_REWARD_KEY + std::to_string(ID), 0); }
 void MotorbikeData::set_indexReward(int value) {
-  Quorv::PlayerPrefs_T::SetInt("indexReward" + std::to_string(ID), value, true);
+  Quorv::PlayerPrefs_T::SetInt(INDEX_REWARD_KEY + std::to_string(ID), value, true);
 }
 
 float MotorbikeData::GetUpgradeValue(float value, float level, bool limit) const {

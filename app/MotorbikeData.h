@@ -8,6 +8,7 @@ class MotorbikeController;
 
 class MotorbikeData : public SceneObjectData {
  public:
+  static inline const std::string INDEX_REWARD_KEY = "indexReward";
   enum class MotorbikeType { None = 0, Scooter, Touring, Adventure, Cruiser, SuperSport, Sport, DualSport };
   struct UpgradeRequired {
     int piece = 1;
@@ -49,7 +50,8 @@ class MotorbikeData : public SceneObjectData {
   template <class F>
   static void Declare(F& f) {
     SceneObjectData::Declare(f);
-    f.field("type", &MotorbikeData::type).field("engineType", &MotorbikeData::engineType);
+    // Authored as "motorbikeType": "type" names the component in a template.
+    f.field("motorbikeType", &MotorbikeData::type).field("engineType", &MotorbikeData::engineType);
     f.field("engineSize", &MotorbikeData::engineSize).field("defaultEngineOilID", &MotorbikeData::defaultEngineOilID);
     f.field("usableEngineOilIDs", &MotorbikeData::usableEngineOilIDs);
     f.field("frontTireType", &MotorbikeData::frontTireType).field("rearTireType", &MotorbikeData::rearTireType);

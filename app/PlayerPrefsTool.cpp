@@ -1,5 +1,6 @@
 #include "app/PlayerPrefsTool.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <unordered_set>
@@ -18,6 +19,8 @@ const char* const kKeysFile = "Prefab/Manager/PrefsKeys.json";
 
 struct Keys {
   bool loaded = false;
+  bool ok = false;
+  bool refusalReported = false;
   std::string base;
   std::array<std::string, 5> secrets;
 };
@@ -35,10 +38,11 @@ Keys& LoadedKeys() {
     for (size_t i = 0; i < 5; ++i) ok = ok && j["SECRET_KEYS"][i].is_string();
     for (size_t i = 0; ok && i < 5; ++i) keys.secrets[i] = j["SECRET_KEYS"][i].get<std::string>();
   }
+  keys.ok = ok;
   if (!ok)
     engine::Debug::LogError(std::string("preferences: ") + file +
-                            " lacks BASE_KEY and five SECRET_KEYS; saved values of this run will not match a "
-                            "proper install");
+                            " lacks BASE_KEY and five SECRET_KEYS; guarded values are neither read nor written "
+                            "this run, so the stored progress stays as it is");
   return keys;
 }
 
@@ -54,6 +58,7 @@ const bool resetInstalled = [] {
     PlayerPrefsTool::_saveLock = 0;
     PlayerPrefsTool::encryptionLock = 0;
     PlayerPrefsTool::_secretKeyIndex = 0;
+    PlayerPrefsTool::_flushPending = false;
     LoadedKeys() = Keys();
     Reported().clear();
   });
@@ -77,6 +82,19 @@ std::string DecimalText(long double v) {
 
 const std::string& PlayerPrefsTool::BASE_KEY() { return LoadedKeys().base; }
 const std::array<std::string, 5>& PlayerPrefsTool::SECRET_KEYS() { return LoadedKeys().secrets; }
+
+// Without the salts every read fails its check and gives the caller's default;
+// writing would then store those defaults over the player's progress.
+bool PlayerPrefsTool::CanWrite() {
+  if (encryptionLock != 0) return true;
+  Keys& keys = LoadedKeys();
+  if (keys.ok) return true;
+  if (!keys.refusalReported) {
+    keys.refusalReported = true;
+    engine::Debug::LogError("preferences: a guarded value was not written (no check salts this run)");
+  }
+  return false;
+}
 
 const std::string& PlayerPrefsTool::FullKey(const std::string& key) {
   _sb.clear();
@@ -114,14 +132,26 @@ void PlayerPrefsTool::SaveEncryption(const std::string& fullKey, const char* typ
   _secretKeyIndex = (_secretKeyIndex + 1) % 5;
 }
 
+bool PlayerPrefsTool::EncryptionMatches(const std::string& fullKey, const char* typeTag,
+                                         const std::string& valueText) {
+  std::string aKey = fullKey + "_A";
+  if (!PlayerPrefs::HasKey(aKey)) return false;
+  int i = PlayerPrefs::GetInt(fullKey + "_B", 0);
+  return i >= 0 && i < 5 && PlayerPrefs::GetString(aKey) == GetEncryptionA(typeTag, i, valueText);
+}
+
+// A write of the value already stored, with check entries that still match,
+// changes nothing; leaving it out keeps a full save of a mostly unchanged game
+// to the few rows that did change.
+bool PlayerPrefsTool::AlreadyStored(const std::string& fullKey, bool sameValue, const char* typeTag,
+                                    const std::string& valueText) {
+  return encryptionLock == 0 && sameValue && EncryptionMatches(fullKey, typeTag, valueText);
+}
+
 bool PlayerPrefsTool::CheckEncryption(const std::string& fullKey, const char* typeTag, const std::string& valueText) {
   if (encryptionLock != 0) return true;
   std::string aKey = fullKey + "_A";
-  bool passed = false;
-  if (PlayerPrefs::HasKey(aKey)) {
-    int i = PlayerPrefs::GetInt(fullKey + "_B", 0);
-    passed = i >= 0 && i < 5 && PlayerPrefs::GetString(aKey) == GetEncryptionA(typeTag, i, valueText);
-  }
+  bool passed = EncryptionMatches(fullKey, typeTag, valueText);
   // A key never written has neither entry; anything else that fails was changed
   // outside the game (or torn), and the player should be able to see why a
   // balance went back to its default.
@@ -152,9 +182,13 @@ int PlayerPrefsTool::GetInt(const std::string& key, int defaultValue) {
   return CheckEncryption(full, "int", std::to_string(v)) ? v : defaultValue;
 }
 void PlayerPrefsTool::SetInt(const std::string& key, int value) {
+  if (!CanWrite()) return;
   std::string full = FullKey(key);
+  std::string text = std::to_string(value);
+  bool same = PlayerPrefs::HasKey(full) && PlayerPrefs::GetInt(full, ~value) == value;
+  if (AlreadyStored(full, same, "int", text)) return;
   PlayerPrefs::SetInt(full, value);
-  SaveEncryption(full, "int", std::to_string(value));
+  SaveEncryption(full, "int", text);
 }
 
 float PlayerPrefsTool::GetFloat(const std::string& key, float defaultValue) {
@@ -163,9 +197,14 @@ float PlayerPrefsTool::GetFloat(const std::string& key, float defaultValue) {
   return CheckEncryption(full, "float", FloatValueText(v)) ? v : defaultValue;
 }
 void PlayerPrefsTool::SetFloat(const std::string& key, float value) {
+  if (!CanWrite()) return;
   std::string full = FullKey(key);
+  std::string text = FloatValueText(value);
+  bool same = PlayerPrefs::HasKey(full) &&
+              std::bit_cast<uint32_t>(PlayerPrefs::GetFloat(full, 0.0f)) == std::bit_cast<uint32_t>(value);
+  if (AlreadyStored(full, same, "float", text)) return;
   PlayerPrefs::SetFloat(full, value);
-  SaveEncryption(full, "float", FloatValueText(value));
+  SaveEncryption(full, "float", text);
 }
 
 std::string PlayerPrefsTool::GetGuardedText(const std::string& key, const std::string& platformDefault,
@@ -182,7 +221,10 @@ std::string PlayerPrefsTool::GetString(const std::string& key, const std::string
   return passed ? v : defaultValue;
 }
 void PlayerPrefsTool::SetString(const std::string& key, const std::string& value) {
+  if (!CanWrite()) return;
   std::string full = FullKey(key);
+  bool same = PlayerPrefs::HasKey(full) && PlayerPrefs::GetString(full, std::string()) == value;
+  if (AlreadyStored(full, same, "string", value)) return;
   PlayerPrefs::SetString(full, value);
   SaveEncryption(full, "string", value);
 }
@@ -219,6 +261,7 @@ void PlayerPrefsTool::SetBools(const std::string& key, const std::vector<bool>& 
 
 bool PlayerPrefsTool::HasKey(const std::string& key) { return PlayerPrefs::HasKey(FullKey(key)); }
 void PlayerPrefsTool::DeleteKey(const std::string& key) {
+  if (!CanWrite()) return;
   std::string full = FullKey(key);
   PlayerPrefs::DeleteKey(full);
   DeleteEncryption(full);
@@ -229,10 +272,22 @@ void PlayerPrefsTool::Save() {
   if (_saveLock == 0) PlayerPrefs::Save();
 }
 
+void PlayerPrefsTool::SaveAfterTransaction() {
+  if (_saveLock == 0)
+    PlayerPrefs::Save();
+  else
+    _flushPending = true;
+}
+
 void PlayerPrefsTool::Save(const std::function<bool()>& fn) {
   struct Depth {
     Depth() { ++_saveLock; }
     ~Depth() { --_saveLock; }
   } depth;
-  if (fn() && _saveLock == 1) PlayerPrefs::Save();
+  bool result = fn();
+  if (_saveLock != 1) return;
+  if (result || _flushPending) {
+    _flushPending = false;
+    PlayerPrefs::Save();
+  }
 }

@@ -70,8 +70,14 @@ class PlayerPrefsTool {
   // Flushes the platform store unless a save transaction is open.
   static void Save();
   // Runs fn as one save transaction: only the outermost one flushes, and only
-  // when its own fn returns true. A false result undoes nothing.
+  // when its own fn returns true (or a flush was asked for inside it). A false
+  // result undoes nothing.
   static void Save(const std::function<bool()>& fn);
+  // Flushes now, or at the end of the outermost open transaction: for owners
+  // of plain keys that flush on their own (purchase marks, one-time flags), so
+  // their flush never commits a transaction's change half-way.
+  static void SaveAfterTransaction();
+  static inline bool _flushPending = false;
 
   template <class T>
   static void GetList(const std::string& key, std::vector<T>& list, const std::function<T()>& builder) {
@@ -145,8 +151,13 @@ class PlayerPrefsTool {
 
  private:
   static const std::string& FullKey(const std::string& key);
+  // False (logged once) for a guarded write while the check salts are missing.
+  static bool CanWrite();
   static void SaveEncryption(const std::string& fullKey, const char* typeTag, const std::string& valueText);
   static bool CheckEncryption(const std::string& fullKey, const char* typeTag, const std::string& valueText);
+  static bool EncryptionMatches(const std::string& fullKey, const char* typeTag, const std::string& valueText);
+  static bool AlreadyStored(const std::string& fullKey, bool sameValue, const char* typeTag,
+                            const std::string& valueText);
   static void DeleteEncryption(const std::string& fullKey);
   static void ReportRejected(const std::string& fullKey);
   static std::string GetGuardedText(const std::string& key, const std::string& platformDefault, bool& passed);

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "app/PlayerPrefs_T.h"
 #include "engine/core/Engine.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
@@ -235,6 +236,58 @@ TEST_F(PlayerPrefsToolTest, CategoryScopesPutBackTheCategoryTheyFound) {
   EXPECT_FALSE(PlayerPrefs::HasKey("[P] k"));
 }
 
+// A purchase mark flushes as it is written; inside a purchase's transaction
+// that flush waits for the transaction, so the file never holds the mark
+// without the rest of the change.
+TEST_F(PlayerPrefsToolTest, AFlushAskedForInsideATransactionWaitsForTheOutermost) {
+  struct Case {
+    bool outer;
+  };
+  for (Case c : {Case{true}, Case{false}}) {
+    int before = PlayerPrefs::saveCount();
+    PlayerPrefsTool::Save([&] {
+      PlayerPrefsTool::SetInt("coin", 100);
+      PlayerPrefsTool::Save([&] {
+        Quorv::PlayerPrefs_T::SetBool("isBuySucces3", true, true);
+        return true;
+      });
+      EXPECT_EQ(PlayerPrefs::saveCount(), before) << "not flushed inside";
+      PlayerPrefsTool::SetInt("suits", 2);
+      return c.outer;
+    });
+    EXPECT_EQ(PlayerPrefs::saveCount() - before, 1) << "flushed once at the end, also when the outer returns false";
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefsTool::GetInt("suits", 0), 2) << "the whole change reached the file";
+    EXPECT_TRUE(Quorv::PlayerPrefs_T::GetBool("isBuySucces3"));
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+  }
+  int before = PlayerPrefs::saveCount();
+  Quorv::PlayerPrefs_T::SetInt("indexReward2", 1, true);
+  EXPECT_EQ(PlayerPrefs::saveCount() - before, 1) << "outside a transaction it flushes at once";
+}
+
+// Without the salts every guarded read gives its default; writing would store
+// those defaults over the saved progress, so guarded writes are refused.
+TEST_F(PlayerPrefsToolTest, WithoutTheSaltsGuardedWritesAreRefusedAndChecksOffWritesGoOn) {
+  PlayerPrefsTool::SetInt("coin", 5000);
+  PlayerPrefs::Save();
+  engine::ResetEngine();
+  UseTestContent();  // a content folder without the salts
+  PlayerPrefsTool::category = "[P] ";
+  EXPECT_EQ(PlayerPrefsTool::GetInt("coin", 0), 0) << "unreadable without the salts";
+  PlayerPrefsTool::SetInt("coin", 0);
+  PlayerPrefsTool::SetString("name", "x");
+  PlayerPrefsTool::DeleteKey("coin");
+  EXPECT_EQ(PlayerPrefs::GetInt("[P] coin"), 5000);
+  EXPECT_FALSE(PlayerPrefs::HasKey("[P] name"));
+  EXPECT_EQ(CountLogs("was not written"), 1) << "logged once";
+  PlayerPrefsTool::encryptionLock++;
+  PlayerPrefsTool::SetInt("graphics", 2);
+  PlayerPrefsTool::encryptionLock--;
+  EXPECT_EQ(PlayerPrefs::GetInt("[P] graphics"), 2) << "values without check entries need no salts";
+}
+
 // The database keeps a float's exact bits, so a guarded NaN or infinity still
 // matches its check entry after a restart instead of reading as edited.
 TEST_F(PlayerPrefsToolTest, GuardedFloatsWithoutAnOrdinaryValueSurviveARestart) {
@@ -245,4 +298,30 @@ TEST_F(PlayerPrefsToolTest, GuardedFloatsWithoutAnOrdinaryValueSurviveARestart) 
   EXPECT_TRUE(std::isnan(PlayerPrefsTool::GetFloat("nan", 1.0f)));
   EXPECT_EQ(PlayerPrefsTool::GetFloat("low", 1.0f), -std::numeric_limits<float>::infinity());
   EXPECT_EQ(CountLogs("fails its check"), 0);
+}
+
+// Writing a value that is stored already, with check entries that match,
+// changes nothing: no rows for the next flush and no salt used.
+TEST_F(PlayerPrefsToolTest, AnUnchangedGuardedValueIsNotWrittenAgain) {
+  PlayerPrefsTool::SetInt("coin", 5);
+  PlayerPrefsTool::SetString("name", "Rider");
+  ASSERT_TRUE(PlayerPrefs::Save());
+  int index = PlayerPrefsTool::_secretKeyIndex;
+  int rows = 0;
+  PlayerPrefs::SetRowWrittenHook([&rows](int) { ++rows; });
+  PlayerPrefsTool::SetInt("coin", 5);
+  PlayerPrefsTool::SetString("name", "Rider");
+  EXPECT_EQ(PlayerPrefsTool::_secretKeyIndex, index);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(rows, 0);
+
+  // An edited check entry is written again, so the value reads once more.
+  PlayerPrefs::SetString("[P] coin_A", "0123");
+  PlayerPrefsTool::SetInt("coin", 5);
+  EXPECT_EQ(PlayerPrefsTool::GetInt("coin", 0), 5);
+  EXPECT_EQ(PlayerPrefsTool::_secretKeyIndex, (index + 1) % 5);
+  // Floats within the same thousandth share a digest, but their bits differ.
+  PlayerPrefsTool::SetFloat("f", 0.0015f);
+  PlayerPrefsTool::SetFloat("f", 0.0019f);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("[P] f"), 0.0019f);
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/PlayerPrefsTool.h"
+
 namespace Quorv {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr uint64_t kKindLocal = 0x8000000000000000ULL;
 constexpr uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFULL;
 
 void Flush(bool now) {
-  if (now) engine::PlayerPrefs::Save();
+  if (now) PlayerPrefsTool::SaveAfterTransaction();
 }
 
 }  // namespace
@@ -97,12 +99,12 @@ engine::DateTime PlayerPrefs_T::GetDateTime(const std::string& key, const engine
 bool PlayerPrefs_T::HasKey(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }
 void PlayerPrefs_T::DeleteKey(const std::string& key) {
   engine::PlayerPrefs::DeleteKey(key);
-  engine::PlayerPrefs::Save();
+  Flush(true);
 }
 void PlayerPrefs_T::DeleteAll() {
   engine::PlayerPrefs::DeleteAll();
-  engine::PlayerPrefs::Save();
+  Flush(true);
 }
-void PlayerPrefs_T::Save() { engine::PlayerPrefs::Save(); }
+void PlayerPrefs_T::Save() { Flush(true); }
 
 }  // namespace Quorv

@@ -19,10 +19,10 @@ std::string JoinItemName(const std::string& companyName, int year, const std::st
 }
 
 bool SceneObjectData::isBuySucces() const {
-  return Quorv::PlayerPrefs_T::GetBool("isBuySucces" + std::to_string(ID), false);
+  return Quorv::PlayerPrefs_T::GetBool(IS_BUY_SUCCES_KEY + std::to_string(ID), false);
 }
 void SceneObjectData::set_isBuySucces(bool value) {
-  Quorv::PlayerPrefs_T::SetBool("isBuySucces" + std::to_string(ID), value, true);
+  Quorv::PlayerPrefs_T::SetBool(IS_BUY_SUCCES_KEY + std::to_string(ID), value, true);
 }
 
 REGISTER_COMPONENT(SceneObjectData);

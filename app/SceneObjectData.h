@@ -15,6 +15,7 @@ std::string JoinItemName(const std::string& companyName, int year, const std::st
 
 class SceneObjectData : public engine::Component {
  public:
+  static inline const std::string IS_BUY_SUCCES_KEY = "isBuySucces";
   Platform platform = Platform::All;
   std::string name;
   int ID = -1;

@@ -1,6 +1,7 @@
 #include "app/VariableSystem.h"
 
 #include "app/PlayerPrefs_T.h"
+#include "engine/io/PlayerPrefs.h"
 
 using Quorv::PlayerPrefs_T;
 
@@ -20,3 +21,9 @@ bool VariableSystem::isFirstRace() { return PlayerPrefs_T::GetBool("isFirstRace"
 void VariableSystem::set_isFirstRace(bool value) { PlayerPrefs_T::SetBool("isFirstRace", value, true); }
 bool VariableSystem::isPopupOld() { return PlayerPrefs_T::GetBool("isPopupOld", false); }
 void VariableSystem::set_isPopupOld(bool value) { PlayerPrefs_T::SetBool("isPopupOld", value, true); }
+
+void VariableSystem::DeleteKeys() {
+  for (const char* key :
+       {"volumeMusic", "volumeSFX", "isFirstInstall", "isFirstLobby", "isFirstLoading", "isFirstRace", "isPopupOld"})
+    engine::PlayerPrefs::DeleteKey(key);
+}

@@ -20,4 +20,7 @@ class VariableSystem {
   static void set_isFirstRace(bool value);
   static bool isPopupOld();
   static void set_isPopupOld(bool value);
+
+  // Deletes the volumes and every flag (a factory reset); flushes nothing.
+  static void DeleteKeys();
 };

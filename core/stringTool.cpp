@@ -76,3 +76,32 @@ std::vector<std::string> stringTool::Split(const std::string& s, const std::stri
   parts.emplace_back(pieceStart, s.cend());
   return parts;
 }
+
+std::string stringTool::Format(const std::string& format, const std::vector<std::string>& args) {
+  std::string out;
+  out.reserve(format.size());
+  for (size_t i = 0; i < format.size(); ++i) {
+    char c = format[i];
+    if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+      out += c;
+      ++i;
+      continue;
+    }
+    if (c == '{') {
+      size_t close = format.find('}', i + 1);
+      size_t n = 0;
+      bool digits = close != std::string::npos && close > i + 1 && close - i - 1 <= 9;
+      for (size_t k = i + 1; digits && k < close; ++k) {
+        digits = format[k] >= '0' && format[k] <= '9';
+        n = n * 10 + static_cast<size_t>(format[k] - '0');
+      }
+      if (digits && n < args.size()) {
+        out += args[n];
+        i = close;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}

@@ -30,4 +30,9 @@ class stringTool {
 
   // Splits at every match of the regular expression pattern.
   static std::vector<std::string> Split(const std::string& s, const std::string& pattern);
+
+  // A composite format: "{0}", "{1}", ... take the arguments, "{{" and "}}"
+  // stand for one brace. A placeholder that names no argument or is not
+  // closed stays as written, so a bad translation shows rather than fails.
+  static std::string Format(const std::string& format, const std::vector<std::string>& args);
 };

@@ -77,3 +77,22 @@ TEST(stringTool, SplitAtRegexMatches) {
     EXPECT_EQ(stringTool::Split(c.s, c.pattern), c.expected) << c.s;
   }
 }
+
+TEST(stringTool, FormatFillsPlaceholdersAndLeavesBadOnesAsWritten) {
+  struct Case {
+    std::string format, expected;
+  };
+  const std::vector<std::string> args{"A", "30"};
+  for (const Case& c : std::vector<Case>{{"Class {0}: {1} stars", "Class A: 30 stars"},
+                                         {"{1} km in class {0}", "30 km in class A"},
+                                         {"{1}{1}", "3030"},
+                                         {"{2} left", "{2} left"},
+                                         {"{x} and {0}", "{x} and A"},
+                                         {"open {0", "open {0"},
+                                         {"{{0}} is {0}", "{0} is A"},
+                                         {"{}", "{}"},
+                                         {"{99999999999}", "{99999999999}"},
+                                         {"", ""}}) {
+    EXPECT_EQ(stringTool::Format(c.format, args), c.expected) << c.format;
+  }
+}

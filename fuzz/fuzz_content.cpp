@@ -40,5 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::SceneManager::LoadScene("Fuzz");
   engine::Mesh::Load("Prefab/Fuzz");
   engine::World::Get().ResumeHooks();
+  // Nothing built from an input outlives it: objects still in the world at the
+  // exit are never deleted, and the leak checker would count them there.
+  engine::World::Get().Reset();
   return 0;
 }

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(AdmobAds);
 void AdmobAds::Init() {
   enableBannerMax = RemoteConfigController::GetBoolConfig("enable_banner_max", true);
   enableMrec = RemoteConfigController::GetBoolConfig("enable_mrec", true);
-  lastInterBackTime_ = lastInterAdTime_ = engine::Time::realtimeSinceStartup();
+  lastInterBackTime_ = lastInterAdTime_ = lastInterTime_ = lastInterDieTime_ = engine::Time::realtimeSinceStartup();
   initialized = true;
 }
 
@@ -31,33 +31,58 @@ bool AdmobAds::ShowInterstitialDie(bool isShowImmediatly, const std::string& act
                             actionIniterClose);
 }
 
+bool AdmobAds::ShowInterstitial(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
+                                Action /*actionIniterShow*/, const std::string& /*level*/, bool /*isShowBreakAds*/,
+                                Action /*actionInterAdmob*/) {
+  return CooledInterstitial(isShowImmediatly, "delay_show_initi_ads", lastInterTime_, actionWatchLog,
+                            actionIniterClose);
+}
+
 bool AdmobAds::CooledInterstitial(bool isShowImmediatly, const std::string& delayKey, double lastTime,
                                   const std::string& actionWatchLog, const Action& actionIniterClose) {
-  auto close = [&] {
-    if (actionIniterClose) actionIniterClose();
-  };
   if (IsRemoveAds()) {
-    close();
+    if (actionIniterClose) actionIniterClose();
     return false;
   }
-  double coolDown = engine::Time::realtimeSinceStartup() - lastTime;
-  if (!isShowImmediatly && coolDown <= RemoteConfigController::GetFloatConfig(delayKey, 15)) {
-    close();
+  double waited = engine::Time::realtimeSinceStartup() - lastTime;
+  if (!isShowImmediatly && waited <= RemoteConfigController::GetFloatConfig(delayKey, 15)) {
+    if (actionIniterClose) actionIniterClose();
     return true;
   }
-  // None is loaded: the caller goes on at once and a new advert is asked for.
-  close();
-  ++interstitialRequests;
-  lastInterstitialPlacement = actionWatchLog;
-  engine::Debug::Log("AdmobAds: no interstitial loaded for \"" + actionWatchLog + "\", requesting one");
+  RequestInterstitial(actionWatchLog, actionIniterClose);
   return true;
+}
+
+void AdmobAds::RequestInterstitial(const std::string& placement, const Action& close) {
+  if (close) close();
+  ++interstitialRequests;
+  lastInterstitialPlacement = placement;
+  engine::Debug::Log("AdmobAds: no interstitial loaded for \"" + placement + "\", requesting one");
+}
+
+void AdmobAds::SecondNetworkInterstitial(bool switchDefault, bool isShowImmediatly, const Action& close) {
+  bool enabled = !IsRemoveAds() && RemoteConfigController::GetBoolConfig("enable_inter_ads_new", switchDefault);
+  double waited = engine::Time::realtimeSinceStartup() - lastInterAdTime_;
+  if (enabled && isShowImmediatly && waited > RemoteConfigController::GetFloatConfig("time_count_ads_new", 15))
+    engine::Debug::Log("AdmobAds: the second network has no advert ready");
+  if (close) close();
 }
 
 void AdmobAds::ShowInterstitialAd(bool isShowImmediatly, Action actionIniterClose, const std::string& /*action*/,
                                   const std::string& /*level*/) {
-  bool enabled = !IsRemoveAds() && RemoteConfigController::GetBoolConfig("enable_inter_ads_new", false);
-  double waited = engine::Time::realtimeSinceStartup() - lastInterAdTime_;
-  if (enabled && isShowImmediatly && waited > RemoteConfigController::GetFloatConfig("time_count_ads_new", 15))
-    engine::Debug::Log("AdmobAds: the second network has no advert ready");
-  if (actionIniterClose) actionIniterClose();
+  SecondNetworkInterstitial(false, isShowImmediatly, actionIniterClose);
+}
+
+void AdmobAds::ShowOneInterstitialAd(bool isShowImmediatly, Action actionIniterClose, const std::string& /*action*/,
+                                     const std::string& /*level*/) {
+  SecondNetworkInterstitial(true, isShowImmediatly, actionIniterClose);
+}
+
+void AdmobAds::ShowMRec() {
+  if (!enableMrec || !mrecLoaded || IsRemoveAds() || isShowingMRec) return;
+  isShowingMRec = true;
+}
+
+void AdmobAds::HideMRec() {
+  if (enableMrec) isShowingMRec = false;
 }

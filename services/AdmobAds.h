@@ -2,7 +2,8 @@
 // switches that start-up reads, applies the wrapper's rules for removed
 // adverts and cool-downs, and, since no interstitial is ever loaded, ends
 // every interstitial request in its close callback at once, asking for a new
-// advert where a loaded one would have been shown.
+// advert where a loaded one would have been shown. Its medium rectangle is
+// always loaded and only keeps its on-screen state (nothing is drawn).
 #pragma once
 #include <functional>
 #include <string>
@@ -14,7 +15,9 @@ class AdmobAds : public engine::Component {
   using Action = std::function<void()>;
 
   static inline bool isMustShowMrec = false;
+  // A medium rectangle is on screen.
   bool isShowingMRec = false;
+  bool mrecLoaded = true;
   bool enableBannerMax = true;
   bool enableMrec = true;
   bool initialized = false;
@@ -27,6 +30,11 @@ class AdmobAds : public engine::Component {
   // Adverts are removed when the profile's "REMOVE_ADS" preference is 1.
   static bool IsRemoveAds();
 
+  // The interstitial of a placement; false only when adverts are removed.
+  // actionIniterClose always runs: at once when nothing is shown.
+  bool ShowInterstitial(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
+                        Action actionIniterShow = nullptr, const std::string& level = "", bool isShowBreakAds = false,
+                        Action actionInterAdmob = nullptr);
   // The interstitial for back navigation; false only when adverts are removed.
   bool ShowInterstitialBack(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
                             Action actionIniterShow = nullptr, const std::string& level = "",
@@ -39,12 +47,23 @@ class AdmobAds : public engine::Component {
   // The second network's interstitial (switch "enable_inter_ads_new", default off).
   void ShowInterstitialAd(bool isShowImmediatly, Action actionIniterClose, const std::string& action = "",
                           const std::string& level = "");
+  // The same advert after the ad-break notice; its switch defaults to on.
+  void ShowOneInterstitialAd(bool isShowImmediatly, Action actionIniterClose, const std::string& action = "",
+                             const std::string& level = "");
+  // Shows the medium rectangle when enabled, loaded, adverts are not removed
+  // and none is on screen.
+  void ShowMRec();
+  void HideMRec();
 
  private:
+  double lastInterBackTime_ = 0;  // real time of the last back interstitial (start-up until one shows)
+  double lastInterAdTime_ = 0;
+  double lastInterTime_ = 0;
+  double lastInterDieTime_ = 0;
   // An interstitial behind its own cool-down (a remote value, 15 s by default).
   bool CooledInterstitial(bool isShowImmediatly, const std::string& delayKey, double lastTime,
                           const std::string& actionWatchLog, const Action& actionIniterClose);
-  double lastInterBackTime_ = 0;  // real time of the last back interstitial (start-up until one shows)
-  double lastInterAdTime_ = 0;
-  double lastInterDieTime_ = 0;
+  // No interstitial is loaded: the caller goes on at once and a new one is asked for.
+  void RequestInterstitial(const std::string& placement, const Action& close);
+  void SecondNetworkInterstitial(bool switchDefault, bool isShowImmediatly, const Action& close);
 };

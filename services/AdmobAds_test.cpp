@@ -19,51 +19,50 @@ class AdmobAdsTest : public EngineTest {
   }
 };
 
-// The back and the crash interstitials follow the same rules, each with its
-// own cool-down and remote delay.
-TEST_F(AdmobAdsTest, BackAndCrashInterstitialsEndInTheirCloseCallbackByTheirRules) {
+TEST_F(AdmobAdsTest, InterstitialsEndInTheirCloseCallbackByTheirRules) {
+  struct Operation {
+    const char* name;
+    const char* delayKey;
+    bool (AdmobAds::*show)(bool, const std::string&, AdmobAds::Action, AdmobAds::Action, const std::string&, bool,
+                           AdmobAds::Action);
+  };
+  const Operation operations[] = {{"back", "delay_show_inter_back", &AdmobAds::ShowInterstitialBack},
+                                  {"placement", "delay_show_initi_ads", &AdmobAds::ShowInterstitial},
+                                  {"crash", "delay_show_inter_die", &AdmobAds::ShowInterstitialDie}};
   struct Case {
     const char* name;
-    bool die;  // the crash interstitial, else the back one
     bool removed, immediate;
     double waited;  // real seconds since start-up
-    const char* remoteDelay;  // "delay_show_inter_back" / "_die", or null for the default 15 s
+    const char* remoteDelay;  // the operation's delay key, or null for the default 15 s
     bool result;
     int requests;
   };
   const Case cases[] = {
-      {"adverts removed", false, true, true, 30, nullptr, false, 0},
-      {"inside the cool-down", false, false, false, 10, nullptr, true, 0},
-      {"after the cool-down", false, false, false, 16, nullptr, true, 1},
-      {"immediate", false, false, true, 1, nullptr, true, 1},
-      {"remote cool-down", false, false, false, 16, "20", true, 0},
-      {"crash, adverts removed", true, true, false, 30, nullptr, false, 0},
-      {"crash, inside the countdown", true, false, false, 10, nullptr, true, 0},
-      {"crash, after the countdown", true, false, false, 16, nullptr, true, 1},
-      {"crash, remote countdown", true, false, false, 16, "20", true, 0},
+      {"adverts removed", true, true, 30, nullptr, false, 0},
+      {"inside the cool-down", false, false, 10, nullptr, true, 0},
+      {"after the cool-down", false, false, 16, nullptr, true, 1},
+      {"immediate", false, true, 1, nullptr, true, 1},
+      {"remote cool-down", false, false, 16, "20", true, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetEngine();
-    PlayerPrefs::SetInt("REMOVE_ADS", c.removed ? 1 : 0);
-    if (c.remoteDelay) {
-      RemoteConfigController::activatedValues[c.die ? "delay_show_inter_die" : "delay_show_inter_back"] =
-          c.remoteDelay;
-      RemoteConfigController::ReloadFirebaseKeys();
+  for (const Operation& op : operations)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(op.name) + ": " + c.name);
+      ResetEngine();
+      PlayerPrefs::SetInt("REMOVE_ADS", c.removed ? 1 : 0);
+      if (c.remoteDelay) {
+        RemoteConfigController::activatedValues[op.delayKey] = c.remoteDelay;
+        RemoteConfigController::ReloadFirebaseKeys();
+      }
+      AdmobAds* ads = Ads();
+      Step(static_cast<int>(c.waited), 1.0);
+      int closed = 0;
+      EXPECT_EQ((ads->*op.show)(c.immediate, "close_box", [&] { ++closed; }, nullptr, "", false, nullptr), c.result);
+      EXPECT_EQ(closed, 1);
+      EXPECT_EQ(ads->interstitialRequests, c.requests);
+      if (c.requests) {
+        EXPECT_EQ(ads->lastInterstitialPlacement, "close_box");
+      }
     }
-    AdmobAds* ads = Ads();
-    Step(static_cast<int>(c.waited), 1.0);
-    int closed = 0;
-    const char* placement = c.die ? "player_die" : "close_box";
-    bool result = c.die ? ads->ShowInterstitialDie(c.immediate, placement, [&] { ++closed; })
-                        : ads->ShowInterstitialBack(c.immediate, placement, [&] { ++closed; });
-    EXPECT_EQ(result, c.result);
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(ads->interstitialRequests, c.requests);
-    if (c.requests) {
-      EXPECT_EQ(ads->lastInterstitialPlacement, placement);
-    }
-  }
 }
 
 TEST_F(AdmobAdsTest, TheSecondNetworkAlwaysHandsBackAtOnce) {
@@ -74,8 +73,34 @@ TEST_F(AdmobAdsTest, TheSecondNetworkAlwaysHandsBackAtOnce) {
   RemoteConfigController::ReloadFirebaseKeys();
   Step(20, 1.0);
   ads->ShowInterstitialAd(true, [&] { ++closed; });
-  EXPECT_EQ(closed, 2);
+  ads->ShowOneInterstitialAd(false, [&] { ++closed; });
+  EXPECT_EQ(closed, 3);
   EXPECT_FLOAT_EQ(RemoteConfigController::GetFloatConfig("enable_inter_ads_new", 3), 3);  // not a number
+}
+
+TEST_F(AdmobAdsTest, TheMediumRectangleShowsWhenItMayAndHides) {
+  struct Case {
+    const char* name;
+    bool enabled, loaded, removed;
+    bool shown;
+  };
+  const Case cases[] = {{"shown", true, true, false, true},
+                        {"switched off", false, true, false, false},
+                        {"not loaded", true, false, false, false},
+                        {"adverts removed", true, true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetEngine();
+    PlayerPrefs::SetInt("REMOVE_ADS", c.removed ? 1 : 0);
+    RemoteConfigController::activatedValues["enable_mrec"] = c.enabled ? "true" : "false";
+    RemoteConfigController::ReloadFirebaseKeys();
+    AdmobAds* ads = Ads();
+    ads->mrecLoaded = c.loaded;
+    ads->ShowMRec();
+    EXPECT_EQ(ads->isShowingMRec, c.shown);
+    ads->HideMRec();
+    EXPECT_FALSE(ads->isShowingMRec);
+  }
 }
 
 }  // namespace

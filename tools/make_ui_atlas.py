@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the widget atlas of the menu screens: frames (plain, orange, shadow,
-outline, dark panel), a speech-bubble pointer, icons (close, tools, coin,
-helmet, star, save, share, back), a busy ring, check box and mark, scroll
-bar, section bar, title line and plain white. Everything is drawn from
+outline, dark panel, the top bar's purple, red and blue title frames), a
+speech-bubble pointer, icons (close, tools, coin, helmet, star, save, share,
+back, oil, user, camera, home), a wheel emblem, the tutorial's rider portrait, a busy ring,
+check box and mark, scroll bar, section bar, title line and plain white. Everything is drawn from
 shapes with anti-aliased edges, so every run writes the same bytes.
 
 Writes content/UI/Atlas/Widgets.png and its sprite table
@@ -397,6 +398,167 @@ def title_line():
     return c, (16, 16, 0, 0)
 
 
+def oil_icon():
+    """A drop of engine oil: amber, round at the bottom and pointed at the top, with a shine."""
+    s = 96
+    c = Canvas(s, s)
+    light, amber, deep = rgb(255, 214, 96), rgb(238, 150, 16), rgb(150, 80, 6)
+    cx, cy, r = 48, 60, 30
+
+    # The outline: the tip, then the circle from one tangent point round the bottom to the other.
+    tip = (48.0, 6.0)
+    d = math.hypot(cx - tip[0], cy - tip[1])
+    spread = math.acos(r / d)  # angle at the centre between the tip direction and a tangent point
+    up = math.atan2(tip[1] - cy, tip[0] - cx)
+    outline = [tip]
+    for i in range(49):
+        ang = up + spread + (2 * math.pi - 2 * spread) * i / 48
+        outline.append((cx + r * math.cos(ang), cy + r * math.sin(ang)))
+
+    def f(x, y):
+        shape = polygon_distance(x, y, outline)
+        a = coverage(shape)
+        if a <= 0:
+            return None
+        col = mix(light, amber, min(1.0, math.hypot(x - 38, y - 50) / 36))
+        shine = rounded_rect_distance(x, y, 31, 52, 37, 72, 3)
+        col = mix(col, WHITE, coverage(shine) * 0.7)
+        return mix(col, deep, coverage(abs(shape + 1.5) - 1.0) * 0.8), a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def user_icon():
+    """A person in a round badge: head and shoulders."""
+    s = 96
+    c = Canvas(s, s)
+    badge, rim, person = rgb(58, 120, 220), rgb(24, 60, 130), WHITE
+
+    def f(x, y):
+        d = circle_distance(x, y, 48, 48, 45)
+        a = coverage(d)
+        if a <= 0:
+            return None
+        col = mix(rgb(96, 156, 240), badge, min(1.0, math.hypot(x - 36, y - 30) / 60))
+        head = circle_distance(x, y, 48, 36, 15)
+        body = max(circle_distance(x, y, 48, 88, 30), y - 92)
+        col = mix(col, person, coverage(min(head, body)))
+        return mix(col, rim, coverage(abs(d + 1.5) - 1.0)), a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def camera_icon():
+    s = 48
+    c = Canvas(s, s)
+
+    def f(x, y):
+        body = rounded_rect_distance(x, y, 4, 14, 44, 40, 5)
+        top = rounded_rect_distance(x, y, 16, 8, 32, 16, 2)
+        shape = min(body, top)
+        a = coverage(shape)
+        if a <= 0:
+            return None
+        lens = abs(circle_distance(x, y, 24, 27, 8)) - 2
+        col = mix(WHITE, rgb(60, 70, 90), coverage(lens))
+        col = mix(col, rgb(60, 70, 90), coverage(circle_distance(x, y, 37, 20, 2)))
+        return col, a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def home_icon():
+    s = 48
+    c = Canvas(s, s)
+    roof = [(24, 5), (44, 24), (38, 24), (38, 42), (10, 42), (10, 24), (4, 24)]
+
+    def f(x, y):
+        shape = polygon_distance(x, y, roof)
+        a = coverage(shape)
+        if a <= 0:
+            return None
+        door = rounded_rect_distance(x, y, 20, 28, 28, 42, 1)
+        return mix(WHITE, rgb(60, 70, 90), coverage(door)), a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def explain_rider():
+    """The tutorial's guide: a rider in a red helmet with a dark visor, in a blue badge."""
+    s = 128
+    c = Canvas(s, s)
+    sky, sky_deep, rim = rgb(120, 190, 250), rgb(44, 110, 200), rgb(24, 56, 110)
+    red, red_deep, visor = rgb(226, 56, 46), rgb(140, 24, 24), rgb(34, 44, 62)
+    suit, suit_deep = rgb(250, 250, 252), rgb(180, 186, 198)
+
+    def f(x, y):
+        badge = circle_distance(x, y, 64, 64, 61)
+        a = coverage(badge)
+        if a <= 0:
+            return None
+        col = mix(sky, sky_deep, y / s)
+        shoulders = max(rounded_rect_distance(x, y, 18, 96, 110, 150, 26), badge)
+        col = mix(col, mix(suit, suit_deep, (y - 96) / 32.0), coverage(shoulders))
+        stripe = max(abs(x - 64) - 6, shoulders)
+        col = mix(col, red, coverage(stripe))
+        helmet = max(circle_distance(x, y, 64, 60, 34), y - 92)
+        col = mix(col, mix(rgb(255, 128, 110), red, min(1.0, math.hypot(x - 52, y - 40) / 40)), coverage(helmet))
+        shield = max(rounded_rect_distance(x, y, 40, 52, 96, 74, 10), helmet)
+        col = mix(col, visor, coverage(shield))
+        shine = max(rounded_rect_distance(x, y, 48, 55, 66, 60, 2), shield)
+        col = mix(col, WHITE, coverage(shine) * 0.45)
+        crest = max(abs(x - 64) - 3, helmet, -(52 - y))
+        col = mix(col, WHITE, coverage(crest) * 0.9)
+        col = mix(col, red_deep, coverage(abs(helmet + 1.2) - 0.9) * 0.7)
+        return mix(col, rim, coverage(abs(badge + 1.5) - 1.0)), a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def wheel_icon():
+    """A motorbike wheel: dark tyre, orange rim, five twin spokes and a hub."""
+    s = 96
+    c = Canvas(s, s)
+    tyre, rim, spoke = rgb(34, 36, 42), rgb(246, 132, 28), rgb(210, 214, 222)
+
+    def f(x, y):
+        r = math.hypot(x - 48, y - 48)
+        a = coverage(r - 46)
+        if a <= 0:
+            return None
+        col = tyre
+        if r < 36:
+            col = mix(tyre, rim, coverage(r - 35) if r > 33 else 1.0)
+        if r < 31:
+            col = rgb(20, 22, 28)
+            for i in range(10):
+                k = i // 2
+                a0 = -math.pi / 2 + k * 2 * math.pi / 5 + (0.12 if i % 2 else -0.12)
+                d = segment_distance(x, y, 48, 48, 48 + 31 * math.cos(a0), 48 + 31 * math.sin(a0)) - 1.6
+                col = mix(col, spoke, coverage(d))
+            col = mix(col, spoke, coverage(r - 8))
+            col = mix(col, rgb(90, 96, 108), coverage(r - 3))
+        # Tread marks round the tyre.
+        if r > 38:
+            tread = math.fmod(math.atan2(y - 48, x - 48) + math.pi, math.pi / 12)
+            if tread < 0.06:
+                col = mix(col, rgb(70, 72, 80), 0.8)
+        return col, a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+TOP_FRAMES = {"Purple": (rgb(150, 90, 220), rgb(92, 44, 160), rgb(214, 180, 255)),
+              "Red": (rgb(236, 84, 70), rgb(160, 30, 30), rgb(255, 190, 170)),
+              "Blue": (rgb(70, 140, 236), rgb(30, 74, 170), rgb(170, 210, 255))}
+
+
 SPRITES = [
     ("Image - White", plain_white),
     ("Frame - Round Rectangle (128)", lambda: round_rect(WHITE, rgb(228, 232, 238))),
@@ -420,7 +582,14 @@ SPRITES = [
     ("Image - Check Box", check_box),
     ("Image - Check Mark", check_mark),
     ("Image - Section", section),
-]
+    ("Image - Oil (128)", oil_icon),
+    ("Image - User (128)", user_icon),
+    ("Image - Camera (64)", camera_icon),
+    ("Image - Home (64)", home_icon),
+    ("Image - Explain Rider (256)", explain_rider),
+    ("Image - Wheel (128)", wheel_icon),
+] + [("Rectangle Top Frame (%s)" % name, (lambda t=tones: round_rect(t[0], t[1], rim=t[2])))
+     for name, tones in TOP_FRAMES.items()]
 
 
 def pack(items):

@@ -4,7 +4,10 @@ scene that opens them:
 
   content/Prefab/UI/UI Root (2D).json, UI Root (3D).json   the two UI roots
   content/Prefab/UI/UI_Curtain.json, UI_Message.json, UI_Toast.json, UI_Wait.json,
-                    UI_ProductPopup.json, UI_Popup.json, UI_Capture.json
+                    UI_ProductPopup.json, UI_Popup.json, UI_Capture.json,
+                    UI_Tutorial.json (with its spotlight UI_Focus), UI_Top.json
+                    (the top bar), UI_User.json, UI_PurchaseCoin.json,
+                    UI_PurchaseOil.json, UI_PurchaseHelmet.json
   content/Prefab/UI/Font/Bold.json                          the bold label font
   content/Scenes/UIGallery.json                             the gallery scene
 
@@ -296,6 +299,124 @@ def capture():
     ])
 
 
+def tutorial():
+    """The tutorial with its embedded spotlight. The blockers sit 3000 units left
+    of the screen's centre, so the centres the spotlight gives them put their
+    edges on the spotlight's edges."""
+    blockers = []
+    for i, (w, h) in enumerate([(3000, 6000), (3000, 6000), (6000, 2000), (6000, 2000)]):
+        blockers.append(node("Blocker %d" % i, [box(w, h, 3000 if i == 0 else 0, 0)], pos=(-3000, 0)))
+    focus = node("UI_Focus", [{
+        "type": "UI_Focus",
+        "boxColliders": [ref("UI_Focus/Frames/Blocker %d" % i) for i in range(4)],
+        "UI_focusButton": ref("UI_Focus/Frames/FocusButton"), "UI_outsidePanel": ref("UI_Focus/Outside"),
+        "UI_insdieFrames": [ref("UI_Focus/Frames/Inner"), ref("UI_Focus/Frames/Outer")],
+        "uiPanels": [ref("UI_Focus/Outside"), ref("UI_Focus/Frames")],
+    }], [
+        node("Outside", [{"type": "UIPanel", "clipping": 2, "baseClipRegion": [0, 0, 200, 100]}], [
+            node("Dark", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.72])]),
+        ]),
+        node("Frames", [{"type": "UIPanel"}], [
+            node("Inner", [sprite(GUIDE, 198, 98, 1, color=GOLD, sliced=True)]),
+            node("Outer", [sprite(GUIDE, 202, 102, 0, color=[1, 1, 1, 0.5], sliced=True)]),
+            node("FocusButton", [box(200, 100), button("UI_Focus", "OnFocusClick", duration=0)]),
+        ] + blockers),
+    ])
+    next_button = node("Next", [sprite(ORANGE, 200, 64, 1, sliced=True), box(200, 64), button(".", "OnBack", duration=0.1)],
+                       [node("Label", [label("NEXT", 28, 2, bold=True)])], pos=(500, -300))
+    root = node("UI_Tutorial", [{"type": "UI_Tutorial", "UI_focus": ref("UI_Focus"), "UI_nextButton": ref("Panel/Next")}],
+                [focus, node("Panel", [{"type": "UIPanel"}], [next_button])])
+    root["components"][0]["uiPanels"] = panels(root)
+    return root
+
+
+def top_bar():
+    """The bar over the top edge: back button and title on the left, the
+    counters laid out by the bar from the right. Every icon pops with a short
+    scale tween when its number changes."""
+    y = 330
+
+    def pop():
+        return {"type": "TweenScale", "from": [1.35, 1.35, 1], "to": [1, 1, 1], "duration": 0.3, "method": 2,
+                "enabled": False}
+
+    def item(name, icon, w, method, number=True):
+        nodes = [node(name, [box(100, 60), button(".", method, duration=0.1)], pos=(0, y)),
+                 node(name + "Icon", [sprite(icon, w, w, 3), pop()], pos=(0, y))]
+        if number:
+            nodes.append(node(name + "Label", [label("0", 28, 3, bold=True, pivot=RIGHT)], pos=(0, y)))
+        return nodes
+
+    info = [node("Frame", [sprite(PANEL, 400, 64, 1, color=[0.1, 0.12, 0.18, 0.85], pivot=RIGHT, sliced=True)],
+                 pos=(620, y))]
+    info += item("User", "Image - User (128)", 48, "UI_OnUserClick")
+    info.append(node("LevelTitle", [label("LV", 20, 3, color=GOLD, pivot=RIGHT, bold=True)], pos=(0, y)))
+    info += item("Coin", "Image - Coin (128)", 44, "UI_OnCoinClick")
+    info += item("Oil", "Image - Oil (128)", 44, "UI_OnOilClick")
+    info += item("Helmet", "Image - Helmet (128)", 44, "UI_OnHelmetClick")
+    info.append(node("HelmetChargeTime", [label("", 20, 3, color=[0.8, 0.86, 0.95, 1], pivot=RIGHT)], pos=(0, y)))
+    info += item("Camera", "Image - Camera (64)", 44, "UI_OnCameraClick", False)
+    info += item("Quit", "Image - Close (64)", 44, "UI_OnQuitClick", False)
+    fields = {
+        "UI_title": ref("Panel/Title"), "UI_titleFrame": ref("Panel/TitleFrame", "UISprite"),
+        "UI_titleLabel": ref("Panel/Title/Label", "UILabel"), "UI_lineFrame": ref("Panel/Line"),
+        "UI_informationFrame": ref("Panel/Information/Frame", "UISprite"),
+        "UI_informationLevelTitle": ref("Panel/Information/LevelTitle", "UILabel"),
+        "UI_informationLevelLabel": ref("Panel/Information/UserLabel", "UILabel"),
+        "UI_informationHelmetChargeTimeLabel": ref("Panel/Information/HelmetChargeTime", "UILabel"),
+        "INFORMATINO_CAMERA_ICON_WIDTH": 44, "INFORMATINO_QUIT_ICON_WIDTH": 44,
+    }
+    for name in ("User", "Coin", "Oil", "Helmet", "Camera", "Quit"):
+        base = "Panel/Information/" + name
+        field = "UI_information" + name
+        fields[field + "Button"] = ref(base, "UIButton")
+        fields[field + "Icon"] = ref(base + "Icon", "UISprite")
+        if name not in ("Camera", "Quit"):
+            fields[field + "Tweener"] = ref(base + "Icon", "TweenScale")
+        if name in ("Coin", "Oil", "Helmet"):
+            fields[field + "Label"] = ref(base + "Label", "UILabel")
+    return node("UI_Top", [dict({"type": "UI_Top"}, **fields)], [
+        node("Panel", [{"type": "UIPanel", "depth": 20}], [
+            node("Back", [sprite("Image - Back (64)", 52, 52, 3), box(64, 64), button(".", "UI_OnBackClick", duration=0.1)],
+                 pos=(-600, y)),
+            node("TitleFrame", [sprite("Rectangle Top Frame (Purple)", 320, 60, 1, sliced=True)], pos=(-400, y)),
+            node("Title", [], [node("Label", [label("", 30, 2, bold=True)])], pos=(-400, y)),
+            node("Line", [sprite("Frame - Title Line", 1280, 6, 1, color=[1, 1, 1, 0.6])], pos=(0, 296)),
+            node("Information", [], info),
+        ]),
+    ])
+
+
+def list_screen(name, fields, children):
+    """A stand-in screen of the shop and profile: a dark panel with a title and
+    lines of text, closed by its back button."""
+    return screen(name, fields, [
+        node("Panel", [{"type": "UIPanel", "depth": 30}], [
+            node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.7]), box(*FULL)]),
+            node("Frame", [sprite(ROUND, 720, 480, 1, sliced=True)]),
+            node("Back", [sprite(ORANGE, 180, 60, 2, sliced=True), box(180, 60), button(".", "OnBack", duration=0.1)],
+                 [node("Label", [label("BACK", 26, 3, bold=True)])], pos=(0, -190)),
+        ] + children),
+    ])
+
+
+def purchase_screen(name):
+    return list_screen(name, {"UI_title": ref("Panel/Title", "UILabel"), "UI_list": ref("Panel/List", "UILabel")}, [
+        node("Title", [label("", 34, 3, color=INK, bold=True)], pos=(0, 190)),
+        node("List", [label("", 24, 3, color=INK, overflow=RESIZE_HEIGHT, w=640, pivot=TOP, spacing=8)], pos=(0, 140)),
+    ])
+
+
+def user_screen():
+    return list_screen("UI_User", {"UI_name": ref("Panel/Name", "UILabel"), "UI_level": ref("Panel/Level", "UILabel"),
+                                   "UI_signIn": ref("Panel/SignIn", "UILabel")}, [
+        node("Icon", [sprite("Image - User (128)", 128, 128, 2)], pos=(0, 110)),
+        node("Name", [label("", 34, 3, color=INK, bold=True)], pos=(0, 10)),
+        node("Level", [label("", 26, 3, color=INK)], pos=(0, -40)),
+        node("SignIn", [label("", 22, 3, color=[0.4, 0.44, 0.5, 1])], pos=(0, -90)),
+    ])
+
+
 # ------------------------------------------------------------------ gallery
 
 GALLERY_BUTTONS = [
@@ -420,7 +541,8 @@ def main():
     write(os.path.join(ui, "Font", "Bold.json"),
           {"data": {"type": "UIFont", "fontPath": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}})
     templates = [ui_root("UI Root (2D)", 10), ui_root("UI Root (3D)", 11), curtain(), message(), toast(), wait(),
-                 product_popup(), popup(), capture()]
+                 product_popup(), popup(), capture(), tutorial(), top_bar(), user_screen()] + [
+                     purchase_screen("UI_Purchase" + kind) for kind in ("Coin", "Oil", "Helmet")]
     for t in templates:
         write(os.path.join(ui, t["name"] + ".json"), {"template": t})
     write(os.path.join(content, "Scenes", "UIGallery.json"), gallery_scene())

@@ -23,17 +23,11 @@ const bool g_resetInstalled = (AddResetHook([] { Sprite::ForgetTextures(); }), t
 std::shared_ptr<Texture2D> Sprite::LoadTexture(const std::string& contentPath) {
   auto& cache = TextureCache();
   if (auto it = cache.find(contentPath); it != cache.end()) return it->second;
-  std::shared_ptr<Texture2D> tex;
-  std::string bytes;
+  auto tex = std::make_shared<Texture2D>(1, 1);
   std::string file = Resources::ContentPath(contentPath);
-  if (!ReadFile(file, bytes)) {
-    Debug::LogError("Sprite: texture " + file + " cannot be read");
-  } else {
-    tex = std::make_shared<Texture2D>(1, 1);
-    if (!tex->LoadImage(std::vector<uint8_t>(bytes.begin(), bytes.end()))) {
-      Debug::LogError("Sprite: texture " + file + " is not a picture");
-      tex.reset();
-    }
+  if (!tex->LoadImageFile(file)) {
+    Debug::LogError("Sprite: texture " + file + " cannot be read as a picture");
+    tex.reset();
   }
   cache[contentPath] = tex;
   return tex;

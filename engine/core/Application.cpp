@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/core/World.h"
 #include "engine/io/File.h"
 
 namespace engine {
@@ -62,9 +63,28 @@ std::string Application::systemLanguage() {
   return "English";
 }
 
+void Application::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  World::Get().BroadcastApplicationPause(paused);
+}
+
+void Application::SetWindowMinimised(bool minimised) {
+  windowMinimised_ = minimised;
+  SetPaused(windowMinimised_ || !windowFocused_);
+}
+
+void Application::SetWindowFocused(bool focused) {
+  windowFocused_ = focused;
+  SetPaused(windowMinimised_ || !windowFocused_);
+}
+
 void Application::Reset() {
   quitting_ = false;
   quitRequested_ = false;
+  paused_ = false;
+  windowMinimised_ = false;
+  windowFocused_ = true;
   targetFrameRate_ = -1;
   developerMode_ = false;
   holdHeadlessRun_ = false;

@@ -1,5 +1,5 @@
-// Facts about the running application: its data folder, quit state, frame-rate
-// target and language.
+// Facts about the running application: its data folder, pause and quit state,
+// frame-rate target and language.
 #pragma once
 #include <string>
 
@@ -15,8 +15,18 @@ class Application {
   static bool isPlaying() { return true; }
   static bool isQuitting() { return quitting_; }
   static bool quitRequested() { return quitRequested_; }
+  // Asks the runner to end its loop after the current frame; the quit hooks
+  // then run once, however often this was asked.
   static void Quit() { quitRequested_ = true; }
   static void MarkQuitting() { quitting_ = true; }
+  // Paused while the window is minimised or has lost the focus, or while an
+  // input script says so. Every change, and only a change, reaches every
+  // enabled component's OnApplicationPause.
+  static bool isPaused() { return paused_; }
+  static void SetPaused(bool paused);
+  // The window runner's reports; the pause follows from both.
+  static void SetWindowMinimised(bool minimised);
+  static void SetWindowFocused(bool focused);
   static int targetFrameRate() { return targetFrameRate_; }
   static void set_targetFrameRate(int fps) { targetFrameRate_ = fps; }
   static bool runInBackground() { return runInBackground_; }
@@ -45,6 +55,9 @@ class Application {
  private:
   static inline bool quitting_ = false;
   static inline bool quitRequested_ = false;
+  static inline bool paused_ = false;
+  static inline bool windowMinimised_ = false;
+  static inline bool windowFocused_ = true;
   static inline int targetFrameRate_ = -1;
   static inline bool runInBackground_ = false;
   static inline bool headless_ = true;

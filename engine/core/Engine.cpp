@@ -189,6 +189,7 @@ std::string Engine::Summary(const RunOptions&) {
 }
 
 void Engine::Shutdown() {
+  if (Application::isQuitting()) return;
   Application::MarkQuitting();
   World::Get().BroadcastApplicationQuit();
   PlayerPrefs::Save();
@@ -215,6 +216,36 @@ int Engine::RunHeadless(const RunOptions& o) {
   Shutdown();
   std::printf("%s\n", summary.c_str());
   return 0;
+}
+
+bool Engine::PollWindowEvents() {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) open = false;
+    SdlInput::Handle(e);
+    if (e.type != SDL_WINDOWEVENT) continue;
+    switch (e.window.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        World::Get().BroadcastApplicationFocus(false);
+        Application::SetWindowFocused(false);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        World::Get().BroadcastApplicationFocus(true);
+        Application::SetWindowFocused(true);
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        Application::SetWindowMinimised(true);
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        Application::SetWindowMinimised(false);
+        break;
+      default:
+        break;
+    }
+  }
+  return open;
 }
 
 int Engine::RunWindow(const RunOptions& o) {
@@ -261,17 +292,7 @@ int Engine::RunWindow(const RunOptions& o) {
   int frame = 0;
   bool running = true;
   while (running && !Application::quitRequested() && (o.frames < 0 || frame < o.frames)) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) running = false;
-      SdlInput::Handle(e);
-      if (e.type == SDL_WINDOWEVENT) {
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) World::Get().BroadcastApplicationFocus(false);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::Get().BroadcastApplicationFocus(true);
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) World::Get().BroadcastApplicationPause(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) World::Get().BroadcastApplicationPause(false);
-      }
-    }
+    running = PollWindowEvents();
     auto now = std::chrono::steady_clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;

@@ -41,8 +41,13 @@ class Engine {
   // the application quits; returns the process exit code.
   static int RunHeadless(const RunOptions& options);
   static int RunWindow(const RunOptions& options);
-  // Ends the run: quit hooks, then the preferences are saved.
+  // Ends the run: quit hooks, then the preferences are saved. A second call
+  // does nothing, so the quit hooks run once.
   static void Shutdown();
+  // The window runner's event pass: input, and the window's minimise, restore
+  // and focus changes as the application's pause and resume. False once the
+  // window is asked to close.
+  static bool PollWindowEvents();
   // The one-line summary the headless runner prints.
   static std::string Summary(const RunOptions& options);
 

@@ -85,19 +85,26 @@ void World::RootObjects(int sceneHandle, std::vector<GameObject*>& out) const {
     if (!go->destroyed() && !go->transform()->parent() && go->sceneHandle_ == sceneHandle) out.push_back(go);
 }
 
+void World::SetHierarchyHandle(GameObject* go, int handle) {
+  std::vector<Transform*> stack{go->transform()->root()};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    t->gameObject()->sceneHandle_ = handle;
+    for (Transform* c : t->children()) stack.push_back(c);
+  }
+}
+
 void World::DontDestroyOnLoad(Object* obj) {
   GameObject* go = dynamic_cast<GameObject*>(obj);
   if (!go)
     if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
   if (!go || go->destroyed()) return;
-  Transform* root = go->transform()->root();
-  std::vector<Transform*> stack{root};
-  while (!stack.empty()) {
-    Transform* t = stack.back();
-    stack.pop_back();
-    t->gameObject()->sceneHandle_ = kDontDestroyOnLoadHandle;
-    for (Transform* c : t->children()) stack.push_back(c);
-  }
+  SetHierarchyHandle(go, kDontDestroyOnLoadHandle);
+}
+
+void World::KeepAsTemplate(GameObject* go) {
+  if (go && !go->destroyed()) SetHierarchyHandle(go, kTemplateHandle);
 }
 
 void World::Destroy(Object* obj, float delay) {

@@ -34,6 +34,9 @@ class World {
  public:
   static World& Get();
   static constexpr int kDontDestroyOnLoadHandle = -1;
+  // The inactive builds of templates (Resources::TemplateRoot): kept across
+  // scene loads and left out of the searches for scene objects.
+  static constexpr int kTemplateHandle = -2;
 
   // Destroys every object and forgets all state; tests call it between cases.
   void Reset();
@@ -66,6 +69,7 @@ class World {
   void Destroy(Object* obj, float delay = 0);
   void DestroyImmediate(Object* obj);
   void DontDestroyOnLoad(Object* obj);
+  void KeepAsTemplate(GameObject* go);
   const std::vector<GameObject*>& objects() const { return objects_; }
   void RootObjects(int sceneHandle, std::vector<GameObject*>& out) const;
 
@@ -110,6 +114,7 @@ class World {
   void FinishRoutine(RoutineState& r);
   void ProcessPendingDestroys();
   void DestroyNow(Object* obj);
+  static void SetHierarchyHandle(GameObject* go, int handle);
   void DestroyGameObjectNow(GameObject* go);
   void DestroyComponentNow(Component* c);
   void DeleteGameObject(GameObject* go);

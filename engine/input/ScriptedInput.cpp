@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/io/JsonReader.h"
 
@@ -48,6 +49,11 @@ ScriptedInput& ScriptedInput::Stick(int frame, float x, float y) {
   return *this;
 }
 
+ScriptedInput& ScriptedInput::Pause(int frame, bool paused) {
+  Add({frame, Step::PauseStep, 0, 0, 0, TouchAction::Down, KeyCode::None, paused});
+  return *this;
+}
+
 bool ScriptedInput::LoadJson(const std::string& path) {
   JsonReader r(path);
   Json j;
@@ -89,8 +95,11 @@ bool ScriptedInput::LoadJson(const std::string& path) {
       s.action = TouchAction::Move;
       s.x = xy[0];
       s.y = xy[1];
+    } else if (e.contains("pause")) {
+      s.kind = Step::PauseStep;
+      r.Read(e, "pause", s.down, JsonReader::Required);
     } else {
-      r.Error("needs \"touch\", \"key\" or \"stick\"");
+      r.Error("needs \"touch\", \"key\", \"stick\" or \"pause\"");
     }
     steps.push_back(s);  // kept only when the whole script reads
   }, JsonReader::Required);
@@ -106,6 +115,7 @@ void ScriptedInput::FeedNext() {
     if (s.kind == Step::TouchStep) Input::FeedTouch(s.finger, s.x, s.y, s.action);
     if (s.kind == Step::KeyStep) Input::FeedKey(s.key, s.down);
     if (s.kind == Step::StickStep) Input::FeedStick(s.x, s.y);
+    if (s.kind == Step::PauseStep) Application::SetPaused(s.down);
   }
   ++frame_;
 }

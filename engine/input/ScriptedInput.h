@@ -4,7 +4,9 @@
 //
 // As JSON (LoadJson): {"events": [{"frame": 0, "touch": "down", "finger": 0,
 // "x": 100, "y": 200}, {"frame": 3, "key": "LeftArrow", "down": true},
-// {"frame": 5, "stick": [0.5, 0]}]}; touch is "down", "move", "up" or "cancel".
+// {"frame": 5, "stick": [0.5, 0]}, {"frame": 10, "pause": true}]}; touch is
+// "down", "move", "up" or "cancel"; pause pauses (true) or resumes (false)
+// the application as a minimised or restored window would.
 #pragma once
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ class ScriptedInput {
   ScriptedInput& Touch(int frame, int finger, float x, float y, TouchAction action);
   ScriptedInput& Key(int frame, KeyCode key, bool down);
   ScriptedInput& Stick(int frame, float x, float y);
+  ScriptedInput& Pause(int frame, bool paused);
   // False (with a log line naming the path and the event) when the file is
   // missing or malformed; then none of its events are added.
   bool LoadJson(const std::string& path);
@@ -30,7 +33,7 @@ class ScriptedInput {
  private:
   struct Step {
     int frame;
-    enum Kind { TouchStep, KeyStep, StickStep } kind;
+    enum Kind { TouchStep, KeyStep, StickStep, PauseStep } kind;
     int finger;
     float x, y;
     TouchAction action;

@@ -30,6 +30,7 @@ struct Store {
   std::set<std::string> deleted;  // deleted since the last save
   bool clearAll = false;
   int saves = 0;
+  std::function<void(int)> rowWritten;
 };
 
 Store& S() {
@@ -114,7 +115,10 @@ void EnsureLoaded(Store& s) {
     return;
   }
   sqlite3_busy_timeout(s.db, 2000);
-  Exec(s.db, "PRAGMA synchronous=FULL");
+  // A write-ahead log: a commit is whole or absent after a kill, and needs no
+  // wait for the disk (a power cut can lose the last saves, never tear one).
+  Exec(s.db, "PRAGMA journal_mode=WAL");
+  Exec(s.db, "PRAGMA synchronous=NORMAL");
   if (!Exec(s.db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
                   "ival INTEGER, fval REAL, sval TEXT)"))
     return;
@@ -145,11 +149,25 @@ void EnsureLoaded(Store& s) {
   sqlite3_finalize(st);
 }
 
+// The same value of the same type; floats by their bits (so -0.0 is not 0.0).
+bool SameValue(const Value& a, const Value& b) {
+  if (a.index() != b.index()) return false;
+  if (auto* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
+// A value written again unchanged is no change for the next save to write.
 void Put(const std::string& key, Value v) {
   Store& s = S();
   std::lock_guard<std::mutex> lock(s.mutex);
   EnsureLoaded(s);
-  s.values[key] = std::move(v);
+  auto it = s.values.find(key);
+  if (it != s.values.end()) {
+    if (SameValue(it->second, v)) return;
+    it->second = std::move(v);
+  } else {
+    s.values.emplace(key, std::move(v));
+  }
   s.dirty.insert(key);
   s.deleted.erase(key);
 }
@@ -191,6 +209,24 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
   }
 }
 
+int PlayerPrefs::DeleteKeysWithPrefix(const std::string& prefix) {
+  Store& s = S();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  EnsureLoaded(s);
+  int n = 0;
+  for (auto it = s.values.begin(); it != s.values.end();) {
+    if (it->first.compare(0, prefix.size(), prefix) == 0) {
+      s.dirty.erase(it->first);
+      s.deleted.insert(it->first);
+      it = s.values.erase(it);
+      ++n;
+    } else {
+      ++it;
+    }
+  }
+  return n;
+}
+
 void PlayerPrefs::DeleteAll() {
   Store& s = S();
   std::lock_guard<std::mutex> lock(s.mutex);
@@ -215,6 +251,7 @@ bool PlayerPrefs::Save() {
   ok = ok && sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?", -1, &del, nullptr) == SQLITE_OK;
   ok = ok && sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs (key, type, ival, fval, sval) VALUES (?,?,?,?,?)",
                                 -1, &put, nullptr) == SQLITE_OK;
+  int written = 0;
   for (auto it = s.deleted.begin(); ok && it != s.deleted.end(); ++it) {
     sqlite3_reset(del);
     sqlite3_bind_text(del, 1, it->c_str(), static_cast<int>(it->size()), SQLITE_TRANSIENT);
@@ -234,6 +271,7 @@ bool PlayerPrefs::Save() {
     if (auto* t = std::get_if<std::string>(&v))
       sqlite3_bind_text(put, 5, t->c_str(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
     ok = sqlite3_step(put) == SQLITE_DONE;
+    if (ok && s.rowWritten) s.rowWritten(++written);
   }
   if (!ok) Debug::LogError(std::string("preferences: save failed: ") + sqlite3_errmsg(s.db));
   sqlite3_finalize(del);
@@ -266,6 +304,13 @@ void PlayerPrefs::Close() {
   s.deleted.clear();
   s.clearAll = false;
   s.saves = 0;
+  s.rowWritten = nullptr;
+}
+
+void PlayerPrefs::SetRowWrittenHook(std::function<void(int)> hook) {
+  Store& s = S();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.rowWritten = std::move(hook);
 }
 
 std::string PlayerPrefs::filePath() { return Application::persistentDataPath() + "/prefs.sqlite"; }

@@ -1,10 +1,12 @@
 // The platform preferences store: typed integer, float and text values kept in
 // memory and written to a SQLite file in the data folder by Save(), in one
-// transaction, so a kill at any moment leaves the last saved state whole.
+// transaction, so a kill at any moment leaves the last saved state whole; only
+// the values changed since the last save are written.
 // Floats come back bit for bit (NaN, infinities and -0.0 included); a row the
 // store cannot read (a damaged or hand-edited file) is skipped and reported in
 // one log line, and the other rows are kept.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -21,6 +23,8 @@ class PlayerPrefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+  // Deletes every key that starts with the prefix; the number deleted.
+  static int DeleteKeysWithPrefix(const std::string& prefix);
   // Writes every change since the last save; false (with a log line) on failure.
   static bool Save();
   // Number of saves that wrote to the file (tests count flushes with it).
@@ -28,6 +32,10 @@ class PlayerPrefs {
   // Forgets the loaded state and closes the file; the next use reads it again.
   static void Close();
   static std::string filePath();
+  // Called inside Save after each row it writes and before the commit, with
+  // the number written so far; tests stop a process there to kill it in the
+  // middle of a save. Empty by default.
+  static void SetRowWrittenHook(std::function<void(int)> hook);
 };
 
 }  // namespace engine

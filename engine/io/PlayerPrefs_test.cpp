@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +78,41 @@ TEST_F(PlayerPrefsTest, OnlySavedValuesSurviveAProcessRestart) {
   EXPECT_FALSE(PlayerPrefs::HasKey("level"));
 }
 
+TEST_F(PlayerPrefsTest, AKillInTheMiddleOfASaveKeepsTheLastWholeSave) {
+  for (int i = 0; i < 10; ++i) PlayerPrefs::SetInt("k" + std::to_string(i), 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    for (int i = 0; i < 10; ++i) PlayerPrefs::SetInt("k" + std::to_string(i), 2);
+    PlayerPrefs::SetRowWrittenHook([](int written) {
+      if (written == 5) kill(getpid(), SIGKILL);
+    });
+    PlayerPrefs::Save();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "killed inside the save";
+  PlayerPrefs::Close();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(PlayerPrefs::GetInt("k" + std::to_string(i)), 1) << i;
+}
+
+TEST_F(PlayerPrefsTest, DeletingByPrefixLeavesOtherKeys) {
+  PlayerPrefs::SetInt("[Game] a", 1);
+  PlayerPrefs::SetString("[Game] b.0.ID", "x");
+  PlayerPrefs::SetInt("[Other] a", 2);
+  PlayerPrefs::SetInt("[Gam", 3);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(PlayerPrefs::DeleteKeysWithPrefix("[Game] "), 2);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Close();
+  EXPECT_FALSE(PlayerPrefs::HasKey("[Game] a"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("[Game] b.0.ID"));
+  EXPECT_EQ(PlayerPrefs::GetInt("[Other] a"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("[Gam"), 3);
+}
+
 TEST_F(PlayerPrefsTest, FloatsComeBackBitForBit) {
   const uint32_t patterns[] = {
       0x7FC00000u,  // NaN
@@ -144,4 +180,28 @@ TEST_F(PlayerPrefsTest, AFileThatIsNoDatabaseKeepsValuesInMemory) {
   EXPECT_EQ(PlayerPrefs::GetInt("coins"), 4);
   EXPECT_FALSE(PlayerPrefs::Save());
   EXPECT_TRUE(HasLog(LogType::Error, "preferences: "));
+}
+
+TEST_F(PlayerPrefsTest, OnlyValuesThatChangedAreWrittenBySave) {
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::SetFloat("f", 0.0f);
+  PlayerPrefs::SetString("s", "x");
+  ASSERT_TRUE(PlayerPrefs::Save());
+  int rows = 0;
+  PlayerPrefs::SetRowWrittenHook([&rows](int) { ++rows; });
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::SetFloat("f", 0.0f);
+  PlayerPrefs::SetString("s", "x");
+  int saves = PlayerPrefs::saveCount();
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(rows, 0);
+  EXPECT_EQ(PlayerPrefs::saveCount(), saves) << "nothing to write, no transaction";
+  PlayerPrefs::SetFloat("f", -0.0f);  // the same number, other bits
+  PlayerPrefs::SetInt("a", 2);
+  PlayerPrefs::SetString("a2", "new");
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(rows, 3);
+  PlayerPrefs::Close();
+  EXPECT_TRUE(std::signbit(PlayerPrefs::GetFloat("f", 1.0f)));
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
 }

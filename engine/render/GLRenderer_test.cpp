@@ -180,17 +180,22 @@ TEST_F(GLRendererTest, JpegOfTheFrameDecodesToItsColours) {
 namespace engine {
 namespace {
 
-TEST_F(GLRendererTest, ShippedLoadingSceneShowsALitBoxOverTheBackground) {
+TEST_F(GLRendererTest, ShippedLoadingSceneShowsTheLoadingScreen) {
   ASSERT_TRUE(SceneManager::LoadScene("LoadingInit"));
   Step(3);
   auto framePtr = Frame();
   Texture2D& frame = *framePtr;
   std::string png = dataDir + "/loading.png";
   ASSERT_TRUE(WriteAllBytes(png, frame.EncodeToPNG()));
-  Color centre = frame.GetPixel(kWidth / 2, kHeight / 2);
-  EXPECT_GT(centre.r, 0.3f) << "the orange box is in the middle";
-  EXPECT_GT(centre.r, centre.b + 0.15f);
-  ExpectColor(frame, kWidth / 2, kHeight - 2, {0.08f, 0.09f, 0.12f}, "sky above");
+  ExpectColor(frame, 2, 2, {0.07f, 0.08f, 0.11f}, "the dark background fills the view");
+  // The gold title sits above the middle of the 1280 x 720 design, scaled to the window.
+  int gold = 0;
+  for (int y = kHeight / 2 + 14; y < kHeight / 2 + 30; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      Color c = frame.GetPixel(x, y);
+      gold += c.r > 0.6f && c.g > 0.45f && c.b < 0.35f;
+    }
+  EXPECT_GT(gold, 20) << "the title is drawn";
 }
 
 }  // namespace

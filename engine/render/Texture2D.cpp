@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/io/File.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -93,6 +94,11 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
   stbi_image_free(data);
   ++version_;
   return true;
+}
+
+bool Texture2D::LoadImageFile(const std::string& path) {
+  std::string bytes;
+  return ReadFile(path, bytes) && LoadImage(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {

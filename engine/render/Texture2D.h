@@ -40,6 +40,8 @@ class Texture2D {
   std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
   // Replaces size and pixels with a decoded PNG, JPEG or BMP; false when it cannot decode.
   bool LoadImage(const std::vector<uint8_t>& bytes);
+  // The same from a picture file; false when it cannot be read or decoded.
+  bool LoadImageFile(const std::string& path);
 
   FilterMode filterMode = FilterMode::Bilinear;
   uint64_t id() const { return id_; }

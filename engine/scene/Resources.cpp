@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
@@ -26,6 +27,22 @@ std::string& ContentRootRef() {
 std::unordered_map<std::string, std::unique_ptr<Object>>& Cache() {
   static std::unordered_map<std::string, std::unique_ptr<Object>> cache;
   return cache;
+}
+
+// The built objects of templates, and the template each was built from.
+struct TemplateRootEntry {
+  const Prefab* prefab;
+  Ref<GameObject> root;
+};
+std::vector<TemplateRootEntry>& TemplateRoots() {
+  static std::vector<TemplateRootEntry> roots;
+  return roots;
+}
+
+const Prefab* TemplateOfRoot(const GameObject* go) {
+  for (const TemplateRootEntry& e : TemplateRoots())
+    if (e.root.get() == go) return e.prefab;
+  return nullptr;
 }
 
 GameObject* FindByPath(GameObject* root, const std::string& path) {
@@ -226,7 +243,10 @@ std::string SaveContext::IndexPath(const GameObject* go) const {
 }
 
 namespace detail {
-GameObject* AsGameObject(Object* o) { return dynamic_cast<GameObject*>(o); }
+GameObject* AsGameObject(Object* o) {
+  if (auto* prefab = dynamic_cast<Prefab*>(o)) return Resources::TemplateRoot(prefab);
+  return dynamic_cast<GameObject*>(o);
+}
 Object* AsObject(GameObject* go) { return go; }
 Object* FindComponent(GameObject* go, bool (*match)(Object*)) {
   for (auto& c : go->components())
@@ -268,7 +288,36 @@ Object* LoadAsset(const std::string& path) { return Resources::Load(path); }
 std::string Resources::contentRoot() { return ContentRootRef(); }
 void Resources::SetContentRoot(const std::string& dir) { ContentRootRef() = dir; }
 std::string Resources::ContentPath(const std::string& relative) { return ContentRootRef() + "/" + relative; }
-void Resources::UnloadAll() { Cache().clear(); }
+void Resources::UnloadAll() {
+  TemplateRoots().clear();
+  Cache().clear();
+}
+
+GameObject* Resources::TemplateRoot(const Prefab* prefab) {
+  if (!prefab) return nullptr;
+  auto& roots = TemplateRoots();
+  for (const TemplateRootEntry& e : roots)
+    if (e.prefab == prefab && e.root) return e.root.get();
+  World& world = World::Get();
+  LoadContext ctx(prefab->source);
+  world.SuspendHooks();
+  GameObject* go = nullptr;
+  {
+    auto at = ctx.Enter("template");
+    go = BuildObject(prefab->node, nullptr, ctx);
+  }
+  if (go) {
+    go->SetActive(false);
+    ctx.roots = {go};
+    ctx.RunFixups();
+  }
+  world.ResumeHooks();
+  if (!go) return nullptr;
+  world.KeepAsTemplate(go);
+  std::erase_if(roots, [prefab](const TemplateRootEntry& e) { return e.prefab == prefab; });
+  roots.push_back({prefab, go});
+  return go;
+}
 
 bool Resources::ReadJsonFile(const std::string& file, Json& out, bool logMissing) {
   return JsonReader(file).ParseFile(out, logMissing);
@@ -393,6 +442,9 @@ GameObject* Instantiate(const Object* original, Transform* parent, bool worldPos
     return BuildAndWake(prefab->node, prefab->source, "template", parent, worldPositionStays, prefab->name() + "(Clone)");
   const GameObject* go = dynamic_cast<const GameObject*>(original);
   if (auto* c = dynamic_cast<const Component*>(original)) go = c->gameObject();
+  if (const Prefab* prefab = TemplateOfRoot(go))
+    return BuildAndWake(prefab->node, prefab->source, "template", parent, worldPositionStays,
+                        prefab->name() + "(Clone)");
   if (!go) {
     Debug::LogError("Instantiate: \"" + original->name() + "\" is neither a template nor a scene object");
     return nullptr;

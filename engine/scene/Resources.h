@@ -30,6 +30,12 @@ class Resources {
   static std::string ContentPath(const std::string& relative);
   // Forgets every loaded asset (tests start from the authored state).
   static void UnloadAll();
+  // The template's objects, built once, inactive and never woken, kept across
+  // scene loads: a component on a template reads like a record (the catalogue
+  // reads prices and ratings off item templates), and a reference to a
+  // component type that names the template as an asset reaches it there.
+  // Cloning the root (or one of its components) builds from the template.
+  static GameObject* TemplateRoot(const Prefab* prefab);
   // Reads a JSON file; null with a log line (path, line, column) when broken.
   static bool ReadJsonFile(const std::string& file, Json& out, bool logMissing = true);
   // The asset at a path from the text of its JSON file, read elsewhere (the
@@ -67,10 +73,11 @@ void Destroy(Object* obj, float delay = 0);
 void DestroyImmediate(Object* obj);
 void DontDestroyOnLoad(Object* obj);
 
+// The searches leave out the builds of templates (Resources::TemplateRoot).
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   for (GameObject* go : World::Get().objects())
-    if (!go->destroyed() && (includeInactive || go->activeInHierarchy()))
+    if (!go->destroyed() && go->sceneHandle() != World::kTemplateHandle && (includeInactive || go->activeInHierarchy()))
       if (T* t = go->GetComponent<T>(); t && (includeInactive || t->enabled())) return t;
   return nullptr;
 }
@@ -78,7 +85,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   for (GameObject* go : World::Get().objects())
-    if (!go->destroyed() && (includeInactive || go->activeInHierarchy())) {
+    if (!go->destroyed() && go->sceneHandle() != World::kTemplateHandle && (includeInactive || go->activeInHierarchy())) {
       std::vector<T*> mine;
       go->GetComponents(mine);
       for (T* t : mine)

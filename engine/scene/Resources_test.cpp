@@ -275,3 +275,50 @@ TEST_F(ResourcesRefTest, AComponentNamePicksThatComponentAndClonesKeepIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class Shelf : public DataObject {
+ public:
+  std::vector<Ref<Spinner>> items;
+  template <class F>
+  static void Declare(F& f) {
+    f.field("items", &Shelf::items);
+  }
+};
+REGISTER_COMPONENT(Shelf);
+
+}  // namespace
+
+// A data object can list components that sit on templates (a catalogue of
+// item templates): they are read off one inactive build of each template.
+TEST_F(ContentTest, ReferencesToATemplatesComponentReachItsOneInactiveBuild) {
+  WriteContent("Prefab/Manager/Shelf.json",
+               R"({"data": {"type": "Shelf", "items": [{"asset": "Prefab/Coin"}, {"asset": "Prefab/Coin"}]}})");
+  auto* shelf = Resources::Load<Shelf>("Prefab/Manager/Shelf");
+  ASSERT_NE(shelf, nullptr);
+  ASSERT_EQ(shelf->items.size(), 2u);
+  Spinner* record = shelf->items[0].get();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(shelf->items[1].get(), record) << "one build per template";
+  EXPECT_FLOAT_EQ(record->speed, 4.5f);
+  EXPECT_EQ(record->target.get(), record->transform()->Find("Pivot")) << "inner references are resolved";
+  EXPECT_FALSE(record->gameObject()->activeSelf());
+  EXPECT_FALSE(record->awakeSawTarget) << "never woken";
+  EXPECT_EQ(GameObject::Find("Coin"), nullptr) << "not found among the live objects";
+  EXPECT_TRUE(FindObjectsOfType<Spinner>(true).empty()) << "nor among the inactive ones";
+
+  // It survives a scene change, and cloning it builds from the template: active and woken.
+  WriteContent("Scenes/Other.json", R"({"objects": [{"name": "Marker"}]})");
+  ASSERT_TRUE(SceneManager::LoadScene("Other"));
+  Step(1);
+  ASSERT_NE(shelf->items[0].get(), nullptr);
+  GameObject* clone = Instantiate(static_cast<const Object*>(record));
+  ASSERT_NE(clone, nullptr);
+  EXPECT_TRUE(clone->activeSelf());
+  EXPECT_EQ(clone->name(), "Coin(Clone)");
+  auto* live = clone->GetComponent<Spinner>();
+  EXPECT_TRUE(live->awakeSawTarget);
+  EXPECT_EQ(live->target.get(), clone->transform()->Find("Pivot"));
+  EXPECT_EQ(Resources::TemplateRoot(Resources::Load<Prefab>("Prefab/Coin")), record->gameObject());
+}

@@ -11,11 +11,9 @@ REGISTER_TYPE(UIAtlas, "UIAtlas");
 void UIAtlas::OnEnable() {
   index_.clear();
   for (size_t i = 0; i < sprites.size(); ++i) index_.emplace(sprites[i].name, i);
-  std::string bytes;
   std::string path = Resources::ContentPath(texturePath);
   texture_ = std::make_shared<Texture2D>(1, 1);
-  if (texturePath.empty() || !ReadFile(path, bytes) ||
-      !texture_->LoadImage(std::vector<uint8_t>(bytes.begin(), bytes.end()))) {
+  if (texturePath.empty() || !texture_->LoadImageFile(path)) {
     Debug::LogError("UIAtlas " + name() + ": cannot read its picture " + path);
     return;
   }

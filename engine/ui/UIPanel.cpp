@@ -44,7 +44,8 @@ bool UIPanel::IsVisible(const Vector3& world) {
     if (!p->hasClipping()) continue;
     glm::vec4 local = glm::inverse(p->localToWorld()) * glm::vec4(world.x, world.y, world.z, 1);
     Vector4 r = p->finalClipRegion();
-    if (std::fabs(local.x - r.x) > r.z * 0.5f || std::fabs(local.y - r.y) > r.w * 0.5f) return false;
+    bool inside = std::fabs(local.x - r.x) <= r.z * 0.5f && std::fabs(local.y - r.y) <= r.w * 0.5f;
+    if (inside == p->clipsOutside()) return false;
   }
   return true;
 }

@@ -1,7 +1,9 @@
 // A panel of the widget toolkit: it draws the widgets below it (down to the
 // next panel) in depth order, at its own drawing depth among the panels of
 // its UI root, faded by its alpha and, when it clips, cut to its clip region
-// (base region moved by the clip offset, in the panel's local units).
+// (base region moved by the clip offset, in the panel's local units). A panel
+// that clips outside shows its widgets everywhere but in that region, as a
+// dark cover with a spotlight cut into it.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -14,7 +16,7 @@ namespace engine {
 
 class UIWidget;
 
-enum class UIClipping { None = 0, Clip = 1 };
+enum class UIClipping { None = 0, Clip = 1, ClipOutside = 2 };
 
 class UIPanel : public UIRect {
  public:
@@ -28,6 +30,7 @@ class UIPanel : public UIRect {
   Vector4 baseClipRegion{0, 0, 300, 200};
 
   bool hasClipping() const { return clipping != UIClipping::None; }
+  bool clipsOutside() const { return clipping == UIClipping::ClipOutside; }
   // The base region moved by the clip offset.
   Vector4 finalClipRegion() const {
     return {baseClipRegion.x + clipOffset.x, baseClipRegion.y + clipOffset.y, baseClipRegion.z, baseClipRegion.w};

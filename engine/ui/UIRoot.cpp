@@ -1,6 +1,7 @@
 #include "engine/ui/UIRoot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/ScreenBatch.h"
@@ -16,28 +17,45 @@ REGISTER_COMPONENT(UIRoot);
 
 namespace {
 
-// The clip rectangle of a panel and of the panels it sits in, in pixels;
-// false when the panel does not clip at all.
+// A panel's clip region on the screen, in pixels.
+ScreenClip RegionOnScreen(UIPanel* p, const UIProjection& proj) {
+  Vector4 r = p->finalClipRegion();
+  glm::mat4 m = proj.viewProj * p->localToWorld();
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (int corner = 0; corner < 4; ++corner) {
+    float lx = r.x + ((corner & 1) ? 0.5f : -0.5f) * r.z;
+    float ly = r.y + ((corner & 2) ? 0.5f : -0.5f) * r.w;
+    Vector2 s = proj.ClipToScreen(m * glm::vec4(lx, ly, 0, 1));
+    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+  }
+  ScreenClip c{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
+  c.width = static_cast<int>(std::lround(x1)) - c.x;
+  c.height = static_cast<int>(std::lround(y1)) - c.y;
+  return c;
+}
+
+// The clip rectangle of a panel and of the panels it sits in, in pixels,
+// leaving out the regions that clip outside; false when none of them clips.
 bool PanelClip(UIPanel* panel, const UIProjection& proj, ScreenClip& out) {
   bool any = false;
   for (UIPanel* p = panel; p; p = p->panel()) {
-    if (!p->hasClipping()) continue;
-    Vector4 r = p->finalClipRegion();
-    glm::mat4 m = proj.viewProj * p->localToWorld();
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (int corner = 0; corner < 4; ++corner) {
-      float lx = r.x + ((corner & 1) ? 0.5f : -0.5f) * r.z;
-      float ly = r.y + ((corner & 2) ? 0.5f : -0.5f) * r.w;
-      Vector2 s = proj.ClipToScreen(m * glm::vec4(lx, ly, 0, 1));
-      x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-    }
-    ScreenClip c{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
-    c.width = static_cast<int>(std::lround(x1)) - c.x;
-    c.height = static_cast<int>(std::lround(y1)) - c.y;
+    if (!p->hasClipping() || p->clipsOutside()) continue;
+    ScreenClip c = RegionOnScreen(p, proj);
     out = any ? ScreenClip::Intersect(out, c) : c;
     any = true;
   }
   return any;
+}
+
+// The parts of `area` around `hole`: the bands below and above it, then
+// left and right of it; empty ones have no size.
+std::array<ScreenClip, 4> Around(const ScreenClip& area, const ScreenClip& hole) {
+  ScreenClip h = ScreenClip::Intersect(area, hole);
+  if (h.width <= 0 || h.height <= 0) return {area, ScreenClip{}, ScreenClip{}, ScreenClip{}};
+  return {ScreenClip{area.x, area.y, area.width, h.y - area.y},
+          ScreenClip{area.x, h.y + h.height, area.width, area.y + area.height - (h.y + h.height)},
+          ScreenClip{area.x, h.y, h.x - area.x, h.height},
+          ScreenClip{h.x + h.width, h.y, area.x + area.width - (h.x + h.width), h.height}};
 }
 
 }  // namespace
@@ -88,6 +106,36 @@ int UIRoot::screenOrder() const {
   return c ? static_cast<int>(std::floor(c->depth)) : 0;
 }
 
+void UIRoot::DrawPanel(UIPanel& p, const UIProjection& proj, const ScreenClip& clip, ScreenBatch& batch) {
+  batch.SetClip(&clip);
+  for (UIWidget* w : p.drawList) {
+    float alpha = w->finalAlpha();
+    if (alpha < 0.001f) continue;
+    const std::vector<UIQuad>& quads = w->geometry();
+    if (quads.empty()) continue;
+    if (const RenderTexture* rt = w->mainRenderTexture())
+      batch.SetTexture(rt);
+    else
+      batch.SetTexture(w->mainTexture());
+    Color tint = w->color();
+    tint.a = alpha;
+    // Clip space is linear in the local x and y before the divide, so the
+    // widget's origin and axes give every corner with two multiplies.
+    glm::mat4 m = proj.viewProj * w->localToWorld();
+    const glm::vec4 origin = m[3], ax = m[0], ay = m[1];
+    auto corner = [&](float x, float y) { return proj.ClipToScreen(origin + ax * x + ay * y); };
+    for (const UIQuad& q : quads) {
+      Vector2 a = corner(q.x0, q.y0), b = corner(q.x0, q.y1), c = corner(q.x1, q.y1), d = corner(q.x1, q.y0);
+      float minX = std::min({a.x, b.x, c.x, d.x}), maxX = std::max({a.x, b.x, c.x, d.x});
+      float minY = std::min({a.y, b.y, c.y, d.y}), maxY = std::max({a.y, b.y, c.y, d.y});
+      if (maxX <= clip.x || minX >= clip.x + clip.width || maxY <= clip.y || minY >= clip.y + clip.height) continue;
+      Color col{q.color.r * tint.r, q.color.g * tint.g, q.color.b * tint.b, q.color.a * tint.a};
+      batch.AddQuad({a.x, a.y, q.u0, q.v0, col}, {b.x, b.y, q.u0, q.v1, col}, {c.x, c.y, q.u1, q.v1, col},
+                    {d.x, d.y, q.u1, q.v0, col});
+    }
+  }
+}
+
 void UIRoot::DrawScreen(ScreenBatch& batch) {
   Camera* cam = camera();
   if (!cam || !cam->isActiveAndEnabled()) return;
@@ -115,38 +163,17 @@ void UIRoot::DrawScreen(ScreenBatch& batch) {
     bool clipped = PanelClip(p, proj, clip);
     clip = clipped ? ScreenClip::Intersect(clip, viewport) : viewport;
     if (clip.width <= 0 || clip.height <= 0) continue;
-    // The viewport always clips, so a camera that covers part of the screen
-    // keeps its widgets to that part.
-    batch.SetClip(&clip);
     std::sort(p->drawList.begin(), p->drawList.end(), [](const UIWidget* a, const UIWidget* b) {
       return a->depth() != b->depth() ? a->depth() < b->depth() : a->enableSequence() < b->enableSequence();
     });
-    for (UIWidget* w : p->drawList) {
-      float alpha = w->finalAlpha();
-      if (alpha < 0.001f) continue;
-      const std::vector<UIQuad>& quads = w->geometry();
-      if (quads.empty()) continue;
-      if (const RenderTexture* rt = w->mainRenderTexture())
-        batch.SetTexture(rt);
-      else
-        batch.SetTexture(w->mainTexture());
-      Color tint = w->color();
-      tint.a = alpha;
-      // Clip space is linear in the local x and y before the divide, so the
-      // widget's origin and axes give every corner with two multiplies.
-      glm::mat4 m = proj.viewProj * w->localToWorld();
-      const glm::vec4 origin = m[3], ax = m[0], ay = m[1];
-      auto corner = [&](float x, float y) { return proj.ClipToScreen(origin + ax * x + ay * y); };
-      for (const UIQuad& q : quads) {
-        Vector2 a = corner(q.x0, q.y0), b = corner(q.x0, q.y1), c = corner(q.x1, q.y1), d = corner(q.x1, q.y0);
-        float minX = std::min({a.x, b.x, c.x, d.x}), maxX = std::max({a.x, b.x, c.x, d.x});
-        float minY = std::min({a.y, b.y, c.y, d.y}), maxY = std::max({a.y, b.y, c.y, d.y});
-        if (maxX <= clip.x || minX >= clip.x + clip.width || maxY <= clip.y || minY >= clip.y + clip.height) continue;
-        Color col{q.color.r * tint.r, q.color.g * tint.g, q.color.b * tint.b, q.color.a * tint.a};
-        batch.AddQuad({a.x, a.y, q.u0, q.v0, col}, {b.x, b.y, q.u0, q.v1, col}, {c.x, c.y, q.u1, q.v1, col},
-                      {d.x, d.y, q.u1, q.v0, col});
-      }
+    // The viewport always clips, so a camera that covers part of the screen
+    // keeps its widgets to that part.
+    if (!p->clipsOutside()) {
+      DrawPanel(*p, proj, clip, batch);
+      continue;
     }
+    for (const ScreenClip& band : Around(clip, RegionOnScreen(p, proj)))
+      if (band.width > 0 && band.height > 0) DrawPanel(*p, proj, band, batch);
   }
   UIRect::EndPass();
 }

@@ -16,6 +16,8 @@
 namespace engine {
 
 class UIPanel;
+struct ScreenClip;
+struct UIProjection;
 
 class UIRoot : public Component, public ScreenLayer {
  public:
@@ -47,6 +49,8 @@ class UIRoot : public Component, public ScreenLayer {
 
  private:
   static std::vector<UIRoot*>& Registry();
+  // The panel's widgets, in their order, cut to one clip rectangle.
+  static void DrawPanel(UIPanel& p, const UIProjection& proj, const ScreenClip& clip, ScreenBatch& batch);
   mutable Ref<Camera> camera_;
   std::vector<UIPanel*> panels_;
 };

@@ -126,6 +126,24 @@ TEST_F(UIRootTest, NestedClippingPanelsIntersect) {
   EXPECT_EQ(Frame().quadCount(), 0) << "the windows no longer meet";
 }
 
+TEST_F(UIRootTest, APanelThatClipsOutsideDrawsAroundItsRegion) {
+  UIRoot* root = UIBuild::Root();
+  UIPanel* cover = UIBuild::Panel(root->gameObject(), "Cover", 0);
+  cover->clipping = UIClipping::ClipOutside;
+  cover->baseClipRegion = {0, 0, 200, 100};
+  cover->clipOffset = {100, 50};
+  UIBuild::Sprite(cover->gameObject(), "Dark", "Image - White", 4000, 2000, 0);
+  const ScreenBatch& b = Frame();
+  // Below, above, left of and right of the hole at (640 + 100 +- 100, 360 + 50 +- 50).
+  const ScreenClip bands[] = {{0, 0, 1280, 360}, {0, 460, 1280, 260}, {0, 360, 640, 100}, {840, 360, 440, 100}};
+  ASSERT_EQ(b.draws().size(), 4u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(b.draws()[i].clip, bands[i]) << i;
+  EXPECT_FALSE(cover->IsVisible(cover->transform()->TransformPoint({100, 50, 0}))) << "in the hole";
+  EXPECT_TRUE(cover->IsVisible(cover->transform()->TransformPoint({-400, 0, 0})));
+  cover->clipOffset = {2000, 0};
+  ASSERT_EQ(Frame().draws().size(), 1u) << "a region off the screen leaves the whole view covered";
+}
+
 TEST_F(UIRootTest, AlphaMultipliesDownPanelsAndContainerWidgets) {
   UIRoot* root = UIBuild::Root();
   UIPanel* panel = UIBuild::Panel(root->gameObject(), "Panel", 0);

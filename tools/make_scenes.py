@@ -1,0 +1,267 @@
+#!/usr/bin/env python3
+"""Writes the start-up scenes:
+
+  content/Scenes/Boot.json         the first scene: the application root with
+                                   its data container and services, the sound
+                                   manager and the race loading overlay
+  content/Scenes/LoadingInit.json  the boot loader's loading screen with its
+                                   percentage and the age prompt
+  content/Scenes/Initialize.json   the older start screen: emblem, intro movie, title
+  content/Scenes/Lobby.json        the lobby: a showroom camera over the stand with the
+                                   selected motorbike, the lobby screen with its top bar
+
+The sound manager is the template content/Prefab/Manager/AudioController.json
+placed in the scene, so the two never differ. Canvas layout is in units of the
+1280 x 720 design. The output depends on nothing but this file and that
+template, so every run writes the same bytes.
+
+Usage: tools/make_scenes.py [content folder]   (default: content)
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_ui_content import SCALER, SPIN, image, node, rect, stretch, text  # noqa: E402
+from make_ui_templates import rebase  # noqa: E402
+
+GOLD = (1, 0.78, 0.25, 1)
+PALE = (0.82, 0.86, 0.93, 1)
+BACKGROUND = (0.07, 0.08, 0.11, 1)
+PANEL = (0.13, 0.15, 0.21, 0.97)
+GREEN = (0.22, 0.68, 0.36, 1)
+STEEL = (0.36, 0.42, 0.55, 1)
+
+
+def ref(path, component=None):
+    r = {"ref": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def asset(path):
+    return {"asset": path}
+
+
+def template(content, path):
+    with open(os.path.join(content, path + ".json")) as f:
+        t = json.load(f)["template"]
+    rebase(t, t["name"])
+    return t
+
+
+def plain(name, components=(), children=(), **fields):
+    n = {"name": name}
+    n.update(fields)
+    if components:
+        n["components"] = list(components)
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+# ------------------------------------------------------------------ Boot
+
+def application_root():
+    services = plain("Services", [
+        {"type": "SegmentController", "segments": [{"index": 0}]},
+        {"type": "AnalyticsController"},
+        {"type": "AdmobAds"},
+        {"type": "AppOpenAdManager"},
+        {"type": "IapController"},
+    ])
+    effects = plain("MoneyEffectController", [
+        {"type": "RectTransform"},
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 900},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+        {"type": "MoneyEffectController", "moneyEffectTemplate": asset("UI/Effects/MoneyEffect"),
+         "parentPool": ref("GameController/MoneyEffectController")},
+    ])
+    return plain("GameController", [
+        {"type": "GameController", "dataContains": ref("GameController"), "preInitialize": ref("GameController"),
+         "segmentController": ref("GameController/Services"),
+         "AnalyticsController": ref("GameController/Services"), "admobAds": ref("GameController/Services"),
+         "appOpenAds": ref("GameController/Services"), "iapController": ref("GameController/Services"),
+         "moneyEffectController": ref("GameController/MoneyEffectController")},
+        {"type": "DataContains", "gameSetting": asset("Prefab/Manager/GameSetting"),
+         "gameEnvironment": asset("Prefab/Manager/GameEnvironment"), "uI_Design": asset("Prefab/Manager/UI_Design"),
+         "hierarchyOrganizer": asset("Prefab/Manager/HierarchyOrganizer"),
+         "gamePlaying": asset("Prefab/Manager/GamePlaying"), "gameData": asset("Prefab/Manager/GameData"),
+         "bipDatas": asset("Prefab/Tool/BipDatas"), "backup": asset("Prefab/Manager/Backup"),
+         "giftDatabase": asset("Prefab/Manager/GiftDatabase"), "localizationTA": asset("Localization/Localization")},
+        {"type": "PreInitialize", "audioController": ref("AudioController"),
+         "gameData": asset("Prefab/Manager/GameData")},
+    ], [services, effects])
+
+
+def boot_scene(content):
+    return {"objects": [
+        application_root(),
+        template(content, "Prefab/Manager/AudioController"),
+        plain("LoadingRace", [{"type": "LoadingRace"}]),
+        plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": list(BACKGROUND[:3])}],
+              tag="MainCamera"),
+    ]}
+
+
+# ------------------------------------------------------------------ LoadingInit
+
+def button(name, size, pos, color, label, label_size=30, active=True, method=None):
+    b = {"type": "Button"}
+    if method:
+        b["onClick"] = {"calls": [{"target": ref("Loading"), "method": method}]}
+    return node(name, [rect(size=size, pos=pos), image(color, "Button", sliced=True), b],
+                [node("Label", [stretch(), text(label, label_size)])], active=active)
+
+
+def age_prompt():
+    panel = node("Panel", [rect(size=(620, 420)), image(PANEL, "Panel", sliced=True)], [
+        node("Title", [rect((0.5, 1), None, (560, 50), (0, -50)), text("HOW OLD ARE YOU?", 36, GOLD)]),
+        node("Hint", [rect((0.5, 1), None, (560, 40), (0, -100)), text("Choose your age to continue.", 24, PALE)]),
+        button("Back", (84, 84), (-170, 20), STEEL, "<", 44),
+        node("Old", [rect(size=(200, 100), pos=(0, 20)), text("18", 72)]),
+        button("Next", (84, 84), (170, 20), STEEL, ">", 44),
+        button("Confirm", (240, 68), (0, -100), GREEN, "CONFIRM", 30, active=False, method="OnPopupButtonClicked"),
+        node("Note", [rect((0.5, 0), None, (580, 36), (0, 34)), text("", 20, PALE)]),
+    ])
+    return node("Popup", [stretch()], [node("Dim", [stretch(), image((0, 0, 0, 0.65))]), panel], active=False)
+
+
+def loading_screen():
+    return node("Loading", [
+        stretch(),
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 500},
+        SCALER,
+        {"type": "GraphicRaycaster"},
+        {"type": "CanvasGroup"},
+        {"type": "LoadingController", "nextLoadLevelName": "Lobby", "waitTimeToNextScene": 1.5,
+         "canvasGroup": ref("Loading"), "objPopup": ref("Loading/Popup"),
+         "btnConfirm": ref("Loading/Popup/Panel/Confirm"), "process": ref("Loading/Percent"),
+         "txtNote": ref("Loading/Popup/Panel/Note"), "btnNext": ref("Loading/Popup/Panel/Next"),
+         "btnBack": ref("Loading/Popup/Panel/Back"), "txtOld": ref("Loading/Popup/Panel/Old")},
+    ], [
+        node("Background", [stretch(), image(BACKGROUND)]),
+        node("Stripe", [rect((0, 0.5), (1, 0.5), (0, 6), (0, 40)), image((0.85, 0.42, 0.12, 1), raycast=False)]),
+        node("Title", [rect(size=(900, 120), pos=(0, 130)), text("QUINDLE", 96, GOLD)]),
+        node("Subtitle", [rect(size=(900, 40), pos=(0, 0)), text("MOTORBIKE RACING", 28, PALE)]),
+        node("Spinner", [rect(size=(64, 64), pos=(0, -150)), image((1, 1, 1, 1), "Spinner", raycast=False), SPIN]),
+        node("Caption", [rect(size=(400, 40), pos=(0, -220)), text("LOADING", 26, PALE)]),
+        node("Percent", [rect(size=(400, 50), pos=(0, -265)), text("0%", 34)]),
+        age_prompt(),
+    ])
+
+
+def loading_scene():
+    return {"objects": [
+        plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": list(BACKGROUND[:3])}],
+              tag="MainCamera"),
+        loading_screen(),
+    ]}
+
+
+# ------------------------------------------------------------------ Lobby
+
+def lobby_scene():
+    return {"objects": [
+        plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": [0.16, 0.18, 0.24],
+                               "fieldOfView": 45}],
+              tag="MainCamera", position=[0, 1.35, -4.6], rotation=[10, 0, 0]),
+        plain("Directional Light", [{"type": "Light", "lightType": 1, "color": [1, 0.96, 0.9], "intensity": 1.0}],
+              rotation=[45, -35, 0]),
+        plain("Floor", [{"type": "MeshFilter", "primitive": "Plane"},
+                        {"type": "MeshRenderer", "material": {"color": [0.2, 0.22, 0.27]}}], scale=[3, 1, 3]),
+        plain("Stand", [{"type": "MeshFilter", "primitive": "Cube"},
+                        {"type": "MeshRenderer", "material": {"color": [0.55, 0.58, 0.64]}}],
+              position=[0, 0.06, 0], scale=[2.6, 0.12, 2.6]),
+        # Where the selected motorbike stands: on the stand's top, turned to show its side.
+        plain("Motorbike Stand", position=[-0.5, 0.12, 0.1], rotation=[0, 110, 0]),
+        plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
+            plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
+                              "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},
+                             {"type": "UICamera"}]),
+            plain("UI_Lobby", [{"type": "UI_Lobby", "motorbikeStand": ref("Motorbike Stand")}]),
+        ]),
+    ]}
+
+
+# ------------------------------------------------------------------ Initialize
+
+ATLAS = asset("UI/Atlas/Widgets")
+BOLD = asset("Prefab/UI/Font/Bold")
+
+
+def widget_sprite(name, w, h, depth, color=(1, 1, 1, 1)):
+    return {"type": "UISprite", "atlas": ATLAS, "spriteName": name, "width": w, "height": h, "depth": depth,
+            "color": list(color)}
+
+
+def widget_label(text, size, depth, color=(1, 1, 1, 1)):
+    return {"type": "UILabel", "text": text, "fontSize": size, "depth": depth, "color": list(color), "font": BOLD,
+            "overflowMethod": 2}
+
+
+def emblem(name, size, title_size, y, active=False):
+    """The game's emblem: the wheel over the name, on the night-blue backdrop."""
+    return plain(name, [], [
+        plain("Backdrop", [widget_sprite("Image - White", 4000, 2000, 0, (0.05, 0.06, 0.1, 1))]),
+        plain("Wheel", [widget_sprite("Image - Wheel (128)", size, size, 1)], position=[0, y, 0]),
+        plain("Name", [widget_label("QUINDLE", title_size, 2, (1, 0.62, 0.16, 1))],
+              position=[0, y - size / 2 - title_size, 0]),
+    ], active=active)
+
+
+def initialize_scene():
+    """The older start screen: the emblem, the intro movie, then the title with
+    its touch prompt; a restart leaves out the first two."""
+    screen_path = "UI Root (2D)/UI_Initialize"
+    shows = [
+        {"name": "Logo", "target": ref(screen_path + "/Panel/Logo"), "viewTime": 1.5, "skippable": True},
+        {"name": "Intro", "target": ref(screen_path + "/Panel/Intro"), "isVideo": True, "skippable": True},
+        {"name": "Title", "target": ref(screen_path + "/Panel/Title"), "viewTime": 1.0,
+         "touchScreen": ref(screen_path + "/Panel/Touch", "UISprite"), "touchScreenFadeInOutTime": 0.3},
+    ]
+    panel = plain("Panel", [{"type": "UIPanel"}], [
+        emblem("Logo", 256, 64, 40),
+        plain("Intro", [{"type": "UITexture", "width": 1280, "height": 720, "depth": 1},
+                        {"type": "UIMovie", "framesPath": "Movies/Intro", "frameCount": 30, "frameRate": 10}],
+              active=False),
+        emblem("Title", 180, 80, 90),
+        plain("Touch", [widget_sprite("Frame - Round Rectangle Orange Gradient (128)", 420, 64, 3),
+                        {"type": "UIBoxCollider", "size": [4000, 2000, 0]},
+                        {"type": "UIButton", "onClick": [{"target": ref(screen_path), "method": "UI_OnTouchClick"}]}],
+              [plain("Label", [widget_label("TOUCH THE SCREEN", 28, 4)])], position=[0, -200, 0], active=False),
+        plain("Version", [widget_label("", 20, 5, (0.7, 0.74, 0.8, 1))], position=[540, -330, 0]),
+    ])
+    return {"objects": [
+        plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": [0, 0, 0]}], tag="MainCamera"),
+        plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
+            plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
+                              "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},
+                             {"type": "UICamera"}]),
+            plain("UI_Initialize", [{"type": "UI_Initialize", "shows": shows, "nextLoadLevelName": "Lobby",
+                                     "UI_version": ref(screen_path + "/Panel/Version", "UILabel"),
+                                     "uiPanels": [ref(screen_path + "/Panel")]}], [panel]),
+        ]),
+    ]}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
+    scenes = os.path.join(content, "Scenes")
+    write(os.path.join(scenes, "Boot.json"), boot_scene(content))
+    write(os.path.join(scenes, "LoadingInit.json"), loading_scene())
+    write(os.path.join(scenes, "Lobby.json"), lobby_scene())
+    write(os.path.join(scenes, "Initialize.json"), initialize_scene())
+    print("wrote the start-up scenes")
+
+
+if __name__ == "__main__":
+    main()
