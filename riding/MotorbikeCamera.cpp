@@ -127,8 +127,6 @@ void MotorbikeCamera::ChaseCamera::Restore() {
   ::Restore(UI_Default_actionRight.get(), UI_Default_actionRightTransform);
 }
 
-void MotorbikeCamera::ThirdPersonCamera1::Initialize() { cameraWave.Initialize(); }
-
 void MotorbikeCamera::ThirdPersonCamera1::Changed() {
   Open();
   if (Transform* centre = UI_Default_action.get()) centre->set_localPosition(UIActionPosition);
@@ -164,10 +162,6 @@ void MotorbikeCamera::ThirdPersonCamera1::Update() {
     centre->set_localEulerAngles({0, _cameraWave, _cameraWave + UIActionRotationRange * _leanRatio});
 }
 
-void MotorbikeCamera::ThirdPersonCamera1::Close() { Restore(); }
-
-void MotorbikeCamera::ThirdPersonCamera2::Initialize() { cameraWave.Initialize(); }
-
 void MotorbikeCamera::ThirdPersonCamera2::Changed() {
   Open();
   if (Transform* left = UI_Default_actionLeft.get()) left->Translate({-UIActionWidthSpace, 0, 0});
@@ -196,8 +190,6 @@ void MotorbikeCamera::ThirdPersonCamera2::Update() {
     centre->set_localEulerAngles({0, _cameraWave, _cameraWave + UIActionRotationRange * _leanRatio});
   }
 }
-
-void MotorbikeCamera::ThirdPersonCamera2::Close() { Restore(); }
 
 void MotorbikeCamera::FixCamera::Changed() {
   DefaultCamera::Changed();

@@ -97,6 +97,10 @@ class MotorbikeCamera : public TuneUp_Component {
     float leanYAngle = 30;
     CameraWave cameraWave;
 
+    void Initialize() override { cameraWave.Initialize(); }
+    // Every HUD element back to its pose at Initialize.
+    void Close() override { Restore(); }
+
     float speedRatio() const { return _speedRatio; }
     float leanRatio() const { return _leanRatio; }
     float pitch() const { return _xAngle; }
@@ -133,10 +137,8 @@ class MotorbikeCamera : public TuneUp_Component {
     float UIActionRotationRange = -10;
     float UIActionScaleRatio = 1;
 
-    void Initialize() override;
     void Changed() override;
     void Update() override;
-    void Close() override;
 
     template <class F>
     static void Declare(F& f) {
@@ -168,10 +170,8 @@ class MotorbikeCamera : public TuneUp_Component {
     float UIActionRotationRange = -5;
     float UIActionWidthSpace = 0;
 
-    void Initialize() override;
     void Changed() override;
     void Update() override;
-    void Close() override;
 
     template <class F>
     static void Declare(F& f) {
