@@ -1,5 +1,7 @@
 #include "race/InGameManager.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
 #include "riding/MotorbikeController.h"
 #include "riding/MotorbikeModel.h"
 
@@ -19,6 +21,15 @@ LinkController* InGameManager::MotorbikePhysicsRootToLink(const engine::Transfor
     if (model && model->root.get() == motorbikePhysicsRoot) return link.get();
   }
   return nullptr;
+}
+
+void InGameManager::AddMotorbikeTrigger(MotorbikeController* motorbike) {
+  MotorbikeModel* model = motorbike ? motorbike->model.get() : nullptr;
+  if (!model || !model->bodyBoxColider || !model->root) return;
+  auto* zone = model->root->gameObject()->AddComponent<engine::BoxCollider>();
+  zone->isTrigger = true;
+  zone->size = engine::Vector3(1.5f, 1, 4);
+  zone->center = model->bodyBoxColider->center.get();
 }
 
 LinkController* InGameManager::AddLink(MotorbikeController* motorbike, bool user) {

@@ -44,6 +44,9 @@ class InGameManager : public engine::Component {
 
   // The racer whose motorbike's body root is `motorbikePhysicsRoot`, searched in order; null when none.
   LinkController* MotorbikePhysicsRootToLink(const engine::Transform* motorbikePhysicsRoot) const;
+  // The trigger zone a racer's bike carries, (1.5, 1, 4) around its body
+  // collider's centre, in which it notices the bikes beside and ahead of it.
+  static void AddMotorbikeTrigger(MotorbikeController* motorbike);
   // A new racer at the end of the grid order.
   LinkController* AddLink(MotorbikeController* motorbike, bool user);
 

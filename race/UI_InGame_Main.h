@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
+#include "riding/MotorbikeCamera.h"
 
 class UI_InGame_Main : public engine::Component {
  public:
@@ -15,6 +16,8 @@ class UI_InGame_Main : public engine::Component {
   float speedCheckCol = 0;
   // The quit button: not usable from a crash until the respawn.
   engine::Ref<engine::Button> btnQuit;
+  // The race camera's controller, taken from the race camera when the screen starts.
+  engine::Ref<MotorbikeCamera> motorbikeCamera;
 
   template <class F>
   static void Declare(F& f) {
@@ -25,6 +28,7 @@ class UI_InGame_Main : public engine::Component {
   }
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

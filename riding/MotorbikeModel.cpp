@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "race/DistanceLOD.h"
 #include "race/InGameManager.h"
+#include "riding/AIController.h"
 #include "race/UI_InGame_Main.h"
 #include "riding/BackfireController.h"
 #include "riding/BrakeLightController.h"
@@ -45,7 +46,25 @@ void MotorbikeModel::OnCollisionEnter(const engine::Collision& collision) {
   } else if (layer == MOTORBIKE_LAYER) {
     ++bike->otherMotorbikeHitCount;
     _transform = collision.transform;
+    if (AIController* ai = _AIController.get()) {
+      ai->OnOtherMotorbikeEnter(_transform.get());
+      ai->OnOtherMotorbikeEnterStay(_transform.get());
+    }
   }
+}
+
+void MotorbikeModel::OnTriggerEnter(engine::Collider* other) {
+  AIController* ai = _AIController.get();
+  if (!ai || !other || other->gameObject()->layer() != MOTORBIKE_LAYER) return;
+  _transform = other->transform();
+  ai->OnOtherMotorbikeEnter(_transform.get());
+  ai->OnOtherMotorbikeEnterStay(_transform.get());
+}
+
+void MotorbikeModel::OnTriggerStay(engine::Collider* other) {
+  AIController* ai = _AIController.get();
+  if (!ai || !other || other->gameObject()->layer() != MOTORBIKE_LAYER) return;
+  ai->OnOtherMotorbikeEnterStay(other->transform());
 }
 
 void MotorbikeModel::Update() {

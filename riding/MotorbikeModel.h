@@ -15,6 +15,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/Transform.h"
 
+class AIController;
 class BackfireController;
 class BrakeLightController;
 class DistanceLOD;
@@ -81,6 +82,8 @@ class MotorbikeModel : public TuneUp_Component {
   engine::Ref<engine::Transform> _transform;
   bool isPlayerDie = false;
   float coolDownPlayerRespawn = 0;
+  // The computer rider of this bike, told about bikes that touch it or come near.
+  engine::Ref<AIController> _AIController;
 
   template <class F>
   static void Declare(F& f) {
@@ -116,6 +119,9 @@ class MotorbikeModel : public TuneUp_Component {
 
   void Update() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
+  // Another bike inside this bike's trigger zone: its computer rider keeps clear of it.
+  void OnTriggerEnter(engine::Collider* other) override;
+  void OnTriggerStay(engine::Collider* other) override;
   // Puts the model back on the track at the middle of the line its motorbike
   // passed last, facing the middle of the next line, and ends the crash.
   void ReSpawn();

@@ -713,6 +713,10 @@ void RiderController::OnHitWall(const Vector3& relativeVelocity) {
   ragdoll->SetSuitToRider(m->suit.get());
   ragdoll->SetHelmetToRider(m->helmet.get());
   ragdoll->SetRagdoll(true, m->gameObject(), relativeVelocity);
+  // 4. The race camera follows the ragdoll.
+  if (UI_InGame_Main* hud = UI_InGame_Main::instance())
+    if (MotorbikeCamera* camera = hud->motorbikeCamera.get())
+      camera->ChangeLocalPosTargetCamera(ragdoll->transform(), engine::Vector3());
   // 5.
   m->gameObject()->SetActive(false);
 }
@@ -720,6 +724,9 @@ void RiderController::OnHitWall(const Vector3& relativeVelocity) {
 void RiderController::OnReSpawn() {
   if (RiderModel* m = model.get()) m->gameObject()->SetActive(true);
   if (Ragdoll* r = _ragdoll.get()) r->gameObject()->SetActive(false);
-  if (UI_InGame_Main* hud = UI_InGame_Main::instance()) hud->set_quitInteractable(true);
+  if (UI_InGame_Main* hud = UI_InGame_Main::instance()) {
+    hud->set_quitInteractable(true);
+    if (MotorbikeCamera* camera = hud->motorbikeCamera.get()) camera->ResetCamera();
+  }
   engine::Debug::Log("===================== OnReSpawn ==================");
 }

@@ -241,8 +241,8 @@ def tree_mesh():
 
 # ------------------------------------------------------------------ the scene
 
-def ref(path):
-    return {"ref": path}
+def ref(path, component=None):
+    return {"ref": path, "component": component} if component else {"ref": path}
 
 
 def v3(p):
@@ -424,7 +424,12 @@ def build(desc, content):
          "rotation": [12, round(heading_deg(start.flat), 3), 0],
          "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 3000,
                          "clearFlags": 2, "backgroundColor": [0.58, 0.72, 0.86]},
-                        {"type": "InGameCameraEffect"}]},
+                        {"type": "InGameCameraEffect"}, race_camera()]},
+        {"name": "Lens Flare",
+         "components": [{"type": "LensFlare", "brightness": 0.9},
+                        {"type": "LensFlareHelper", "target": ref("Race Camera"),
+                         "updateLight": ref("Directional light", "Light"), "updateDistance": 30,
+                         "updateHeight": 5, "update": True}]},
         {"name": "InGameManager", "components": [{"type": "InGameManager", "roadData": ref("Track"), "lapCount": 3,
                                                   "indexLevelMap": 1}]},
         {"name": "Track", "components": [{"type": "RoadData", "datas": lines, "width": desc["width"], "halfWidth": hw,
@@ -444,6 +449,42 @@ def build(desc, content):
     climb = max(f.c[1] for f in frs) - min(f.c[1] for f in frs)
     print("%s: %.0f m a lap, %d samples, %d track lines, %d mesh pieces, tightest radius %.0f m, %.0f m of climb"
           % (name, total, n, len(lines), len(pieces.objects), min(radii), climb))
+
+
+def curve(points):
+    """Keys through (time, value) points with the slopes of their neighbours."""
+    keys = []
+    for k, (t, v) in enumerate(points):
+        a = points[max(k - 1, 0)]
+        b = points[min(k + 1, len(points) - 1)]
+        slope = (b[1] - a[1]) / (b[0] - a[0]) if b[0] != a[0] else 0
+        keys.append({"time": t, "value": v, "inTangent": round(slope, 4), "outTangent": round(slope, 4)})
+    return keys
+
+
+def race_camera():
+    """The race camera's modes: a low chase seat (0), a chase view from behind
+    and above (1), a nearer one (2), and the result screen's two fixed views."""
+    wave = {"baseWaveGraph": curve([(0, 0), (0.75, 1), (1.5, 0), (2.25, -1), (3, 0)]), "frequency": 1.4,
+            "amplitudeGraph": curve([(0, 0), (0.5, 0.25), (1, 0.6)]), "amplitude": 1}
+    chase = {"rotationFadeTime": 0.12, "speedFollow": 3, "leanFollow": 3, "baseXAngleFadeTime": 0.25,
+             "leanYAngle": 4, "cameraWave": wave}
+    return {"type": "MotorbikeCamera", "selectCameraIndex": 1,
+            "thirdPersonCamera1": dict(chase, fieldOfView=66, basePositionOffset=[0, 0.35, 0], heightOffset=1.25,
+                                       actionHeight=-0.2, xAngle=9, actionAngle=[0, 0, -6],
+                                       depthGraph=curve([(0, -3.4), (1, -4.3)])),
+            "thirdPersonCamera2": dict(chase, fieldOfView=62, rotationFadeTimeReductionBySpeedRatio=0.0004, basePositionOffset=[0, 0.9, 0.7], height=1.5,
+                                       depth=-5.2, heightRatio=0.3, depthRatio=-1.6, actionAngle=-7,
+                                       depthGraph=curve([(0, 0), (1, 1)])),
+            "thirdPersonCamera3": dict(chase, fieldOfView=68, rotationFadeTimeReductionBySpeedRatio=0.0004, basePositionOffset=[0, 0.9, 0.7], height=1.1,
+                                       depth=-3.6, heightRatio=0.2, depthRatio=-1.0, actionAngle=-9,
+                                       depthGraph=curve([(0, 0), (1, 1)])),
+            "thirdPersonFixCamera1": {"system": True, "fieldOfView": 50, "basePositionOffset": [0, 0.8, 0.6],
+                                      "positionOffset": [3.5, 1.2, 5], "translatePositionOffset": [0, 0, -1],
+                                      "cameraWave": wave},
+            "thirdPersonFixCamera2": {"system": True, "fieldOfView": 55, "basePositionOffset": [0, 0.8, 0.6],
+                                      "translatePositionOffset1": [-2, 1, 3], "translatePositionOffset2": [0, 0, -1],
+                                      "cameraWave": wave}}
 
 
 def main():

@@ -87,6 +87,8 @@ void Application::Reset() {
   windowFocused_ = true;
   targetFrameRate_ = -1;
   developerMode_ = false;
+  holdHeadlessRun_ = false;
+  summaryNote_.clear();
 }
 
 }  // namespace engine

@@ -42,6 +42,14 @@ class Application {
   static bool headless() { return headless_; }
   static void set_headless(bool h) { headless_ = h; }
 
+  // A scene that ends the run itself (a whole race) holds the headless loop
+  // open past its default frame count, until it quits.
+  static bool holdsHeadlessRun() { return holdHeadlessRun_; }
+  static void set_holdHeadlessRun(bool hold) { holdHeadlessRun_ = hold; }
+  // Appended to the headless run's one-line summary (a race's finish order).
+  static const std::string& summaryNote() { return summaryNote_; }
+  static void set_summaryNote(const std::string& note) { summaryNote_ = note; }
+
   static void Reset();
 
  private:
@@ -54,6 +62,8 @@ class Application {
   static inline bool runInBackground_ = false;
   static inline bool headless_ = true;
   static inline bool developerMode_ = false;
+  static inline bool holdHeadlessRun_ = false;
+  static inline std::string summaryNote_;
 };
 
 }  // namespace engine

@@ -184,6 +184,7 @@ std::string Engine::Summary(const RunOptions&) {
   std::snprintf(buf, sizeof buf, "%.3f", Time::timeAsDouble());
   ss << "quindle: frames=" << Time::frameCount() << " time=" << buf << " scene=" << World::Get().activeScene().name
      << " objects=" << World::Get().objects().size() << " seed=" << usedSeed_ << " random=" << Random::NextUInt();
+  if (!Application::summaryNote().empty()) ss << " " << Application::summaryNote();
   return ss.str();
 }
 
@@ -203,7 +204,14 @@ int Engine::RunHeadless(const RunOptions& o) {
   RunBeforeSceneLoadHooks();
   if (!SceneManager::LoadScene(o.firstScene)) return 1;
   int frames = o.frames < 0 ? 600 : o.frames;
-  for (int i = 0; i < frames && !Application::quitRequested(); ++i) World::Get().Step(o.dt);
+  // Without a frame count a scene may hold the run open until it quits, up to
+  // an hour of game time.
+  const int held = static_cast<int>(3600 / o.dt);
+  for (int i = 0; !Application::quitRequested(); ++i) {
+    bool open = i < frames || (o.frames < 0 && Application::holdsHeadlessRun() && i < held);
+    if (!open) break;
+    World::Get().Step(o.dt);
+  }
   std::string summary = Summary(o);
   Shutdown();
   std::printf("%s\n", summary.c_str());

@@ -78,3 +78,16 @@ TEST(EngineRunTest, OptionsAreCheckedBeforeAnythingRuns) {
   RunQuindle("--frames", &status);
   EXPECT_NE(status, 0);
 }
+
+TEST(EngineRunTest, TheSummaryEndsWithTheNoteOfTheRunUntilTheEngineIsReset) {
+  ResetEngine();
+  RunOptions o;
+  EXPECT_EQ(Engine::Summary(o).find("finish:"), std::string::npos);
+  Application::set_summaryNote("finish: A 01:02.003");
+  std::string line = Engine::Summary(o);
+  EXPECT_EQ(line.substr(line.size() - 20), " finish: A 01:02.003");
+  Application::set_holdHeadlessRun(true);
+  ResetEngine();
+  EXPECT_TRUE(Application::summaryNote().empty());
+  EXPECT_FALSE(Application::holdsHeadlessRun());
+}

@@ -166,4 +166,13 @@ void SdlInput::Close() {
   stickX = stickY = 0;
 }
 
+std::vector<std::string> SdlInput::JoystickNames() {
+  std::vector<std::string> names;
+  for (SDL_GameController* p : Pads()) {
+    const char* name = SDL_GameControllerName(p);
+    if (name && *name) names.emplace_back(name);
+  }
+  return names;
+}
+
 }  // namespace engine

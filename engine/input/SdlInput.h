@@ -3,6 +3,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 namespace engine {
 
 class SdlInput {
@@ -10,6 +13,8 @@ class SdlInput {
   // True when the event was input.
   static bool Handle(const SDL_Event& e);
   static void Close();  // releases opened gamepads
+  // The names of the gamepads opened so far, empty names left out (none headless).
+  static std::vector<std::string> JoystickNames();
 
  private:
   static int FingerSlot(SDL_FingerID id, bool allocate);

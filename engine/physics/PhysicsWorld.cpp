@@ -784,8 +784,11 @@ void PhysicsWorld::Simulate(float step) {
 }
 
 void PhysicsWorld::AddContactPoint(Collider* a, Collider* b, const btManifoldPoint& p, bool aIsBody0) {
-  Collider* lo = a < b ? a : b;
-  Collider* hi = a < b ? b : a;
+  // Ordered by creation, not by address, so the reports of a step come in the
+  // same order on every run.
+  bool aFirst = a->GetInstanceID() < b->GetInstanceID();
+  Collider* lo = aFirst ? a : b;
+  Collider* hi = aFirst ? b : a;
   Contact* rec = nullptr;
   for (size_t i = 0; i < contactCount_; ++i)
     if (contacts_[i].keyA == lo && contacts_[i].keyB == hi) {

@@ -280,6 +280,23 @@ void GLRenderer::ForgetResource(uint64_t id) {
   }
 }
 
+bool GLRenderer::OutsideView(const glm::mat4& mvp, const glm::vec3& lo, const glm::vec3& hi) {
+  // All eight corners beyond one clip plane.
+  int beyond[6] = {0, 0, 0, 0, 0, 0};
+  for (int k = 0; k < 8; ++k) {
+    glm::vec4 c = mvp * glm::vec4(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z, 1);
+    beyond[0] += c.x < -c.w;
+    beyond[1] += c.x > c.w;
+    beyond[2] += c.y < -c.w;
+    beyond[3] += c.y > c.w;
+    beyond[4] += c.z < -c.w;
+    beyond[5] += c.z > c.w;
+  }
+  for (int b : beyond)
+    if (b == 8) return true;
+  return false;
+}
+
 GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
   GpuMesh& g = meshes_[mesh.id()];
   if (g.version == mesh.version()) return g.indexCount > 0 ? &g : nullptr;
@@ -314,7 +331,11 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
   // Run-time meshes (skid marks) change every frame: the staging array is kept.
   const auto& bones = mesh.boneIndices();
   uploadVertices_.assign(v.size() * 9, 0.0f);
+  g.lo = v.empty() ? glm::vec3(0) : glm::vec3(v[0].x, v[0].y, v[0].z);
+  g.hi = g.lo;
   for (size_t i = 0; i < v.size(); ++i) {
+    g.lo = glm::min(g.lo, glm::vec3(v[i].x, v[i].y, v[i].z));
+    g.hi = glm::max(g.hi, glm::vec3(v[i].x, v[i].y, v[i].z));
     float* d = &uploadVertices_[i * 9];
     d[0] = v[i].x, d[1] = v[i].y, d[2] = v[i].z;
     if (i < n.size()) d[3] = n[i].x, d[4] = n[i].y, d[5] = n[i].z;
@@ -485,6 +506,9 @@ void GLRenderer::RenderCamera(Camera& camera) {
     if (!g) continue;
     glm::mat4 model = ModelMatrix(mr->transform());
     glm::mat4 mvp = viewProj * model;
+    // A mesh wholly outside the view is not sent: a long road is mostly behind
+    // or beside the camera, and a software rasteriser shades every vertex sent.
+    if (OutsideView(mvp, g->lo, g->hi)) continue;
     glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
     const Material& mat = mr->drawnMaterial();
     GLuint tex = whiteTexture_;
@@ -633,8 +657,13 @@ void GLRenderer::RenderScreenBatch() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(ScreenVertex)),
                batch.vertices().data(), GL_STREAM_DRAW);
   bool scissor = false;
+  bool additive = false;
   for (const ScreenDraw& d : batch.draws()) {
     if (d.vertexCount == 0) continue;
+    if (d.additive != additive) {
+      additive = d.additive;
+      glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    }
     if (d.clipped) {
       if (d.clip.width <= 0 || d.clip.height <= 0) continue;
       if (!scissor) glEnable(GL_SCISSOR_TEST);
@@ -652,6 +681,7 @@ void GLRenderer::RenderScreenBatch() {
     ++drawCalls_;
   }
   if (scissor) glDisable(GL_SCISSOR_TEST);
+  if (additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 bool GLRenderer::ReadPixels(const Rect& source, Texture2D& dest, int destX, int destY) {

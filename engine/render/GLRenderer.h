@@ -33,6 +33,7 @@ class GLRenderer : public Renderer {
     GLuint vao = 0, vbo = 0, ebo = 0;
     uint64_t version = 0;
     GLsizei indexCount = 0;
+    glm::vec3 lo{0}, hi{0};  // the mesh's own box, for the view test
   };
   struct GpuTexture {
     GLuint texture = 0;
@@ -47,6 +48,8 @@ class GLRenderer : public Renderer {
   void RenderSkinned(Camera& camera, const glm::mat4& viewProj);
   void RenderScreenBatch();
   GpuMesh* Upload(const Mesh& mesh);
+  // Whether a box of the mesh's own space lies wholly outside the view of mvp.
+  static bool OutsideView(const glm::mat4& mvp, const glm::vec3& lo, const glm::vec3& hi);
   GLuint TextureOf(const Texture2D& texture);
   GpuTarget& TargetOf(const RenderTexture& target);
   glm::mat4 ModelMatrix(const Transform* t) const;

@@ -481,3 +481,35 @@ TEST_F(GLRendererTest, ASkinnedMeshBendsWithItsBones) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(GLRendererTest, MeshesWhollyOutsideTheViewAreNotSent) {
+  WriteContent("Scenes/Shot.json", kScene);
+  UseTestContent();
+  ASSERT_TRUE(SceneManager::LoadScene("Shot"));
+  auto* gl = dynamic_cast<GLRenderer*>(&Renderer::Current());
+  ASSERT_TRUE(gl);
+  Step();
+  int seen = gl->drawCallsLastFrame();
+  // Behind the camera, far beside it, and one reaching into the view from beside it.
+  struct Case {
+    Vector3 at, scale;
+    bool drawn;
+  };
+  for (Case c : {Case{{0, 0, -20}, {1, 1, 1}, false}, Case{{500, 0, 10}, {1, 1, 1}, false},
+                 Case{{30, 0, 5}, {58, 1, 1}, true}}) {
+    auto* box = new GameObject("Extra");
+    box->transform()->set_position(c.at);
+    box->transform()->set_localScale(c.scale);
+    box->AddComponent<MeshFilter>()->mesh = Mesh::CreateCube();
+    box->AddComponent<MeshRenderer>();
+    Step();
+    EXPECT_EQ(gl->drawCallsLastFrame(), seen + (c.drawn ? 1 : 0)) << c.at.x << " " << c.at.z;
+    DestroyImmediate(box);
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -35,7 +35,7 @@ ScreenDraw& ScreenBatch::Current() {
   if (!draws_.empty()) {
     ScreenDraw& last = draws_.back();
     bool same = last.texture == state_.texture && last.renderTexture == state_.renderTexture &&
-                last.clipped == state_.clipped && (!last.clipped || last.clip == state_.clip);
+                last.clipped == state_.clipped && last.additive == state_.additive && (!last.clipped || last.clip == state_.clip);
     if (same) return last;
   }
   ScreenDraw d = state_;

@@ -6,6 +6,7 @@
 // Layers fill it once per frame (see ScreenLayer):
 //   batch.SetTexture(atlas);            // null: plain colour
 //   batch.SetClip(&rect);               // null: the whole screen
+//   batch.SetAdditive(true);            // glows: added onto the picture
 //   batch.AddQuad(bl, tl, tr, br);      // any four corners, so rotated and mirrored quads work
 // The batch keeps its storage between frames, so a steady frame allocates nothing.
 #pragma once
@@ -41,6 +42,7 @@ struct ScreenDraw {
   const RenderTexture* renderTexture = nullptr;  // wins over texture when set
   bool clipped = false;
   ScreenClip clip;
+  bool additive = false;  // added onto what is below (glows, flares) instead of blended over it
   uint32_t firstVertex = 0;
   uint32_t vertexCount = 0;  // four per quad
 };
@@ -52,6 +54,8 @@ class ScreenBatch {
   void SetTexture(const RenderTexture* texture);
   // Null draws on the whole screen; the rectangle is copied.
   void SetClip(const ScreenClip* clip);
+  // Quads added from now on light up what is below them; false goes back to blending.
+  void SetAdditive(bool additive) { state_.additive = additive; }
   // Corners in order around the quad (bottom-left, top-left, top-right,
   // bottom-right for an upright one); drawn as triangles a-b-c and a-c-d.
   void AddQuad(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const ScreenVertex& d);

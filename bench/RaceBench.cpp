@@ -1,0 +1,83 @@
+// One frame of the eight-rider ride on the generated road: headless (the
+// computer riders, the riders and their motions, the driving model, the chase
+// camera and the bike effects, with the physics step; no rendering), and
+// rendered at 1280 x 720 through SDL's offscreen driver. Measured once the
+// race has settled, with the allocations per frame.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "OffscreenGL.h"
+#include "bench/AllocationCounter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/math/Random.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "race/RideRace.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The ride, raced until `frames` frames after the start so the field has spread out.
+RideRace* StartRide(int frames) {
+  Random::InitState(1);
+  if (!SceneManager::LoadScene("Ride")) return nullptr;
+  GameObject* go = GameObject::Find("Ride");
+  RideRace* race = go ? go->GetComponent<RideRace>() : nullptr;
+  if (!race) return nullptr;
+  race->userAutomatic = true;
+  for (int i = 0; i < 600 && !race->started(); ++i) World::Get().Step(kFrame);
+  for (int i = 0; i < frames; ++i) World::Get().Step(kFrame);
+  return race->started() ? race : nullptr;
+}
+
+// The measured frames, with the allocations they made; `finish` waits for the drawing.
+template <class Finish>
+void Frames(benchmark::State& state, Finish finish) {
+  long before = bench::AllocationCount(), frames = 0, allocating = 0;
+  for (auto _ : state) {
+    long at = bench::AllocationCount();
+    World::Get().Step(kFrame);
+    finish();
+    ++frames;
+    if (bench::AllocationCount() != at) ++allocating;
+  }
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocating_frames"] = benchmark::Counter(static_cast<double>(allocating));
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
+}
+
+void BM_EightRiderRaceFrame(benchmark::State& state) {
+  ResetEngine();
+  // A lap and a half: every surface, sound, skid mark and motion has been met.
+  if (!StartRide(5400)) {
+    state.SkipWithError("the ride did not start");
+    return;
+  }
+  Frames(state, [] {});
+  ResetEngine();
+}
+BENCHMARK(BM_EightRiderRaceFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EightRiderRaceRenderedFrame(benchmark::State& state) {
+  auto device = bench::OpenOffscreen(state);
+  if (!device) return;
+  if (!StartRide(600)) {
+    state.SkipWithError("the ride did not start");
+    return;
+  }
+  Frames(state, [] { glFinish(); });  // count the drawing, not just the queueing
+  if (auto* gl = dynamic_cast<GLRenderer*>(&Renderer::Current()))
+    state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(gl->drawCallsLastFrame()));
+  ResetEngine();
+  Renderer::Set(nullptr);
+}
+BENCHMARK(BM_EightRiderRaceRenderedFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

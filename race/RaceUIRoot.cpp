@@ -1,0 +1,3 @@
+#include "race/RaceUIRoot.h"
+
+REGISTER_COMPONENT(RaceUIRoot);

@@ -1,0 +1,170 @@
+// The ride of eight racers on the generated road: the player's bike on a
+// computer rider, as automatic driving does, three laps.
+#include "race/RideRace.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/GameSetting.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/EngineTest.h"
+#include "race/InGameManager.h"
+#include "riding/AIController.h"
+#include "riding/LinkController.h"
+#include "riding/MotorbikeController.h"
+#include "riding/MotorbikeModel.h"
+#include "riding/RoadData.h"
+#include "riding/RiderController.h"
+#include "riding/UserInputController.h"
+
+using namespace engine;
+
+namespace {
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+std::string RunQuindle(const std::string& args) {
+  std::string out;
+  FILE* p = popen((std::string(QUINDLE_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
+  if (!p) return out;
+  std::array<char, 512> buf{};
+  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+  pclose(p);
+  return out;
+}
+
+class RideRaceTest : public EngineTest {};
+
+TEST_F(RideRaceTest, EightRidersFinishThreeLapsOnTheRoadWithNothingNotANumber) {
+  Random::InitState(11);
+  ASSERT_TRUE(SceneManager::LoadScene("Ride"));
+  RideRace* race = GameObject::Find("Ride")->GetComponent<RideRace>();
+  ASSERT_TRUE(race->userAutomatic) << "headless, the player's bike rides on a computer rider";
+  const int kMostFrames = 60 * 60 * 6;  // six minutes of racing at most
+  std::vector<int> offRoad(8, 0), longestOffRoad(8, 0);
+  int nonFinite = 0, frames = 0;
+  for (; frames < kMostFrames && !race->over(); ++frames) {
+    World::Get().Step(1.0 / 60.0);
+    InGameManager* manager = InGameManager::instance();
+    if (!manager || manager->links.size() != 8) continue;
+    RoadData* road = manager->roadData.get();
+    for (size_t i = 0; i < manager->links.size(); ++i) {
+      MotorbikeController* bike = manager->links[i]->motorbike.get();
+      Vector3 p = bike->model->root->position();
+      if (!Finite(p) || !std::isfinite(bike->speed.now) || !std::isfinite(bike->handle.now) ||
+          !std::isfinite(bike->positionValue))
+        ++nonFinite;
+      // Sideways from the middle of the track line the bike has passed.
+      const RoadData::Data* line = road->GetData(bike->roadLineIndex);
+      Vector3 middle = (line->lineLeft + line->lineRight) * 0.5f;
+      float side = std::fabs(Vector3::Dot(p - middle, line->lineRightDirection));
+      offRoad[i] = side > road->halfWidth + 3 ? offRoad[i] + 1 : 0;
+      longestOffRoad[i] = std::max(longestOffRoad[i], offRoad[i]);
+    }
+  }
+  ASSERT_TRUE(race->over()) << "after " << frames << " frames";
+  EXPECT_EQ(nonFinite, 0);
+  const auto& results = race->results();
+  ASSERT_EQ(results.size(), 8u);
+  EXPECT_EQ(results.back().link, InGameManager::instance()->userLink) << "the player's racer is made last";
+  EXPECT_TRUE(results.back().link->AI);
+  for (size_t i = 0; i < results.size(); ++i) {
+    EXPECT_TRUE(results[i].finished) << results[i].name;
+    EXPECT_GT(results[i].time, 120) << results[i].name << ": three laps of 2.5 km";
+    EXPECT_LT(results[i].time, 300) << results[i].name;
+    EXPECT_LT(longestOffRoad[i], 4 * 60) << results[i].name << " was off the road for good";
+  }
+}
+
+// The player's fingers on the four buttons of the button scheme, moved each
+// frame the way a computer rider watching the same bike would ride it.
+TEST_F(RideRaceTest, APlayerOnTheButtonSchemeRidesALap) {
+  GameSetting::Current()->controller = GameSetting::Controller::Button;
+  GameSetting::Current()->controllerReverse = false;
+  ASSERT_TRUE(SceneManager::LoadScene("Ride"));
+  RideRace* race = GameObject::Find("Ride")->GetComponent<RideRace>();
+  race->userAutomatic = false;
+  while (!InGameManager::instance() || !InGameManager::instance()->userLink) World::Get().Step(1.0 / 60.0);
+  LinkController* player = InGameManager::instance()->userLink;
+  auto* input = dynamic_cast<UserInputController*>(player->input.get());
+  ASSERT_TRUE(input);
+  ASSERT_FALSE(player->AI);
+  MotorbikeController* bike = player->motorbike.get();
+
+  // The watcher: a computer rider on the player's bike that only advises.
+  auto* watcher = Instantiate(Resources::Load("Prefab/Motorbike/AIController"))->GetComponent<AIController>();
+  watcher->Init();
+  watcher->Initialize(7, bike);
+  float steer = 0, throttle = 0;
+  watcher->onInput.Set([&](InputController::InputCode code, float v) {
+    (code == InputController::InputCode::Handle ? steer : throttle) = v;
+  });
+  const InGameButtonController& b = input->buttonController;
+  auto centre = [](const floatMinMax& band) { return (band.min + band.max) / 2 * 1280; };
+  const float y = 0.2f * 720;
+  int steerFinger = 0;  // -1 left, 0 up, +1 right
+  bool braking = false, down = false;
+  int pressedFrames = 0, frames = 0;
+  for (; frames < 60 * 150 && bike->resultBoard.lapTimes.empty(); ++frames) {
+    if (race->started()) watcher->ready = true;
+    int want = steer > 0.2f ? 1 : steer < -0.2f ? -1 : 0;
+    if (want != steerFinger) {
+      float x = centre(want < 0 ? b.leftAreaRatio : b.rightAreaRatio);
+      Input::FeedTouch(0, x, y, want == 0 ? TouchAction::Up : steerFinger == 0 ? TouchAction::Down : TouchAction::Move);
+      steerFinger = want;
+    }
+    bool brake = throttle < 0;
+    if (!down || brake != braking) {
+      float x = centre(brake ? b.brakeAreaRatio : b.acceleratorAreaRatio);
+      Input::FeedTouch(1, x, y, down ? TouchAction::Move : TouchAction::Down);
+      down = true;
+      braking = brake;
+    }
+    World::Get().Step(1.0 / 60.0);
+    if (steerFinger != 0 && player->rider->handleTarget() == static_cast<float>(steerFinger)) ++pressedFrames;
+  }
+  ASSERT_EQ(bike->resultBoard.lapTimes.size(), 1u) << "after " << frames << " frames";
+  EXPECT_GT(bike->resultBoard.lapTimes[0].time(), 40) << "a whole lap of 2.5 km";
+  EXPECT_GT(pressedFrames, 60) << "the steering buttons did the steering";
+  EXPECT_EQ(player->rider->acceleratorBrake(), braking ? -1 : 1);
+}
+
+TEST_F(RideRaceTest, TheHeadlessRideEndsWithTheFinishOrderAndTimesTheSameForOneSeed) {
+  auto dir = std::filesystem::temp_directory_path() / ("quindle-ride-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  auto ride = [&dir](int seed, const char* name) {
+    return RunQuindle("--headless --scene Ride --seed " + std::to_string(seed) + " --data-dir " +
+                      (dir / name).string());
+  };
+  std::string a = ride(3, "a"), b = ride(3, "b"), c = ride(4, "c");
+  std::filesystem::remove_all(dir);
+  // The last line: the summary, ending with eight racers and their times.
+  auto last = [](const std::string& out) {
+    size_t end = out.find_last_not_of('\n');
+    size_t start = out.rfind('\n', end);
+    return out.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
+  };
+  std::string line = last(a);
+  std::regex whole("^quindle: frames=\\d+ .* finish: ((R[1-7]|YOU) \\d\\d:\\d\\d\\.\\d\\d\\d, ){7}(R[1-7]|YOU) "
+                   "\\d\\d:\\d\\d\\.\\d\\d\\d$");
+  EXPECT_TRUE(std::regex_match(line, whole)) << line;
+  EXPECT_NE(line.find("YOU"), std::string::npos);
+  EXPECT_GT(std::stoi(line.substr(line.find("frames=") + 7)), 600) << "the race holds the run open past its default length";
+  EXPECT_EQ(line, last(b)) << "the same seed gives the same order and times";
+  EXPECT_NE(line.substr(line.find("finish:")), last(c).substr(last(c).find("finish:"))) << "another seed changes them";
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "riding/InputController.h"
+
+REGISTER_COMPONENT(InputController);
+
+void InputController::Initialize(int, MotorbikeController*) {}
