@@ -36,23 +36,6 @@ RideRace* StartRide(int frames) {
   return race->started() ? race : nullptr;
 }
 
-// The measured frames, with the allocations they made; `finish` waits for the drawing.
-template <class Finish>
-void Frames(benchmark::State& state, Finish finish) {
-  long before = bench::AllocationCount(), frames = 0, allocating = 0;
-  for (auto _ : state) {
-    long at = bench::AllocationCount();
-    World::Get().Step(kFrame);
-    finish();
-    ++frames;
-    if (bench::AllocationCount() != at) ++allocating;
-  }
-  state.counters["allocations"] =
-      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
-  state.counters["allocating_frames"] = benchmark::Counter(static_cast<double>(allocating));
-  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
-}
-
 void BM_EightRiderRaceFrame(benchmark::State& state) {
   ResetEngine();
   // A lap and a half: every surface, sound, skid mark and motion has been met.
@@ -60,7 +43,7 @@ void BM_EightRiderRaceFrame(benchmark::State& state) {
     state.SkipWithError("the ride did not start");
     return;
   }
-  Frames(state, [] {});
+  bench::CountedFrames(state, [] { World::Get().Step(kFrame); });
   ResetEngine();
 }
 BENCHMARK(BM_EightRiderRaceFrame)->Unit(benchmark::kMicrosecond);
@@ -72,7 +55,10 @@ void BM_EightRiderRaceRenderedFrame(benchmark::State& state) {
     state.SkipWithError("the ride did not start");
     return;
   }
-  Frames(state, [] { glFinish(); });  // count the drawing, not just the queueing
+  bench::CountedFrames(state, [] {
+    World::Get().Step(kFrame);
+    glFinish();  // count the drawing, not just the queueing
+  });
   if (auto* gl = dynamic_cast<GLRenderer*>(&Renderer::Current()))
     state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(gl->drawCallsLastFrame()));
   ResetEngine();

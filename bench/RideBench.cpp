@@ -68,18 +68,7 @@ void Ride(benchmark::State& state, bool riders) {
   // A lap and a half: the field has spread out, and every surface, sound and
   // skid mark has been met once, so the pools have grown to what a race needs.
   for (int i = 0; i < 5400; ++i) World::Get().Step(kFrame);
-  long before = bench::AllocationCount();
-  long frames = 0, allocating = 0;
-  for (auto _ : state) {
-    long at = bench::AllocationCount();
-    World::Get().Step(kFrame);
-    ++frames;
-    if (bench::AllocationCount() != at) ++allocating;
-  }
-  state.counters["allocations"] =
-      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
-  state.counters["allocating_frames"] = benchmark::Counter(static_cast<double>(allocating));
-  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
+  bench::CountedFrames(state, [] { World::Get().Step(kFrame); });
   ResetEngine();
 }
 
