@@ -24,6 +24,7 @@ void EngineTest::SetUp() {
   std::filesystem::path base = std::filesystem::temp_directory_path() / "quindle-tests" /
                                std::to_string(::getpid()) / id;
   std::filesystem::remove_all(base);
+  scratchDir = base.string();
   dataDir = (base / "data").string();
   testContentDir = (base / "content").string();
   std::filesystem::create_directories(testContentDir);
@@ -39,6 +40,12 @@ void EngineTest::TearDown() {
   Clock::UseSystem();
   Debug::SetSink(nullptr);
   Resources::SetContentRoot(QUINDLE_CONTENT_DIR);
+  // Nothing stays behind in the temp folder: runs pile up on machines that build often.
+  std::error_code ec;
+  std::filesystem::path base(scratchDir);
+  std::filesystem::remove_all(base, ec);
+  std::filesystem::remove(base.parent_path(), ec);  // only once the process's last test has gone
+  std::filesystem::remove(base.parent_path().parent_path(), ec);
 }
 
 void EngineTest::Step(int n, double dt) {

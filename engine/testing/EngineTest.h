@@ -25,6 +25,7 @@ class EngineTest : public ::testing::Test {
   void WriteContent(const std::string& relative, const std::string& text);
   void UseTestContent();  // point the content root at the test's own folder
   std::string dataDir;
+  std::string scratchDir;  // this test's own folder, holding dataDir and testContentDir
   std::string testContentDir;
   std::vector<std::pair<LogType, std::string>> logs;
   bool HasLog(LogType type, const std::string& part) const;
