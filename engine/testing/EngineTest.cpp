@@ -44,8 +44,9 @@ void EngineTest::TearDown() {
   std::error_code ec;
   std::filesystem::path base(scratchDir);
   std::filesystem::remove_all(base, ec);
-  std::filesystem::remove(base.parent_path(), ec);  // only once the process's last test has gone
-  std::filesystem::remove(base.parent_path().parent_path(), ec);
+  // The process's own folder goes once it is empty; the shared one above it stays, since
+  // other test processes create theirs in it at the same time.
+  std::filesystem::remove(base.parent_path(), ec);
 }
 
 void EngineTest::Step(int n, double dt) {
