@@ -178,23 +178,11 @@ GLRenderer::GLRenderer() {
   skinnedProgram_ = Link(kSkinnedVertex, kLitFragment);
   skin_.viewProj = glGetUniformLocation(skinnedProgram_, "uViewProj");
   skin_.bones = glGetUniformLocation(skinnedProgram_, "uBones");
-  skin_.color = glGetUniformLocation(skinnedProgram_, "uColor");
-  skin_.tex = glGetUniformLocation(skinnedProgram_, "uTex");
-  skin_.lit = glGetUniformLocation(skinnedProgram_, "uLit");
-  skin_.ambient = glGetUniformLocation(skinnedProgram_, "uAmbient");
-  skin_.lightCount = glGetUniformLocation(skinnedProgram_, "uLightCount");
-  skin_.lightDir = glGetUniformLocation(skinnedProgram_, "uLightDir");
-  skin_.lightColor = glGetUniformLocation(skinnedProgram_, "uLightColor");
+  skin_.surface = FindSurfaceUniforms(skinnedProgram_);
   particleViewProj_ = glGetUniformLocation(particleProgram_, "uViewProj");
   lit_.mvp = glGetUniformLocation(litProgram_, "uMVP");
   lit_.normalMat = glGetUniformLocation(litProgram_, "uNormalMat");
-  lit_.color = glGetUniformLocation(litProgram_, "uColor");
-  lit_.tex = glGetUniformLocation(litProgram_, "uTex");
-  lit_.lit = glGetUniformLocation(litProgram_, "uLit");
-  lit_.ambient = glGetUniformLocation(litProgram_, "uAmbient");
-  lit_.lightCount = glGetUniformLocation(litProgram_, "uLightCount");
-  lit_.lightDir = glGetUniformLocation(litProgram_, "uLightDir");
-  lit_.lightColor = glGetUniformLocation(litProgram_, "uLightColor");
+  lit_.surface = FindSurfaceUniforms(litProgram_);
   overlay_.screen = glGetUniformLocation(overlayProgram_, "uScreen");
   overlay_.tex = glGetUniformLocation(overlayProgram_, "uTex");
 
@@ -481,15 +469,7 @@ void GLRenderer::RenderCamera(Camera& camera) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(litProgram_);
-  const Color& amb = RenderSettings::ambientLight;
-  glUniform3f(lit_.ambient, amb.r, amb.g, amb.b);
-  GLsizei lights = static_cast<GLsizei>(lightDirs_.size() / 3);
-  glUniform1i(lit_.lightCount, lights);
-  if (lights > 0) {
-    glUniform3fv(lit_.lightDir, lights, lightDirs_.data());
-    glUniform3fv(lit_.lightColor, lights, lightColors_.data());
-  }
-  glUniform1i(lit_.tex, 0);
+  SetLights(lit_.surface);
   glActiveTexture(GL_TEXTURE0);
   glm::mat4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
   bool anySkinned = false;
@@ -519,8 +499,7 @@ void GLRenderer::RenderCamera(Camera& camera) {
     glBindTexture(GL_TEXTURE_2D, tex);
     glUniformMatrix4fv(lit_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
     glUniformMatrix3fv(lit_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
-    glUniform4f(lit_.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-    glUniform1i(lit_.lit, mat.lit ? 1 : 0);
+    SetMaterial(lit_.surface, mat);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
@@ -530,17 +509,38 @@ void GLRenderer::RenderCamera(Camera& camera) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+GLRenderer::SurfaceUniforms GLRenderer::FindSurfaceUniforms(GLuint program) {
+  SurfaceUniforms u;
+  u.color = glGetUniformLocation(program, "uColor");
+  u.tex = glGetUniformLocation(program, "uTex");
+  u.lit = glGetUniformLocation(program, "uLit");
+  u.ambient = glGetUniformLocation(program, "uAmbient");
+  u.lightCount = glGetUniformLocation(program, "uLightCount");
+  u.lightDir = glGetUniformLocation(program, "uLightDir");
+  u.lightColor = glGetUniformLocation(program, "uLightColor");
+  return u;
+}
+
+void GLRenderer::SetLights(const SurfaceUniforms& u) const {
+  const Color& amb = RenderSettings::ambientLight;
+  glUniform3f(u.ambient, amb.r, amb.g, amb.b);
+  GLsizei lights = static_cast<GLsizei>(lightDirs_.size() / 3);
+  glUniform1i(u.lightCount, lights);
+  if (lights > 0) {
+    glUniform3fv(u.lightDir, lights, lightDirs_.data());
+    glUniform3fv(u.lightColor, lights, lightColors_.data());
+  }
+  glUniform1i(u.tex, 0);
+}
+
+void GLRenderer::SetMaterial(const SurfaceUniforms& u, const Material& mat) {
+  glUniform4f(u.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+  glUniform1i(u.lit, mat.lit ? 1 : 0);
+}
+
 void GLRenderer::RenderSkinned(Camera& camera, const glm::mat4& viewProj) {
   glUseProgram(skinnedProgram_);
-  const Color& amb = RenderSettings::ambientLight;
-  glUniform3f(skin_.ambient, amb.r, amb.g, amb.b);
-  GLsizei lights = static_cast<GLsizei>(lightDirs_.size() / 3);
-  glUniform1i(skin_.lightCount, lights);
-  if (lights > 0) {
-    glUniform3fv(skin_.lightDir, lights, lightDirs_.data());
-    glUniform3fv(skin_.lightColor, lights, lightColors_.data());
-  }
-  glUniform1i(skin_.tex, 0);
+  SetLights(skin_.surface);
   glUniformMatrix4fv(skin_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
   for (MeshRenderer* mr : MeshRenderer::allRenderers()) {
     if (!mr->skinned()) continue;
@@ -568,8 +568,7 @@ void GLRenderer::RenderSkinned(Camera& camera, const glm::mat4& viewProj) {
     const Material& mat = mr->drawnMaterial();
     GLuint tex = mat.mainTexture ? TextureOf(*mat.mainTexture) : whiteTexture_;
     glBindTexture(GL_TEXTURE_2D, tex);
-    glUniform4f(skin_.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-    glUniform1i(skin_.lit, mat.lit ? 1 : 0);
+    SetMaterial(skin_.surface, mat);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;

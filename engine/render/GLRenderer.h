@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -54,9 +55,19 @@ class GLRenderer : public Renderer {
   GpuTarget& TargetOf(const RenderTexture& target);
   glm::mat4 ModelMatrix(const Transform* t) const;
 
+  // The uniforms of the lit fragment shader, which the plain and the skinned
+  // programs share.
+  struct SurfaceUniforms {
+    GLint color, tex, lit, ambient, lightCount, lightDir, lightColor;
+  };
+  static SurfaceUniforms FindSurfaceUniforms(GLuint program);
+  void SetLights(const SurfaceUniforms& u) const;
+  static void SetMaterial(const SurfaceUniforms& u, const Material& mat);
+
   GLuint litProgram_ = 0, overlayProgram_ = 0;
   struct {
-    GLint mvp, normalMat, color, tex, lit, ambient, lightCount, lightDir, lightColor;
+    GLint mvp, normalMat;
+    SurfaceUniforms surface;
   } lit_{};
   struct {
     GLint screen, tex;
@@ -66,7 +77,8 @@ class GLRenderer : public Renderer {
   GLuint whiteTexture_ = 0;
   GLuint skinnedProgram_ = 0;
   struct {
-    GLint viewProj, bones, color, tex, lit, ambient, lightCount, lightDir, lightColor;
+    GLint viewProj, bones;
+    SurfaceUniforms surface;
   } skin_{};
   glm::mat4 boneMatrices_[32];
   GLuint particleProgram_ = 0, particleVao_ = 0, particleVbo_ = 0, particleEbo_ = 0;
