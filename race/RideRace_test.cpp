@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -77,6 +78,24 @@ TEST_F(RideRaceTest, EightRidersFinishThreeLapsOnTheRoadWithNothingNotANumber) {
   }
   ASSERT_TRUE(race->over()) << "after " << frames << " frames";
   EXPECT_EQ(nonFinite, 0);
+  // Every lap of every racer lasts about as long as the others: a missed
+  // pass of the line makes one lap twice as long.
+  std::vector<float> laps;
+  for (auto& link : InGameManager::instance()->links) {
+    float before = 0;
+    for (const auto& t : link->motorbike->resultBoard.lapTimes) {
+      laps.push_back(t.time() - before);
+      before = t.time();
+    }
+  }
+  ASSERT_GE(laps.size(), 8u * 3);
+  std::vector<float> sorted = laps;
+  std::sort(sorted.begin(), sorted.end());
+  float median = sorted[sorted.size() / 2];
+  for (float lap : laps) {
+    EXPECT_GT(lap, median * 0.7f);
+    EXPECT_LT(lap, median * 1.4f) << "a lap the line did not count";
+  }
   const auto& results = race->results();
   ASSERT_EQ(results.size(), 8u);
   EXPECT_EQ(results.back().link, InGameManager::instance()->userLink) << "the player's racer is made last";

@@ -658,8 +658,7 @@ void MotorbikeController::MovementProcess(float dt) {
   } else {
     n = std::fmin(n + d, 0.0f);
     // A trace for developers only: it would flood the log of every reversing frame.
-    if (user && engine::Application::developerMode())
-      engine::Debug::Log("=================== v.m_nowSpeed 0000000000 ================= " + std::to_string(n));
+    if (user) engine::Debug::LogDeveloper("=================== v.m_nowSpeed 0000000000 ================= " + std::to_string(n));
   }
   v.m_topSpeed = speed.totalTopSub();
   n = std::fmin(n, v.m_topSpeed);
@@ -731,6 +730,10 @@ void MotorbikeController::ForwardProcess(float dt) {
   if (probe.Raycast(forwardLayerMask)) {
     engine::Transform* t = probe.hit.transform.get();
     int layer = t ? t->gameObject()->layer() : 0;
+    // A line met in the gap past this stretch is met again at the start of
+    // the next one: it counts there, so every crossing counts once.
+    bool beyond = probe.hit.distance >= probe.distance - env_->physicsRaycastGap - engine::Physics::kTouchDistance;
+    if (beyond && (layer == 20 || layer == 29 || layer == 30)) layer = -1;
     switch (layer) {
       case 10:
         RoadLimitProcess(probe.hit.normal, probe.hit.point, probe.distance - probe.hit.distance, true);
