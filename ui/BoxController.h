@@ -51,6 +51,9 @@ class BoxController : public engine::Component {
   // Calls every saved box's reopen callback; true when at least one ran.
   bool OpenBoxSave();
   virtual void ProcessBackBtn();
+  // Whether the top box lies above every open widget screen (or none is
+  // open), so the back key is the box stack's to handle.
+  bool BackKeyIsOurs() const;
   virtual void OnPressEscapeStackEmpty();
   void DebugStack() const;
 

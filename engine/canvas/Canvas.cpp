@@ -8,6 +8,7 @@
 #include "engine/canvas/SortingLayer.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenUI.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -130,7 +131,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   World::AddHandlerOnce(World::Get().frameStartHandlers, &UpdateLayouts);
-  sequence_ = nextSequence_++;
+  sequence_ = ScreenUI::NextShown();
   Registry().push_back(this);
   CanvasLayer::Get().AddCanvas();
   FitScreen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ScreenUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIEventReceiver.h"
@@ -21,18 +22,12 @@ std::vector<UICamera*>& UICamera::Registry() {
 
 const std::vector<UICamera*>& UICamera::list() { return Registry(); }
 
+PointerRouter& UICamera::router() { return ScreenUI::Get().router(); }
+
 void UICamera::OnEnable() { Registry().push_back(this); }
 
-void UICamera::OnDisable() {
-  std::erase(Registry(), this);
-  router_.Reset();
-}
+void UICamera::OnDisable() { std::erase(Registry(), this); }
 
-void UICamera::Update() {
-  // One camera routes for all, so a touch reaches one target however many roots there are.
-  if (Registry().empty() || Registry().front() != this) return;
-  router_.Process(*this);
-}
 
 UICamera* UICamera::FindFor(const GameObject* go) {
   UIRoot* root = go ? go->GetComponentInParent<UIRoot>() : nullptr;
