@@ -67,6 +67,9 @@ class BoxController : public engine::Component {
                    const std::string& resourcePath);
 
   void Awake() override;
+  // The scene is loaded and running by the controller's first frame: the back
+  // key works from then on.
+  void Start() override { isLoadingShow = false; }
   void OnDestroy() override;
   void Update() override;
 
