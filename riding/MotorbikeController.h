@@ -634,6 +634,8 @@ class MotorbikeController : public engine::Component {
   // Set-up.
   void ResetProcessVariable();
   void ComputeGearThresholds();
+  // Refuses authored numbers that would hang, divide by zero or fling the bike.
+  void CheckAuthoredNumbers();
   // Rotates the root about a world point and a world axis.
   void RotateRootAround(const engine::Vector3& point, const engine::Vector3& axis, float degrees);
   void SetRootForward(const engine::Vector3& forward);
