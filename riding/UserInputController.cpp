@@ -124,6 +124,11 @@ void UserInputController::Update() {
   }
 }
 
+void UserInputController::OnDestroy() {
+  buttonController.HideBands();
+  buttonControllerRevese.HideBands();
+}
+
 void UserInputController::OnApplicationPause(bool paused) {
   if (!paused) return;
   // Each reset leaves the bike neutral: no steering, and no braking that a

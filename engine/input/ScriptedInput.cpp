@@ -18,6 +18,8 @@ const std::pair<const char*, KeyCode> kKeyNames[] = {
     {"JoystickButtonA", KeyCode::JoystickButtonA}, {"JoystickButtonB", KeyCode::JoystickButtonB},
     {"JoystickButtonX", KeyCode::JoystickButtonX}, {"JoystickButtonY", KeyCode::JoystickButtonY},
     {"JoystickButtonBack", KeyCode::JoystickButtonBack}, {"JoystickButtonStart", KeyCode::JoystickButtonStart},
+    {"W", KeyCode::W},                   {"A", KeyCode::A},
+    {"S", KeyCode::S},                   {"D", KeyCode::D},
 };
 const std::pair<const char*, TouchAction> kTouchActions[] = {
     {"down", TouchAction::Down}, {"move", TouchAction::Move}, {"up", TouchAction::Up}, {"cancel", TouchAction::Cancel}};
@@ -46,6 +48,11 @@ ScriptedInput& ScriptedInput::Key(int frame, KeyCode key, bool down) {
 }
 ScriptedInput& ScriptedInput::Stick(int frame, float x, float y) {
   Add({frame, Step::StickStep, 0, x, y, TouchAction::Move, KeyCode::None, false});
+  return *this;
+}
+
+ScriptedInput& ScriptedInput::Scroll(int frame, float x, float y) {
+  Add({frame, Step::ScrollStep, 0, x, y, TouchAction::Move, KeyCode::None, false});
   return *this;
 }
 
@@ -95,11 +102,19 @@ bool ScriptedInput::LoadJson(const std::string& path) {
       s.action = TouchAction::Move;
       s.x = xy[0];
       s.y = xy[1];
+    } else if (e.contains("scroll")) {
+      float xy[2] = {0, 0};
+      auto at = r.Enter("scroll");
+      if (r.ReadFloats(e["scroll"], xy, 2, 2) && !(std::fabs(xy[0]) <= 100 && std::fabs(xy[1]) <= 100))
+        r.Error("a scroll turns at most 100 notches on each axis");
+      s.kind = Step::ScrollStep;
+      s.x = xy[0];
+      s.y = xy[1];
     } else if (e.contains("pause")) {
       s.kind = Step::PauseStep;
       r.Read(e, "pause", s.down, JsonReader::Required);
     } else {
-      r.Error("needs \"touch\", \"key\", \"stick\" or \"pause\"");
+      r.Error("needs \"touch\", \"key\", \"stick\", \"scroll\" or \"pause\"");
     }
     steps.push_back(s);  // kept only when the whole script reads
   }, JsonReader::Required);
@@ -115,6 +130,7 @@ void ScriptedInput::FeedNext() {
     if (s.kind == Step::TouchStep) Input::FeedTouch(s.finger, s.x, s.y, s.action);
     if (s.kind == Step::KeyStep) Input::FeedKey(s.key, s.down);
     if (s.kind == Step::StickStep) Input::FeedStick(s.x, s.y);
+    if (s.kind == Step::ScrollStep) Input::FeedScroll(s.x, s.y);
     if (s.kind == Step::PauseStep) Application::SetPaused(s.down);
   }
   ++frame_;
