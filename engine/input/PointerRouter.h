@@ -34,6 +34,8 @@ class PointerReceiver {
   virtual void OnPointerDrag(GameObject* target, const PointerEvent& e) = 0;
   virtual void OnPointerDragEnd(GameObject* target, const PointerEvent& e) = 0;
   virtual void OnPointerHover(GameObject* target, bool over, const PointerEvent& e) = 0;
+  // The mouse wheel turned over the target (notches, y up).
+  virtual void OnPointerScroll(GameObject* /*target*/, const Vector2& /*notches*/) {}
 };
 
 // Keeps the best-ranked candidate of one hit-test. Ranks compare

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/ScreenBatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -63,6 +64,9 @@ class ScreenUI::Receiver : public PointerReceiver {
   }
   void OnPointerHover(GameObject* t, bool over, const PointerEvent& e) override {
     if (PointerReceiver* r = Of(t)) r->OnPointerHover(t, over, e);
+  }
+  void OnPointerScroll(GameObject* t, const Vector2& notches) override {
+    if (PointerReceiver* r = Of(t)) r->OnPointerScroll(t, notches);
   }
   void Forget() { owners_.clear(); }
   void Drop(ScreenUISystem* s) {
@@ -149,6 +153,10 @@ void ScreenUI::ProcessPointers() {
   ScreenUI& ui = Get();
   if (ui.systems_.empty()) return;
   ui.router_.Process(*ui.receiver_);
+  // The wheel scrolls what lies topmost under the mouse pointer.
+  Vector2 wheel = Input::mouseScrollDelta();
+  if (wheel.x != 0 || wheel.y != 0)
+    if (GameObject* target = ui.receiver_->HitTest(Input::mousePosition())) ui.receiver_->OnPointerScroll(target, wheel);
 }
 
 void ScreenUI::ForgetPointers() {

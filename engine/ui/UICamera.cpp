@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/render/ScreenUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -113,6 +114,12 @@ void UICamera::OnPointerDragEnd(GameObject* target, const PointerEvent& e) {
 }
 void UICamera::OnPointerHover(GameObject* target, bool over, const PointerEvent& e) {
   Deliver(target, e, [over](UIEventReceiver& r) { r.OnHover(over); });
+}
+void UICamera::OnPointerScroll(GameObject* target, const Vector2& notches) {
+  PointerEvent e;
+  e.pointerId = -1;
+  e.position = Input::mousePosition();
+  Deliver(target, e, [&notches](UIEventReceiver& r) { r.OnScroll(notches.y); });
 }
 
 }  // namespace engine

@@ -42,6 +42,7 @@ class UICamera : public Component, public PointerReceiver {
   void OnPointerDrag(GameObject* target, const PointerEvent& e) override;
   void OnPointerDragEnd(GameObject* target, const PointerEvent& e) override;
   void OnPointerHover(GameObject* target, bool over, const PointerEvent& e) override;
+  void OnPointerScroll(GameObject* target, const Vector2& notches) override;
 
   template <class F>
   static void Declare(F&) {}

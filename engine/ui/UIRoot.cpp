@@ -162,6 +162,9 @@ class WidgetScreens : public ScreenUISystem {
     void OnPointerHover(GameObject* t, bool over, const PointerEvent& e) override {
       if (UICamera* c = For(t)) c->OnPointerHover(t, over, e);
     }
+    void OnPointerScroll(GameObject* t, const Vector2& notches) override {
+      if (UICamera* c = For(t)) c->OnPointerScroll(t, notches);
+    }
 
    private:
     static UICamera* For(GameObject* target) {
