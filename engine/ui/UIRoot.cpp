@@ -70,13 +70,21 @@ std::vector<UIRoot*>& UIRoot::Registry() {
 
 const std::vector<UIRoot*>& UIRoot::list() { return Registry(); }
 
+float UIRoot::fitRatio() const {
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  if (!(w > 0 && h > 0)) return 1;
+  float virtualAspect = manualWidth > 0 ? static_cast<float>(manualWidth) / activeHeight() : 16.0f / 9.0f;
+  return std::min(1.0f, (w / h) / virtualAspect);
+}
+
 float UIRoot::activeWidth() const {
   float h = static_cast<float>(Screen::height());
-  return h > 0 ? activeHeight() * static_cast<float>(Screen::width()) / h : static_cast<float>(activeHeight());
+  return h > 0 ? activeHeight() * static_cast<float>(Screen::width()) / h / fitRatio()
+               : static_cast<float>(activeHeight());
 }
 
 float UIRoot::pixelSizeAdjustment() const {
-  return Screen::height() > 0 ? static_cast<float>(activeHeight()) / Screen::height() : 1.0f;
+  return Screen::height() > 0 ? static_cast<float>(activeHeight()) / Screen::height() / fitRatio() : 1.0f;
 }
 
 Camera* UIRoot::camera() const {
@@ -88,7 +96,7 @@ Camera* UIRoot::camera() const {
 
 void UIRoot::UpdateScale() {
   // The camera sees two world units from bottom to top (orthographic size 1).
-  float s = 2.0f / activeHeight();
+  float s = 2.0f / activeHeight() * fitRatio();
   Vector3 want{s, s, s};
   Vector3 now = transform()->localScale();
   if (now.x != want.x || now.y != want.y || now.z != want.z) transform()->set_localScale(want);
