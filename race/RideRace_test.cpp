@@ -22,6 +22,11 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "riding/RiderModel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UICamera.h"
+#include "engine/render/Camera.h"
 #include "race/InGameManager.h"
 #include "riding/AIController.h"
 #include "riding/LinkController.h"
@@ -159,6 +164,46 @@ TEST_F(RideRaceTest, APlayerOnTheButtonSchemeRidesALap) {
   EXPECT_GT(bike->resultBoard.lapTimes[0].time(), 40) << "a whole lap of 2.5 km";
   EXPECT_GT(pressedFrames, 60) << "the steering buttons did the steering";
   EXPECT_EQ(player->rider->acceleratorBrake(), braking ? -1 : 1);
+}
+
+// What the race screen draws in screen space stays level while the race
+// camera leans and rolls, and the countdown sits above the player's rider.
+TEST_F(RideRaceTest, TheScreenReadoutsStayLevelAndTheCountdownClearOfTheRider) {
+  Random::InitState(5);
+  ASSERT_TRUE(SceneManager::LoadScene("Ride"));
+  RideRace* race = GameObject::Find("Ride")->GetComponent<RideRace>();
+  int frames = 0;
+  for (; frames < 600 && (!race->countdownLabel || race->countdownLabel->text().empty()); ++frames)
+    World::Get().Step(1.0 / 60.0);
+  ASSERT_FALSE(race->countdownLabel->text().empty()) << "the countdown shows";
+  InGameManager* manager = InGameManager::instance();
+  ASSERT_TRUE(manager && manager->userLink);
+  Camera* raceCamera = Camera::main();
+  ASSERT_NE(raceCamera, nullptr);
+  RiderModel* rider = manager->userLink->rider->model.get();
+  ASSERT_NE(rider, nullptr);
+  Transform* head = rider->helmetPosition.get();
+  ASSERT_NE(head, nullptr);
+  float riderTop = raceCamera->WorldToScreenPoint(head->position() + Vector3(0, 0.25f, 0)).y;
+  UILabel* countdown = race->countdownLabel.get();
+  Camera* uiCamera = UICamera::FindFor(countdown->gameObject())->cachedCamera();
+  float unit = 1 / countdown->GetComponentInParent<UIRoot>()->pixelSizeAdjustment();
+  float countdownBottom = uiCamera->WorldToScreenPoint(countdown->transform()->position()).y -
+                          countdown->printedSize().y * 0.5f * unit;
+  EXPECT_GT(countdownBottom, riderTop) << "the countdown's digits clear the rider's helmet";
+
+  // Riding on, the chase camera leans: the hint keeps level with the screen.
+  GameObject* hintObject = GameObject::Find("Hint");
+  ASSERT_NE(hintObject, nullptr);
+  Transform* hint = hintObject->transform();
+  float mostRoll = 0;
+  for (int i = 0; i < 60 * 20; ++i) {
+    World::Get().Step(1.0 / 60.0);
+    Vector3 e = hint->rotation().eulerAngles();
+    float roll = std::fmin(e.z, 360 - e.z);
+    mostRoll = std::fmax(mostRoll, roll);
+  }
+  EXPECT_LT(mostRoll, 0.01f) << "the hint never rolls";
 }
 
 TEST_F(RideRaceTest, TheHeadlessRideEndsWithTheFinishOrderAndTimesTheSameForOneSeed) {
