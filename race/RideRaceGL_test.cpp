@@ -33,7 +33,7 @@ class GLRideTest : public engine::GLTest {
 TEST_F(GLRideTest, TheChaseCameraShowsThePlayersBikeOnTheRoadUnderTheSky) {
   ASSERT_TRUE(engine::SceneManager::LoadScene("Ride"));
   auto* race = engine::GameObject::Find("Ride")->GetComponent<RideRace>();
-  race->countdown = 1;
+  
   for (int i = 0; i < 400 && (!race->started() || i < 240); ++i) Step(1);
   ASSERT_TRUE(race->started());
   auto frame = Frame();

@@ -59,10 +59,10 @@ TEST_F(RideRaceTest, EightRidersFinishThreeLapsOnTheRoadWithNothingNotANumber) {
   for (; frames < kMostFrames && !race->over(); ++frames) {
     World::Get().Step(1.0 / 60.0);
     InGameManager* manager = InGameManager::instance();
-    if (!manager || manager->links.size() != 8) continue;
+    if (!manager || manager->allLinks.size() != 8) continue;
     RoadData* road = manager->roadData.get();
-    for (size_t i = 0; i < manager->links.size(); ++i) {
-      MotorbikeController* bike = manager->links[i]->motorbike.get();
+    for (size_t i = 0; i < manager->allLinks.size(); ++i) {
+      MotorbikeController* bike = manager->allLinks[i]->motorbike.get();
       Vector3 p = bike->model->root->position();
       if (!Finite(p) || !std::isfinite(bike->speed.now) || !std::isfinite(bike->handle.now) ||
           !std::isfinite(bike->positionValue))
