@@ -136,6 +136,8 @@ class InGameManager : public engine::Component {
   static void AddMotorbikeTrigger(MotorbikeController* motorbike);
   // A racer placed by the scene's own loader (no request), at the end of the order.
   LinkController* AddLink(MotorbikeController* motorbike, bool user);
+  // The field was built from a race request (not placed by the scene's loader).
+  bool fieldBuilt() const { return penaltyCharged_; }
   // The balance row of a map without one.
   static const GameData::MapAIBalanceData& ZeroBalance();
 

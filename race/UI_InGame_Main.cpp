@@ -54,7 +54,7 @@ void UI_InGame_Main::Start() {
   InGameCameraEffect* race = InGameCameraEffect::instance();
   if (race) motorbikeCamera = race->motorbikeCamera;
   InGameManager* manager = InGameManager::instance();
-  if (!manager || !manager->userLink) return;
+  if (!manager || !manager->fieldBuilt() || !manager->userLink) return;
 
   userLink = manager->userLink;
   LinkController* followed = manager->isTestMap && !manager->AILinks.empty() ? manager->AILinks[0] : userLink;

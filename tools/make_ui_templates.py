@@ -547,6 +547,7 @@ def race_intro():
         "direct1MapName": {"position": [2.5, 1.6, 4], "rotation": [0, -150, 0], "scale": [1, 1, 1]},
         "direct2MapName": {"position": [-2.5, 1.8, 5], "rotation": [0, 160, 0], "scale": [1, 1, 1]},
         "txtTimeCount": ref("Panel/Time Count", "UILabel"),
+        "UI_automaticDriving": ref("Panel/Automatic Driving", "UIToggle"),
     }, [
         node("Panel", [{"type": "UIPanel"}], [
             node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.01]), box(*FULL),
@@ -554,6 +555,15 @@ def race_intro():
                                    duration=0)]),
             node("Hint", [label("TAP TO SKIP", 22, 2, color=[1, 1, 1, 0.8], bold=True)], pos=(0, -320)),
             node("Time Count", [label("", 30, 2, bold=True)], pos=(0, 300), active=False),
+            node("Automatic Driving", [
+                sprite(ROUND, 260, 56, 3, color=[0.1, 0.12, 0.16, 0.8], sliced=True), box(260, 56),
+                {"type": "UIToggle", "activeSprite": ref("Panel/Automatic Driving/Mark"), "startsActive": True,
+                 "optionCanBeNone": True, "onChange": [{"target": ref("."), "method": "UI_OnAutomaticDrivingClick"}]},
+            ], [
+                node("Box", [sprite("Image - Check Box", 36, 36, 4)], pos=(-100, 0)),
+                node("Mark", [sprite("Image - Check Mark", 32, 32, 5)], pos=(-100, 0)),
+                node("Label", [label("AUTO RIDE", 24, 4, bold=True, pivot=LEFT)], pos=(-70, 0)),
+            ], pos=(490, 300)),
         ]),
     ])
 
