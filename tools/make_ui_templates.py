@@ -654,9 +654,9 @@ def race_hud():
     }, [
         node("Panel", [{"type": "UIPanel"}], [
             node("Default", [], [
-                node("Speed", [label("0", 64, 5, bold=True, pivot=BOTTOM_RIGHT)], pos=(600, -330)),
-                node("Speed Unit", [label("KPH", 22, 5, color=[1, 1, 1, 0.8], bold=True, pivot=BOTTOM_RIGHT)],
-                     pos=(600, -350)),
+                node("Speed", [label("0", 64, 5, bold=True, pivot=TOP_RIGHT)], pos=(610, 300)),
+                node("Speed Unit", [label("KPH", 22, 5, color=[1, 1, 1, 0.8], bold=True, pivot=TOP_RIGHT)],
+                     pos=(610, 330)),
                 node("Lap Caption", [label("LAP", 22, 5, color=[1, 1, 1, 0.8], bold=True, pivot=TOP_LEFT)],
                      pos=(-610, 330)),
                 node("Lap", [label("1/2", 44, 5, bold=True, pivot=TOP_LEFT)], pos=(-610, 304)),
