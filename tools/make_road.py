@@ -512,11 +512,11 @@ def speed_lines_mesh():
     rnd = random.Random(7)
     for k in range(28):
         a = 2 * math.pi * k / 28 + rnd.uniform(-0.08, 0.08)
-        r = rnd.uniform(2.2, 3.4)
+        r = rnd.uniform(2.8, 4.0)
         z0 = rnd.uniform(0.0, 3.0)
         z1 = z0 + rnd.uniform(3.0, 6.0)
         c, sn = math.cos(a), math.sin(a)
-        w = 0.025
+        w = 0.012
         inward = (-c, -sn, 0)
         side = (-sn * w, c * w, 0)
         base = (r * c, r * sn * 0.62, 0)
@@ -536,7 +536,7 @@ def speed_lines(content, folder):
                  "shapeRadius": 2.2, "gravityModifier": 0, "sizeOverLifetime": 1.5, "simulationSpace": 0}
     return {"name": "Speed Lines", "position": [0, 0, -8], "components": [
         {"type": "MeshFilter", "meshPath": path},
-        {"type": "MeshRenderer", "material": {"color": [1, 1, 1, 0.22], "lit": False}},
+        {"type": "MeshRenderer", "material": {"color": [1, 1, 1, 0.14], "lit": False}},
         {"type": "SpeedEffect", "parTiclePos": ref("Race Camera/Speed Lines/Speed Particles")},
     ], "children": [{"name": "Speed Particles", "position": [0, 2, -3], "rotation": [180, 0, 0],
                      "components": [particles]}]}
