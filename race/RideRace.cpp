@@ -63,6 +63,7 @@ engine::Routine RideRace::Run() {
   std::transform(class_.begin(), class_.end(), class_.begin(), [](unsigned char c) { return std::tolower(c); });
   request->adbrixRetentionName = "campaign_" + class_ + "_ama_" + std::to_string(road);
   request->SetRace(GameData::RaceType::Campaign, row);
+  if (racers > 0) request->raceData.playerCount = racers;
   request->StartRace(0, nullptr);
   requested_ = true;
 
