@@ -9,6 +9,9 @@
 #include "app/VariableSystem.h"
 #include "core/AudioObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UILabel.h"
+#include "menus/UI_Lobby.h"
+#include "race/UI_Loading.h"
 #include "race/RaceTestFixture.h"
 #include "services/AdmobAds.h"
 #include "services/RemoteConfigController.h"
@@ -129,6 +132,28 @@ TEST_F(RequestTest, AnUnknownMapHidesTheOverlayStopsItsSoundAndGoesBackToTheLobb
   EXPECT_FALSE(sound && sound->isPlaying());
   EXPECT_TRUE(HasLog(engine::LogType::Error, "InGame - Nowhere"));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Lobby");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RequestTest, TheOlderLoadingScreenShowsAPictureWithATipThenStartsThePendingRace) {
+  request().SetRace(GameData::RaceType::Campaign, FirstRoad());
+  UI_Loading* screen = UI::Show<UI_Loading>();
+  ASSERT_TRUE(screen);
+  Step(1);
+  ASSERT_GE(screen->shown(), 0);
+  engine::Transform* picture = screen->shows[static_cast<size_t>(screen->shown())].get();
+  EXPECT_TRUE(picture->gameObject()->activeSelf());
+  std::string tip = picture->Find("Subtitle")->gameObject()->GetComponent<engine::UILabel>()->text();
+  EXPECT_FALSE(tip.empty());
+  EXPECT_EQ(tip.rfind("Explain", 0), std::string::npos) << "a translated tip, not its key";
+  Step(100);
+  EXPECT_FALSE(overlay().isRunning) << "still on screen after 1.7 s";
+  ASSERT_TRUE(StepUntil([&] { return overlay().isRunning; }, 60)) << "after 2 s and the 0.5 s fade";
+  EXPECT_EQ(UI_Lobby::GetExplainMessage(3), "Explain3");
+  EXPECT_EQ(UI_Lobby::GetExplainMessage(8), "Explain8 Google");
 }
 
 }  // namespace

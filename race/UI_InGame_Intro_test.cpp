@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameSetting.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "race/InGameCameraEffect.h"
@@ -150,6 +151,29 @@ TEST_F(IntroTest, TheStartOpensTheRidersThenTheComputerRidersThenTheBikesAndTheC
   EXPECT_TRUE(hud->UI_Default_quitButton->activeSelf());
   EXPECT_FALSE(hud->UI_Default_signal->activeSelf());
   EXPECT_FLOAT_EQ(m->userLink->motorbike->engineAudioMasterVolume, 1) << "the engine faded up";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IntroTest, ReversedControlsMirrorTheButtonSchemeAndSwapItsArrows) {
+  GameSetting::Current()->controller = GameSetting::Controller::Button;
+  GameSetting::Current()->controllerReverse = true;
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(StepUntil([] { return UI_InGame_Main::instance() != nullptr; }, 200));
+  UI_InGame_Main* hud = UI_InGame_Main::instance();
+  ASSERT_TRUE(StepUntil([&] { return hud->UI_Default && hud->UI_Default->activeSelf(); }, 10));
+  EXPECT_TRUE(hud->UI_controllerButton->activeSelf());
+  EXPECT_NEAR(hud->UI_controllerButton->transform()->localEulerAngles().y, 180, 1e-3f) << "mirrored about y";
+  EXPECT_EQ(hud->UI_buttonArrowLeft->gameObject()->name(), "Arrow Right");
+  EXPECT_EQ(hud->UI_buttonArrowRight->gameObject()->name(), "Arrow Left");
+  EXPECT_FLOAT_EQ(hud->UI_buttonArrowRight->localScale().x, -1);
+  EXPECT_FALSE(hud->UI_controllerTouch1) << "the other schemes' widgets go";
+  // Mirrored, the arrows sit on the right of the screen, the swapped left one nearer the middle.
+  engine::Vector3 left = hud->UI_buttonArrowLeft->position(), right = hud->UI_buttonArrowRight->position();
+  EXPECT_GT(left.x, 0);
+  EXPECT_LT(left.x, right.x);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ scene that opens them:
                     UI_PurchaseOil.json, UI_PurchaseHelmet.json, the race intro
                     UI_InGame_Intro.json (its fly-overs are the road tool's
                     Prefab/InGame/Intro Path 1 and 2) and the race HUD
-                    UI_InGame_Main.json
+                    UI_InGame_Main.json, the older loading screen UI_Loading.json
   content/Prefab/UI/Font/Bold.json                          the bold label font
   content/Scenes/UIGallery.json                             the gallery scene
 
@@ -568,6 +568,25 @@ def race_intro():
     ])
 
 
+def race_loading():
+    """The older loading screen: two road pictures, one shown per visit with a tip."""
+    def picture(name, sky, ground):
+        return node(name, [], [
+            node("Sky", [sprite("Image - White", *FULL, 0, color=sky)]),
+            node("Ground", [sprite("Image - White", 4000, 700, 1, color=ground)], pos=(0, -520)),
+            node("Road", [sprite("Image - White", 420, 700, 2, color=[0.25, 0.26, 0.29, 1])], pos=(0, -520)),
+            node("Title", [label("LOADING", 64, 4, color=GOLD, bold=True)], pos=(0, 200)),
+            node("Subtitle", [label("", 28, 4, overflow=SHRINK, w=1000, h=80)], pos=(0, 100)),
+        ], active=False)
+    return screen("UI_Loading", {
+        "shows": [ref("Panel/Hillside Day"), ref("Panel/Hillside Dusk")], "audioID": "Race Loading",
+        "viewTime": 2, "fadeOutTime": 0.5,
+    }, [node("Panel", [{"type": "UIPanel"}], [
+        picture("Hillside Day", [0.58, 0.72, 0.86, 1], [0.33, 0.52, 0.22, 1]),
+        picture("Hillside Dusk", [0.86, 0.55, 0.38, 1], [0.25, 0.38, 0.2, 1]),
+    ])])
+
+
 def band(name, ratio, y, h, text, depth=1):
     """A translucent band of the button scheme over a share of the screen's width."""
     x0, x1 = ratio
@@ -696,7 +715,7 @@ def main():
           {"data": {"type": "UIFont", "fontPath": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}})
     templates = [ui_root("UI Root (2D)", 10), ui_root("UI Root (3D)", 11), curtain(), message(), toast(), wait(),
                  product_popup(), popup(), capture(), tutorial(), top_bar(), user_screen()] + [
-                     purchase_screen("UI_Purchase" + kind) for kind in ("Coin", "Oil", "Helmet")] + [race_intro(), race_hud()]
+                     purchase_screen("UI_Purchase" + kind) for kind in ("Coin", "Oil", "Helmet")] + [race_intro(), race_hud(), race_loading()]
     for t in templates:
         write(os.path.join(ui, t["name"] + ".json"), {"template": t})
     write(os.path.join(content, "Scenes", "UIGallery.json"), gallery_scene())
