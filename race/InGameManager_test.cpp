@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameSetting.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "race/InGameCameraEffect.h"
 #include "ui/UI.h"
 #include "race/RaceTestFixture.h"
 #include "riding/AIController.h"
@@ -144,6 +148,41 @@ TEST_F(ManagerTest, TheMileageIsBookedOnceAndAnEarlyQuitRefundsTheProvisionalCha
   EXPECT_EQ(InGameManager::instance(), nullptr);
   EXPECT_NEAR(data().mileage.value(), second + ridden, 1) << "the 3000 refunded";
   EXPECT_EQ(UI::rootChannel, UI::RootChannel::_2D);
+}
+
+}  // namespace
+
+namespace {
+
+class CameraEffectTest : public engine::EngineTest {};
+
+// Bloom and the flare layer from graphics level 2 up; the blur switch only there.
+TEST_F(CameraEffectTest, TheGraphicsLevelDecidesTheRaceCamerasEffectsAndTheFogGoesOff) {
+  for (auto level : {GameSetting::Graphics::VeryLow, GameSetting::Graphics::Low, GameSetting::Graphics::Medium,
+                     GameSetting::Graphics::High}) {
+    SCOPED_TRACE(static_cast<int>(level));
+    GameSetting::Current()->graphics = level;
+    bool high = static_cast<int>(level) >= 2;
+    engine::RenderSettings::fog = true;
+    auto* go = new engine::GameObject("Race Camera");
+    go->SetActive(false);
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->farClipPlane = 3000;
+    auto* effect = go->AddComponent<InGameCameraEffect>();
+    effect->flareLayer = go->AddComponent<engine::FlareLayer>();
+    effect->fastBloom = go->AddComponent<engine::FastBloom>();
+    auto* blur = go->AddComponent<engine::BlurEffect>();
+    blur->set_enabled(false);
+    effect->blur = blur;
+    go->SetActive(true);
+    EXPECT_FALSE(engine::RenderSettings::fog);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 1500);
+    EXPECT_EQ(effect->flareLayer->enabled(), high);
+    EXPECT_EQ(effect->fastBloom->enabled(), high);
+    effect->set_blurEnable(true);
+    EXPECT_EQ(effect->blurEnable(), high);
+    engine::DestroyImmediate(go);
+  }
 }
 
 }  // namespace
