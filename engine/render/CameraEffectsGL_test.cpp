@@ -21,9 +21,9 @@ namespace {
 
 constexpr int kW = 160, kH = 120;
 
-class CameraEffectsTest : public GLTest {
+class GLCameraEffectsTest : public GLTest {
  protected:
-  CameraEffectsTest() : GLTest(kW, kH) {}
+  GLCameraEffectsTest() : GLTest(kW, kH) {}
   Camera* camera = nullptr;
   void SetUp() override {
     GLTest::SetUp();
@@ -53,7 +53,7 @@ class CameraEffectsTest : public GLTest {
   }
 };
 
-TEST_F(CameraEffectsTest, LinearFogTakesFarMeshesTowardTheFogColourAndTheSwitchTurnsItOff) {
+TEST_F(GLCameraEffectsTest, LinearFogTakesFarMeshesTowardTheFogColourAndTheSwitchTurnsItOff) {
   Quad({1, 0, 0, 1}, 15, 8);  // 20 m in front of the camera
   RenderSettings::fogColor = {0, 0, 1, 1};
   RenderSettings::fogStartDistance = 10;
@@ -68,7 +68,7 @@ TEST_F(CameraEffectsTest, LinearFogTakesFarMeshesTowardTheFogColourAndTheSwitchT
   EXPECT_NEAR(clear.b, 0, 0.02f);
 }
 
-TEST_F(CameraEffectsTest, ASceneAuthorsItsFogAndTheNextSceneStartsWithout) {
+TEST_F(GLCameraEffectsTest, ASceneAuthorsItsFogAndTheNextSceneStartsWithout) {
   WriteContent("Scenes/Foggy.json", R"({"renderSettings": {"fog": true, "fogColor": [0.2, 0.3, 0.4],
     "fogMode": 2, "fogDensity": 0.05}, "objects": []})");
   WriteContent("Scenes/Clear.json", R"({"objects": []})");
@@ -82,7 +82,7 @@ TEST_F(CameraEffectsTest, ASceneAuthorsItsFogAndTheNextSceneStartsWithout) {
   EXPECT_FALSE(RenderSettings::fog);
 }
 
-TEST_F(CameraEffectsTest, BloomLetsABrightMeshGlowOverItsSurroundings) {
+TEST_F(GLCameraEffectsTest, BloomLetsABrightMeshGlowOverItsSurroundings) {
   Quad({1, 1, 1, 1}, 0, 1.2f);
   auto near = [&] {
     Step();
@@ -101,7 +101,7 @@ TEST_F(CameraEffectsTest, BloomLetsABrightMeshGlowOverItsSurroundings) {
   EXPECT_LT(near().r, 0.02f) << "switched off";
 }
 
-TEST_F(CameraEffectsTest, MotionBlurKeepsAShareOfTheLastPicture) {
+TEST_F(GLCameraEffectsTest, MotionBlurKeepsAShareOfTheLastPicture) {
   GameObject* quad = Quad({1, 1, 1, 1}, 0, 6);
   auto* blur = camera->gameObject()->AddComponent<BlurEffect>();
   blur->blurAmount = 0.5f;
@@ -113,7 +113,7 @@ TEST_F(CameraEffectsTest, MotionBlurKeepsAShareOfTheLastPicture) {
   EXPECT_LT(Centre().r, 0.02f);
 }
 
-TEST_F(CameraEffectsTest, ADisabledFlareLayerHidesTheLensFlare) {
+TEST_F(GLCameraEffectsTest, ADisabledFlareLayerHidesTheLensFlare) {
   auto* flare = (new GameObject("Flare"))->AddComponent<LensFlare>();
   flare->transform()->set_position({0, 0, 30});
   EXPECT_GT(flare->Visibility(), 0) << "a camera without a flare layer shows flares";
@@ -125,7 +125,7 @@ TEST_F(CameraEffectsTest, ADisabledFlareLayerHidesTheLensFlare) {
 
 // Mirroring: a negative scale or a half turn about y shows the back the
 // other way round, and the faces still face the camera.
-TEST_F(CameraEffectsTest, AMeshMirroredByANegativeScaleIsStillDrawn) {
+TEST_F(GLCameraEffectsTest, AMeshMirroredByANegativeScaleIsStillDrawn) {
   GameObject* quad = Quad({0, 1, 0, 1}, 0, 2);
   EXPECT_GT(Centre().g, 0.9f);
   quad->transform()->set_localScale({-2, 2, 1});
