@@ -108,7 +108,9 @@ TEST_F(RequestTest, TheMainNetworksRaceInterstitialComesOnlyAtTheSecondLoadOfARu
     ASSERT_TRUE(StepUntil([&] { return overlay().numRace == load && !overlay().isRunning; }, 900));
     Step(1);
     EXPECT_FALSE(overlay().shown()) << "hidden by the advert's close action";
-    if (load == 2) EXPECT_EQ(ads().lastInterstitialPlacement, "race");
+    if (load == 2) {
+      EXPECT_EQ(ads().lastInterstitialPlacement, "race");
+    }
   }
   EXPECT_EQ(ads().interstitialRequests - before, 1);
   EXPECT_EQ(ads().raceInterstitialRequests - raceBefore, 2) << "the second network at the first and third";

@@ -1,7 +1,5 @@
 #include "race/UI_InGame_Intro.h"
 
-#include <memory>
-
 #include "app/GameSetting.h"
 #include "core/CTime.h"
 #include "core/TimeCount.h"
@@ -97,16 +95,13 @@ engine::Routine UI_InGame_Intro::Process() {
   }
 
   // 5. Out of black.
-  UI_Curtain* curtain = UI_Curtain::Show_1(nullptr);
-  engine::Ref<UI_Curtain> curtainRef(curtain);
-  if (curtain) curtain->set_stackIndex(0);
-  auto cleared = std::make_shared<bool>(curtain == nullptr);
-  if (curtain)
-    StartCoroutine(curtain->Fade_10_Process(CURTAIN_TIME1, 0, [cleared](UI_Curtain*, float, bool complete) {
-      if (complete) *cleared = true;
-    }));
-  auto fadedIn = engine::Until([cleared, curtainRef] { return *cleared || !curtainRef; });
-  co_await fadedIn;
+  engine::Ref<UI_Curtain> curtain(UI_Curtain::Show_1(nullptr));
+  if (curtain) {
+    curtain->set_stackIndex(0);
+    // Named: this compiler destroys the temporaries of a co_await expression twice.
+    engine::Routine fadeIn = curtain->RunHere(curtain->Fade_10_Process(CURTAIN_TIME1, 0, nullptr));
+    co_await fadeIn;
+  }
   if (!self) co_return;
 
   // 6. The moment that cannot be skipped.
@@ -124,13 +119,10 @@ engine::Routine UI_InGame_Intro::Process() {
   _handingOver = true;
 
   // 8. The hand-over: at full black the fly-over ends and the HUD opens.
-  auto black = std::make_shared<bool>(curtainRef == nullptr);
-  if (curtainRef)
-    StartCoroutine(curtainRef->Fade_01_Process(CURTAIN_TIME2, 0, [black](UI_Curtain*, float, bool complete) {
-      if (complete) *black = true;
-    }));
-  auto fadedOut = engine::Until([black, curtainRef] { return *black || !curtainRef; });
-  co_await fadedOut;
+  if (curtain) {
+    engine::Routine toBlack = curtain->RunHere(curtain->Fade_01_Process(CURTAIN_TIME2, 0, nullptr));
+    co_await toBlack;
+  }
   if (!self) co_return;
   if (manager && manager->mapNameModel) engine::Destroy(manager->mapNameModel->gameObject());
   if (engine::CameraPathAnimation* fly = _flyOver.get()) {
@@ -140,15 +132,11 @@ engine::Routine UI_InGame_Intro::Process() {
   _flyOver = nullptr;
   isStopTime = true;
   UI::Show<UI_InGame_Main>();
-
-  auto clear = std::make_shared<bool>(curtainRef == nullptr);
-  if (curtainRef)
-    StartCoroutine(curtainRef->Fade_10_Process(CURTAIN_TIME2, 0, [clear](UI_Curtain*, float, bool complete) {
-      if (complete) *clear = true;
-    }));
-  auto clearedAgain = engine::Until([clear, curtainRef] { return *clear || !curtainRef; });
-  co_await clearedAgain;
+  if (curtain) {
+    engine::Routine clear = curtain->RunHere(curtain->Fade_10_Process(CURTAIN_TIME2, 0, nullptr));
+    co_await clear;
+  }
   if (!self) co_return;
-  if (UI_Curtain* c = curtainRef.get()) c->Close();
+  if (UI_Curtain* c = curtain.get()) c->Close();
   Close();
 }

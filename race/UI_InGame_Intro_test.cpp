@@ -142,7 +142,9 @@ TEST_F(IntroTest, TheStartOpensTheRidersThenTheComputerRidersThenTheBikesAndTheC
         EXPECT_FALSE(bike->accelerationBrakeHandleEnable);
         EXPECT_FLOAT_EQ(bike->resultBoard.CalculateNowLapTime().time(), 0);
       }
-    if (frame == 170) EXPECT_TRUE(hud->UI_Default_signalGreen->activeSelf());
+    if (frame == 170) {
+      EXPECT_TRUE(hud->UI_Default_signalGreen->activeSelf());
+    }
   }
   EXPECT_NEAR(aiReadyAt, 2.95f, 0.05f);
   EXPECT_NEAR(goAt, 3.5f, 0.05f);

@@ -1,7 +1,5 @@
 #include "race/UI_Loading.h"
 
-#include <memory>
-
 #include "core/AudioController.h"
 #include "core/AudioObject.h"
 #include "core/Localization.h"
@@ -35,18 +33,15 @@ engine::Routine UI_Loading::Process() {
   co_await engine::Seconds(viewTime);
   if (!self) co_return;
   if (fadeOutTime > 0) {
-    UI_Curtain* curtain = UI_Curtain::Show_0(nullptr);
-    engine::Ref<UI_Curtain> curtainRef(curtain);
-    auto black = std::make_shared<bool>(curtain == nullptr);
+    engine::Ref<UI_Curtain> curtain(UI_Curtain::Show_0(nullptr));
     if (curtain) {
       engine::Ref<UI_Loading> owner(this);
-      StartCoroutine(curtain->Fade_01_Process(fadeOutTime, 0, [black, owner](UI_Curtain*, float progress, bool done) {
+      // Named: this compiler destroys the temporaries of a co_await expression twice.
+      engine::Routine fade = curtain->RunHere(curtain->Fade_01_Process(fadeOutTime, 0, [owner](UI_Curtain*, float progress, bool) {
         if (owner && owner->_audio) owner->_audio->set_volume(1 - progress);
-        if (done) *black = true;
       }));
+      co_await fade;
     }
-    auto faded = engine::Until([black, curtainRef] { return *black || !curtainRef; });
-    co_await faded;
     if (!self) co_return;
   }
   if (GamePlaying* request = GamePlaying::instance()) request->StartRace(0, nullptr);

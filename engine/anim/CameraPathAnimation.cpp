@@ -1,6 +1,7 @@
 #include "engine/anim/CameraPathAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"

@@ -7,6 +7,7 @@
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FastBloom.h"
+#include "engine/render/GLShader.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -62,41 +63,10 @@ void main() {
   fragColor = vec4(c, 1.0);
 })";
 
-GLuint CompileStage(GLenum kind, const char* source) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    Debug::LogError(std::string("camera effects: shader: ") + log);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
 GLuint LinkProgram(const char* fragment) {
-  GLuint v = CompileStage(GL_VERTEX_SHADER, kFullScreenVertex), f = CompileStage(GL_FRAGMENT_SHADER, fragment);
-  if (!v || !f) {
-    if (v) glDeleteShader(v);
-    if (f) glDeleteShader(f);
-    return 0;
-  }
-  GLuint p = glCreateProgram();
-  glAttachShader(p, v);
-  glAttachShader(p, f);
-  glLinkProgram(p);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    glDeleteProgram(p);
-    return 0;
-  }
+  std::string error;
+  GLuint p = GLShader::Build(kFullScreenVertex, fragment, error);
+  if (!p) Debug::LogError("camera effects: " + error);
   return p;
 }
 
