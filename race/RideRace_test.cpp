@@ -48,21 +48,28 @@ std::string RunQuindle(const std::string& args) {
 
 class RideRaceTest : public EngineTest {};
 
-TEST_F(RideRaceTest, EightRidersFinishThreeLapsOnTheRoadWithNothingNotANumber) {
+// The first campaign road, asked for through the request and raced in the
+// race scene the overlay loaded: every racer finishes its laps.
+TEST_F(RideRaceTest, TheFirstCampaignRoadsFieldFinishesItsLapsOnTheRoadWithNothingNotANumber) {
   Random::InitState(11);
   ASSERT_TRUE(SceneManager::LoadScene("Ride"));
   RideRace* race = GameObject::Find("Ride")->GetComponent<RideRace>();
   ASSERT_TRUE(race->userAutomatic) << "headless, the player's bike rides on a computer rider";
+  size_t racers = 0;
+  int laps = 0;
   const int kMostFrames = 60 * 60 * 6;  // six minutes of racing at most
-  std::vector<int> offRoad(8, 0), longestOffRoad(8, 0);
+  std::vector<int> offRoad, longestOffRoad;
   int nonFinite = 0, frames = 0;
   for (; frames < kMostFrames && !race->over(); ++frames) {
     World::Get().Step(1.0 / 60.0);
     InGameManager* manager = InGameManager::instance();
-    if (!manager || manager->links.size() != 8) continue;
+    if (!manager || !manager->fieldBuilt()) continue;
+    racers = manager->allLinks.size();
+    laps = manager->lapCount;
+    if (offRoad.size() < racers) offRoad.resize(racers, 0), longestOffRoad.resize(racers, 0);
     RoadData* road = manager->roadData.get();
-    for (size_t i = 0; i < manager->links.size(); ++i) {
-      MotorbikeController* bike = manager->links[i]->motorbike.get();
+    for (size_t i = 0; i < manager->allLinks.size(); ++i) {
+      MotorbikeController* bike = manager->allLinks[i]->motorbike.get();
       Vector3 p = bike->model->root->position();
       if (!Finite(p) || !std::isfinite(bike->speed.now) || !std::isfinite(bike->handle.now) ||
           !std::isfinite(bike->positionValue))
@@ -77,14 +84,16 @@ TEST_F(RideRaceTest, EightRidersFinishThreeLapsOnTheRoadWithNothingNotANumber) {
   }
   ASSERT_TRUE(race->over()) << "after " << frames << " frames";
   EXPECT_EQ(nonFinite, 0);
+  EXPECT_TRUE(race->requested());
   const auto& results = race->results();
-  ASSERT_EQ(results.size(), 8u);
+  ASSERT_GE(results.size(), 2u);
+  ASSERT_EQ(results.size(), racers);
   EXPECT_EQ(results.back().link, InGameManager::instance()->userLink) << "the player's racer is made last";
   EXPECT_TRUE(results.back().link->AI);
   for (size_t i = 0; i < results.size(); ++i) {
     EXPECT_TRUE(results[i].finished) << results[i].name;
-    EXPECT_GT(results[i].time, 120) << results[i].name << ": three laps of 2.5 km";
-    EXPECT_LT(results[i].time, 300) << results[i].name;
+    EXPECT_GT(results[i].time, laps * 40) << results[i].name << ": laps of 2.5 km";
+    EXPECT_LT(results[i].time, laps * 100) << results[i].name;
     EXPECT_LT(longestOffRoad[i], 4 * 60) << results[i].name << " was off the road for good";
   }
 }
@@ -158,8 +167,9 @@ TEST_F(RideRaceTest, TheHeadlessRideEndsWithTheFinishOrderAndTimesTheSameForOneS
     return out.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
   };
   std::string line = last(a);
-  std::regex whole("^quindle: frames=\\d+ .* finish: ((R[1-7]|YOU) \\d\\d:\\d\\d\\.\\d\\d\\d, ){7}(R[1-7]|YOU) "
-                   "\\d\\d:\\d\\d\\.\\d\\d\\d$");
+  // The first campaign road's field: six racers.
+  std::regex whole("^quindle: frames=\\d+ .* scene=InGame - Hillside .* finish: ((R[1-5]|YOU) "
+                   "\\d\\d:\\d\\d\\.\\d\\d\\d, ){5}(R[1-5]|YOU) \\d\\d:\\d\\d\\.\\d\\d\\d$");
   EXPECT_TRUE(std::regex_match(line, whole)) << line;
   EXPECT_NE(line.find("YOU"), std::string::npos);
   EXPECT_GT(std::stoi(line.substr(line.find("frames=") + 7)), 600) << "the race holds the run open past its default length";
