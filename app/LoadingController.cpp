@@ -30,7 +30,7 @@ void LoadingController::Start() {
   StartCoroutine(Loader());
 }
 
-engine::Routine LoadingController::Loader() {
+void LoadingController::LoadSavedData() {
   GameController* root = GameController::Instance();
   GameSetting* setting = root && root->dataContains ? root->dataContains->gameSetting.get() : nullptr;
   if (setting) setting->Load();
@@ -41,6 +41,10 @@ engine::Routine LoadingController::Loader() {
   }
   if (setting) setting->Apply();
   if (GamePlaying* request = GamePlaying::instance()) request->Initialize();
+}
+
+engine::Routine LoadingController::Loader() {
+  LoadSavedData();
   ShowPopup(false);
   if (process) process->gameObject()->SetActive(false);
   if (btnBack) btnBack->onClick.AddListener(this, &LoadingController::OnBack);

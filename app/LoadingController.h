@@ -51,6 +51,9 @@ class LoadingController : public engine::Component {
     f.method("OnNext", &LoadingController::OnNext).method("OnBack", &LoadingController::OnBack);
   }
 
+  // The data start-up of a plain start: loads and applies the user settings,
+  // loads the game data and clears the race request.
+  static void LoadSavedData();
   // Starts the loader routine once more; no caller in the game.
   void Init() { StartCoroutine(Loader()); }
   // The prompt's confirm button: answered for good.

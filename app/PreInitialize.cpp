@@ -82,7 +82,8 @@ engine::Routine PreInitialize::Boot() {
   else
     engine::Debug::LogError("PreInitialize: no sound manager is attached");
   GameData::instance = gameData.get();
-  auto op = engine::SceneManager::LoadSceneAsync(NEXT_LOAD_LEVEL_NAME);
+  if (nextLoadLevelName.empty()) co_return;
+  auto op = engine::SceneManager::LoadSceneAsync(nextLoadLevelName);
   if (!op) co_return;
   while (!op->isDone) {
     if (GameController* root = GameController::Instance())

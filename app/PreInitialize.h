@@ -35,10 +35,14 @@ class PreInitialize : public engine::Component {
 
   engine::Ref<AudioController> audioController;
   engine::Ref<GameData> gameData;
+  // The scene loaded after the boot; empty for none (a scene that starts
+  // straight into a race loads the data itself).
+  std::string nextLoadLevelName = NEXT_LOAD_LEVEL_NAME;
 
   template <class F>
   static void Declare(F& f) {
     f.field("audioController", &PreInitialize::audioController).field("gameData", &PreInitialize::gameData);
+    f.field("nextLoadLevelName", &PreInitialize::nextLoadLevelName);
   }
   // Starts the boot routine; called by GameController::Init.
   void Init();

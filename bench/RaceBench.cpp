@@ -1,7 +1,10 @@
-// One frame of the eight-rider ride on the generated road: headless (the
-// computer riders, the riders and their motions, the driving model, the chase
-// camera and the bike effects, with the physics step; no rendering), and
-// rendered at 1280 x 720 through SDL's offscreen driver. Measured once the
+// One frame of an eight-rider race on the generated road, started as the
+// Ride scene starts it (the race request, the loading overlay, the race
+// manager, the intro and the start signal): headless (the race manager, the
+// computer riders, the riders and their motions, the driving model, the
+// chase camera, the distance detail, the speed lines and the bike effects,
+// with the physics step; no rendering), and rendered at 1280 x 720 through
+// SDL's offscreen driver with the race camera's effects. Measured once the
 // race has settled, with the allocations per frame.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -31,7 +34,8 @@ RideRace* StartRide(int frames) {
   RideRace* race = go ? go->GetComponent<RideRace>() : nullptr;
   if (!race) return nullptr;
   race->userAutomatic = true;
-  for (int i = 0; i < 600 && !race->started(); ++i) World::Get().Step(kFrame);
+  race->racers = 8;
+  for (int i = 0; i < 1800 && !race->started(); ++i) World::Get().Step(kFrame);
   for (int i = 0; i < frames; ++i) World::Get().Step(kFrame);
   return race->started() ? race : nullptr;
 }

@@ -50,7 +50,7 @@ bool SetUpRide(int bikes, bool riders) {
       if (!rider) return false;
       rider->InitializePlay(bike);
       rider->accelerationBrakeHandleEnable = true;
-      manager->links.back()->rider = rider;
+      manager->allLinks.back()->rider = rider;
     }
     auto* driver = go->AddComponent<RacingLineDriver>();
     driver->motorbike = bike;

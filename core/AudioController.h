@@ -83,6 +83,8 @@ class AudioController : public SingletonComponent<AudioController> {
 
   // The instance; made from ASSET_PATH (and kept across scene loads) on first use.
   static AudioController* instance();
+  // The instance when there is one; never makes it.
+  static AudioController* existingInstance() { return instance_.get(); }
   // Makes the given manager the instance (the boot component's authored one).
   static void AllocInstance(AudioController* controller);
 

@@ -7,6 +7,7 @@
 #include "app/PlayerPrefs_T.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Content.h"
+#include "race/GameServiceHelper.h"
 #include "riding/MotorbikeController.h"
 #include "ui/UI_Top.h"
 
@@ -41,4 +42,10 @@ void UI_Lobby::Start() {
 
 void UI_Lobby::OnBack() {
   if (GameRealtimeManager* manager = GameRealtimeManager::instance()) manager->ApplicationQuit();
+}
+
+std::string UI_Lobby::GetExplainMessage(int index) {
+  std::string key = "Explain" + std::to_string(index);
+  if (index == 8) key += GameServiceHelper::gameServiceType() < 2 ? " Google" : " Apple";
+  return key;
 }

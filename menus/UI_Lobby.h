@@ -18,6 +18,9 @@ class UI_Lobby : public UI_BasicMonitor {
   static inline bool ui_RaceLoad = false;
 
   static inline const std::string IS_FIRST_GAME_PLAY_KEY = "isFirstGamePlay";
+  // The loading tips: their number and the translation key of tip `index`.
+  static constexpr int EXPLAIN_COUNT = 10;
+  static std::string GetExplainMessage(int index);
   // Plain preference "isFirstGamePlay", written without a flush.
   static bool isFirstGamePlay();
   static void set_isFirstGamePlay(bool value);

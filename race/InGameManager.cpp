@@ -1,24 +1,332 @@
 #include "race/InGameManager.h"
 
+#include <type_traits>
+
+#include "app/GameEnvironment.h"
+#include "app/GameSetting.h"
+#include "app/VariableSystem.h"
+#include "core/AudioController.h"
+#include "core/CTime.h"
+#include "engine/core/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "race/DistanceLOD.h"
+#include "race/GamePlaying.h"
+#include "race/InGameCameraEffect.h"
+#include "race/LeaderboardHelper.h"
+#include "race/UI_InGame_Intro.h"
+#include "race/UI_Race.h"
+#include "riding/AIController.h"
+#include "riding/LensFlareHelper.h"
 #include "riding/MotorbikeController.h"
 #include "riding/MotorbikeModel.h"
+#include "riding/RiderController.h"
+#include "ui/UI.h"
+
+using engine::Vector3;
 
 REGISTER_COMPONENT(InGameManager);
 
-void InGameManager::Awake() { instance_ = this; }
+namespace {
 
-void InGameManager::OnDestroy() {
-  if (instance_.get() == this) instance_ = nullptr;
+template <class T>
+T* Copy(const engine::Object* original) {
+  engine::GameObject* go = original ? engine::Instantiate(original) : nullptr;
+  T* component = go ? go->GetComponent<T>() : nullptr;
+  if (go && !component) engine::Destroy(go);
+  return component;
 }
 
-LinkController* InGameManager::MotorbikePhysicsRootToLink(const engine::Transform* motorbikePhysicsRoot) const {
-  if (!motorbikePhysicsRoot) return nullptr;
-  for (const auto& link : links) {
-    MotorbikeController* bike = link->motorbike.get();
-    MotorbikeModel* model = bike ? bike->model.get() : nullptr;
-    if (model && model->root.get() == motorbikePhysicsRoot) return link.get();
+// An input source's template from the environment, else from its usual path.
+const engine::Object* InputTemplate(bool computer) {
+  GameEnvironment* env = GameEnvironment::Current();
+  const engine::Ref<engine::Prefab>& prefab =
+      computer ? (env ? env->motorbike.AIController : engine::Ref<engine::Prefab>())
+               : (env ? env->motorbike.userInputControllerPath : engine::Ref<engine::Prefab>());
+  if (prefab) return prefab.get();
+  return engine::Resources::Load(computer ? "Prefab/Motorbike/AIController" : "Prefab/Motorbike/UserInputController");
+}
+
+// The riding rider of a live rider from the game data: the live rider itself
+// when it rides, else one made from the rider template. A computer rider's
+// live rider that does not ride is dropped; the player's stays the game data's.
+template <class Live>
+RiderController* RidingRider(Live* live, bool dropLive) {
+  RiderController* rider = nullptr;
+  if constexpr (std::is_base_of_v<RiderController, Live>)
+    rider = live;
+  else
+    rider = live ? live->template GetComponent<RiderController>() : nullptr;
+  if (rider) return rider;
+  if constexpr (!std::is_base_of_v<RiderController, Live>)
+    if (live && dropLive) engine::Destroy(live);
+  return Copy<RiderController>(engine::Resources::Load(InGameManager::RIDER_TEMPLATE_PATH));
+}
+
+void CopyFollow(const GameData::AIFollowData& from, AIController::FollowData& to) {
+  to.distance = from.distance;
+  to.offsetRatio = from.offsetRatio;
+  to.topSpeedOffset = from.topSpeedOffset;
+  to.torqueOffset = from.torqueOffset;
+  to.curveResistanceOffset = from.curveResistanceOffset;
+  to.brakeTorqueOffset = from.brakeTorqueOffset;
+}
+
+}  // namespace
+
+const GameData::MapAIBalanceData& InGameManager::ZeroBalance() {
+  static const GameData::MapAIBalanceData zero;
+  return zero;
+}
+
+void InGameManager::Awake() {
+  instance_ = this;
+  UI::rootChannel = UI::RootChannel::_3D;
+}
+
+Vector3 InGameManager::LineupPosition(const Vector3& start, const Vector3& forward, const Vector3& right,
+                                      const engine::Vector2& space, int n) {
+  float side = n % 2 == 1 ? 1.0f : -1.0f;
+  return start + right * (side * space.x) - forward * (space.y * static_cast<float>(n));
+}
+
+void InGameManager::Start() {
+  if (mapAllApple) engine::Destroy(mapAllApple.get());
+  isStartLogicAI = false;
+  isOnfinish = false;
+  lstMoto.clear();
+  lstMotoTextName.clear();
+  if (loading) loading->SetActive(false);
+
+  if (LeaderboardHelper* boards = LeaderboardHelper::instance()) boards->set_autoUpdate(false);
+  UI_Race::setWorldRecordPublicProfileMessage = true;
+
+  if (light)
+    if (GameEnvironment* env = GameEnvironment::Current()) env->set_light(light.get());
+  InGameCameraEffect* race = InGameCameraEffect::instance();
+  DistanceLOD::target = race ? race->transform() : nullptr;
+  if (lensFlare && race) lensFlare->target = race->transform();
+
+  GamePlaying* request = GamePlaying::instance();
+  if (!request || request->raceData.mapName.empty()) return;
+  if (!BuildField()) return;
+  UI::Show<UI_InGame_Intro>();
+  userLink->motorbike->speed.isBooster = false;
+  isBoosterManager = true;
+  // The minimap and the catch-up balancing take their set-up here once they
+  // are part of the race screens.
+}
+
+bool InGameManager::BuildField() {
+  GamePlaying* request = GamePlaying::instance();
+  GameData* data = GameData::instance.get();
+  if (!data) {
+    engine::Debug::LogError("InGameManager: no game data to race with");
+    return false;
+  }
+  mapAIBalanceData = data->GetMapAIBalanceData(mapName);
+  if (!mapAIBalanceData) {
+    engine::Debug::LogWarning("InGameManager: the map \"" + mapName +
+                              "\" has no balance row; the computer riders race without offsets");
+    mapAIBalanceData = &ZeroBalance();
+  }
+  lapCount = request->raceData.lapCount;
+  allLinkCount = request->raceData.playerCount;
+
+  engine::Transform* start = motorbikeStartPosition ? motorbikeStartPosition.get() : transform();
+  Vector3 forward = start->forward(), right = start->right(), p = start->position();
+  std::vector<Vector3> slots;
+  if (!roadData) {
+    allLinkCount = 1;
+    slots.push_back(p);
+  } else {
+    allLinkCount = std::max(allLinkCount, 1);
+    bool authored = static_cast<int>(lstPosStartMotorbike.size()) >= allLinkCount;
+    for (int n = 1; n <= allLinkCount; ++n) {
+      engine::Transform* place = authored ? lstPosStartMotorbike[static_cast<size_t>(n - 1)].get() : nullptr;
+      slots.push_back(place ? place->position() : LineupPosition(p, forward, right, motorbikeLineupSpace, n));
+    }
+  }
+
+  AILinkCount = allLinkCount - 1;
+  allLinks.clear();
+  AILinks.clear();
+  for (int i = 0; i < AILinkCount; ++i) {
+    LinkController* link = CreateAIMotorbike(i, slots[static_cast<size_t>(i)], forward);
+    if (!link) return false;
+    AILinks.push_back(link);
+  }
+  userLink = CreateUserMotorbike(AILinkCount, slots[static_cast<size_t>(AILinkCount)], forward);
+  if (!userLink) return false;
+
+  data->AddMileage(PENALTY_MILEAGE, true);
+  penaltyCharged_ = true;
+  timeScale = data->GetTimeScale(userLink->motorbike->TotalTorque(0));
+  motorbikePhysicsRoots.clear();
+  for (const auto& link : allLinks) {
+    MotorbikeModel* model = link->motorbike ? link->motorbike->model.get() : nullptr;
+    motorbikePhysicsRoots.emplace_back(model ? model->root.get() : nullptr);
+  }
+  return true;
+}
+
+LinkController* InGameManager::CreateAIMotorbike(int positionIndex, const Vector3& position, const Vector3& forward) {
+  GameData* data = GameData::instance.get();
+  GamePlaying* request = GamePlaying::instance();
+  if (!data || !request) return nullptr;
+  std::string class_ = request->raceData.AIClass;
+  if (class_.empty() && data->selectMotorbike && data->selectMotorbike->data)
+    class_ = data->selectMotorbike->data->class_;
+  MotorbikeController* motorbike = data->CreateRandomMotorbike(class_);
+  const PerformanceData* oil = data->GetBestEngineOil(class_);
+  const PerformanceData* tire = data->GetBestTire(class_);
+  RiderController* rider = motorbike ? RidingRider(data->CreateRandomRiderSuitHelmet(), true) : nullptr;
+  auto* input = rider ? Copy<AIController>(InputTemplate(true)) : nullptr;
+  if (!input) {
+    engine::Debug::LogError("InGameManager: computer rider " + std::to_string(positionIndex + 1) +
+                            " could not be made (class \"" + class_ + "\")");
+    return nullptr;
+  }
+  return SetMotorbike(motorbike, positionIndex, position, forward, oil, 1, tire, 1, rider, input, false);
+}
+
+LinkController* InGameManager::CreateUserMotorbike(int positionIndex, const Vector3& position, const Vector3& forward) {
+  GameData* data = GameData::instance.get();
+  GameSetting* setting = GameSetting::Current();
+  if (!data) return nullptr;
+  bool computer = setting && setting->administratorUserAI();
+  InputController* input = computer ? static_cast<InputController*>(Copy<AIController>(InputTemplate(true)))
+                                    : Copy<InputController>(InputTemplate(false));
+  MotorbikeController* motorbike = data->selectMotorbike.get();
+  GameData::PurchaseMotorbike* owned = data->selectPurchaseMotorbike();
+  RiderController* rider = motorbike ? RidingRider(data->selectRider.get(), false) : nullptr;
+  if (!motorbike || !owned || !rider || !input) {
+    engine::Debug::LogError("InGameManager: the player's racer could not be made (no selected motorbike or rider)");
+    if (input) engine::Destroy(input->gameObject());
+    return nullptr;
+  }
+  return SetMotorbike(motorbike, positionIndex, position, forward, owned->engineOilData.get(),
+                      owned->engineOilConditionRatio(), owned->tireData.get(), owned->tireConditionRatio(), rider,
+                      input, true);
+}
+
+LinkController* InGameManager::SetMotorbike(MotorbikeController* motorbike, int motorbikePositionIndex,
+                                            const Vector3& motorbikePosition, const Vector3& motorbikePositionForward,
+                                            const PerformanceData* oil, float oilConditionRatio,
+                                            const PerformanceData* tire, float tireConditionRatio,
+                                            RiderController* rider, InputController* input, bool user) {
+  GameData* data = GameData::instance.get();
+  const GameData::MapAIBalanceData& balance = mapAIBalanceData ? *mapAIBalanceData : ZeroBalance();
+  motorbike->isUser = user;
+  motorbike->speed.topSubOffset1 = motorbike->speed.topOffset1 = motorbike->speed.topOffset2 = 0;
+  motorbike->torqueOffset1 = motorbike->torqueOffset2 = motorbike->torqueOffset3 = 0;
+  motorbike->curveResistanceOffset1 = motorbike->curveResistanceOffset2 = 0;
+  motorbike->brakeTorqueOffset1 = motorbike->brakeTorqueOffset2 = 0;
+
+  if (auto* ai = dynamic_cast<AIController*>(input)) {
+    ai->Init();
+    ai->cornerTopSpeedOffset = balance.cornerTopSpeedOffset;
+    if (balance.customAIFollowData) {
+      CopyFollow(balance.AIFollowFrontData, ai->followFrontData);
+      CopyFollow(balance.AIFollowBackwardData, ai->followBackwardData);
+    }
+  }
+  if (GameSetting* setting = GameSetting::Current()) setting->AddAdminMotorbike(*motorbike);
+
+  int speedLevel = 0, torqueLevel = 0, curveLevel = 0, brakeLevel = 0;
+  GameData::PurchaseMotorbike* owned = data ? data->selectPurchaseMotorbike() : nullptr;
+  if (user && owned) {
+    speedLevel = owned->upgradeSpeedLevel;
+    torqueLevel = owned->upgradeTorqueLevel;
+    curveLevel = owned->upgradeCurveLevel;
+    brakeLevel = owned->upgradeBrakeLevel;
+  } else if (!user) {
+    if (data && !data->motorbikeDatas.empty() && data->motorbikeDatas[0])
+      motorbike->speed.top = data->motorbikeDatas[0]->speed;
+    motorbike->speed.topOffset1 += balance.topSpeedOffset;
+    motorbike->torqueOffset1 += balance.torqueOffset;
+    motorbike->curveResistanceOffset1 += balance.curveResistanceOffset;
+    motorbike->brakeTorqueOffset1 += balance.brakeTorqueOffset;
+  }
+  if (const MotorbikeData* d = motorbike->data.get()) {
+    motorbike->speed.topOffset1 += d->GetUpgradeValue(d->upgradeSpeed, static_cast<float>(speedLevel), false);
+    motorbike->torqueOffset1 += d->GetUpgradeValue(d->upgradeTorque, static_cast<float>(torqueLevel), false);
+    motorbike->curveResistanceOffset1 += d->GetUpgradeValue(d->upgradeCurve, static_cast<float>(curveLevel), false);
+    motorbike->brakeTorqueOffset1 += d->GetUpgradeValue(d->upgradeBrake, static_cast<float>(brakeLevel), false);
+  }
+
+  // A part gives its bonus in the measure of its condition, as the status screen shows it.
+  float oilShare = oil ? std::clamp(oilConditionRatio, 0.0f, 1.0f) : 0.0f;
+  float tireShare = tire ? std::clamp(tireConditionRatio, 0.0f, 1.0f) : 0.0f;
+  auto bonus = [&](float PerformanceData::*stat) {
+    return (oil ? oil->*stat * oilShare : 0.0f) + (tire ? tire->*stat * tireShare : 0.0f);
+  };
+  float speedBonus = bonus(&PerformanceData::speed);
+  if (speedBonus > 0)
+    motorbike->speed.topOffset1 += speedBonus;
+  else
+    motorbike->speed.topSubOffset1 += speedBonus;
+  motorbike->torqueOffset1 += bonus(&PerformanceData::torque);
+  motorbike->curveResistanceOffset1 += bonus(&PerformanceData::curve);
+  motorbike->brakeTorqueOffset1 += bonus(&PerformanceData::brake);
+
+  allLinks.push_back(LinkController::InitializePlay(motorbike, motorbikePositionIndex, motorbikePosition,
+                                                    motorbikePositionForward, rider, input, user));
+  LinkController* link = allLinks.back().get();
+  AddMotorbikeTrigger(motorbike);
+  motorbike->set_neutralRPMEnable(true);
+
+  auto moto = std::make_unique<Moto>();
+  moto->motoTransform = motorbike->model ? motorbike->model->transform() : motorbike->transform();
+  moto->motoBikeCtr = motorbike;
+  if (user) {
+    motorbike->engineAudioMasterVolume = MOTORBIKE_BEGIN_ENGINE_AUDIO_VOLUME;
+    moto->isPlayer = true;
+    motorbike->speed.isBooster = false;
+    if (data && !data->motorbikeDatas.empty() && data->motorbikeDatas[0])
+      speedBasePlayer = data->motorbikeDatas[0]->speed;
+  } else {
+    moto->isPlayer = false;
+    motorbike->speed.isBooster = true;
+  }
+  SetupMoto(std::move(moto));
+  return link;
+}
+
+void InGameManager::SetupMoto(std::unique_ptr<Moto> moto) {
+  Moto* record = moto.get();
+  _motos.push_back(std::move(moto));
+  lstMoto.push_back(record);
+  lstMotoTextName.push_back(record);
+}
+
+void InGameManager::SetMileage() {
+  if (mileageSave) return;
+  mileageSave = true;
+  GameData* data = GameData::instance.get();
+  if (!data) return;
+  if (mileage == 0 && userLink && userLink->motorbike) mileage = userLink->motorbike->mileage;
+  data->AddMileage(static_cast<int>(mileage) - PENALTY_MILEAGE, false);
+  data->mileage.different = static_cast<int>(mileage);
+}
+
+MotorbikeController* InGameManager::MotorbikePhysicsRootToMotorbike(const engine::Transform* root) const {
+  LinkController* link = MotorbikePhysicsRootToLink(root);
+  return link ? link->motorbike.get() : nullptr;
+}
+
+LinkController* InGameManager::MotorbikePhysicsRootToLink(const engine::Transform* root) const {
+  if (!root) return nullptr;
+  for (size_t i = 0; i < allLinks.size(); ++i) {
+    const engine::Transform* physics = i < motorbikePhysicsRoots.size() ? motorbikePhysicsRoots[i].get() : nullptr;
+    if (!physics) {
+      // A racer placed by the scene's own loader: its model's root.
+      MotorbikeController* bike = allLinks[i]->motorbike.get();
+      MotorbikeModel* model = bike ? bike->model.get() : nullptr;
+      physics = model ? model->root.get() : nullptr;
+    }
+    if (physics == root) return allLinks[i].get();
   }
   return nullptr;
 }
@@ -28,14 +336,28 @@ void InGameManager::AddMotorbikeTrigger(MotorbikeController* motorbike) {
   if (!model || !model->bodyBoxColider || !model->root) return;
   auto* zone = model->root->gameObject()->AddComponent<engine::BoxCollider>();
   zone->isTrigger = true;
-  zone->size = engine::Vector3(1.5f, 1, 4);
+  zone->size = MOTORBIKE_CORVER_COLLIDER_SIZE;
   zone->center = model->bodyBoxColider->center.get();
 }
 
 LinkController* InGameManager::AddLink(MotorbikeController* motorbike, bool user) {
-  links.push_back(std::make_unique<LinkController>());
-  LinkController* link = links.back().get();
+  allLinks.push_back(std::make_unique<LinkController>());
+  LinkController* link = allLinks.back().get();
   link->motorbike = motorbike;
+  allLinkCount = static_cast<int>(allLinks.size());
   if (user) userLink = link;
   return link;
+}
+
+void InGameManager::OnApplicationPause(bool paused) {
+  if (paused) applicationPause = true;
+}
+
+void InGameManager::OnDestroy() {
+  // Only a race that charged the provisional mileage has one to settle.
+  if (penaltyCharged_) SetMileage();
+  if (CTime* clock = CTime::instance()) clock->timeScale = 1;
+  UI::rootChannel = UI::RootChannel::_2D;
+  if (AudioController* sounds = AudioController::existingInstance()) sounds->allVolume = VariableSystem::volumeMusic();
+  if (instance_.get() == this) instance_ = nullptr;
 }

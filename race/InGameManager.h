@@ -1,17 +1,32 @@
-// The race manager of a race scene, as far as the riding code reaches it: the
-// scene's track, the racers, the map, the tutorial and catch-up flags and the
-// on-screen button bands. Published in `instance` while its scene lives; the
-// riding code checks for absence, so a bike rides in a scene without one.
+// The race manager of a race scene ("InGame - " + map name). When the scene
+// starts it builds the start grid from the race request, creates the
+// computer riders and then the player's racer through the racer link, gives
+// every motorbike its map balance, upgrades, part bonuses and administrator
+// tuning, charges a provisional mileage, works out the race's time scale and
+// opens the intro. While the race runs it is the hub the HUD, the input
+// sources, the computer riders and the result screens read (`instance`);
+// when the scene goes it settles the mileage once and puts back the time
+// scale, the 2D screen root and the sound volume. A race scene loaded
+// without a pending request (tools, tests) builds no field: its loader
+// places its own racers with AddLink.
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "app/GameData.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
+#include "race/Moto.h"
 #include "riding/LinkController.h"
 #include "riding/RoadData.h"
 
+class LensFlareHelper;
+class PerformanceData;
+class RiderController;
 namespace engine {
 class Transform;
 }
@@ -19,40 +34,121 @@ class Transform;
 class InGameManager : public engine::Component {
  public:
   static constexpr int PENALTY_MILEAGE = 3000;
+  static inline const engine::Vector3 MOTORBIKE_CORVER_COLLIDER_SIZE{1.5f, 1, 4};
+  static constexpr float MOTORBIKE_BEGIN_ENGINE_AUDIO_VOLUME = 0.7f;
+  // The riding rider made for a racer whose live rider from the game data does not ride.
+  static inline const std::string RIDER_TEMPLATE_PATH = "Prefab/Rider/Rider_01";
 
   // The race manager of the current race scene, or null.
   static InGameManager* instance() { return instance_.get(); }
 
-  engine::Ref<RoadData> roadData;
-  // The race's racers in grid order; the player's is `userLink`.
-  std::vector<std::unique_ptr<LinkController>> links;
-  LinkController* userLink = nullptr;
-  int indexLevelMap = 0;
-  int lapCount = 3;
+  bool isTestMap = false;
+  std::string mapName;
+  engine::Ref<engine::Transform> mapNameModel;
+  engine::Ref<engine::GameObject> mapAllGoogle, mapAllApple;
   float timeScale = 1;
-  bool isTutorial = false;
-  bool isBoosterManager = false;
+  engine::Ref<engine::Light> light;
+  engine::Ref<LensFlareHelper> lensFlare;
+  engine::Ref<RoadData> roadData;
+  // This map's balance row; a map without one races with the zero row.
+  const GameData::MapAIBalanceData* mapAIBalanceData = nullptr;
+  engine::Vector2 motorbikeLineupSpace;
+  engine::Ref<engine::Transform> motorbikeStartPosition;
+  std::string audioID;
+  int lapCount = 3;
+  int lapPosition = -1;
+  float mileage = 0;
+  bool mileageSave = false;
+  // Every racer: the computer riders first, the player last.
+  std::vector<std::unique_ptr<LinkController>> allLinks;
+  int allLinkCount = 0;
+  std::vector<LinkController*> AILinks;
+  int AILinkCount = 0;
+  LinkController* userLink = nullptr;
+  std::vector<engine::Ref<engine::Transform>> motorbikePhysicsRoots;
+  bool applicationPause = false;
+  std::vector<engine::Ref<MotorbikeController>> lstMotobikeMinimap;
+  // The standings records: creation order (computer riders, then the
+  // player), which the HUD sorts leader first, and the minimap ranking.
+  std::vector<Moto*> lstMoto;
+  std::vector<Moto*> lstMotoTextName;
+  std::vector<LinkController*> lstSave;
+  std::vector<std::string> lstName{"Selina", "Xenia",  "Winifred",  "Veronica", "Ula",
+                                   "Tryphena", "Rowan", "Philomena", "Miranda",  "Yasuo"};
+  engine::Vector3 PosLeftButton, PosRightButton, PosBrakeButton, PosHandletButton;
   // Screen x in pixels of the four on-screen buttons.
   float xLeft = 0, xRight = 0, xBrake = 0, xHandle = 0;
-  bool applicationPause = false;
+  engine::Ref<engine::GameObject> loading;
+  int indexLevelMap = 0;
+  bool isTutorial = false, isDoneTutorial = false;
+  bool isOnfinish = false;
+  float rankCurrentPlayer = 1;
+  float speedBasePlayer = 0;
+  float timer = 0, boostTimer = 0;
+  bool isSpeedBoosted = false;
+  bool isStartLogicAI = false;
+  bool isBoosterManager = false;
+  float speedAIRuntime = 1;
+  std::vector<Moto*> lstSlowAI;
+  // Authored grid places; used only when there is one for every racer.
+  std::vector<engine::Ref<engine::Transform>> lstPosStartMotorbike;
+  int randomIndex = 0;
 
   template <class F>
   static void Declare(F& f) {
-    f.field("roadData", &InGameManager::roadData).field("indexLevelMap", &InGameManager::indexLevelMap);
-    f.field("lapCount", &InGameManager::lapCount).field("timeScale", &InGameManager::timeScale);
+    f.field("isTestMap", &InGameManager::isTestMap).field("mapName", &InGameManager::mapName);
+    f.field("mapNameModel", &InGameManager::mapNameModel).field("mapAllGoogle", &InGameManager::mapAllGoogle);
+    f.field("mapAllApple", &InGameManager::mapAllApple).field("timeScale", &InGameManager::timeScale);
+    f.field("light", &InGameManager::light).field("lensFlare", &InGameManager::lensFlare);
+    f.field("roadData", &InGameManager::roadData);
+    f.field("motorbikeLineupSpace", &InGameManager::motorbikeLineupSpace);
+    f.field("motorbikeStartPosition", &InGameManager::motorbikeStartPosition);
+    f.field("audioID", &InGameManager::audioID).field("lapCount", &InGameManager::lapCount);
+    f.field("loading", &InGameManager::loading).field("indexLevelMap", &InGameManager::indexLevelMap);
+    f.field("rankCurrentPlayer", &InGameManager::rankCurrentPlayer);
+    f.field("lstPosStartMotorbike", &InGameManager::lstPosStartMotorbike);
   }
 
-  // The racer whose motorbike's body root is `motorbikePhysicsRoot`, searched in order; null when none.
-  LinkController* MotorbikePhysicsRootToLink(const engine::Transform* motorbikePhysicsRoot) const;
-  // The trigger zone a racer's bike carries, (1.5, 1, 4) around its body
-  // collider's centre, in which it notices the bikes beside and ahead of it.
+  // The grid place of racer index n - 1 (n from 1): one row further back per
+  // racer, alternating right (odd n) and left of the start line.
+  static engine::Vector3 LineupPosition(const engine::Vector3& start, const engine::Vector3& forward,
+                                        const engine::Vector3& right, const engine::Vector2& space, int n);
+
+  LinkController* CreateAIMotorbike(int positionIndex, const engine::Vector3& position, const engine::Vector3& forward);
+  LinkController* CreateUserMotorbike(int positionIndex, const engine::Vector3& position,
+                                      const engine::Vector3& forward);
+  // Tunes one racer's motorbike and makes its link; the condition ratios
+  // scale the part bonuses (a worn part gives less).
+  LinkController* SetMotorbike(MotorbikeController* motorbike, int motorbikePositionIndex,
+                               const engine::Vector3& motorbikePosition, const engine::Vector3& motorbikePositionForward,
+                               const PerformanceData* motorbikeEngineOilData, float motorbikeEngineOilConditionRatio,
+                               const PerformanceData* motorbikeTireData, float motorbikeTireConditionRatio,
+                               RiderController* rider, InputController* input, bool user);
+  void SetupMoto(std::unique_ptr<Moto> moto);
+  // Books the race's mileage once: the real mileage less the provisional charge.
+  void SetMileage();
+  MotorbikeController* MotorbikePhysicsRootToMotorbike(const engine::Transform* root) const;
+  // The racer whose motorbike's body root is `root`, searched in order; null when none.
+  LinkController* MotorbikePhysicsRootToLink(const engine::Transform* root) const;
+  // The trigger zone a racer's bike carries, MOTORBIKE_CORVER_COLLIDER_SIZE
+  // around its body collider's centre, in which it notices the bikes beside
+  // and ahead of it.
   static void AddMotorbikeTrigger(MotorbikeController* motorbike);
-  // A new racer at the end of the grid order.
+  // A racer placed by the scene's own loader (no request), at the end of the order.
   LinkController* AddLink(MotorbikeController* motorbike, bool user);
+  // The field was built from a race request (not placed by the scene's loader).
+  bool fieldBuilt() const { return penaltyCharged_; }
+  // The balance row of a map without one.
+  static const GameData::MapAIBalanceData& ZeroBalance();
 
   void Awake() override;
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
  private:
+  bool BuildField();
+  std::vector<std::unique_ptr<Moto>> _motos;
+  bool penaltyCharged_ = false;
   static inline engine::Ref<InGameManager> instance_;
 };

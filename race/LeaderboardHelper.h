@@ -24,6 +24,7 @@ class LeaderboardHelper : public SingletonComponent<LeaderboardHelper> {
   // loaded leaderboard and drops a pending score request.
   void Initialize();
   bool autoUpdate() const { return _autoUpdate; }
+  void set_autoUpdate(bool value) { _autoUpdate = value; }
   bool scoreRequestPending() const { return _scoreRequestPending; }
   size_t leaderboardCount() const { return _leaderboards.size(); }
   // A new leaderboard for the id, replacing any earlier one of that id.

@@ -1,55 +1,33 @@
 #include "race/RideRace.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cctype>
 
+#include "app/GameData.h"
 #include "app/GameEnvironment.h"
-#include "app/GameSetting.h"
+#include "app/LoadingController.h"
 #include "core/CTime.h"
+#include "core/SceneObjectTool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/UILabel.h"
-#include "race/InGameCameraEffect.h"
+#include "race/GamePlaying.h"
 #include "race/InGameManager.h"
-#include "race/UI_InGame_Main.h"
 #include "riding/AIController.h"
-#include "riding/LensFlareHelper.h"
 #include "riding/LinkController.h"
-#include "riding/MotorbikeCamera.h"
 #include "riding/MotorbikeController.h"
-#include "riding/MotorbikeModel.h"
-#include "riding/RiderController.h"
-#include "riding/UserInputController.h"
-
-using engine::Vector3;
+#include "riding/ResultBoard.h"
 
 REGISTER_COMPONENT(RideRace);
 
-namespace {
-template <class T>
-T* Make(const engine::Object* original) {
-  engine::GameObject* go = original ? engine::Instantiate(original) : nullptr;
-  return go ? go->GetComponent<T>() : nullptr;
-}
-template <class T>
-T* Make(const std::string& path) {
-  return Make<T>(engine::Resources::Load(path));
-}
-// An input source's template from the environment, else from its usual path.
-const engine::Object* TemplateOf(const engine::Ref<engine::Prefab>& prefab, const char* path) {
-  return prefab ? static_cast<const engine::Object*>(prefab.get()) : engine::Resources::Load(path);
-}
-}  // namespace
-
 void RideRace::Awake() {
+  SceneObjectTool::DontDestroyOnLoad(gameObject());
   if (engine::Application::headless()) {
-    userAutomatic = true;
     engine::Application::set_holdHeadlessRun(true);
+    if (!engine::Input::scriptedSource()) userAutomatic = true;
   }
 }
 
@@ -60,106 +38,71 @@ LinkController* RideRace::user() const {
   return manager ? manager->userLink : nullptr;
 }
 
-bool RideRace::Build(InGameManager& manager) {
-  engine::GameObject* grid = engine::GameObject::Find("Grid");
-  if (!grid) return false;
-  GameEnvironment* env = GameEnvironment::Current();
-  const engine::Object* aiTemplate =
-      TemplateOf(env ? env->motorbike.AIController : nullptr, "Prefab/Motorbike/AIController");
-  const engine::Object* userTemplate =
-      TemplateOf(env ? env->motorbike.userInputControllerPath : nullptr, "Prefab/Motorbike/UserInputController");
-  int count = std::min(racers, static_cast<int>(grid->transform()->childCount()));
-  // The computer riders first, the player last, in the last grid place.
-  for (int k = 0; k < count; ++k) {
-    bool isUser = k == count - 1;
-    engine::Transform* slot = grid->transform()->Find("Slot " + std::to_string(k + 1));
-    auto* bike = slot ? Make<MotorbikeController>(motorbikePath) : nullptr;
-    auto* rider = bike ? Make<RiderController>(riderPath) : nullptr;
-    InputController* input = nullptr;
-    if (rider) {
-      if (isUser && !userAutomatic)
-        input = Make<UserInputController>(userTemplate);
-      else
-        input = Make<AIController>(aiTemplate);
-    }
-    if (!input) {
-      engine::Debug::LogError("RideRace: racer " + std::to_string(k + 1) + " could not be made");
-      return false;
-    }
-    std::string name = isUser ? "YOU" : "R" + std::to_string(k + 1);
-    bike->gameObject()->set_name("Motorbike " + name);
-    bike->isUser = isUser;
-    if (auto* ai = dynamic_cast<AIController*>(input)) ai->Init();
-    manager.links.push_back(
-        LinkController::InitializePlay(bike, k, slot->position(), slot->forward(), rider, input, isUser));
-    LinkController* link = manager.links.back().get();
-    if (isUser) manager.userLink = link;
-    InGameManager::AddMotorbikeTrigger(bike);
-    bike->set_neutralRPMEnable(true);
-    bike->speed.isBooster = !isUser;
-    results_.push_back({name, link, false, 0});
-  }
-  return !results_.empty();
-}
-
 engine::Routine RideRace::Run() {
-  engine::SceneManager::LoadScene(raceScene, engine::LoadSceneMode::Additive);
-  co_await engine::NextFrame();
-  InGameManager* manager = InGameManager::instance();
-  if (!manager || !Build(*manager)) {
-    engine::Debug::LogError("RideRace: \"" + raceScene + "\" has no race manager or grid");
+  // The boot component publishes the game data a frame after the start.
+  auto dataReady = engine::Until([] { return GameData::instance.get() != nullptr; });
+  co_await dataReady;
+  LoadingController::LoadSavedData();
+  GameData* data = GameData::instance.get();
+  GamePlaying* request = GamePlaying::instance();
+  auto* group = campaignGroup >= 0 && campaignGroup < static_cast<int>(data->campaignGroupDatas.size())
+                    ? &data->campaignGroupDatas[static_cast<size_t>(campaignGroup)]
+                    : nullptr;
+  if (!request || !group || road < 0 || road >= static_cast<int>(group->amateurs.size())) {
+    engine::Debug::LogError("RideRace: the game data has no campaign road " + std::to_string(road + 1) +
+                            " in group " + std::to_string(campaignGroup + 1));
+    if (engine::Application::headless()) engine::Application::Quit();
     co_return;
   }
-  LinkController* player = user();
-  InGameCameraEffect* race = InGameCameraEffect::instance();
-  GameSetting* setting = GameSetting::Current();
-  if (race && race->motorbikeCamera) {
-    int index = setting ? static_cast<int>(setting->camera) : 1;
-    race->motorbikeCamera->Initialize(player->motorbike.get(), player->rider.get(), index, action.get(),
-                                      actionLeft.get(), actionRight.get());
-    if (engine::GameObject* flare = engine::GameObject::Find("Lens Flare"))
-      if (auto* helper = flare->GetComponent<LensFlareHelper>()) helper->target = race->transform();
-  }
-  CTime::instance()->timeScale = manager->timeScale;
+  // A campaign start: the next road queued, the retention name, then the request.
+  GameData::RaceData& row = group->amateurs[static_cast<size_t>(road)];
+  request->nextRaceDatas.clear();
+  if (road + 1 < static_cast<int>(group->amateurs.size()))
+    request->nextRaceDatas.push_back(group->amateurs[static_cast<size_t>(road + 1)]);
+  std::string class_ = row.class_;
+  std::transform(class_.begin(), class_.end(), class_.begin(), [](unsigned char c) { return std::tolower(c); });
+  request->adbrixRetentionName = "campaign_" + class_ + "_ama_" + std::to_string(road);
+  request->SetRace(GameData::RaceType::Campaign, row);
+  if (racers > 0) request->raceData.playerCount = racers;
+  request->StartRace(0, nullptr);
+  requested_ = true;
 
-  // The countdown: the riders' gates open, then the computer riders get ready, then green.
-  for (auto& r : results_)
-    if (RiderController* rider = r.link->rider.get()) rider->accelerationBrakeHandleEnable = true;
-  for (int n = static_cast<int>(countdown); n > 0; --n) {
-    if (countdownLabel) countdownLabel->set_text(std::to_string(n));
-    if (n == 1)
-      for (auto& r : results_)
-        if (r.link->AI) r.link->AI->ready = true;
-    co_await engine::Seconds(1);
+  auto built = engine::Until([] { return InGameManager::instance() && InGameManager::instance()->userLink; });
+  co_await built;
+  TakeRacers();
+}
+
+void RideRace::TakeRacers() {
+  InGameManager* manager = InGameManager::instance();
+  LinkController* player = manager->userLink;
+  if (userAutomatic && !player->AI) {
+    // As automatic driving does: a computer rider takes the player's bike before the start.
+    GameEnvironment* env = GameEnvironment::Current();
+    const engine::Object* original = env && env->motorbike.AIController
+                                         ? static_cast<const engine::Object*>(env->motorbike.AIController.get())
+                                         : engine::Resources::Load("Prefab/Motorbike/AIController");
+    engine::GameObject* go = original ? engine::Instantiate(original) : nullptr;
+    if (auto* ai = go ? go->GetComponent<AIController>() : nullptr) {
+      ai->Init();
+      player->InitializeInput(manager->AILinkCount, ai);
+    }
   }
-  for (auto& r : results_) {
-    MotorbikeController* bike = r.link->motorbike.get();
-    bike->accelerationBrakeHandleEnable = true;
-    bike->set_neutralRPMEnable(false);
-    bike->resultBoard.Start();
-    if (r.link->AI) r.link->AI->ready = true;
+  int number = 0;
+  for (const auto& link : manager->allLinks) {
+    bool isUser = link.get() == player;
+    results_.push_back({isUser ? "YOU" : "R" + std::to_string(++number), link.get(), false, 0});
   }
-  raceStart_ = CTime::instance()->realtimeSinceStartup;
-  green_ = true;
-  if (countdownLabel) countdownLabel->set_text("GO");
-  co_await engine::Seconds(1);
-  if (countdownLabel && !over_) countdownLabel->set_text("");
 }
 
 void RideRace::Update() {
-  if (engine::Input::GetButtonDown("Escape")) engine::Application::Quit();
-  InGameCameraEffect* race = InGameCameraEffect::instance();
-  if (engine::Input::GetButtonDown("Change Camera") && race && race->motorbikeCamera) {
-    race->motorbikeCamera->ChangeCamera(false);
-    if (GameSetting* setting = GameSetting::Current())
-      setting->camera = static_cast<GameSetting::Camera>(std::clamp(race->motorbikeCamera->selectCameraIndex, 0, 2));
-  }
-  if (!green_ || over_) {
-    ShowHud();
+  InGameManager* manager = InGameManager::instance();
+  if (!manager || results_.empty() || over_) return;
+  if (!started_) {
+    started_ = manager->isStartLogicAI;
     return;
   }
-  InGameManager* manager = InGameManager::instance();
-  int laps = manager ? manager->lapCount : 3;
+  raceTime_ += CTime::instance() ? CTime::instance()->deltaTime() : engine::Time::deltaTime();
+  int laps = manager->lapCount;
   bool all = true;
   for (Racer& r : results_) {
     MotorbikeController* bike = r.link->motorbike.get();
@@ -169,28 +112,7 @@ void RideRace::Update() {
     }
     all = all && r.finished;
   }
-  ShowHud();
-  if (all || CTime::instance()->realtimeSinceStartup - raceStart_ > timeLimit) Finish();
-}
-
-void RideRace::ShowHud() {
-  LinkController* player = user();
-  MotorbikeController* bike = player ? player->motorbike.get() : nullptr;
-  if (!bike) return;
-  InGameManager* manager = InGameManager::instance();
-  int laps = manager ? manager->lapCount : 3;
-  int speed = std::max(bike->speed.int_now, 0);
-  if (speed != shownSpeed_) {
-    shownSpeed_ = speed;
-    if (speedLabel) speedLabel->set_text(std::to_string(speed) + " km/h");
-    // The race screen's speed, which the crash test reads.
-    if (UI_InGame_Main* hud = UI_InGame_Main::instance()) hud->speedCheckCol = static_cast<float>(speed);
-  }
-  int lap = std::min(bike->resultBoard.lap, laps);
-  if (lapLabel && lap != shownLap_) {
-    shownLap_ = lap;
-    lapLabel->set_text("LAP " + std::to_string(lap) + "/" + std::to_string(laps));
-  }
+  if (all || raceTime_ > timeLimit) Finish();
 }
 
 std::string RideRace::FinishLine() const {
@@ -212,7 +134,6 @@ void RideRace::Finish() {
   over_ = true;
   std::string line = FinishLine();
   engine::Debug::Log("Race over: " + line);
-  if (countdownLabel) countdownLabel->set_text("FINISH");
   if (engine::Application::headless()) {
     engine::Application::set_summaryNote("finish: " + line);
     engine::Application::Quit();

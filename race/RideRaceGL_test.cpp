@@ -1,5 +1,6 @@
-// A picture of the ride drawn offscreen at 1280 x 720, written beside the test
-// programs (screenshots/Ride.png) for a person to look at.
+// Pictures of the race drawn offscreen at 1280 x 720, written beside the test
+// programs (screenshots/) for a person to look at: the intro's fly-over, the
+// start lights, and the chase camera behind the player's bike.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "race/InGameCameraEffect.h"
 #include "race/InGameManager.h"
 #include "race/RideRace.h"
+#include "race/UI_InGame_Intro.h"
+#include "race/UI_InGame_Main.h"
 #include "riding/LinkController.h"
 #include "riding/MotorbikeController.h"
 #include "riding/MotorbikeModel.h"
@@ -28,21 +31,66 @@ std::string ScreenshotPath(const std::string& name) {
 class GLRideTest : public engine::GLTest {
  protected:
   GLRideTest() : GLTest(1280, 720) {}
+  template <class F>
+  bool StepUntil(F done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) Step(1);
+    return done();
+  }
+  MotorbikeController* Player() { return InGameManager::instance()->userLink->motorbike.get(); }
+  engine::Camera* RaceCamera() { return InGameCameraEffect::instance()->camera.get(); }
+  // Pixels of a colour family in a box of the frame (origin bottom left).
+  template <class F>
+  static int Count(const engine::Texture2D& frame, int x0, int y0, int x1, int y1, F is) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += is(frame.GetPixel(x, y)) ? 1 : 0;
+    return n;
+  }
 };
+
+TEST_F(GLRideTest, TheIntroFliesTheCameraAroundThePlayersBikeThenTheStartLightsShowAboveTheRoad) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Ride"));
+  ASSERT_TRUE(StepUntil([] {
+    engine::GameObject* go = engine::GameObject::Find("UI_InGame_Intro");
+    auto* intro = go ? go->GetComponent<UI_InGame_Intro>() : nullptr;
+    return intro && intro->flyOver() && intro->flyOver()->time() > 0.6f;
+  }, 900));
+  auto intro = Frame();
+  ASSERT_TRUE(engine::WriteAllBytes(ScreenshotPath("RaceIntro.png"), intro->EncodeToPNG()));
+  engine::Vector3 at = RaceCamera()->WorldToScreenPoint(Player()->model->render->position());
+  EXPECT_GT(at.z, 1) << "the bike is in front of the camera";
+  EXPECT_GT(at.x, 100);
+  EXPECT_LT(at.x, 1180);
+  EXPECT_GT(at.y, 60);
+  EXPECT_LT(at.y, 660);
+
+  ASSERT_TRUE(StepUntil([] {
+    UI_InGame_Main* hud = UI_InGame_Main::instance();
+    return hud && hud->UI_Default_signalGreen && hud->UI_Default_signalGreen->activeSelf();
+  }, 300));
+  Step(10);
+  auto lights = Frame();
+  ASSERT_TRUE(engine::WriteAllBytes(ScreenshotPath("RaceStartLights.png"), lights->EncodeToPNG()));
+  // The board of lights sits above the middle of the view: red, yellow and green discs.
+  auto red = [](engine::Color c) { return c.r > 0.65f && c.g < 0.3f && c.b < 0.3f; };
+  auto yellow = [](engine::Color c) { return c.r > 0.7f && c.g > 0.55f && c.b < 0.3f; };
+  auto green = [](engine::Color c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.45f; };
+  EXPECT_GT(Count(*lights, 500, 550, 600, 630, red), 1500);
+  EXPECT_GT(Count(*lights, 600, 550, 680, 630, yellow), 1500);
+  EXPECT_GT(Count(*lights, 680, 550, 780, 630, green), 1500);
+  EXPECT_EQ(UI_InGame_Main::instance()->txtTimeCount->text(), "2") << "a second into the start";
+}
 
 TEST_F(GLRideTest, TheChaseCameraShowsThePlayersBikeOnTheRoadUnderTheSky) {
   ASSERT_TRUE(engine::SceneManager::LoadScene("Ride"));
   auto* race = engine::GameObject::Find("Ride")->GetComponent<RideRace>();
-  race->countdown = 1;
-  for (int i = 0; i < 400 && (!race->started() || i < 240); ++i) Step(1);
-  ASSERT_TRUE(race->started());
+  ASSERT_TRUE(StepUntil([&] { return race->started(); }, 1200));
+  Step(240);
   auto frame = Frame();
   ASSERT_TRUE(engine::WriteAllBytes(ScreenshotPath("Ride.png"), frame->EncodeToPNG()));
 
   // The player's bike is in front of the camera, in the lower middle of the view.
-  MotorbikeController* bike = InGameManager::instance()->userLink->motorbike.get();
-  engine::Camera* camera = InGameCameraEffect::instance()->camera.get();
-  engine::Vector3 at = camera->WorldToScreenPoint(bike->model->render->position());
+  engine::Vector3 at = RaceCamera()->WorldToScreenPoint(Player()->model->render->position());
   EXPECT_GT(at.z, 1);
   EXPECT_NEAR(at.x, 640, 200);
   EXPECT_LT(at.y, 400);
@@ -56,14 +104,9 @@ TEST_F(GLRideTest, TheChaseCameraShowsThePlayersBikeOnTheRoadUnderTheSky) {
   }
   EXPECT_GT(sky, 60);
   EXPECT_GT(ground, 140);
-  // The speed on the HUD: white letters at the bottom right.
-  int white = 0;
-  for (int y = 10; y < 90; ++y)
-    for (int x = 1000; x < 1280; ++x) {
-      engine::Color c = frame->GetPixel(x, y);
-      if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++white;
-    }
-  EXPECT_GT(white, 50);
+  // The speed on the HUD: white figures at the top right.
+  auto white = [](engine::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
+  EXPECT_GT(Count(*frame, 1100, 600, 1280, 720, white), 50);
 }
 
 }  // namespace

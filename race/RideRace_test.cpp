@@ -28,6 +28,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/render/Camera.h"
 #include "race/InGameManager.h"
+#include "race/UI_InGame_Main.h"
 #include "riding/AIController.h"
 #include "riding/LinkController.h"
 #include "riding/MotorbikeController.h"
@@ -54,21 +55,28 @@ std::string RunQuindle(const std::string& args) {
 
 class RideRaceTest : public EngineTest {};
 
-TEST_F(RideRaceTest, EightRidersFinishThreeLapsOnTheRoadWithNothingNotANumber) {
+// The first campaign road, asked for through the request and raced in the
+// race scene the overlay loaded: every racer finishes its laps.
+TEST_F(RideRaceTest, TheFirstCampaignRoadsFieldFinishesItsLapsOnTheRoadWithNothingNotANumber) {
   Random::InitState(11);
   ASSERT_TRUE(SceneManager::LoadScene("Ride"));
   RideRace* race = GameObject::Find("Ride")->GetComponent<RideRace>();
   ASSERT_TRUE(race->userAutomatic) << "headless, the player's bike rides on a computer rider";
+  size_t racers = 0;
+  int laps = 0;
   const int kMostFrames = 60 * 60 * 6;  // six minutes of racing at most
-  std::vector<int> offRoad(8, 0), longestOffRoad(8, 0);
+  std::vector<int> offRoad, longestOffRoad;
   int nonFinite = 0, frames = 0;
   for (; frames < kMostFrames && !race->over(); ++frames) {
     World::Get().Step(1.0 / 60.0);
     InGameManager* manager = InGameManager::instance();
-    if (!manager || manager->links.size() != 8) continue;
+    if (!manager || !manager->fieldBuilt()) continue;
+    racers = manager->allLinks.size();
+    laps = manager->lapCount;
+    if (offRoad.size() < racers) offRoad.resize(racers, 0), longestOffRoad.resize(racers, 0);
     RoadData* road = manager->roadData.get();
-    for (size_t i = 0; i < manager->links.size(); ++i) {
-      MotorbikeController* bike = manager->links[i]->motorbike.get();
+    for (size_t i = 0; i < manager->allLinks.size(); ++i) {
+      MotorbikeController* bike = manager->allLinks[i]->motorbike.get();
       Vector3 p = bike->model->root->position();
       if (!Finite(p) || !std::isfinite(bike->speed.now) || !std::isfinite(bike->handle.now) ||
           !std::isfinite(bike->positionValue))
@@ -83,32 +91,34 @@ TEST_F(RideRaceTest, EightRidersFinishThreeLapsOnTheRoadWithNothingNotANumber) {
   }
   ASSERT_TRUE(race->over()) << "after " << frames << " frames";
   EXPECT_EQ(nonFinite, 0);
+  EXPECT_TRUE(race->requested());
   // Every lap of every racer lasts about as long as the others: a missed
   // pass of the line makes one lap twice as long.
-  std::vector<float> laps;
-  for (auto& link : InGameManager::instance()->links) {
+  std::vector<float> lapTimes;
+  for (auto& link : InGameManager::instance()->allLinks) {
     float before = 0;
     for (const auto& t : link->motorbike->resultBoard.lapTimes) {
-      laps.push_back(t.time() - before);
+      lapTimes.push_back(t.time() - before);
       before = t.time();
     }
   }
-  ASSERT_GE(laps.size(), 8u * 3);
-  std::vector<float> sorted = laps;
+  ASSERT_GE(lapTimes.size(), racers * static_cast<size_t>(laps));
+  std::vector<float> sorted = lapTimes;
   std::sort(sorted.begin(), sorted.end());
   float median = sorted[sorted.size() / 2];
-  for (float lap : laps) {
+  for (float lap : lapTimes) {
     EXPECT_GT(lap, median * 0.7f);
     EXPECT_LT(lap, median * 1.4f) << "a lap the line did not count";
   }
   const auto& results = race->results();
-  ASSERT_EQ(results.size(), 8u);
+  ASSERT_GE(results.size(), 2u);
+  ASSERT_EQ(results.size(), racers);
   EXPECT_EQ(results.back().link, InGameManager::instance()->userLink) << "the player's racer is made last";
   EXPECT_TRUE(results.back().link->AI);
   for (size_t i = 0; i < results.size(); ++i) {
     EXPECT_TRUE(results[i].finished) << results[i].name;
-    EXPECT_GT(results[i].time, 120) << results[i].name << ": three laps of 2.5 km";
-    EXPECT_LT(results[i].time, 300) << results[i].name;
+    EXPECT_GT(results[i].time, laps * 40) << results[i].name << ": laps of 2.5 km";
+    EXPECT_LT(results[i].time, laps * 100) << results[i].name;
     EXPECT_LT(longestOffRoad[i], 4 * 60) << results[i].name << " was off the road for good";
   }
 }
@@ -171,11 +181,13 @@ TEST_F(RideRaceTest, APlayerOnTheButtonSchemeRidesALap) {
 TEST_F(RideRaceTest, TheScreenReadoutsStayLevelAndTheCountdownClearOfTheRider) {
   Random::InitState(5);
   ASSERT_TRUE(SceneManager::LoadScene("Ride"));
-  RideRace* race = GameObject::Find("Ride")->GetComponent<RideRace>();
-  int frames = 0;
-  for (; frames < 600 && (!race->countdownLabel || race->countdownLabel->text().empty()); ++frames)
-    World::Get().Step(1.0 / 60.0);
-  ASSERT_FALSE(race->countdownLabel->text().empty()) << "the countdown shows";
+  auto countdownShown = [] {
+    UI_InGame_Main* hud = UI_InGame_Main::instance();
+    return hud && hud->txtTimeCount && !hud->txtTimeCount->text().empty() &&
+           hud->txtTimeCount->gameObject()->activeInHierarchy();
+  };
+  for (int frames = 0; frames < 60 * 60 && !countdownShown(); ++frames) World::Get().Step(1.0 / 60.0);
+  ASSERT_TRUE(countdownShown()) << "the countdown shows";
   InGameManager* manager = InGameManager::instance();
   ASSERT_TRUE(manager && manager->userLink);
   Camera* raceCamera = Camera::main();
@@ -185,7 +197,7 @@ TEST_F(RideRaceTest, TheScreenReadoutsStayLevelAndTheCountdownClearOfTheRider) {
   Transform* head = rider->helmetPosition.get();
   ASSERT_NE(head, nullptr);
   float riderTop = raceCamera->WorldToScreenPoint(head->position() + Vector3(0, 0.25f, 0)).y;
-  UILabel* countdown = race->countdownLabel.get();
+  UILabel* countdown = UI_InGame_Main::instance()->txtTimeCount.get();
   Camera* uiCamera = UICamera::FindFor(countdown->gameObject())->cachedCamera();
   float unit = 1 / countdown->GetComponentInParent<UIRoot>()->pixelSizeAdjustment();
   float countdownBottom = uiCamera->WorldToScreenPoint(countdown->transform()->position()).y -
@@ -193,16 +205,19 @@ TEST_F(RideRaceTest, TheScreenReadoutsStayLevelAndTheCountdownClearOfTheRider) {
   EXPECT_GT(countdownBottom, riderTop) << "the countdown's digits clear the rider's helmet";
 
   // Riding on, the chase camera leans: the hint keeps level with the screen.
-  GameObject* hintObject = GameObject::Find("Hint");
-  ASSERT_NE(hintObject, nullptr);
-  Transform* hint = hintObject->transform();
+  Transform* hintAt = UI_InGame_Main::instance()->transform()->Find("Panel/Default/Hint");
+  ASSERT_NE(hintAt, nullptr);
+  Ref<GameObject> hint = hintAt->gameObject();
   float mostRoll = 0;
-  for (int i = 0; i < 60 * 20; ++i) {
+  int seen = 0;
+  for (int i = 0; i < 60 * 20 && hint; ++i, ++seen) {
     World::Get().Step(1.0 / 60.0);
-    Vector3 e = hint->rotation().eulerAngles();
+    if (!hint) break;
+    Vector3 e = hint->transform()->rotation().eulerAngles();
     float roll = std::fmin(e.z, 360 - e.z);
     mostRoll = std::fmax(mostRoll, roll);
   }
+  EXPECT_GT(seen, 60 * 5) << "seconds of leaning to look at";
   EXPECT_LT(mostRoll, 0.01f) << "the hint never rolls";
 }
 
@@ -222,8 +237,9 @@ TEST_F(RideRaceTest, TheHeadlessRideEndsWithTheFinishOrderAndTimesTheSameForOneS
     return out.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
   };
   std::string line = last(a);
-  std::regex whole("^quindle: frames=\\d+ .* finish: ((R[1-7]|YOU) \\d\\d:\\d\\d\\.\\d\\d\\d, ){7}(R[1-7]|YOU) "
-                   "\\d\\d:\\d\\d\\.\\d\\d\\d$");
+  // The first campaign road's field: six racers.
+  std::regex whole("^quindle: frames=\\d+ .* scene=InGame - Hillside .* finish: ((R[1-5]|YOU) "
+                   "\\d\\d:\\d\\d\\.\\d\\d\\d, ){5}(R[1-5]|YOU) \\d\\d:\\d\\d\\.\\d\\d\\d$");
   EXPECT_TRUE(std::regex_match(line, whole)) << line;
   EXPECT_NE(line.find("YOU"), std::string::npos);
   EXPECT_GT(std::stoi(line.substr(line.find("frames=") + 7)), 600) << "the race holds the run open past its default length";

@@ -33,6 +33,12 @@ class TransformPRS {
   explicit TransformPRS(engine::Transform* transform) { Read(transform); }
   void Read(engine::Transform* transform);
   void Set(engine::Transform* transform) const;
+
+  template <class F>
+  static void Declare(F& f) {
+    f.field("position", &TransformPRS::position).field("rotation", &TransformPRS::rotation);
+    f.field("scale", &TransformPRS::scale);
+  }
 };
 
 class MotorbikeCamera : public TuneUp_Component {

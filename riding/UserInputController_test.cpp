@@ -54,8 +54,8 @@ class SchemeTest : public riding_test::RideTest {
     player = engine::Instantiate(engine::Resources::Load("Prefab/Motorbike/UserInputController"))
                  ->GetComponent<UserInputController>();
     InGameManager* manager = InGameManager::instance();
-    manager->links.push_back(LinkController::InitializePlay(bike, 0, {0, 0, 10}, {0, 0, 1}, rider, player, true));
-    manager->userLink = manager->links.back().get();
+    manager->allLinks.push_back(LinkController::InitializePlay(bike, 0, {0, 0, 10}, {0, 0, 1}, rider, player, true));
+    manager->userLink = manager->allLinks.back().get();
     player->onInput.Add([this](Code c, float v) { sent.push_back({c, v}); });
   }
   // A touch at a screen ratio (x from the left, y from the bottom).

@@ -78,6 +78,17 @@ void AdmobAds::ShowOneInterstitialAd(bool isShowImmediatly, Action actionIniterC
   SecondNetworkInterstitial(true, isShowImmediatly, actionIniterClose);
 }
 
+bool AdmobAds::ShowOneInterstitialAdRace(bool /*isShowImmediatly*/, Action actionIniterClose,
+                                         const std::string& /*action*/, const std::string& /*level*/) {
+  bool removed = IsRemoveAds();
+  if (!removed) {
+    ++raceInterstitialRequests;
+    engine::Debug::Log("Interstitial ad is not ready yet.");
+  }
+  if (actionIniterClose) actionIniterClose();
+  return !removed;
+}
+
 void AdmobAds::ShowMRec() {
   if (!enableMrec || !mrecLoaded || IsRemoveAds() || isShowingMRec) return;
   isShowingMRec = true;

@@ -50,6 +50,12 @@ class AdmobAds : public engine::Component {
   // The same advert after the ad-break notice; its switch defaults to on.
   void ShowOneInterstitialAd(bool isShowImmediatly, Action actionIniterClose, const std::string& action = "",
                              const std::string& level = "");
+  // The second network's interstitial when a race scene opens, on the general
+  // clock and without a remote switch; false only when adverts are removed.
+  bool ShowOneInterstitialAdRace(bool isShowImmediatly, Action actionIniterClose, const std::string& action = "",
+                                 const std::string& level = "");
+  // Race-opening interstitials asked of the second network.
+  int raceInterstitialRequests = 0;
   // Shows the medium rectangle when enabled, loaded, adverts are not removed
   // and none is on screen.
   void ShowMRec();

@@ -414,6 +414,12 @@ def template(b, have):
          "roadDirtDust": ref("Model/Render/RoadDirtDust"),
          "roadGrassDust": ref("Model/Render/RoadGrassDust"),
          "shadow": ref("Model/Render/Shadow")},
+        # Small parts show only near the race camera (and not at the low graphics levels).
+        {"type": "DistanceLOD", "datas": [
+            {"distance": 45, "renderers": [{"ref": "Model/Render/" + path, "component": "MeshRenderer"} for path in (
+                "FrontFork/FrontWheel/FrontDisc", "SwingArm/RearWheel/RearDisc", "SwingArm/Chain",
+                "Body/Handle/Mirrors", "Body/Handle/Grips", "Body/Footpegs", "Body/Header", "Body/Muffler/Tip")]},
+            {"distance": 100000, "renderers": []}]},
         {"type": "Rigidbody", "mass": 300, "drag": 0, "angularDrag": 0.05, "useGravity": True,
          "collisionDetectionMode": 3, "solverIterations": 6},
         {"type": "BoxCollider", "enabled": False, "center": list(body_center), "size": [0.46, 0.62, 1.9]},

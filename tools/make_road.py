@@ -8,8 +8,13 @@ and writes, under content/:
                              on the road layers, the track data (RoadData:
                              cross-section lines, three racing lines, corner
                              hints), the finish line, booster-stop and
-                             tutorial markers, the start grid, the race
-                             manager, the light and the race camera.
+                             tutorial markers, the start point and grid,
+                             the race manager, the light, the race camera
+                             with its effects and speed lines, and the
+                             loading cover.
+  Meshes/Roads/<Map>/SpeedLines_00.json  the speed-line streaks
+  Prefab/InGame/Intro Path 1.json, 2     the intro's two fly-overs around a
+                             bike at the origin facing +z (any road's)
 
 The centre line is a closed centripetal Catmull-Rom spline through the control
 points; the road is sampled every 2 m and banked a little into its corners.
@@ -415,6 +420,9 @@ def build(desc, content):
         grid.append({"name": "Slot %d" % (k + 1), "position": v3(at(fr, x)),
                      "rotation": [0, round(heading_deg(fr.flat), 3), 0]})
 
+    # The start point of the grid: 3.5 m behind the finish line, whose rows of
+    # 4.5 m put the first racer where the authored grid's first slot is.
+    start_point = frs[int(round(n - 3.5 / STEP)) % n]
     start = frs[int(round(n - 20 / STEP))]
     cam_pos = mk.add(mk.add(start.c, mk.mul(start.flat, -12)), (0, 4, 0))
     objects = [
@@ -424,14 +432,26 @@ def build(desc, content):
          "rotation": [12, round(heading_deg(start.flat), 3), 0],
          "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 3000,
                          "clearFlags": 2, "backgroundColor": [0.58, 0.72, 0.86]},
-                        {"type": "InGameCameraEffect"}, race_camera()]},
+                        {"type": "FlareLayer"},
+                        {"type": "FastBloom", "threshold": 0.82, "intensity": 0.45},
+                        {"type": "BlurEffect", "enabled": False, "blurAmount": 0.35},
+                        {"type": "InGameCameraEffect", "flareLayer": ref("Race Camera", "FlareLayer"),
+                         "fastBloom": ref("Race Camera", "FastBloom"), "blur": ref("Race Camera", "BlurEffect")},
+                        race_camera()],
+         "children": [speed_lines(content, folder)]},
         {"name": "Lens Flare",
          "components": [{"type": "LensFlare", "brightness": 0.9},
                         {"type": "LensFlareHelper", "target": ref("Race Camera"),
                          "updateLight": ref("Directional light", "Light"), "updateDistance": 30,
                          "updateHeight": 5, "update": True}]},
-        {"name": "InGameManager", "components": [{"type": "InGameManager", "roadData": ref("Track"), "lapCount": 3,
-                                                  "indexLevelMap": 1}]},
+        {"name": "InGameManager", "components": [{
+            "type": "InGameManager", "mapName": name, "roadData": ref("Track"), "lapCount": 3, "indexLevelMap": 1,
+            "light": ref("Directional light", "Light"), "lensFlare": ref("Lens Flare", "LensFlareHelper"),
+            "motorbikeLineupSpace": [2.5, 4.5], "motorbikeStartPosition": ref("Start Position"),
+            "lstPosStartMotorbike": [ref("Grid/" + g["name"]) for g in grid], "audioID": "BGM_InGame",
+            "loading": ref("Loading Cover"), "rankCurrentPlayer": 3}]},
+        {"name": "Start Position", "position": v3(at(start_point, 0)),
+         "rotation": [0, round(heading_deg(start_point.flat), 3), 0]},
         {"name": "Track", "components": [{"type": "RoadData", "datas": lines, "width": desc["width"], "halfWidth": hw,
                                           "drivingIndex": 0, "drivingsLength": 3, "lastIndex": len(lines) - 1,
                                           "count": len(lines)}]},
@@ -440,15 +460,105 @@ def build(desc, content):
                                          marker("Booster Stop", desc["boosterStop"], LAYERS["Booster Stop"]),
                                          marker("Tutorial Marker", desc["tutorialMarker"], LAYERS["Tutorial Marker"])]},
         {"name": "Grid", "children": grid},
+        loading_cover(),
     ]
+    # A light haze far off; the race camera's rig switches it off for the race.
+    render_settings = {"fog": True, "fogColor": [0.58, 0.72, 0.86], "fogMode": 1, "fogStartDistance": 400,
+                       "fogEndDistance": 1800}
+    intro_paths(content)
     scene_path = os.path.join(content, "Scenes", "InGame - %s.json" % name)
     with open(scene_path, "w") as f:
-        json.dump({"objects": objects}, f, separators=(",", ":"))
+        json.dump({"renderSettings": render_settings, "objects": objects}, f, separators=(",", ":"))
         f.write("\n")
     radii = [1 / abs(fr.kappa) for fr in frs if abs(fr.kappa) > 1e-4]
     climb = max(f.c[1] for f in frs) - min(f.c[1] for f in frs)
     print("%s: %.0f m a lap, %d samples, %d track lines, %d mesh pieces, tightest radius %.0f m, %.0f m of climb"
           % (name, total, n, len(lines), len(pieces.objects), min(radii), climb))
+
+
+def look(frm, at):
+    """Euler angles (x down, y heading) of a camera at frm looking at `at`."""
+    d = mk.sub(at, frm)
+    yaw = math.degrees(math.atan2(d[0], d[2]))
+    pitch = -math.degrees(math.atan2(d[1], math.hypot(d[0], d[2])))
+    return [round(pitch, 2), round(yaw, 2), 0]
+
+
+def intro_paths(content):
+    """Two fly-overs around the bike: one sweeping from the front right round
+    behind it, one coming down from the front left; each ends behind the bike
+    where the chase camera takes over."""
+    paths = {
+        "Intro Path 1": [(0.0, (4.5, 0.9, 6.5), (0, 0.7, 0), 50), (0.55, (5.0, 1.3, 1.0), (0, 0.8, 0), 55),
+                         (1.1, (3.0, 1.8, -4.0), (0, 0.9, 1.0), 58), (1.6, (0.6, 2.1, -6.0), (0, 1.0, 3.0), 60)],
+        "Intro Path 2": [(0.0, (-3.5, 4.0, 9.0), (0, 0.6, 0), 48), (0.55, (-4.8, 2.2, 3.0), (0, 0.7, 0), 52),
+                         (1.1, (-3.2, 1.7, -3.0), (0, 0.9, 1.0), 57), (1.6, (-0.6, 2.1, -6.0), (0, 1.0, 3.0), 60)],
+    }
+    for name, keys in paths.items():
+        points = [{"time": t, "position": list(p), "eulerAngles": look(p, at), "fieldOfView": fov}
+                  for t, p, at, fov in keys]
+        path = os.path.join(content, "Prefab", "InGame", name + ".json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            json.dump({"template": {"name": name, "components": [{"type": "CameraPathAnimation",
+                                                                 "points": points}]}}, f, indent=1)
+            f.write("\n")
+
+
+def speed_lines_mesh():
+    """Thin streaks along +z around the view axis, seen from inside: long
+    lines at the edges of the picture that come nearer with the speed."""
+    m = mk.Mesh()
+    rnd = random.Random(7)
+    for k in range(28):
+        a = 2 * math.pi * k / 28 + rnd.uniform(-0.08, 0.08)
+        r = rnd.uniform(2.8, 4.0)
+        z0 = rnd.uniform(0.0, 3.0)
+        z1 = z0 + rnd.uniform(3.0, 6.0)
+        c, sn = math.cos(a), math.sin(a)
+        w = 0.012
+        inward = (-c, -sn, 0)
+        side = (-sn * w, c * w, 0)
+        base = (r * c, r * sn * 0.62, 0)
+        quad = [mk.add(mk.add(base, side), (0, 0, z0)), mk.add(mk.sub(base, side), (0, 0, z0)),
+                mk.add(mk.sub(base, side), (0, 0, z1)), mk.add(mk.add(base, side), (0, 0, z1))]
+        for normal in (inward, mk.mul(inward, -1)):
+            ids = [m.vertex(q, normal) for q in quad]
+            m.quad(*ids)
+    return m
+
+
+def speed_lines(content, folder):
+    path = mk.write(content, folder + "/SpeedLines_00", speed_lines_mesh(), uv=False)
+    particles = {"type": "ParticleSystem", "emissionRateMin": 40, "emissionRateMax": 40, "maxParticles": 60,
+                 "startLifetimeMin": 0.25, "startLifetimeMax": 0.4, "startSpeedMin": 6, "startSpeedMax": 9,
+                 "startSizeMin": 0.03, "startSizeMax": 0.06, "startColor": [1, 1, 1, 0.35], "coneAngle": 70,
+                 "shapeRadius": 2.2, "gravityModifier": 0, "sizeOverLifetime": 1.5, "simulationSpace": 0}
+    return {"name": "Speed Lines", "position": [0, 0, -8], "components": [
+        {"type": "MeshFilter", "meshPath": path},
+        {"type": "MeshRenderer", "material": {"color": [1, 1, 1, 0.14], "lit": False}},
+        {"type": "SpeedEffect", "parTiclePos": ref("Race Camera/Speed Lines/Speed Particles")},
+    ], "children": [{"name": "Speed Particles", "position": [0, 2, -3], "rotation": [180, 0, 0],
+                     "components": [particles]}]}
+
+
+def loading_cover():
+    """The cover shown while the race scene is left."""
+    return {"name": "Loading Cover", "active": False, "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 700},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+        {"type": "GraphicRaycaster"},
+    ], "children": [
+        {"name": "Background", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Image", "color": [0.07, 0.08, 0.11, 1]}]},
+        {"name": "Caption", "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [600, 60],
+             "anchoredPosition": [0, 0], "pivot": [0.5, 0.5]},
+            {"type": "Text", "text": "LOADING", "fontSize": 34, "color": [0.82, 0.86, 0.93, 1], "alignment": 1,
+             "raycastTarget": False}]},
+    ]}
 
 
 def curve(points):

@@ -9,6 +9,10 @@
   content/Scenes/Initialize.json   the older start screen: emblem, intro movie, title
   content/Scenes/Lobby.json        the lobby: a showroom camera over the stand with the
                                    selected motorbike, the lobby screen with its top bar
+  content/Scenes/Ride.json         a start straight into a race: the application root
+                                   (loading no start-up scene), the sound manager, the
+                                   race loading overlay and the component that fills the
+                                   race request with the first campaign road
 
 The sound manager is the template content/Prefab/Manager/AudioController.json
 placed in the scene, so the two never differ. Canvas layout is in units of the
@@ -63,7 +67,7 @@ def plain(name, components=(), children=(), **fields):
 
 # ------------------------------------------------------------------ Boot
 
-def application_root():
+def application_root(next_scene=None):
     services = plain("Services", [
         {"type": "SegmentController", "segments": [{"index": 0}]},
         {"type": "AnalyticsController"},
@@ -90,18 +94,52 @@ def application_root():
          "gamePlaying": asset("Prefab/Manager/GamePlaying"), "gameData": asset("Prefab/Manager/GameData"),
          "bipDatas": asset("Prefab/Tool/BipDatas"), "backup": asset("Prefab/Manager/Backup"),
          "giftDatabase": asset("Prefab/Manager/GiftDatabase"), "localizationTA": asset("Localization/Localization")},
-        {"type": "PreInitialize", "audioController": ref("AudioController"),
-         "gameData": asset("Prefab/Manager/GameData")},
+        dict({"type": "PreInitialize", "audioController": ref("AudioController"),
+              "gameData": asset("Prefab/Manager/GameData")},
+             **({} if next_scene is None else {"nextLoadLevelName": next_scene})),
     ], [services, effects])
+
+
+def race_loading_overlay():
+    """The race loading overlay: a cover over every screen with the road's
+    title, a spinner and the percentage; hidden until a race is asked for."""
+    return node("LoadingRace", [
+        stretch(),
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 800},
+        SCALER,
+        {"type": "GraphicRaycaster"},
+        {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+        {"type": "LoadingRace", "audioID": "Race Loading", "canvasGroup": ref("LoadingRace"),
+         "process": ref("LoadingRace/Percent")},
+    ], [
+        node("Background", [stretch(), image(BACKGROUND)]),
+        node("Road", [rect((0, 0.5), (1, 0.5), (0, 140), (0, 40)), image((0.22, 0.24, 0.28, 1), raycast=False)]),
+        node("Line", [rect((0, 0.5), (1, 0.5), (0, 8), (0, 40)), image((0.95, 0.95, 0.9, 1), raycast=False)]),
+        node("Title", [rect(size=(900, 100), pos=(0, 200)), text("GET READY", 72, GOLD)]),
+        node("Spinner", [rect(size=(64, 64), pos=(0, -150)), image((1, 1, 1, 1), "Spinner", raycast=False), SPIN]),
+        node("Caption", [rect(size=(400, 40), pos=(0, -220)), text("LOADING THE RACE", 26, PALE)]),
+        node("Percent", [rect(size=(400, 50), pos=(0, -265)), text("0%", 34)], active=False),
+    ])
 
 
 def boot_scene(content):
     return {"objects": [
         application_root(),
         template(content, "Prefab/Manager/AudioController"),
-        plain("LoadingRace", [{"type": "LoadingRace"}]),
+        race_loading_overlay(),
         plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": list(BACKGROUND[:3])}],
               tag="MainCamera"),
+    ]}
+
+
+def ride_scene(content):
+    return {"objects": [
+        application_root(next_scene=""),
+        template(content, "Prefab/Manager/AudioController"),
+        race_loading_overlay(),
+        plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": list(BACKGROUND[:3])}],
+              tag="MainCamera"),
+        plain("Ride", [{"type": "RideRace", "campaignGroup": 0, "road": 0, "timeLimit": 900}]),
     ]}
 
 
@@ -260,6 +298,7 @@ def main():
     write(os.path.join(scenes, "LoadingInit.json"), loading_scene())
     write(os.path.join(scenes, "Lobby.json"), lobby_scene())
     write(os.path.join(scenes, "Initialize.json"), initialize_scene())
+    write(os.path.join(scenes, "Ride.json"), ride_scene(content))
     print("wrote the start-up scenes")
 
 

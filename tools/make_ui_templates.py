@@ -7,7 +7,10 @@ scene that opens them:
                     UI_ProductPopup.json, UI_Popup.json, UI_Capture.json,
                     UI_Tutorial.json (with its spotlight UI_Focus), UI_Top.json
                     (the top bar), UI_User.json, UI_PurchaseCoin.json,
-                    UI_PurchaseOil.json, UI_PurchaseHelmet.json
+                    UI_PurchaseOil.json, UI_PurchaseHelmet.json, the race intro
+                    UI_InGame_Intro.json (its fly-overs are the road tool's
+                    Prefab/InGame/Intro Path 1 and 2) and the race HUD
+                    UI_InGame_Main.json, the older loading screen UI_Loading.json
   content/Prefab/UI/Font/Bold.json                          the bold label font
   content/Scenes/UIGallery.json                             the gallery scene
 
@@ -528,6 +531,176 @@ def gallery_scene():
     ]}
 
 
+# ------------------------------------------------------------------ race
+
+RED = [0.92, 0.16, 0.12, 1]
+YELLOW = [1, 0.8, 0.1, 1]
+GREEN = [0.2, 0.85, 0.3, 1]
+BAND = [1, 1, 1, 0.16]
+
+
+def race_intro():
+    """The fly-over intro: a full-screen tap area that skips it and the
+    countdown text; the two fly-overs and the map-name offsets."""
+    return screen("UI_InGame_Intro", {
+        "resource_cameraPaths": [{"asset": "Prefab/InGame/Intro Path 1"}, {"asset": "Prefab/InGame/Intro Path 2"}],
+        "direct1MapName": {"position": [2.5, 1.6, 4], "rotation": [0, -150, 0], "scale": [1, 1, 1]},
+        "direct2MapName": {"position": [-2.5, 1.8, 5], "rotation": [0, 160, 0], "scale": [1, 1, 1]},
+        "txtTimeCount": ref("Panel/Time Count", "UILabel"),
+        "UI_automaticDriving": ref("Panel/Automatic Driving", "UIToggle"),
+    }, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.01]), box(*FULL),
+                            button(".", "UI_OnShadowClick", hover=[0, 0, 0, 0.01], pressed=[0, 0, 0, 0.01],
+                                   duration=0)]),
+            node("Hint", [label("TAP TO SKIP", 22, 2, color=[1, 1, 1, 0.8], bold=True)], pos=(0, -320)),
+            node("Time Count", [label("", 30, 2, bold=True)], pos=(0, 300), active=False),
+            node("Automatic Driving", [
+                sprite(ROUND, 260, 56, 3, color=[0.1, 0.12, 0.16, 0.8], sliced=True), box(260, 56),
+                {"type": "UIToggle", "activeSprite": ref("Panel/Automatic Driving/Mark"), "startsActive": True,
+                 "optionCanBeNone": True, "onChange": [{"target": ref("."), "method": "UI_OnAutomaticDrivingClick"}]},
+            ], [
+                node("Box", [sprite("Image - Check Box", 36, 36, 4)], pos=(-100, 0)),
+                node("Mark", [sprite("Image - Check Mark", 32, 32, 5)], pos=(-100, 0)),
+                node("Label", [label("AUTO RIDE", 24, 4, bold=True, pivot=LEFT)], pos=(-70, 0)),
+            ], pos=(490, 300)),
+        ]),
+    ])
+
+
+def race_loading():
+    """The older loading screen: two road pictures, one shown per visit with a tip."""
+    def picture(name, sky, ground):
+        return node(name, [], [
+            node("Sky", [sprite("Image - White", *FULL, 0, color=sky)]),
+            node("Ground", [sprite("Image - White", 4000, 700, 1, color=ground)], pos=(0, -520)),
+            node("Road", [sprite("Image - White", 420, 700, 2, color=[0.25, 0.26, 0.29, 1])], pos=(0, -520)),
+            node("Title", [label("LOADING", 64, 4, color=GOLD, bold=True)], pos=(0, 200)),
+            node("Subtitle", [label("", 28, 4, overflow=SHRINK, w=1000, h=80)], pos=(0, 100)),
+        ], active=False)
+    return screen("UI_Loading", {
+        "shows": [ref("Panel/Hillside Day"), ref("Panel/Hillside Dusk")], "audioID": "Race Loading",
+        "viewTime": 2, "fadeOutTime": 0.5,
+    }, [node("Panel", [{"type": "UIPanel"}], [
+        picture("Hillside Day", [0.58, 0.72, 0.86, 1], [0.33, 0.52, 0.22, 1]),
+        picture("Hillside Dusk", [0.86, 0.55, 0.38, 1], [0.25, 0.38, 0.2, 1]),
+    ])])
+
+
+def band(name, ratio, y, h, text, depth=1):
+    """A translucent band of the button scheme over a share of the screen's width."""
+    x0, x1 = ratio
+    w = (x1 - x0) * 1280
+    cx = (x0 + x1) / 2 * 1280 - 640
+    return node(name, [sprite(ROUND, round(w - 12), h, depth, color=BAND, sliced=True)],
+                [node("Label", [label(text, 28, depth + 1, color=[1, 1, 1, 0.7], bold=True)])],
+                pos=(round(cx, 2), y))
+
+
+def race_hud():
+    """The race HUD: speed and lap, the start lights and the countdown, the
+    quit button, the camera's anchors and the widgets of the control schemes."""
+    light = lambda name, color, x: node(name, [sprite(ROUND, 84, 84, 12, color=color, sliced=True)], pos=(x, 0),
+                                        active=False)
+    y = -300
+    buttons = node("Button", [], [
+        band("Arrow Left", (0, 0.12), y, 110, "<"),
+        band("Arrow Right", (0.12, 0.24), y, 110, ">"),
+        band("Brake", (0.7, 0.84), y, 110, "BRAKE"),
+        band("Handle Grip", (0.84, 1), y, 110, "GAS"),
+    ], active=False)
+    touch = lambda name, grip: node(name, [], [
+        node("Steer", [sprite(ROUND, 360, 140, 1, color=BAND, sliced=True)],
+             [node("Label", [label("< DRAG TO STEER >", 22, 2, color=[1, 1, 1, 0.7], bold=True)])], pos=(-420, y)),
+    ] + ([node("Handle Grip", [sprite(ROUND, 220, 140, 1, color=BAND, sliced=True)],
+               [node("Label", [label("GAS", 26, 2, color=[1, 1, 1, 0.7], bold=True)])], pos=(500, y))] if grip else []),
+        active=False)
+    tilt = lambda name, pedals: node(name, [], ([
+        node("Handle Grip", [sprite(ROUND, 300, 120, 1, color=BAND, sliced=True)],
+             [node("Label", [label("GAS", 26, 2, color=[1, 1, 1, 0.7], bold=True)])], pos=(470, y)),
+        node("Brake", [sprite(ROUND, 300, 120, 1, color=BAND, sliced=True)],
+             [node("Label", [label("BRAKE", 26, 2, color=[1, 1, 1, 0.7], bold=True)])], pos=(-470, y)),
+    ] if pedals else [
+        node("Brake", [sprite(ROUND, 600, 120, 1, color=BAND, sliced=True)],
+             [node("Label", [label("TOUCH TO BRAKE", 24, 2, color=[1, 1, 1, 0.7], bold=True)])], pos=(0, y)),
+    ]), active=False)
+    quit_canvas = {"name": "Quit Canvas", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 50},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+        {"type": "GraphicRaycaster"},
+    ], "children": [
+        {"name": "Quit", "active": False, "components": [
+            {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [120, 56],
+             "anchoredPosition": [-80, -44], "pivot": [0.5, 0.5]},
+            {"type": "Image", "color": [0.1, 0.12, 0.16, 0.75]},
+            {"type": "Button", "onClick": {"calls": [{"target": ref("."), "method": "UI_OnQuitClick"}]}},
+        ], "children": [
+            {"name": "Label", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                {"type": "Text", "text": "QUIT", "fontSize": 26, "color": [1, 1, 1, 1], "alignment": 1,
+                 "raycastTarget": False},
+            ]},
+        ]},
+    ]}
+    return screen("UI_InGame_Main", {
+        "btnQuit": ref("Quit Canvas/Quit", "Button"), "UI_Default_quitButton": ref("Quit Canvas/Quit"),
+        "txtTimeCount": ref("Panel/Default/Countdown", "UILabel"),
+        "UI_Default": ref("Panel/Default"),
+        "UI_Default_speed": ref("Panel/Default/Speed", "UILabel"),
+        "UI_Default_speedUnit": ref("Panel/Default/Speed Unit", "UILabel"),
+        "UI_Default_lap": ref("Panel/Default/Lap", "UILabel"),
+        "UI_Default_signal": ref("Panel/Default/Signal"),
+        "UI_Default_signalRed": ref("Panel/Default/Signal/Red"),
+        "UI_Default_signalYellow": ref("Panel/Default/Signal/Yellow"),
+        "UI_Default_signalGreen": ref("Panel/Default/Signal/Green"),
+        "UI_Default_action": ref("Panel/Default/Action"),
+        "UI_Default_actionLeft": ref("Panel/Default/Action Left"),
+        "UI_Default_actionRight": ref("Panel/Default/Action Right"),
+        "UI_controller": ref("Panel/Controller"),
+        "UI_controllerButton": ref("Panel/Controller/Button"),
+        "UI_buttonArrowLeft": ref("Panel/Controller/Button/Arrow Left"),
+        "UI_buttonArrowRight": ref("Panel/Controller/Button/Arrow Right"),
+        "UI_buttonHandleGrip": ref("Panel/Controller/Button/Handle Grip"),
+        "UI_controllerButtonSetup": ref("Panel/Controller/Button Setup"),
+        "UI_controllerTouch1": ref("Panel/Controller/Touch1"),
+        "UI_touch1HandleGrip": ref("Panel/Controller/Touch1/Handle Grip"),
+        "UI_controllerTouch2": ref("Panel/Controller/Touch2"),
+        "UI_controllerAccelerometer1": ref("Panel/Controller/Accelerometer1"),
+        "UI_accelerometer1HandleGrip": ref("Panel/Controller/Accelerometer1/Handle Grip"),
+        "UI_accelerometer1Brake": ref("Panel/Controller/Accelerometer1/Brake"),
+        "UI_controllerAccelerometer2": ref("Panel/Controller/Accelerometer2"),
+    }, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Default", [], [
+                node("Speed", [label("0", 64, 5, bold=True, pivot=TOP_RIGHT)], pos=(610, 300)),
+                node("Speed Unit", [label("KPH", 22, 5, color=[1, 1, 1, 0.8], bold=True, pivot=TOP_RIGHT)],
+                     pos=(610, 330)),
+                node("Lap Caption", [label("LAP", 22, 5, color=[1, 1, 1, 0.8], bold=True, pivot=TOP_LEFT)],
+                     pos=(-610, 330)),
+                node("Lap", [label("1/2", 44, 5, bold=True, pivot=TOP_LEFT)], pos=(-610, 304)),
+                node("Hint", [label("C: CAMERA   ESC: LEAVE", 18, 5, bold=True)], pos=(0, -335)),
+                node("Countdown", [label("", 110, 6, bold=True)], pos=(0, 60)),
+                node("Signal", [sprite(ROUND, 330, 120, 11, color=[0.05, 0.06, 0.08, 0.85], sliced=True)], [
+                    light("Red", RED, -100), light("Yellow", YELLOW, 0), light("Green", GREEN, 100),
+                ], pos=(0, 230), active=False),
+                node("Action", [], pos=(0, 0)),
+                node("Action Left", [], pos=(-560, -250)),
+                node("Action Right", [], pos=(560, -250)),
+            ], active=False),
+            node("Controller", [], [
+                buttons,
+                node("Button Setup", [], active=False),
+                touch("Touch1", True),
+                touch("Touch2", False),
+                tilt("Accelerometer1", True),
+                tilt("Accelerometer2", False),
+            ], active=False),
+        ]),
+        quit_canvas,
+    ])
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -542,7 +715,7 @@ def main():
           {"data": {"type": "UIFont", "fontPath": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}})
     templates = [ui_root("UI Root (2D)", 10), ui_root("UI Root (3D)", 11), curtain(), message(), toast(), wait(),
                  product_popup(), popup(), capture(), tutorial(), top_bar(), user_screen()] + [
-                     purchase_screen("UI_Purchase" + kind) for kind in ("Coin", "Oil", "Helmet")]
+                     purchase_screen("UI_Purchase" + kind) for kind in ("Coin", "Oil", "Helmet")] + [race_intro(), race_hud(), race_loading()]
     for t in templates:
         write(os.path.join(ui, t["name"] + ".json"), {"template": t})
     write(os.path.join(content, "Scenes", "UIGallery.json"), gallery_scene())

@@ -53,9 +53,11 @@ class UI_Curtain : public UI {
     f.field("UI_curtain", &UI_Curtain::UI_curtain);
   }
 
- private:
-  // Runs a fade on the curtain and waits, in the caller, until it ended.
+  // Runs a fade on the curtain and waits, in the caller, until it ended (or
+  // the curtain closed or went).
   engine::Routine RunHere(engine::Routine fade);
+
+ private:
   static float Step();
   engine::Color _color{0, 0, 0, 1};
   float _alpha = 0;

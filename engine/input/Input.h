@@ -92,6 +92,7 @@ class Input {
   static void FeedMouse(float x, float y) { mousePosition_ = {x, y}; }
   // Feeds its events at each sample until removed (null removes).
   static void SetScriptedSource(ScriptedInput* source) { script_ = source; }
+  static ScriptedInput* scriptedSource() { return script_; }
 
   // The frame loop's sample; also usable by tests that do not step the world.
   static void Sample();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/GLShader.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/Light.h"
@@ -37,10 +38,12 @@ uniform mat4 uMVP;
 uniform mat3 uNormalMat;
 out vec3 vNormal;
 out vec2 vUV;
+out float vDepth;
 void main() {
   vNormal = uNormalMat * aNormal;
   vUV = aUV;
   gl_Position = uMVP * vec4(aPos, 1.0);
+  vDepth = gl_Position.w;
 })";
 
 // The lit program for meshes that bend with bones: each vertex takes the
@@ -54,17 +57,25 @@ uniform mat4 uViewProj;
 uniform mat4 uBones[32];
 out vec3 vNormal;
 out vec2 vUV;
+out float vDepth;
 void main() {
   mat4 m = uBones[int(aBone + 0.5)];
   vNormal = mat3(m) * aNormal;
   vUV = aUV;
   gl_Position = uViewProj * m * vec4(aPos, 1.0);
+  vDepth = gl_Position.w;
 })";
 
+// The fog: 0 off, 1 linear (uFogParams = start, end), 2 exponential (uFogParams.x = density),
+// by the distance in front of the camera.
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUV;
+in float vDepth;
 out vec4 fragColor;
+uniform int uFog;
+uniform vec2 uFogParams;
+uniform vec3 uFogColor;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform int uLit;
@@ -80,6 +91,12 @@ void main() {
     for (int i = 0; i < uLightCount; ++i)
       light += uLightColor[i] * (len > 1e-4 ? max(dot(vNormal / len, -uLightDir[i]), 0.0) : 1.0);
     base.rgb *= light;
+  }
+  if (uFog == 1) {
+    float span = max(uFogParams.y - uFogParams.x, 1e-4);
+    base.rgb = mix(uFogColor, base.rgb, clamp((uFogParams.y - vDepth) / span, 0.0, 1.0));
+  } else if (uFog == 2) {
+    base.rgb = mix(uFogColor, base.rgb, clamp(exp(-uFogParams.x * vDepth), 0.0, 1.0));
   }
   fragColor = base;
 })";
@@ -127,37 +144,10 @@ void main() {
   fragColor = vec4(vColor.rgb, vColor.a * clamp(1.0 - d * d, 0.0, 1.0));
 })";
 
-GLuint Compile(GLenum kind, const char* source) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    glDeleteShader(s);
-    throw std::runtime_error(std::string("shader: ") + log);
-  }
-  return s;
-}
-
 GLuint Link(const char* vs, const char* fs) {
-  GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
-  GLuint p = glCreateProgram();
-  glAttachShader(p, v);
-  glAttachShader(p, f);
-  glLinkProgram(p);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    glDeleteProgram(p);
-    throw std::runtime_error(std::string("program: ") + log);
-  }
+  std::string error;
+  GLuint p = GLShader::Build(vs, fs, error);
+  if (!p) throw std::runtime_error(error);
   return p;
 }
 
@@ -433,6 +423,7 @@ void GLRenderer::Render() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
+  post_.Sweep(framesRendered_);
   for (Camera* c : cameras_) RenderCamera(*c);
   glDisable(GL_SCISSOR_TEST);
   BuildScreenBatch();
@@ -442,16 +433,31 @@ void GLRenderer::Render() {
 
 void GLRenderer::RenderCamera(Camera& camera) {
   int tw = camera.targetWidth(), th = camera.targetHeight();
-  glBindFramebuffer(GL_FRAMEBUFFER, camera.targetTexture ? TargetOf(*camera.targetTexture).fbo : 0);
+  GLuint target = camera.targetTexture ? TargetOf(*camera.targetTexture).fbo : 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   Rect r = camera.pixelRect();
   GLint x = static_cast<GLint>(r.x + 0.5f), y = static_cast<GLint>(r.y + 0.5f);
   GLsizei w = static_cast<GLsizei>(r.width + 0.5f), h = static_cast<GLsizei>(r.height + 0.5f);
   if (w <= 0 || h <= 0 || tw <= 0 || th <= 0) return;
+  GLPostProcess::Effects effects = GLPostProcess::EffectsOf(camera);
+  if (effects.any() && post_.Begin(camera, w, h)) {
+    // A camera that keeps what lies below cannot be drawn apart from it: it clears as a solid colour.
+    DrawCamera(camera, true);
+    drawCalls_ += post_.End(camera, effects, target, x, y, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
+  DrawCamera(camera, false);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
   glDepthMask(GL_TRUE);
   GLbitfield clear = 0;
-  if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor) {
+  if (ownPicture || camera.clearFlags == CameraClearFlags::Skybox ||
+      camera.clearFlags == CameraClearFlags::SolidColor) {
     const Color& b = camera.backgroundColor;
     glClearColor(b.r, b.g, b.b, b.a);
     clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
@@ -490,6 +496,8 @@ void GLRenderer::RenderCamera(Camera& camera) {
     // or beside the camera, and a software rasteriser shades every vertex sent.
     if (OutsideView(mvp, g->lo, g->hi)) continue;
     glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
+    // A mirrored model (negative scale) winds its faces the other way round.
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
     const Material& mat = mr->drawnMaterial();
     GLuint tex = whiteTexture_;
     if (mat.renderTexture && mat.renderTexture != camera.targetTexture)
@@ -504,9 +512,9 @@ void GLRenderer::RenderCamera(Camera& camera) {
     glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
   }
+  glFrontFace(GL_CW);
   if (anySkinned) RenderSkinned(camera, viewProj);
   RenderParticles(camera, viewProj);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 GLRenderer::SurfaceUniforms GLRenderer::FindSurfaceUniforms(GLuint program) {
@@ -518,6 +526,9 @@ GLRenderer::SurfaceUniforms GLRenderer::FindSurfaceUniforms(GLuint program) {
   u.lightCount = glGetUniformLocation(program, "uLightCount");
   u.lightDir = glGetUniformLocation(program, "uLightDir");
   u.lightColor = glGetUniformLocation(program, "uLightColor");
+  u.fog = glGetUniformLocation(program, "uFog");
+  u.fogParams = glGetUniformLocation(program, "uFogParams");
+  u.fogColor = glGetUniformLocation(program, "uFogColor");
   return u;
 }
 
@@ -531,6 +542,14 @@ void GLRenderer::SetLights(const SurfaceUniforms& u) const {
     glUniform3fv(u.lightColor, lights, lightColors_.data());
   }
   glUniform1i(u.tex, 0);
+  int fog = RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0;
+  glUniform1i(u.fog, fog);
+  if (RenderSettings::fogMode == FogMode::Linear)
+    glUniform2f(u.fogParams, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+  else
+    glUniform2f(u.fogParams, RenderSettings::fogDensity, 0);
+  const Color& fc = RenderSettings::fogColor;
+  glUniform3f(u.fogColor, fc.r, fc.g, fc.b);
 }
 
 void GLRenderer::SetMaterial(const SurfaceUniforms& u, const Material& mat) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/GLPostProcess.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
@@ -45,6 +46,8 @@ class GLRenderer : public Renderer {
     GLuint fbo = 0, color = 0, depth = 0;
   };
   void RenderCamera(Camera& camera);
+  // Into the bound frame buffer and viewport; ownPicture: an off-screen one, cleared whole.
+  void DrawCamera(Camera& camera, bool ownPicture);
   void RenderParticles(Camera& camera, const glm::mat4& viewProj);
   void RenderSkinned(Camera& camera, const glm::mat4& viewProj);
   void RenderScreenBatch();
@@ -58,7 +61,7 @@ class GLRenderer : public Renderer {
   // The uniforms of the lit fragment shader, which the plain and the skinned
   // programs share.
   struct SurfaceUniforms {
-    GLint color, tex, lit, ambient, lightCount, lightDir, lightColor;
+    GLint color, tex, lit, ambient, lightCount, lightDir, lightColor, fog, fogParams, fogColor;
   };
   static SurfaceUniforms FindSurfaceUniforms(GLuint program);
   void SetLights(const SurfaceUniforms& u) const;
@@ -96,6 +99,7 @@ class GLRenderer : public Renderer {
   std::vector<float> lightDirs_, lightColors_;
   std::vector<uint8_t> readBuffer_;
   int drawCalls_ = 0;
+  GLPostProcess post_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/FlareLayer.h"
 #include "engine/render/ScreenBatch.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -36,6 +37,7 @@ const Texture2D* LensFlare::Disc() {
 float LensFlare::Visibility() const {
   Camera* camera = Camera::main();
   if (!camera || brightness <= 0) return 0;
+  if (const FlareLayer* layer = camera->gameObject()->GetComponent<FlareLayer>(); layer && !layer->enabled()) return 0;
   Vector3 v = camera->WorldToViewportPoint(transform()->position());
   if (v.z <= 0 || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) return 0;
   float edge = std::min(std::min(v.x, 1 - v.x), std::min(v.y, 1 - v.y));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
 
@@ -29,13 +30,6 @@ class Light : public Component {
 
  private:
   static std::vector<Light*>& Registry();
-};
-
-// Scene-wide light settings.
-class RenderSettings {
- public:
-  static inline Color ambientLight{0.25f, 0.25f, 0.28f, 1};
-  static void Reset() { ambientLight = {0.25f, 0.25f, 0.28f, 1}; }
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/io/File.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
@@ -65,6 +66,11 @@ void SceneManager::Activate(const std::string& name, const Json& content, LoadSc
   world.SetActiveScene(scene.handle);
   std::string file = Resources::ContentPath("Scenes/" + name + ".json");
   LoadContext ctx(file);
+  if (mode == LoadSceneMode::Single) RenderSettings::Reset();
+  if (const Json* settings = ctx.Find(content, "renderSettings")) {
+    auto scope = ctx.Enter("renderSettings");
+    RenderSettings::Apply(*settings, ctx);
+  }
   ctx.sceneRoots = true;
   world.SuspendHooks();
   ctx.ForEach(content, "objects", [&](const Json& node) {

@@ -1,0 +1,5 @@
+#include "engine/render/FlareLayer.h"
+
+namespace engine {
+REGISTER_COMPONENT(FlareLayer);
+}  // namespace engine

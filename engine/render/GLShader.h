@@ -1,0 +1,16 @@
+// Builds an OpenGL program from the sources of its vertex and fragment
+// stages; the renderers share it.
+#pragma once
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace engine {
+
+class GLShader {
+ public:
+  // The linked program, or 0 with the compiler's or linker's message in `error`.
+  static GLuint Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+};
+
+}  // namespace engine

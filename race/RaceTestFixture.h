@@ -1,0 +1,66 @@
+// Test fixture of the race tests: the application root of the Ride scene
+// (without the component that starts a race by itself) with the saved data
+// loaded, a race request to fill, and the race run through the request, the
+// loading overlay and the race manager, frame by frame.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "app/GameData.h"
+#include "app/LoadingController.h"
+#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/EngineTest.h"
+#include "race/GamePlaying.h"
+#include "race/InGameManager.h"
+#include "race/LoadingRace.h"
+
+namespace race_test {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class RaceTest : public engine::EngineTest {
+ protected:
+  // The root scene is the Ride scene less its "Ride" object, which goes before it starts.
+  void StartRoot() {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Ride"));
+    engine::GameObject* ride = engine::GameObject::Find("Ride");
+    ASSERT_TRUE(ride);
+    engine::DestroyImmediate(ride);
+    for (int i = 0; i < 5 && !GameData::instance; ++i) Step(1);
+    ASSERT_TRUE(GameData::instance);
+    LoadingController::LoadSavedData();
+    ASSERT_TRUE(GamePlaying::instance());
+    ASSERT_TRUE(LoadingRace::instance);
+  }
+  GameData& data() { return *GameData::instance; }
+  GamePlaying& request() { return *GamePlaying::instance(); }
+  LoadingRace& overlay() { return *LoadingRace::instance; }
+  GameData::RaceData& FirstRoad() { return data().campaignGroupDatas[0].amateurs[0]; }
+  // Asks for the first campaign road (changed by `edit` first) and steps until its field is built.
+  InGameManager* Race(const std::function<void(GameData::RaceData&)>& edit = nullptr) {
+    request().SetRace(GameData::RaceType::Campaign, FirstRoad());
+    if (edit) edit(request().raceData);
+    engine::Ref<InGameManager> old(InGameManager::instance());
+    request().StartRace(0, nullptr);
+    auto built = [&old] {
+      InGameManager* m = InGameManager::instance();
+      return m && m != old.get() && m->fieldBuilt();
+    };
+    return StepUntil(built, 900)
+               ? InGameManager::instance()
+               : nullptr;
+  }
+  // Steps until `done` holds, at most `frames` frames; whether it did.
+  bool StepUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      Step(1);
+    }
+    return done();
+  }
+};
+
+}  // namespace race_test
