@@ -75,13 +75,7 @@ const engine::MaterialAsset* MaterialOf(const engine::GameObject* go) {
 }
 
 TEST_F(GLRiderTest, TheRiderSitsOnTheBikeWithHandsOnTheGripsInARealFrame) {
-  auto* ground = new GameObject("Ground");
-  ground->set_layer(riding_test::kRoadNormal);
-  auto mesh = std::make_shared<Mesh>();
-  mesh->set_vertices({{-30, 0, -30}, {-30, 0, 30}, {30, 0, 30}, {30, 0, -30}});
-  mesh->set_triangles({0, 1, 2, 0, 2, 3});
-  ground->AddComponent<MeshCollider>()->sharedMesh = mesh;
-
+  Road();
   GameObject* go = Instantiate(Resources::Load("Prefab/Motorbike/Motorbike_01"));
   auto* bike = go->GetComponent<MotorbikeController>();
   bike->InitializePlay({0, 0, 0}, {0, 0, 1}, true);
@@ -92,23 +86,10 @@ TEST_F(GLRiderTest, TheRiderSitsOnTheBikeWithHandsOnTheGripsInARealFrame) {
   bike->speed.now = 40;  // the riding pose, feet on the pegs
   Step(60);
 
-  auto* cam = new GameObject("Camera");
-  cam->transform()->set_position({2.6f, 1.3f, 0.7f});
-  cam->transform()->LookAt({0, 0.85f, 0.65f});
-  auto* c = cam->AddComponent<Camera>();
-  c->clearFlags = CameraClearFlags::SolidColor;
-  c->backgroundColor = {0.55f, 0.7f, 0.85f};
-  auto* sun = new GameObject("Sun");
-  sun->transform()->set_eulerAngles({40, -60, 0});
-  sun->AddComponent<Light>()->type = LightType::Directional;
+  LookFrom({2.6f, 1.3f, 0.7f}, {0, 0.85f, 0.65f});
   Step();
   auto frame = Frame();
-  std::string png = dataDir + "/rider_on_bike.png";
-  ASSERT_TRUE(WriteAllBytes(png, frame->EncodeToPNG()));
-  // A copy to look at, where one is asked for.
-  if (const char* shots = std::getenv("QUINDLE_SHOT_DIR")) {
-    ASSERT_TRUE(WriteAllBytes(std::string(shots) + "/rider_on_bike.png", frame->EncodeToPNG()));
-  }
+  Save(*frame, "rider_on_bike.png");
 
   // The suit's blue above the bike, the helmet's white above the suit.
   int suit = 0, helmet = 0;

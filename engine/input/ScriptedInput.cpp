@@ -93,21 +93,17 @@ bool ScriptedInput::LoadJson(const std::string& path) {
         auto at = r.Enter("key");
         r.Error("unknown key \"" + name + "\"");
       }
-    } else if (e.contains("stick")) {
+    } else if (e.contains("stick") || e.contains("scroll")) {
+      // A pair of numbers, each within its bound: the stick's position or the wheel's notches.
+      bool stick = e.contains("stick");
+      const char* member = stick ? "stick" : "scroll";
+      float most = stick ? 1 : 100;
       float xy[2] = {0, 0};
-      auto at = r.Enter("stick");
-      if (r.ReadFloats(e["stick"], xy, 2, 2) && !(std::fabs(xy[0]) <= 1 && std::fabs(xy[1]) <= 1))
-        r.Error("a stick reads from -1 to 1 on each axis");
-      s.kind = Step::StickStep;
+      auto at = r.Enter(member);
+      if (r.ReadFloats(e[member], xy, 2, 2) && !(std::fabs(xy[0]) <= most && std::fabs(xy[1]) <= most))
+        r.Error(stick ? "a stick reads from -1 to 1 on each axis" : "a scroll turns at most 100 notches on each axis");
+      s.kind = stick ? Step::StickStep : Step::ScrollStep;
       s.action = TouchAction::Move;
-      s.x = xy[0];
-      s.y = xy[1];
-    } else if (e.contains("scroll")) {
-      float xy[2] = {0, 0};
-      auto at = r.Enter("scroll");
-      if (r.ReadFloats(e["scroll"], xy, 2, 2) && !(std::fabs(xy[0]) <= 100 && std::fabs(xy[1]) <= 100))
-        r.Error("a scroll turns at most 100 notches on each axis");
-      s.kind = Step::ScrollStep;
       s.x = xy[0];
       s.y = xy[1];
     } else if (e.contains("pause")) {

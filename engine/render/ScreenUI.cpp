@@ -18,7 +18,7 @@ const bool g_resetInstalled = (AddResetHook([] { ScreenUI::Get().ForgetPointers(
 
 // Asks every system for its topmost hit and gives the touch to the one whose
 // unit lies highest; later events go to the system that owns the target.
-class ScreenUI::Receiver : public PointerReceiver {
+class ScreenUI::Receiver : public ForwardingReceiver {
  public:
   explicit Receiver(ScreenUI& ui) : ui_(ui) {}
 
@@ -47,27 +47,6 @@ class ScreenUI::Receiver : public PointerReceiver {
     if (best) Remember(best, owner);
     return best;
   }
-  void OnPointerPress(GameObject* t, bool pressed, const PointerEvent& e) override {
-    if (PointerReceiver* r = Of(t)) r->OnPointerPress(t, pressed, e);
-  }
-  void OnPointerClick(GameObject* t, const PointerEvent& e) override {
-    if (PointerReceiver* r = Of(t)) r->OnPointerClick(t, e);
-  }
-  void OnPointerDragStart(GameObject* t, const PointerEvent& e) override {
-    if (PointerReceiver* r = Of(t)) r->OnPointerDragStart(t, e);
-  }
-  void OnPointerDrag(GameObject* t, const PointerEvent& e) override {
-    if (PointerReceiver* r = Of(t)) r->OnPointerDrag(t, e);
-  }
-  void OnPointerDragEnd(GameObject* t, const PointerEvent& e) override {
-    if (PointerReceiver* r = Of(t)) r->OnPointerDragEnd(t, e);
-  }
-  void OnPointerHover(GameObject* t, bool over, const PointerEvent& e) override {
-    if (PointerReceiver* r = Of(t)) r->OnPointerHover(t, over, e);
-  }
-  void OnPointerScroll(GameObject* t, const Vector2& notches) override {
-    if (PointerReceiver* r = Of(t)) r->OnPointerScroll(t, notches);
-  }
   void Forget() { owners_.clear(); }
   void Drop(ScreenUISystem* s) {
     std::erase_if(owners_, [s](const Owner& o) { return o.system == s; });
@@ -82,7 +61,7 @@ class ScreenUI::Receiver : public PointerReceiver {
     std::erase_if(owners_, [target](const Owner& o) { return !o.target || o.target.get() == target; });
     owners_.push_back({Ref<GameObject>(target), system});
   }
-  PointerReceiver* Of(GameObject* target) {
+  PointerReceiver* For(GameObject* target) override {
     for (const Owner& o : owners_)
       if (o.target.get() == target) return &o.system->receiver();
     return nullptr;

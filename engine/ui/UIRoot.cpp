@@ -146,36 +146,15 @@ class WidgetScreens : public ScreenUISystem {
 
  private:
   // Hands each event to the UI camera of the target's root.
-  class Forward : public PointerReceiver {
+  class Forward : public ForwardingReceiver {
    public:
     GameObject* HitTest(const Vector2& screen) override {
       UICamera* c = UICamera::list().empty() ? nullptr : UICamera::list().front();
       return c ? c->HitTest(screen) : nullptr;
     }
-    void OnPointerPress(GameObject* t, bool pressed, const PointerEvent& e) override {
-      if (UICamera* c = For(t)) c->OnPointerPress(t, pressed, e);
-    }
-    void OnPointerClick(GameObject* t, const PointerEvent& e) override {
-      if (UICamera* c = For(t)) c->OnPointerClick(t, e);
-    }
-    void OnPointerDragStart(GameObject* t, const PointerEvent& e) override {
-      if (UICamera* c = For(t)) c->OnPointerDragStart(t, e);
-    }
-    void OnPointerDrag(GameObject* t, const PointerEvent& e) override {
-      if (UICamera* c = For(t)) c->OnPointerDrag(t, e);
-    }
-    void OnPointerDragEnd(GameObject* t, const PointerEvent& e) override {
-      if (UICamera* c = For(t)) c->OnPointerDragEnd(t, e);
-    }
-    void OnPointerHover(GameObject* t, bool over, const PointerEvent& e) override {
-      if (UICamera* c = For(t)) c->OnPointerHover(t, over, e);
-    }
-    void OnPointerScroll(GameObject* t, const Vector2& notches) override {
-      if (UICamera* c = For(t)) c->OnPointerScroll(t, notches);
-    }
 
-   private:
-    static UICamera* For(GameObject* target) {
+   protected:
+    PointerReceiver* For(GameObject* target) override {
       if (UICamera* c = UICamera::FindFor(target)) return c;
       return UICamera::list().empty() ? nullptr : UICamera::list().front();
     }
