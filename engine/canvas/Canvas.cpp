@@ -131,11 +131,13 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   World::AddHandlerOnce(World::Get().frameStartHandlers, &UpdateLayouts);
-  sequence_ = ScreenUI::NextShown();
+  MarkShown();
   Registry().push_back(this);
   CanvasLayer::Get().AddCanvas();
   FitScreen();
 }
+
+void Canvas::MarkShown() { sequence_ = ScreenUI::NextShown(); }
 
 void Canvas::OnDisable() {
   std::erase(Registry(), this);

@@ -53,6 +53,8 @@ class Canvas : public Component {
 
   // The shared shown stamp of its last enabling (ScreenUI::NextShown).
   uint64_t shownSequence() const { return sequence_; }
+  // Takes a new shown stamp, as when it is enabled.
+  void MarkShown();
   // Enabled canvases in the order they were enabled.
   static const std::vector<Canvas*>& allCanvases();
   // Enabled canvases that sort on their own, from the back to the front.

@@ -108,6 +108,23 @@ TEST_F(ScreenUITest, AWidgetPopupOpenedAfterACanvasBoxDrawsAboveItAndTakesItsTap
   EXPECT_EQ(clicks, std::vector<std::string>{"Confirm"});
 }
 
+// A standing canvas (an effects layer) that fills with a new picture after a
+// widget screen opened comes above that screen.
+TEST_F(ScreenUITest, AStandingCanvasThatShowsANewPictureComesOnTop) {
+  Canvas* effects = CanvasBox("Effects", kRed);
+  Step();
+  WidgetScreen("Lobby", 0, kBlue);
+  Step();
+  EXPECT_LT(ScreenUI::Get().PlaceOf(effects->gameObject()), ScreenUI::Get().PlaceOf(GameObject::Find("Lobby")));
+  auto* fly = new GameObject("Coin");
+  fly->transform()->SetParent(effects->transform(), false);
+  fly->AddComponent<RectTransform>()->sizeDelta = {40, 40};
+  fly->AddComponent<Image>()->color = kGreen;
+  Step();
+  EXPECT_GT(ScreenUI::Get().PlaceOf(effects->gameObject()), ScreenUI::Get().PlaceOf(GameObject::Find("Lobby")));
+  EXPECT_GT(FirstQuadOf(kGreen), FirstQuadOf(kBlue)) << "the coin flies over the screen";
+}
+
 TEST_F(ScreenUITest, APressHeldOnOneSystemIsNotClickedByTheOther) {
   WidgetScreen("Start", 0, kBlue);
   Step();
