@@ -53,8 +53,9 @@ class GLRiderTest : public GLTest {
   }
   void Save(const Texture2D& frame, const std::string& name) {
     ASSERT_TRUE(WriteAllBytes(dataDir + "/" + name, frame.EncodeToPNG()));
-    if (const char* shots = std::getenv("QUINDLE_SHOT_DIR"))
+    if (const char* shots = std::getenv("QUINDLE_SHOT_DIR")) {
       ASSERT_TRUE(WriteAllBytes(std::string(shots) + "/" + name, frame.EncodeToPNG()));
+    }
   }
   // Pixels of the yellow suit and of the orange helmet, however they are lit.
   static void CountGear(const Texture2D& frame, int& suit, int& helmet) {
