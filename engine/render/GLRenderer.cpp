@@ -20,7 +20,9 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Font.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenBatch.h"
 #include "engine/render/Texture2D.h"
@@ -666,12 +668,14 @@ void GLRenderer::RenderSprites(Camera& camera, const glm::mat4& viewProj) {
   sprites_.clear();
   for (SpriteRenderer* sr : SpriteRenderer::allRenderers())
     if (camera.cullingMask & (1 << (sr->gameObject()->layer() & 31))) sprites_.push_back(sr);
-  if (sprites_.empty()) return;
   // Lowest sorting order first; an insertion sort keeps enable order among equals.
   for (size_t i = 1; i < sprites_.size(); ++i)
     for (size_t j = i; j > 0 && sprites_[j]->sortingOrder < sprites_[j - 1]->sortingOrder; --j)
       std::swap(sprites_[j], sprites_[j - 1]);
   spriteVertices_.clear();
+  auto push = [this](const Vector3& p, float u, float v, const Color& c) {
+    spriteVertices_.insert(spriteVertices_.end(), {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
+  };
   for (SpriteRenderer* sr : sprites_) {
     const Transform* t = sr->transform();
     float hx = sr->size.x * 0.5f, hy = sr->size.y * 0.5f;
@@ -680,15 +684,48 @@ void GLRenderer::RenderSprites(Camera& camera, const glm::mat4& viewProj) {
     const Sprite* sp = sr->sprite.get();
     Rect uv = sp ? sp->uvRect() : Rect{0, 0, 1, 1};
     const float uvs[4][2] = {{uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
-    const Color& c = sr->color;
-    for (int k = 0; k < 4; ++k)
-      spriteVertices_.insert(spriteVertices_.end(),
-                             {corners[k].x, corners[k].y, corners[k].z, uvs[k][0], uvs[k][1], c.r, c.g, c.b, c.a});
+    for (int k = 0; k < 4; ++k) push(corners[k], uvs[k][0], uvs[k][1], sr->color);
   }
+  // Then the texts' glyphs, all from the font's one atlas.
+  Font* font = Font::Default();
+  size_t glyphs = 0;
+  for (TextMesh* tm : TextMesh::allTexts()) {
+    if (!font || tm->text.empty() || !(camera.cullingMask & (1 << (tm->gameObject()->layer() & 31)))) continue;
+    const Transform* t = tm->transform();
+    const std::string& text = tm->text;
+    float size = tm->fontSize, k = tm->characterSize, lineHeight = size * tm->lineSpacing;
+    int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    float baseline = (lines * lineHeight) * 0.5f - size * font->baselineShare();
+    GlyphQuad q;
+    float advance = 0;
+    for (size_t begin = 0; begin <= text.size();) {
+      size_t end = text.find('\n', begin);
+      if (end == std::string::npos) end = text.size();
+      float width = 0;
+      for (size_t i = begin; i < end;) {
+        font->Glyph(Font::NextCodePoint(text, i), size, 0, 0, q, advance);
+        width += advance;
+      }
+      float pen = -width * 0.5f;
+      for (size_t i = begin; i < end;) {
+        if (font->Glyph(Font::NextCodePoint(text, i), size, pen, baseline, q, advance) && q.x1 > q.x0) {
+          push(t->TransformPoint({q.x0 * k, q.y0 * k, 0}), q.u0, q.v0, tm->color);
+          push(t->TransformPoint({q.x0 * k, q.y1 * k, 0}), q.u0, q.v1, tm->color);
+          push(t->TransformPoint({q.x1 * k, q.y1 * k, 0}), q.u1, q.v1, tm->color);
+          push(t->TransformPoint({q.x1 * k, q.y0 * k, 0}), q.u1, q.v0, tm->color);
+          ++glyphs;
+        }
+        pen += advance;
+      }
+      baseline -= lineHeight;
+      begin = end + 1;
+    }
+  }
+  if (sprites_.empty() && glyphs == 0) return;
   glUseProgram(spriteProgram_);
   glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform1i(spriteTex_, 0);
-  BindQuadBuffers(sprites_.size());
+  BindQuadBuffers(sprites_.size() + glyphs);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteVertices_.size() * sizeof(float)),
                spriteVertices_.data(), GL_STREAM_DRAW);
   glDepthMask(GL_FALSE);
@@ -698,6 +735,12 @@ void GLRenderer::RenderSprites(Camera& camera, const glm::mat4& viewProj) {
     const Texture2D* tex = sp ? sp->texture().get() : nullptr;
     glBindTexture(GL_TEXTURE_2D, tex ? TextureOf(*tex) : whiteTexture_);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(i * 6 * sizeof(uint32_t)));
+    ++drawCalls_;
+  }
+  if (glyphs > 0) {
+    glBindTexture(GL_TEXTURE_2D, TextureOf(*font->atlas()));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(glyphs * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(sprites_.size() * 6 * sizeof(uint32_t)));
     ++drawCalls_;
   }
   glDepthMask(GL_TRUE);
