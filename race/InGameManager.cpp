@@ -261,8 +261,9 @@ void InGameManager::AddLowerPositionObjects(const std::vector<Moto*>& list) {
           moto->isBoosted = false;
         }
       } else {
+        // The tutorial roads slow the field; a brake held at 1 every frame
+        // would stop it for good, so the slowdown is the torque alone.
         bike->torque = 20;
-        bike->set_brake(1);
       }
     }
     isSpeedBoosted = false;
@@ -472,8 +473,12 @@ LinkController* InGameManager::SetMotorbike(MotorbikeController* motorbike, int 
     motorbike->speed.isBooster = false;
     if (data && !data->motorbikeDatas.empty() && data->motorbikeDatas[0])
       speedBasePlayer = data->motorbikeDatas[0]->speed;
-    if (RaceUIRoot* root = RaceUIRoot::instance())
+    if (RaceUIRoot* root = RaceUIRoot::instance()) {
+      // The race scene carries the minimap camera; the UI root learns it here.
+      if (!root->camMinimap)
+        if (engine::GameObject* go = engine::GameObject::Find("Minimap Camera")) root->camMinimap = go->GetComponent<MinimapCamera>();
       if (MinimapCamera* minimap = root->camMinimap.get()) minimap->SetTarget(moto->motoTransform.get());
+    }
   } else {
     moto->isPlayer = false;
     motorbike->speed.isBooster = true;

@@ -118,7 +118,8 @@ TEST_F(RideRaceTest, TheFirstCampaignRoadsFieldFinishesItsLapsOnTheRoadWithNothi
   for (size_t i = 0; i < results.size(); ++i) {
     EXPECT_TRUE(results[i].finished) << results[i].name;
     EXPECT_GT(results[i].time, laps * 40) << results[i].name << ": laps of 2.5 km";
-    EXPECT_LT(results[i].time, laps * 100) << results[i].name;
+    // The first road is a tutorial road: past the booster stop the computer riders are slowed.
+    EXPECT_LT(results[i].time, laps * 110) << results[i].name;
     EXPECT_LT(longestOffRoad[i], 4 * 60) << results[i].name << " was off the road for good";
   }
 }

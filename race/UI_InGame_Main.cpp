@@ -131,7 +131,16 @@ void UI_InGame_Main::Start() {
 void UI_InGame_Main::SetupMinimap(InGameManager& manager) {
   RaceUIRoot* root = RaceUIRoot::instance();
   if (!Cam && root) Cam = root->camCanvas;
-  // The canvas camera maps a pixel to the same world x and y, as the overlay canvas lays out.
+  if (!Cam) {
+    // A camera that draws nothing and maps a pixel to the same world x and y,
+    // kept apart from the UI roots so their own cameras stay theirs.
+    auto* go = new engine::GameObject("HUD Canvas Camera");
+    Cam = go->AddComponent<engine::Camera>();
+    Cam->cullingMask = 0;
+    Cam->clearFlags = engine::CameraClearFlags::Nothing;
+    Cam->depth = -20;
+    if (root) root->camCanvas = Cam;
+  }
   if (engine::Camera* cam = Cam.get()) {
     float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     cam->orthographic = true;
