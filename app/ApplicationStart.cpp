@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/GameSetting.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MessageRouter.h"
 #include "engine/scene/SceneManager.h"
@@ -18,6 +19,7 @@ const bool registered = [] {
 }  // namespace
 
 void ApplicationStart::OnStartBeforeSceneLoad() {
+  GameSetting::ApplyFrameRate();
   RegisterSceneEvent();
   RegisterServices();
 }

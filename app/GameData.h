@@ -666,6 +666,9 @@ class GameData : public EasyDataAsset<GameData> {
 
   // ---------------------------------------------------- owned and selected
 
+  // Owned items that left the catalogue stay in the lists (index -1); a stored
+  // list is read with at most this many more entries than the catalogue has.
+  static constexpr int MAX_KEPT_MISSING_ITEMS = 32;
   std::vector<PurchaseMotorbike> purchaseMotorbikes;  // in the order bought
   std::vector<PurchaseRider> purchaseRiders;           // by catalogue position
   std::vector<PurchaseSuit> purchaseSuits;

@@ -13,6 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "riding/MotorbikeController.h"
 #include "riding/MotorbikeModel.h"
+#include "riding/RiderController.h"
+#include "riding/RiderModel.h"
 
 namespace {
 
@@ -212,21 +214,69 @@ void GameData::SetTireToMotorbike(MotorbikeController* motorbike, engine::GameOb
   }
 }
 
-void GameData::SetSuitToRider(Rider* rider, engine::GameObject* suit) {
-  const engine::MeshRenderer* from = RendererOf(suit);
-  engine::Transform* target = rider ? rider->transform()->Find(kRiderSuitPath) : nullptr;
-  engine::MeshRenderer* to = target ? target->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
-  if (from && to) GiveMaterial(*from, *to);
+namespace {
+// The models of a rider that wear its suit and helmet: the rider's own model
+// and, once it rides, its copy on the bike (the copy is made from the own
+// model, so what the own model wears rides too).
+std::vector<RiderModel*> ModelsOf(GameData::Rider* rider) {
+  std::vector<RiderModel*> models;
+  auto* controller = rider ? rider->GetComponent<RiderController>() : nullptr;
+  if (!controller) return models;
+  for (RiderModel* m : {controller->modelOriginal.get(), controller->model.get()})
+    if (m && std::find(models.begin(), models.end(), m) == models.end()) models.push_back(m);
+  return models;
 }
 
-void GameData::SetHelmetToRider(Rider* rider, engine::GameObject* helmet) {
-  engine::Transform* mount = rider ? rider->transform()->Find(kRiderHelmetPositionPath) : nullptr;
-  if (!mount || !helmet) return;
+void Mount(engine::Transform* mount, engine::GameObject* helmet) {
   engine::Transform* t = helmet->transform();
   t->SetParent(mount, false);
   t->set_localPosition(engine::Vector3(0, 0, 0));
   t->set_localRotation(engine::Quaternion::identity());
   t->set_localScale(engine::Vector3(1, 1, 1));
+}
+
+// Takes off the helmet a model wore, unless it is the one being put on.
+void TakeOffHelmet(RiderModel& m, engine::GameObject* keep) {
+  engine::GameObject* old = m.helmet.get();
+  if (!old || old == keep) return;
+  old->SetActive(false);
+  old->transform()->SetParent(nullptr, false);  // off the mount now; gone at the end of the frame
+  engine::Destroy(old);
+  m.helmet = nullptr;
+}
+}  // namespace
+
+void GameData::SetSuitToRider(Rider* rider, engine::GameObject* suit) {
+  const engine::MeshRenderer* from = RendererOf(suit);
+  if (!rider || !from) return;
+  std::vector<RiderModel*> models = ModelsOf(rider);
+  if (models.empty()) {
+    // A rider without a rider model (a shop's look): its suit by path.
+    engine::Transform* target = rider->transform()->Find(kRiderSuitPath);
+    if (auto* to = target ? target->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr) GiveMaterial(*from, *to);
+    return;
+  }
+  for (RiderModel* m : models)
+    if (auto* to = m->suit ? m->suit->GetComponent<engine::MeshRenderer>() : nullptr) GiveMaterial(*from, *to);
+}
+
+void GameData::SetHelmetToRider(Rider* rider, engine::GameObject* helmet) {
+  if (!rider || !helmet) return;
+  std::vector<RiderModel*> models = ModelsOf(rider);
+  if (models.empty()) {
+    if (engine::Transform* mount = rider->transform()->Find(kRiderHelmetPositionPath)) Mount(mount, helmet);
+    return;
+  }
+  // The own model wears the helmet itself; a riding copy wears a copy of it.
+  bool worn = false;
+  for (RiderModel* m : models) {
+    if (!m->helmetPosition) continue;
+    engine::GameObject* h = worn ? engine::Instantiate(static_cast<const engine::Object*>(helmet)) : helmet;
+    TakeOffHelmet(*m, h);
+    Mount(m->helmetPosition.get(), h);
+    m->helmet = h;
+    worn = true;
+  }
 }
 
 // ------------------------------------------------------- computer riders

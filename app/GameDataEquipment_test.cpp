@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "riding/RiderModel.h"
+#include "riding/RiderController.h"
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,9 +27,15 @@ class GameDataEquipmentTest : public GameDataTest {
   static const engine::MaterialAsset* TireMaterial(MotorbikeController* bike) {
     return bike->modelOriginal->rearTires[0]->sharedMaterial.get();
   }
-  static const engine::MaterialAsset* SuitMaterial(engine::GameObject* rider) {
-    return rider->transform()->Find("Model/Suit")->gameObject()->GetComponent<engine::MeshRenderer>()->sharedMaterial.get();
+  // The rider's own model: what it wears rides with it.
+  static RiderModel* ModelOf(engine::GameObject* rider) {
+    auto* controller = rider->GetComponent<RiderController>();
+    return controller ? controller->modelOriginal.get() : nullptr;
   }
+  static const engine::MaterialAsset* SuitMaterial(engine::GameObject* rider) {
+    return ModelOf(rider)->suit->GetComponent<engine::MeshRenderer>()->sharedMaterial.get();
+  }
+  static engine::Transform* HelmetMount(engine::GameObject* rider) { return ModelOf(rider)->helmetPosition.get(); }
   static const engine::MaterialAsset* OwnMaterial(engine::GameObject* templateObject) {
     return templateObject->GetComponent<engine::MeshRenderer>()->sharedMaterial.get();
   }
@@ -96,10 +104,12 @@ TEST_F(GameDataEquipmentTest, TheSelectionDressesItsLiveObjectsWhichOutliveTheSc
   EXPECT_EQ(d.selectRider->name(), "Rider_03");
   EXPECT_EQ(d.selectSuit.get(), d.CreateSuit(2)) << "the suit's template itself";
   EXPECT_EQ(SuitMaterial(d.selectRider.get()), OwnMaterial(d.selectSuit.get()));
-  engine::Transform* mount = d.selectRider->transform()->Find("Model/HelmetPosition");
+  engine::Transform* mount = HelmetMount(d.selectRider.get());
   EXPECT_EQ(d.selectHelmet->transform()->parent(), mount) << "the helmet moved to the new rider";
   EXPECT_EQ(d.selectHelmet->transform()->localPosition(), engine::Vector3(0, 0, 0));
   EXPECT_EQ(d.selectHelmet->name(), "Helmet_02");
+  EXPECT_EQ(ModelOf(d.selectRider.get())->helmet.get(), d.selectHelmet.get()) << "the model wears it";
+  EXPECT_EQ(HelmetMount(d.selectRider.get())->childCount(), 1) << "the template's own helmet is off";
 
   // A suit chosen later reaches the rider too.
   d.set_selectPurchaseSuitIndex(0);
@@ -256,7 +266,7 @@ TEST_F(GameDataEquipmentTest, ComputerRidersNeverWearTheDroidHelmet) {
   for (int i = 0; i < 60; ++i) {
     engine::GameObject* rider = d.CreateRandomRiderSuitHelmet();
     ASSERT_NE(rider, nullptr);
-    engine::Transform* mount = rider->transform()->Find("Model/HelmetPosition");
+    engine::Transform* mount = HelmetMount(rider);
     ASSERT_EQ(mount->childCount(), 1);
     worn.insert(mount->GetChild(0)->gameObject()->name());
     engine::DestroyImmediate(rider);
@@ -275,7 +285,7 @@ TEST_F(GameDataEquipmentTest, AShowroomRiderWearsTheSuitAndHelmetAskedFor) {
   ASSERT_NE(rider, nullptr);
   EXPECT_EQ(rider->name(), "Rider_02");
   EXPECT_EQ(SuitMaterial(rider), OwnMaterial(d.CreateSuit(3)));
-  engine::Transform* mount = rider->transform()->Find("Model/HelmetPosition");
+  engine::Transform* mount = HelmetMount(rider);
   ASSERT_EQ(mount->childCount(), 1);
   EXPECT_EQ(mount->GetChild(0)->gameObject()->name(), "Helmet_03");
   EXPECT_TRUE(rider->activeSelf()) << "a live copy, not the inactive template";

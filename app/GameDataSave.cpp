@@ -89,46 +89,61 @@ void ReadPendingRewards(const std::string& text, std::map<std::string, int>& out
   }
 }
 
-// The stored selection at its entry's place in the list without the dropped
-// entries (keptAt: the new place of every stored entry, -1 when dropped); the
-// first entry when the stored index is outside the list or its entry was dropped.
-int KeptIndex(int stored, const std::vector<int>& keptAt) {
-  if (stored < 0 || stored >= static_cast<int>(keptAt.size())) return 0;
-  int kept = keptAt[static_cast<size_t>(stored)];
-  return kept < 0 ? 0 : kept;
+// The stored selection when its entry is in the catalogue, else the first
+// entry that is; -1 when none is.
+template <class T>
+int PlayableIndex(int stored, const std::vector<T>& list) {
+  if (stored >= 0 && stored < static_cast<int>(list.size()) && list[static_cast<size_t>(stored)].dataIndex != -1)
+    return stored;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].dataIndex != -1) return static_cast<int>(i);
+  return -1;
 }
+
+// An owned item the catalogue does not know is kept in the list (and in the
+// next save), so a mended catalogue finds it again; play skips it.
+void LogNotInCatalogue(const std::string& what, int ID) {
+  engine::Debug::LogWarning("game data: an owned item of \"" + what + "\" with ID " + std::to_string(ID) +
+                            " is not in the catalogue; it is kept and left out of play");
+}
+
+// The ID of an entry a stored list counts but does not hold.
+constexpr int kAbsentID = INT_MIN;
+
+// The most owned items a stored list is read with: each item of the
+// catalogue once, and room for items kept after they left it.
+int OwnedBound(size_t catalogue) { return static_cast<int>(catalogue) + GameData::MAX_KEPT_MISSING_ITEMS; }
 
 template <class T>
 void LoadPurchaseItems(GameData& data, const std::string& key, std::vector<T>& list, int defaultID,
                        const std::string& indexKey, int (GameData::*dataIndexOf)(int) const,
-                       void (GameData::*select)(int)) {
+                       void (GameData::*select)(int), size_t catalogue) {
   Tool::CategoryScope scope(GameData::playerPrefsCategory());
   std::vector<T> stored;
-  Tool::GetList<T>(key, stored, [] {
-    T item;
-    item.ID = Tool::GetInt("ID", 0);
-    return item;
-  });
+  Tool::GetList<T>(
+      key, stored,
+      [] {
+        T item;
+        item.ID = Tool::HasKey("ID") ? Tool::GetInt("ID", 0) : kAbsentID;
+        return item;
+      },
+      OwnedBound(catalogue));
   list.clear();
-  std::vector<int> keptAt;
   for (T& item : stored) {
+    if (item.ID == kAbsentID) continue;  // past the end of a damaged list
     item.dataIndex = (data.*dataIndexOf)(item.ID);
-    if (item.dataIndex == -1) {
-      engine::Debug::LogWarning("game data: an owned item of \"" + key + "\" with ID " + std::to_string(item.ID) +
-                                " is not in the catalogue; it is dropped");
-      keptAt.push_back(-1);
-      continue;
-    }
-    keptAt.push_back(static_cast<int>(list.size()));
+    if (item.dataIndex == -1) LogNotInCatalogue(key, item.ID);
     list.push_back(item);
   }
-  if (list.empty()) {
+  int selected = PlayableIndex(Tool::GetInt(indexKey, 0), list);
+  if (selected < 0) {
     T item;
     item.ID = defaultID;
     item.dataIndex = (data.*dataIndexOf)(defaultID);
+    selected = static_cast<int>(list.size());
     list.push_back(item);
   }
-  (data.*select)(KeptIndex(Tool::GetInt(indexKey, 0), keptAt));
+  (data.*select)(selected);
 }
 
 template <class T>
@@ -285,7 +300,7 @@ void GameData::Load() {
     std::vector<PurchaseMotorbike> stored;
     Tool::GetList<PurchaseMotorbike>("purchaseMotorbikes", stored, [] {
       PurchaseMotorbike m;
-      m.ID = Tool::GetInt("ID", 0);
+      m.ID = Tool::HasKey("ID") ? Tool::GetInt("ID", 0) : kAbsentID;
       m.mileage = Tool::GetInt("mileage", 0);
       m.engineOilID = Tool::GetInt("engineOilID", 0);
       m.mileageAfterEngineOilChange = Tool::GetInt("mileageAfterEngineOilChange", 0);
@@ -296,30 +311,27 @@ void GameData::Load() {
       m.upgradeCurveLevel = Tool::GetInt("upgradeCurveLevel", 0);
       m.upgradeBrakeLevel = Tool::GetInt("upgradeBrakeLevel", 0);
       return m;
-    });
+    }, OwnedBound(motorbikeDatas.size()));
     purchaseMotorbikes.clear();
-    std::vector<int> keptAt;
     for (PurchaseMotorbike& m : stored) {
+      if (m.ID == kAbsentID) continue;
       m.Lookup(*this);
-      if (m.dataIndex == -1) {
-        engine::Debug::LogWarning("game data: an owned motorbike with ID " + std::to_string(m.ID) +
-                                  " is not in the catalogue; it is dropped");
-        keptAt.push_back(-1);
-        continue;
-      }
-      keptAt.push_back(static_cast<int>(purchaseMotorbikes.size()));
+      if (m.dataIndex == -1) LogNotInCatalogue("purchaseMotorbikes", m.ID);
       purchaseMotorbikes.push_back(m);
     }
-    if (purchaseMotorbikes.empty())
+    int selected = PlayableIndex(Tool::GetInt("selectPurchaseMotorbikeIndex", 0), purchaseMotorbikes);
+    if (selected < 0) {
+      selected = static_cast<int>(purchaseMotorbikes.size());
       purchaseMotorbikes.emplace_back(*this, DEFAULT_MOTORBIKE_ID, DEFAULT_ENGINE_OIL_ID, DEFAULT_TIRE_ID);
-    set_selectPurchaseMotorbikeIndex(KeptIndex(Tool::GetInt("selectPurchaseMotorbikeIndex", 0), keptAt));
+    }
+    set_selectPurchaseMotorbikeIndex(selected);
   }
   LoadPurchaseItems(*this, "purchaseRiders", purchaseRiders, DEFAULT_RIDER_ID, "selectPurchaseRiderIndex",
-                    &GameData::GetRiderDataIndex, &GameData::set_selectPurchaseRiderIndex);
+                    &GameData::GetRiderDataIndex, &GameData::set_selectPurchaseRiderIndex, riderDatas.size());
   LoadPurchaseItems(*this, "purchaseSuits", purchaseSuits, DEFAULT_SUIT_ID, "selectPurchaseSuitIndex",
-                    &GameData::GetSuitDataIndex, &GameData::set_selectPurchaseSuitIndex);
+                    &GameData::GetSuitDataIndex, &GameData::set_selectPurchaseSuitIndex, suitDatas.size());
   LoadPurchaseItems(*this, "purchaseHelmets", purchaseHelmets, DEFAULT_HELMET_ID, "selectPurchaseHelmetIndex",
-                    &GameData::GetHelmetDataIndex, &GameData::set_selectPurchaseHelmetIndex);
+                    &GameData::GetHelmetDataIndex, &GameData::set_selectPurchaseHelmetIndex, helmetDatas.size());
 
   Tool::CategoryScope scope(playerPrefsCategory());
   std::string text = Tool::GetString("notifyRewardDatas", "");

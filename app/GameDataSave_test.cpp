@@ -315,8 +315,9 @@ TEST_F(GameDataSaveTest, StoredSelectionsOutsideTheirListsSelectTheFirstEntry) {
   EXPECT_EQ(d.selectPurchaseHelmetIndex(), 0);
 }
 
-// An owned item whose ID left the catalogue would have no record to read.
-TEST_F(GameDataSaveTest, OwnedItemsMissingFromTheCatalogueAreDroppedWithALog) {
+// An owned item whose ID left the catalogue has no record to play with, but
+// it stays owned: a later catalogue that has it again finds it.
+TEST_F(GameDataSaveTest, OwnedItemsMissingFromTheCatalogueAreKeptLoggedAndLeftOutOfPlay) {
   GameData& d = Data();
   d.Load();
   d.AddPurchaseMotorbike(99, 0, 0);
@@ -324,25 +325,56 @@ TEST_F(GameDataSaveTest, OwnedItemsMissingFromTheCatalogueAreDroppedWithALog) {
   d.AddPurchaseSuit(42);
   Store("selectPurchaseMotorbikeIndex", 2);
   d.Load();
-  ASSERT_EQ(d.purchaseMotorbikes.size(), 2u);
-  EXPECT_EQ(d.purchaseMotorbikes[1].ID, 3);
-  EXPECT_EQ(d.selectPurchaseMotorbikeIndex(), 1) << "the selected bike stays selected at its new place";
+  ASSERT_EQ(d.purchaseMotorbikes.size(), 3u);
+  EXPECT_EQ(d.purchaseMotorbikes[1].ID, 99);
+  EXPECT_EQ(d.purchaseMotorbikes[1].dataIndex, -1);
+  EXPECT_EQ(d.selectPurchaseMotorbikeIndex(), 2) << "the selected bike stays selected at its place";
   ASSERT_TRUE(d.selectMotorbike);
   EXPECT_EQ(d.selectMotorbike->gameObject()->name(), "Motorbike_05");
-  EXPECT_EQ(d.purchaseSuits.size(), 1u);
-  EXPECT_EQ(d.selectPurchaseSuitIndex(), 0);
-  EXPECT_TRUE(HasLog(engine::LogType::Warning, "motorbike with ID 99 is not in the catalogue"));
-  EXPECT_TRUE(HasLog(engine::LogType::Warning, "with ID 42 is not in the catalogue"));
+  ASSERT_EQ(d.purchaseSuits.size(), 2u);
+  EXPECT_NE(d.selectPurchaseSuit()->dataIndex, -1) << "the selection is a suit of the catalogue";
+  EXPECT_TRUE(HasLog(engine::LogType::Warning, "with ID 99 is not in the catalogue; it is kept"));
+  EXPECT_TRUE(HasLog(engine::LogType::Warning, "with ID 42 is not in the catalogue; it is kept"));
+
+  // Saved again as they were: nothing is lost.
+  d.SavePurchaseMotorbikes();
+  d.SavePurchaseSuits();
+  EXPECT_EQ(StoredInt("purchaseMotorbikes.Count"), 3);
+  EXPECT_EQ(StoredInt("purchaseMotorbikes.1.ID"), 99);
+  EXPECT_EQ(StoredInt("purchaseSuits.Count"), 2);
+
+  // A selection on the missing bike falls to the first bike of the catalogue.
   Store("selectPurchaseMotorbikeIndex", 1);
   d.Load();
-  EXPECT_EQ(d.selectPurchaseMotorbikeIndex(), 0) << "the selected bike itself was dropped";
+  EXPECT_EQ(d.selectPurchaseMotorbikeIndex(), 0);
+  EXPECT_EQ(d.purchaseMotorbikes.size(), 3u);
 
-  // With nothing owned left, the starting item comes back.
+  // With nothing playable owned, the starting item joins the kept one.
   Store("purchaseRiders.Count", 1);
   Store("purchaseRiders.0.ID", 77);
   d.Load();
-  ASSERT_EQ(d.purchaseRiders.size(), 1u);
-  EXPECT_EQ(d.purchaseRiders[0].ID, d.DEFAULT_RIDER_ID);
+  ASSERT_EQ(d.purchaseRiders.size(), 2u);
+  EXPECT_EQ(d.purchaseRiders[0].ID, 77);
+  EXPECT_EQ(d.purchaseRiders[1].ID, d.DEFAULT_RIDER_ID);
+  EXPECT_EQ(d.selectPurchaseRiderIndex(), 1);
+}
+
+// An edited count must not hold the start-up in a loop of millions of reads.
+TEST_F(GameDataSaveTest, AStoredListCountAboveItsBoundIsReadAsDamaged) {
+  GameData& d = Data();
+  d.Load();
+  d.AddPurchaseSuit(1);
+  Store("purchaseSuits.Count", 2000000000);
+  Store("purchaseMotorbikes.Count", 1 << 30);
+  d.Load();
+  ASSERT_EQ(d.purchaseSuits.size(), 2u) << "the entries the list holds, no more";
+  EXPECT_EQ(d.purchaseSuits[1].ID, 1);
+  EXPECT_EQ(d.purchaseMotorbikes.size(), 1u);
+  EXPECT_TRUE(HasLog(engine::LogType::Warning, "the list \"purchaseSuits\" is damaged: it counts 2000000000"));
+  EXPECT_TRUE(HasLog(engine::LogType::Warning, "the list \"purchaseMotorbikes\" is damaged"));
+  Store("purchaseHelmets.Count", -5);
+  d.Load();
+  EXPECT_EQ(d.purchaseHelmets.size(), 1u) << "a negative count reads as none: the starting helmet";
 }
 
 TEST_F(GameDataSaveTest, PendingRewardsAreAJsonObjectOfAmounts) {

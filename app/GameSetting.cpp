@@ -211,8 +211,12 @@ void GameSetting::Apply() {
   }
   engine::QualitySettings::SetQualityLevel(quality);
   DistanceLOD::beginLevel = lod;
+  ApplyFrameRate();
+}
+
+void GameSetting::ApplyFrameRate() {
   engine::QualitySettings::set_vSyncCount(0);
-  engine::Application::set_targetFrameRate(60);
+  engine::Application::set_targetFrameRate(TARGET_FRAME_RATE);
   if (CTime* clock = CTime::instance()) clock->set_frameRateLimit(15);
 }
 

@@ -139,21 +139,25 @@ class GameSetting : public engine::DataObject {
   float inGameTouchAcceleratorSensitivity() const { return touchAcceleratorSensitivity + 2; }
   float inGameAccelerometerSensitivity() const { return (accelerometerSensitivity - 1) * 0.167f + 1; }
 
+  static constexpr int TARGET_FRAME_RATE = 60;
+  // The frame-rate part of Apply: no vertical sync, the engine's cap and the
+  // game clock's lowest frame rate. Also done before the first scene loads,
+  // so a run started in any scene is capped.
+  static void ApplyFrameRate();
+
   // True, and the bit set, when the tutorial had not been started yet.
   bool IsTutorial(Tutorial bit);
 
   // Switches the screen, full screen, to a smaller size of the device's aspect.
   void ChangeResolution(int width, int height);
 
-  // The developer switches are loaded and saved as stored, but read as set
-  // only when the game runs with --developer: the settings carry no check
-  // entries, so an edited preference must not become a cheat.
-  static bool developerSwitchesOn() { return engine::Application::developerMode(); }
-  bool administratorMenu() const { return developerSwitchesOn() && _administratorMenu; }
+  // The developer switches and tuning are used as stored, also when they were
+  // edited outside the game.
+  bool administratorMenu() const { return _administratorMenu; }
   void set_administratorMenu(bool value) { _administratorMenu = value; }
-  bool administratorUserAI() const { return developerSwitchesOn() && _administratorUserAI; }
+  bool administratorUserAI() const { return _administratorUserAI; }
   void set_administratorUserAI(bool value) { _administratorUserAI = value; }
-  bool adminRewardMessage() const { return developerSwitchesOn() && _adminRewardMessage; }
+  bool adminRewardMessage() const { return _adminRewardMessage; }
   void set_adminRewardMessage(bool value) { _adminRewardMessage = value; }
 
   // The first entry of that model, or null.
@@ -164,7 +168,7 @@ class GameSetting : public engine::DataObject {
   // `curveResistanceOffset1` and `brakeTorqueOffset1`.
   template <class Motorbike>
   void AddAdminMotorbike(Motorbike& motorbike) {
-    if (!developerSwitchesOn() || !motorbike.data) return;
+    if (!motorbike.data) return;
     const AdminMotorbike* admin = FindAdminMotorbike(motorbike.data->companyModelName());
     if (!admin) return;
     motorbike.speed.topOffset1 += admin->speed;

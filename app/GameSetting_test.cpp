@@ -220,6 +220,18 @@ TEST_F(GameSettingTest, ApplySetsQualityDetailAndFrameRateByGraphicsLevel) {
   }
 }
 
+TEST_F(GameSettingTest, ARunStartedInAnySceneHasTheSettingsFrameRateCap) {
+  // The start hooks run before the first scene, whichever it is: a ride
+  // started straight from its scene is capped like one that came from the lobby.
+  engine::Application::set_targetFrameRate(-1);
+  engine::QualitySettings::set_vSyncCount(1);
+  engine::RunBeforeSceneLoadHooks();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("TestRide"));
+  Step(2);
+  EXPECT_EQ(engine::Application::targetFrameRate(), GameSetting::TARGET_FRAME_RATE);
+  EXPECT_EQ(engine::QualitySettings::vSyncCount(), 0);
+}
+
 TEST_F(GameSettingTest, EachTutorialStartsOnceAcrossARestart) {
   Settings().Load();
   EXPECT_TRUE(Settings().IsTutorial(GameSetting::Tutorial::Lobby));
@@ -262,7 +274,7 @@ TEST_F(GameSettingTest, ChangeResolutionKeepsTheDevicesAspect) {
   }
 }
 
-TEST_F(GameSettingTest, EditedDeveloperSwitchesNeedTheDeveloperOption) {
+TEST_F(GameSettingTest, EditedDeveloperSwitchesAreUsedAsStoredWithOrWithoutTheDeveloperOption) {
   for (const char* key : {"administratorMenu", "administratorUserAI", "adminRewardMessage"})
     PlayerPrefs::SetInt(kCategory + key, 1);
   PlayerPrefs::SetInt(kCategory + "adminMotorbikes.Count", 1);
@@ -277,31 +289,27 @@ TEST_F(GameSettingTest, EditedDeveloperSwitchesNeedTheDeveloperOption) {
   record->modelName = "R6";
   record->colorName = "Red";
 
-  struct Case {
-    bool developer;
-    float speed, torque, curve, brake;
-  };
-  for (Case c : {Case{false, 0, 0, 0, 0}, Case{true, 40, 30, 5, 20}}) {
-    engine::Application::set_developerMode(c.developer);
+  for (bool developer : {false, true}) {
+    engine::Application::set_developerMode(developer);
     GameSetting& s = Settings();
     s.Load();
-    EXPECT_EQ(s.administratorMenu(), c.developer);
-    EXPECT_EQ(s.administratorUserAI(), c.developer);
-    EXPECT_EQ(s.adminRewardMessage(), c.developer);
+    EXPECT_TRUE(s.administratorMenu()) << developer;
+    EXPECT_TRUE(s.administratorUserAI()) << developer;
+    EXPECT_TRUE(s.adminRewardMessage()) << developer;
     TuningBike bike;
     bike.data = record;
     s.AddAdminMotorbike(bike);
-    EXPECT_FLOAT_EQ(bike.speed.topOffset1, c.speed) << c.developer;
-    EXPECT_FLOAT_EQ(bike.torqueOffset1, c.torque) << c.developer;
-    EXPECT_FLOAT_EQ(bike.curveResistanceOffset1, c.curve) << c.developer;
-    EXPECT_FLOAT_EQ(bike.brakeTorqueOffset1, c.brake) << c.developer;
-    // Kept as stored either way.
+    EXPECT_FLOAT_EQ(bike.speed.topOffset1, 40) << developer;
+    EXPECT_FLOAT_EQ(bike.torqueOffset1, 30) << developer;
+    EXPECT_FLOAT_EQ(bike.curveResistanceOffset1, 5) << developer;
+    EXPECT_FLOAT_EQ(bike.brakeTorqueOffset1, 20) << developer;
     s.Save();
     EXPECT_EQ(PlayerPrefs::GetInt(kCategory + "administratorUserAI", 0), 1);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(kCategory + "adminMotorbikes.0.speed", 0), 40);
   }
+  engine::Application::set_developerMode(false);
 
-  // A model without an entry gets nothing, even with the option.
+  // A model without an entry gets nothing.
   record->modelName = "R1";
   TuningBike other;
   other.data = record;

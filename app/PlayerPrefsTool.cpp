@@ -259,6 +259,18 @@ void PlayerPrefsTool::SetBools(const std::string& key, const std::vector<bool>& 
   SetString(key, _s);
 }
 
+int PlayerPrefsTool::ReadCount(const std::string& key, int most) {
+  int n = GetInt("Count", 0);
+  if (n < 0) n = 0;
+  if (n > most) {
+    engine::Debug::LogWarning("preferences: the list \"" + key + "\" is damaged: it counts " + std::to_string(n) +
+                              " entries, more than " + std::to_string(most) + "; only " + std::to_string(most) +
+                              " are read");
+    n = most;
+  }
+  return n;
+}
+
 bool PlayerPrefsTool::HasKey(const std::string& key) { return PlayerPrefs::HasKey(FullKey(key)); }
 void PlayerPrefsTool::DeleteKey(const std::string& key) {
   if (!CanWrite()) return;

@@ -79,13 +79,21 @@ class PlayerPrefsTool {
   static void SaveAfterTransaction();
   static inline bool _flushPending = false;
 
+  // The most entries a stored list or dictionary is read with, unless its
+  // owner knows a tighter bound.
+  static constexpr int MAX_LIST_COUNT = 1000;
+  // The stored count of a list, read as damaged (with a log line) when it is
+  // above `most`: then only `most` entries are read.
+  static int ReadCount(const std::string& key, int most);
+
   template <class T>
-  static void GetList(const std::string& key, std::vector<T>& list, const std::function<T()>& builder) {
+  static void GetList(const std::string& key, std::vector<T>& list, const std::function<T()>& builder,
+                      int most = MAX_LIST_COUNT) {
     std::string saved = category;
     std::string prefix = saved + key + ".";
     category = prefix;
     list.clear();
-    int n = GetInt("Count", 0);
+    int n = ReadCount(key, most);
     for (int i = 0; i < n; ++i) {
       category = prefix + std::to_string(i) + ".";
       list.push_back(builder());
@@ -114,7 +122,7 @@ class PlayerPrefsTool {
     std::string prefix = saved + key + ".";
     category = prefix;
     dictionary.clear();
-    int n = GetInt("Count", 0);
+    int n = ReadCount(key, MAX_LIST_COUNT);
     for (int i = 0; i < n; ++i) {
       category = prefix + std::to_string(i) + ".Key.";
       auto k = keyBuilder();  // std::optional<K>

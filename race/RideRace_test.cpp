@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -21,7 +22,13 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "riding/RiderModel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UICamera.h"
+#include "engine/render/Camera.h"
 #include "race/InGameManager.h"
+#include "race/UI_InGame_Main.h"
 #include "riding/AIController.h"
 #include "riding/LinkController.h"
 #include "riding/MotorbikeController.h"
@@ -85,6 +92,24 @@ TEST_F(RideRaceTest, TheFirstCampaignRoadsFieldFinishesItsLapsOnTheRoadWithNothi
   ASSERT_TRUE(race->over()) << "after " << frames << " frames";
   EXPECT_EQ(nonFinite, 0);
   EXPECT_TRUE(race->requested());
+  // Every lap of every racer lasts about as long as the others: a missed
+  // pass of the line makes one lap twice as long.
+  std::vector<float> lapTimes;
+  for (auto& link : InGameManager::instance()->allLinks) {
+    float before = 0;
+    for (const auto& t : link->motorbike->resultBoard.lapTimes) {
+      lapTimes.push_back(t.time() - before);
+      before = t.time();
+    }
+  }
+  ASSERT_GE(lapTimes.size(), racers * static_cast<size_t>(laps));
+  std::vector<float> sorted = lapTimes;
+  std::sort(sorted.begin(), sorted.end());
+  float median = sorted[sorted.size() / 2];
+  for (float lap : lapTimes) {
+    EXPECT_GT(lap, median * 0.7f);
+    EXPECT_LT(lap, median * 1.4f) << "a lap the line did not count";
+  }
   const auto& results = race->results();
   ASSERT_GE(results.size(), 2u);
   ASSERT_EQ(results.size(), racers);
@@ -149,6 +174,51 @@ TEST_F(RideRaceTest, APlayerOnTheButtonSchemeRidesALap) {
   EXPECT_GT(bike->resultBoard.lapTimes[0].time(), 40) << "a whole lap of 2.5 km";
   EXPECT_GT(pressedFrames, 60) << "the steering buttons did the steering";
   EXPECT_EQ(player->rider->acceleratorBrake(), braking ? -1 : 1);
+}
+
+// What the race screen draws in screen space stays level while the race
+// camera leans and rolls, and the countdown sits above the player's rider.
+TEST_F(RideRaceTest, TheScreenReadoutsStayLevelAndTheCountdownClearOfTheRider) {
+  Random::InitState(5);
+  ASSERT_TRUE(SceneManager::LoadScene("Ride"));
+  auto countdownShown = [] {
+    UI_InGame_Main* hud = UI_InGame_Main::instance();
+    return hud && hud->txtTimeCount && !hud->txtTimeCount->text().empty() &&
+           hud->txtTimeCount->gameObject()->activeInHierarchy();
+  };
+  for (int frames = 0; frames < 60 * 60 && !countdownShown(); ++frames) World::Get().Step(1.0 / 60.0);
+  ASSERT_TRUE(countdownShown()) << "the countdown shows";
+  InGameManager* manager = InGameManager::instance();
+  ASSERT_TRUE(manager && manager->userLink);
+  Camera* raceCamera = Camera::main();
+  ASSERT_NE(raceCamera, nullptr);
+  RiderModel* rider = manager->userLink->rider->model.get();
+  ASSERT_NE(rider, nullptr);
+  Transform* head = rider->helmetPosition.get();
+  ASSERT_NE(head, nullptr);
+  float riderTop = raceCamera->WorldToScreenPoint(head->position() + Vector3(0, 0.25f, 0)).y;
+  UILabel* countdown = UI_InGame_Main::instance()->txtTimeCount.get();
+  Camera* uiCamera = UICamera::FindFor(countdown->gameObject())->cachedCamera();
+  float unit = 1 / countdown->GetComponentInParent<UIRoot>()->pixelSizeAdjustment();
+  float countdownBottom = uiCamera->WorldToScreenPoint(countdown->transform()->position()).y -
+                          countdown->printedSize().y * 0.5f * unit;
+  EXPECT_GT(countdownBottom, riderTop) << "the countdown's digits clear the rider's helmet";
+
+  // Riding on, the chase camera leans: the hint keeps level with the screen.
+  Transform* hintAt = UI_InGame_Main::instance()->transform()->Find("Panel/Default/Hint");
+  ASSERT_NE(hintAt, nullptr);
+  Ref<GameObject> hint = hintAt->gameObject();
+  float mostRoll = 0;
+  int seen = 0;
+  for (int i = 0; i < 60 * 20 && hint; ++i, ++seen) {
+    World::Get().Step(1.0 / 60.0);
+    if (!hint) break;
+    Vector3 e = hint->transform()->rotation().eulerAngles();
+    float roll = std::fmin(e.z, 360 - e.z);
+    mostRoll = std::fmax(mostRoll, roll);
+  }
+  EXPECT_GT(seen, 60 * 5) << "seconds of leaning to look at";
+  EXPECT_LT(mostRoll, 0.01f) << "the hint never rolls";
 }
 
 TEST_F(RideRaceTest, TheHeadlessRideEndsWithTheFinishOrderAndTimesTheSameForOneSeed) {

@@ -5,6 +5,7 @@
 #include "app/GameController.h"
 #include "core/CTime.h"
 #include "devtools/RacingLineDriver.h"
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -81,7 +82,7 @@ TEST_F(CrashTest, TheWallThrowsThePlayerOffFromFiftyKilometresAnHour) {
       quit = (new GameObject("Quit"))->AddComponent<Button>();
       hud->btnQuit = quit;
     }
-    Wall(120);
+    GameObject* wall = Wall(120);
     bool crashed = false;
     for (int i = 0; i < 900 && !crashed; ++i) {
       bike->set_accelerator(bike->speed.now < c.bikeKph ? 1 : 0);
@@ -91,9 +92,11 @@ TEST_F(CrashTest, TheWallThrowsThePlayerOffFromFiftyKilometresAnHour) {
     }
     EXPECT_EQ(crashed, c.crash);
     EXPECT_EQ(bike->model->isPlayerDie, c.crash);
-    EXPECT_EQ(HasLog(LogType::Log, "Road Limit"), c.crash);
+    EXPECT_FALSE(HasLog(LogType::Log, "Road Limit")) << "a developer line, not written without --developer";
     if (quit) {
       EXPECT_EQ(quit->interactable, !c.crash) << "no quitting while thrown off";
+      // The wall goes, so the respawn on the line under it does not crash again.
+      if (c.crash) DestroyImmediate(wall);
       Frames(181);
       EXPECT_TRUE(quit->interactable) << "usable again after the respawn";
     }
@@ -110,6 +113,7 @@ TEST_F(CrashTest, AComputerRidersBikeNeverCrashes) {
 }
 
 TEST_F(CrashTest, TheRiderFliesAsARagdollAndTheBikeComesBackThreeSecondsLater) {
+  Application::set_developerMode(true);
   MotorbikeController* bike = Racer();
   Wall(120);
   ASSERT_TRUE(RideInto(bike, 80));
@@ -121,7 +125,7 @@ TEST_F(CrashTest, TheRiderFliesAsARagdollAndTheBikeComesBackThreeSecondsLater) {
   EXPECT_FALSE(ragdoll->rb->isKinematic);
   auto* body = Root(bike)->gameObject()->GetComponent<Rigidbody>();
   EXPECT_FLOAT_EQ(body->drag, MotorbikeModel::CRASH_LINEAR_DAMPING);
-  EXPECT_TRUE(HasLog(LogType::Log, "Road Limit"));
+  EXPECT_TRUE(HasLog(LogType::Log, "Road Limit")) << "written with --developer";
 
   // The race's pause stops the game clock, not the crash timer.
   CTime::instance()->timeScale = 0;
@@ -134,7 +138,7 @@ TEST_F(CrashTest, TheRiderFliesAsARagdollAndTheBikeComesBackThreeSecondsLater) {
   EXPECT_FALSE(ragdoll->gameObject()->activeSelf());
   EXPECT_TRUE(rider->model->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(body->drag, 0);
-  EXPECT_TRUE(HasLog(LogType::Log, "OnReSpawn"));
+  EXPECT_TRUE(HasLog(LogType::Log, "OnReSpawn")) << "written with --developer";
   EXPECT_FLOAT_EQ(bike->speed.now, crashSpeed) << "the respawn keeps the speed";
   // Put back on the middle of its line, facing along the road.
   EXPECT_NEAR(Root(bike)->position().x, 0, 1e-3f);
@@ -147,6 +151,35 @@ TEST_F(CrashTest, TheRiderFliesAsARagdollAndTheBikeComesBackThreeSecondsLater) {
   Wall(Root(bike)->position().z + 40);
   ASSERT_TRUE(RideInto(bike, 80));
   EXPECT_EQ(rider->_ragdoll.get(), ragdoll);
+}
+
+TEST_F(CrashTest, TheRiderTumblesNearTheRoadAfterACrashAtAnySpeed) {
+  for (float kph : {100.0f, 200.0f, 280.0f}) {
+    SCOPED_TRACE(testing::Message() << kph << " km/h");
+    SetUp();
+    MotorbikeController* bike = Racer();
+    bike->speed.top = 300;
+    Wall(80);
+    bike->speed.SetNow(kph, kFrame);
+    ASSERT_TRUE(RideInto(bike, kph));
+    EXPECT_GE(bike->speed.now, kph - 15);
+    Ragdoll* ragdoll = rider->_ragdoll.get();
+    ASSERT_NE(ragdoll, nullptr);
+    Vector3 from = ragdoll->rb->transform()->position();
+    float highest = -1e9f, farthest = 0;
+    for (int i = 0; i < 170 && bike->isCrashed; ++i) {
+      Frames(1);
+      for (auto& body : ragdoll->rigidbodies) {
+        Vector3 p = body->transform()->position();
+        highest = std::fmax(highest, p.y);
+        farthest = std::fmax(farthest, (p - from).magnitude());
+      }
+    }
+    EXPECT_LT(highest, 2.5f) << "the road is at height 0";
+    EXPECT_LT(farthest, 10.0f) << "the camera keeps him in view";
+    EXPECT_FALSE(HasLog(LogType::Log, "OnReSpawn"));
+    TearDown();
+  }
 }
 
 TEST_F(CrashTest, ASecondWallContactWhileCrashedDoesNotCallTheRiderAgain) {
@@ -172,10 +205,11 @@ TEST_F(CrashTest, TheRespawnFacesTheNextLineAndTheLastLineFacesTheFirst) {
       {29, {0, 0, 290}, {0, 0, -1}},  // around the ring to the first line
   };
   for (const Case& c : cases) {
-    Root(bike)->set_position({3, 0.2f, c.at.z + 4});
+    Root(bike)->set_position({3, c.line == 12 ? -0.6f : 0.8f, c.at.z + 4});
     bike->roadLineIndex = c.line;
     bike->model->ReSpawn();
-    EXPECT_NEAR((Root(bike)->position() - Vector3(c.at.x, 0.2f, c.at.z)).magnitude(), 0, 1e-3f) << c.line;
+    EXPECT_NEAR((Root(bike)->position() - Vector3(c.at.x, 0, c.at.z)).magnitude(), 0, 1e-3f)
+        << c.line << ": on the road's surface, whatever height the crash left";
     EXPECT_NEAR(Vector3::Angle(Root(bike)->forward(), c.facing), 0, 0.5f) << c.line;
   }
 }
@@ -269,6 +303,30 @@ TEST_F(RoadCrashTest, OffTheRoadIntoTheWallThenBackOnTheRoadAndOn) {
   middle = (line->lineLeft + line->lineRight) * 0.5f;
   EXPECT_LT(std::fabs(Vector3::Dot(root->position() - middle, line->lineRightDirection)), road->halfWidth + 1.2f)
       << "on the road";
+
+  // More crashes into the walls on both sides: every respawn lands on the
+  // road's surface in the middle of its line.
+  for (int crash = 0; crash < 4; ++crash) {
+    SCOPED_TRACE(testing::Message() << "crash " << crash);
+    driver->set_enabled(true);
+    for (int i = 0; i < 240; ++i) step();
+    driver->set_enabled(false);
+    for (int i = 0; i < 1800 && !bike->isCrashed; ++i) {
+      bike->handle.target = crash % 2 ? -1.0f : 1.0f;
+      bike->set_accelerator(1);
+      step();
+    }
+    ASSERT_TRUE(bike->isCrashed);
+    for (int i = 0; i < 400 && bike->isCrashed; ++i) step();
+    ASSERT_FALSE(bike->isCrashed);
+    step();
+    line = road->GetData(bike->roadLineIndex);
+    middle = (line->lineLeft + line->lineRight) * 0.5f;
+    EXPECT_LT(std::fabs(Vector3::Dot(root->position() - middle, line->lineRightDirection)), 1.5f);
+    EXPECT_NEAR(root->position().y, middle.y, 0.5f) << "on the surface, neither under it nor dropped from above";
+    EXPECT_TRUE(bike->road == MotorbikeController::RoadType::Normal || bike->road == MotorbikeController::RoadType::Curb)
+        << "the wheels are on the road, not the grass";
+  }
 }
 
 }  // namespace

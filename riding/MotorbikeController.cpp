@@ -241,6 +241,34 @@ void MotorbikeController::Awake() {
   backfireAudio.ID = BACKFIRE_AUDIO_ID;
   // The two random checks of the working values were drawn as the object was made.
   if (!resultBoard.motorbike) resultBoard.motorbike = this;
+  CheckAuthoredNumbers();
+}
+
+namespace {
+// An authored number outside its sane range is logged with the template and
+// member and replaced by its default.
+void Sane(float& value, float lo, float hi, float fallback, const std::string& owner, const char* member) {
+  if (std::isfinite(value) && value >= lo && value <= hi) return;
+  engine::Debug::LogError("motorbike \"" + owner + "\": " + member + " " + std::to_string(value) + " is outside " +
+                          std::to_string(lo) + ".." + std::to_string(hi) + "; " + std::to_string(fallback) +
+                          " is used");
+  value = fallback;
+}
+}  // namespace
+
+void MotorbikeController::CheckAuthoredNumbers() {
+  const std::string& owner = gameObject()->name();
+  // A wheel base near 0 divides the turning circle by nothing; a body height
+  // of kilometres casts the ground probes from the sky.
+  Sane(wheelBase, 0.3f, 5.0f, 1.4f, owner, "wheelBase");
+  Sane(bodyHeight, 0.1f, 5.0f, 1.0f, owner, "bodyHeight");
+  Sane(speed.top, 0.0f, 1000.0f, 100.0f, owner, "speed.top");
+  Sane(torque, 0.0f, 100000.0f, 0.0f, owner, "torque");
+  for (float& ratio : changeGearSpeedRatios) Sane(ratio, 0.0f, 1.0f, 1.0f, owner, "changeGearSpeedRatios");
+  for (MotorbikeModel* m : {modelOriginal.get(), model.get()}) {
+    auto* body = m ? m->GetComponent<engine::Rigidbody>() : nullptr;
+    if (body) Sane(body->mass, 1.0f, 100000.0f, 300.0f, owner, "the model's rigid body mass");
+  }
 }
 
 void MotorbikeController::OnDestroy() {
@@ -658,8 +686,7 @@ void MotorbikeController::MovementProcess(float dt) {
   } else {
     n = std::fmin(n + d, 0.0f);
     // A trace for developers only: it would flood the log of every reversing frame.
-    if (user && engine::Application::developerMode())
-      engine::Debug::Log("=================== v.m_nowSpeed 0000000000 ================= " + std::to_string(n));
+    if (user) engine::Debug::LogDeveloper("=================== v.m_nowSpeed 0000000000 ================= " + std::to_string(n));
   }
   v.m_topSpeed = speed.totalTopSub();
   n = std::fmin(n, v.m_topSpeed);
@@ -731,6 +758,10 @@ void MotorbikeController::ForwardProcess(float dt) {
   if (probe.Raycast(forwardLayerMask)) {
     engine::Transform* t = probe.hit.transform.get();
     int layer = t ? t->gameObject()->layer() : 0;
+    // A line met in the gap past this stretch is met again at the start of
+    // the next one: it counts there, so every crossing counts once.
+    bool beyond = probe.hit.distance >= probe.distance - env_->physicsRaycastGap - engine::Physics::kTouchDistance;
+    if (beyond && (layer == 20 || layer == 29 || layer == 30)) layer = -1;
     switch (layer) {
       case 10:
         RoadLimitProcess(probe.hit.normal, probe.hit.point, probe.distance - probe.hit.distance, true);

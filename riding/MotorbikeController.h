@@ -583,6 +583,8 @@ class MotorbikeController : public engine::Component {
   // ---- set-up and control
   void InitializeShow(const engine::Vector3& position, const engine::Vector3& eulerAngles, bool user);
   void InitializePlay(const engine::Vector3& position, const engine::Vector3& forward, bool user);
+  // Lays the bike on the ground under its wheels, found from high above.
+  void SettleOnGround();
   void RoadLimitProcess(const engine::Vector3& hitNormal, const engine::Vector3& hitPoint, float pushDistance,
                         bool raycast);
   // The player's crash: the rider is thrown off, the bike's own driving stops.
@@ -632,7 +634,8 @@ class MotorbikeController : public engine::Component {
   // Set-up.
   void ResetProcessVariable();
   void ComputeGearThresholds();
-  void SettleOnGround();
+  // Refuses authored numbers that would hang, divide by zero or fling the bike.
+  void CheckAuthoredNumbers();
   // Rotates the root about a world point and a world axis.
   void RotateRootAround(const engine::Vector3& point, const engine::Vector3& axis, float degrees);
   void SetRootForward(const engine::Vector3& forward);

@@ -161,7 +161,8 @@ void MotorbikeController::RPMProcess() {
 }
 
 void MotorbikeController::GearAudioProcess() {
-  if (!v.m_changeGear) return;
+  // A bike whose engine is off changes gear without a sound or a flame.
+  if (!v.m_changeGear || !turnOn_) return;
   engine::Transform* ear = listenerPoint();
   if (v.m_DiffGearPosition < 0)
     gearDownAudio.Play(ear, 1);

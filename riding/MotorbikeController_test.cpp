@@ -245,3 +245,26 @@ TEST_F(MotorbikeTest, ASecondRaceSetUpReplacesTheRaceModel) {
   EXPECT_TRUE(bike->modelOriginal->gameObject()->activeSelf());
   EXPECT_FALSE(bike->play);
 }
+
+// A template edited into numbers the ride cannot work with is mended as the
+// bike wakes: each refused number is logged with the template and member.
+TEST_F(MotorbikeTest, AuthoredNumbersOutsideTheirRangeAreRefusedWhenTheBikeWakes) {
+  engine::World::Get().SuspendHooks();
+  engine::GameObject* go = engine::Instantiate(engine::Resources::Load("Prefab/Motorbike/Motorbike_01"));
+  engine::World::Get().ResumeHooks();
+  auto* bike = go->GetComponent<MotorbikeController>();
+  bike->wheelBase = 0;
+  bike->bodyHeight = std::nanf("");
+  bike->speed.top = INFINITY;
+  bike->changeGearSpeedRatios = {0, -3, 0.5f};
+  engine::World::Get().WakeHierarchy(go);
+  EXPECT_FLOAT_EQ(bike->wheelBase, 1.4f);
+  EXPECT_FLOAT_EQ(bike->bodyHeight, 1.0f);
+  EXPECT_FLOAT_EQ(bike->speed.top, 100.0f);
+  EXPECT_EQ(bike->changeGearSpeedRatios, (std::vector<float>{0, 1, 0.5f}));
+  EXPECT_TRUE(HasLog(engine::LogType::Error, "wheelBase 0.000000 is outside 0.300000..5.000000; 1.400000 is used"));
+  EXPECT_TRUE(HasLog(engine::LogType::Error, "bodyHeight nan is outside"));
+  bike->InitializePlay({0, 0, 0}, {0, 0, 1}, true);
+  Frames(5);
+  EXPECT_TRUE(std::isfinite(bike->model->root->position().y));
+}

@@ -171,6 +171,29 @@ TEST_F(EngineTest_, AStoppedEngineIsSilentWhileTheWindFollowsTheSpeed) {
   EXPECT_GT(bike->engineAudio1.obj->volume() + bike->engineAudio2.obj->volume(), 0);
 }
 
+TEST_F(EngineTest_, GearChangesWithTheEngineOffMakeNoSoundAndNoFlame) {
+  MotorbikeController* bike = Bike();
+  SpeedUp(bike, 160);
+  ASSERT_GE(bike->gearPosition, 4);
+  bike->set_turnOn(false);
+  bike->set_accelerator(0);
+  Frames(10);  // the last flame of the ride up goes dark
+  for (auto* audio : {&bike->gearDownAudio, &bike->gearUpAudio, &bike->backfireAudio}) audio->obj = nullptr;
+  bike->set_brake(1);
+  auto* renderer = bike->model->backfires[0]->GetComponent<MeshRenderer>();
+  int changes = 0, flames = 0;
+  for (int i = 0; i < 900 && bike->gearPosition > 1; ++i) {
+    Frames(1);
+    if (bike->v.m_changeGear) ++changes;
+    if (renderer->enabled()) ++flames;
+  }
+  EXPECT_GE(changes, 3) << "the gears still follow the speed";
+  EXPECT_FALSE(bike->gearDownAudio.obj) << "no gear-down sound";
+  EXPECT_FALSE(bike->gearUpAudio.obj);
+  EXPECT_FALSE(bike->backfireAudio.obj);
+  EXPECT_EQ(flames, 0);
+}
+
 TEST_F(EngineTest_, ABackfireFlashesItsFlameThreeToFiveTimes) {
   MotorbikeController* bike = Bike();
   ASSERT_FALSE(bike->model->backfires.empty());

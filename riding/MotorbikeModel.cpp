@@ -38,7 +38,7 @@ void MotorbikeModel::OnCollisionEnter(const engine::Collision& collision) {
         body->drag = CRASH_LINEAR_DAMPING;
       }
       if (hud) hud->set_quitInteractable(false);
-      engine::Debug::Log("==================== Road Limit ========================== 555555");
+      engine::Debug::LogDeveloper("==================== Road Limit ========================== 555555");
       isPlayerDie = true;
     } else {
       bike->RoadLimitProcess(_contactPoint.normal, _contactPoint.point, 0, false);
@@ -106,6 +106,9 @@ void MotorbikeModel::ReSpawn() {
       t->set_position({here.x, p.y, here.z});
       engine::Vector3 look{there.x - here.x, 0, there.z - here.z};
       if (look.sqrMagnitude() > 0) t->set_rotation(engine::Quaternion::LookRotation(look));
+      // Laid on the road under the middle of the line: the height of the
+      // crash (a slide, a bounce) may be below or above its surface.
+      bike->SettleOnGround();
     }
   }
   // The forward probe starts again from the nose, not from where the crash was.

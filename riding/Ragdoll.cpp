@@ -1,9 +1,11 @@
 #include "riding/Ragdoll.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 
@@ -40,7 +42,12 @@ void Ragdoll::SetRagdoll(bool enabled, engine::GameObject* CharacterCopyPosition
   }
   body->mass = RAGDOLL_MASS;
   body->solverIterations = RAGDOLL_SOLVER_ITERATIONS;
-  body->AddForce(relativeVelocity * RAGDOLL_FORCE);
+  // The force acts over one physics step: on a body this light the full
+  // force would throw it many times faster than the crash was. The push
+  // gives at most the collision's relative velocity.
+  float step = engine::Time::fixedDeltaTime();
+  float force = step > 0 ? std::fmin(RAGDOLL_FORCE, RAGDOLL_MASS / step) : RAGDOLL_FORCE;
+  body->AddForce(relativeVelocity * force);
 }
 
 void Ragdoll::CopyInitialPositions(engine::GameObject* CharacterCopyPosition) {

@@ -25,7 +25,7 @@ class RagdollTest : public EngineTest {
   }
 };
 
-TEST_F(RagdollTest, SwitchedOnItIsThrownByFifteenThousandTimesTheCollision) {
+TEST_F(RagdollTest, SwitchedOnItIsThrownAtMostAtTheCollisionsRelativeVelocity) {
   Physics::set_gravity(Vector3::zero());
   Ragdoll* ragdoll = Authored();
   ASSERT_NE(ragdoll->rb.get(), nullptr);
@@ -41,8 +41,10 @@ TEST_F(RagdollTest, SwitchedOnItIsThrownByFifteenThousandTimesTheCollision) {
   EXPECT_FLOAT_EQ(ragdoll->rb->mass, 5);
   EXPECT_EQ(ragdoll->rb->solverIterations, 4);
   Step(1, 0.02);
-  // 300000 N on 5 kg for one fixed step of 0.02 s: 1200 m/s, less what the joints hand on.
-  EXPECT_LT(ragdoll->rb->velocity().z, -300);
+  // The full 15000 times 20 N on 5 kg for one step of 0.02 s would be
+  // 1200 m/s: the push gives 20 m/s, less what the joints hand on.
+  EXPECT_LT(ragdoll->rb->velocity().z, -5);
+  EXPECT_GE(ragdoll->rb->velocity().z, -20.5f);
   EXPECT_NEAR(ragdoll->rb->velocity().x, 0, 1);
 }
 

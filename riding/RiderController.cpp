@@ -728,5 +728,5 @@ void RiderController::OnReSpawn() {
     hud->set_quitInteractable(true);
     if (MotorbikeCamera* camera = hud->motorbikeCamera.get()) camera->ResetCamera();
   }
-  engine::Debug::Log("===================== OnReSpawn ==================");
+  engine::Debug::LogDeveloper("===================== OnReSpawn ==================");
 }

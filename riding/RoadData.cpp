@@ -1,6 +1,7 @@
 #include "riding/RoadData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/Vector3Tool.h"
@@ -19,10 +20,34 @@ void RoadData::Awake() {
     count = n;
     lastIndex = n - 1;
   }
-  if (drivingsLength < 1) drivingsLength = 1;
+  // The racing lines are bounded by the points the lines hold, so a number
+  // cannot make the check allocate without limit.
+  int most = 1;
+  for (const Data& d : datas) most = std::max(most, static_cast<int>(d.drivings.size()));
+  if (drivingsLength < 1 || drivingsLength > most) {
+    engine::Debug::LogError("RoadData of \"" + name() + "\": drivingsLength " + std::to_string(drivingsLength) +
+                            " is outside 1.." + std::to_string(most) + " (the most racing points a line holds); " +
+                            std::to_string(std::clamp(drivingsLength, 1, most)) + " is used");
+    drivingsLength = std::clamp(drivingsLength, 1, most);
+  }
+  auto finite = [](const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+  if (!std::isfinite(width) || width < 0) width = 0;
+  if (!std::isfinite(halfWidth) || halfWidth < 0) halfWidth = 0;
   for (int i = 0; i < n; ++i) {
     Data& d = datas[i];
     std::string where = "RoadData of \"" + name() + "\", line " + std::to_string(i);
+    for (Vector3* v : {&d.lineLeft, &d.lineRight, &d.lineForwardDirection, &d.lineRightDirection})
+      if (!finite(*v)) {
+        engine::Debug::LogError(where + ": a position or direction is not a number; 0 is used");
+        *v = Vector3::zero();
+      }
+    for (Data::Driving& r : d.drivings)
+      for (Vector3* v : {&r.point, &r.forwardDirection, &r.rightDirection})
+        if (!finite(*v)) {
+          engine::Debug::LogError(where + ": a racing point or direction is not a number; the line's middle is used");
+          *v = v == &r.point ? (d.lineLeft + d.lineRight) * 0.5f : Vector3::zero();
+        }
+    if (!std::isfinite(d.drivingGuideAngle)) d.drivingGuideAngle = 0;
     if (d.drivings.empty()) {
       engine::Debug::LogError(where + ": no racing point; the middle of the line stands in");
       d.drivings.resize(1);
@@ -44,15 +69,26 @@ void RoadData::Awake() {
   for (int i = 0; i < n; ++i)
     for (size_t k = 0; k < datas[i].drivings.size(); ++k) {
       Data::Driving& d = datas[i].drivings[k];
-      if (d.distance > 0) continue;
+      if (d.distance >= MIN_DRIVING_DISTANCE && std::isfinite(d.distance)) continue;
       const Data& next = datas[i + 1 >= n ? 0 : i + 1];
       Vector3 to = next.drivings[std::min(k, next.drivings.size() - 1)].point;
       float straight = Vector3::Distance(d.point, to);
       engine::Debug::LogError("RoadData of \"" + name() + "\", line " + std::to_string(i) + ", racing line " +
                               std::to_string(k) + ": distance " + std::to_string(d.distance) +
-                              " is not above 0; the straight distance to the next point stands in");
-      d.distance = straight > 0.001f ? straight : 0.001f;
+                              " is not a length of at least " + std::to_string(MIN_DRIVING_DISTANCE) +
+                              "; the straight distance to the next point stands in");
+      d.distance = std::isfinite(straight) && straight > MIN_DRIVING_DISTANCE ? straight : MIN_DRIVING_DISTANCE;
     }
+  _ringLengths.assign(static_cast<size_t>(drivingsLength), 0.0f);
+  for (const Data& d : datas)
+    for (size_t k = 0; k < _ringLengths.size(); ++k) _ringLengths[k] += d.drivings[std::min(k, d.drivings.size() - 1)].distance;
+}
+
+float RoadData::WithinLap(float distance) const {
+  if (!std::isfinite(distance) || distance < 0) return 0;
+  if (_ringLengths.empty()) return distance;
+  float lap = _ringLengths[static_cast<size_t>(std::clamp(drivingIndex, 0, static_cast<int>(_ringLengths.size()) - 1))];
+  return lap > 0 && distance > lap ? std::fmod(distance, lap) : distance;
 }
 
 bool RoadData::Passed(const Vector3& p, int k) const {
@@ -100,6 +136,7 @@ const RoadData::Data::Driving& RoadData::DrivingOf(int line) const {
 Vector3 RoadData::GetDrivingPoint(float distance, float right, int startLineIndex) {
   if (count <= 0) return Vector3::zero();
   _i = startLineIndex < 0 || startLineIndex >= count ? 0 : startLineIndex;
+  distance = WithinLap(distance);
   for (;;) {
     _driving1 = &DrivingOf(_i);
     _i = _i + 1;
@@ -128,6 +165,7 @@ const RoadData::Data* RoadData::GetDataAround(int lineIndex) const {
 int RoadData::GetLineIndex(float distance, int startLineIndex) {
   if (count <= 0) return 0;
   _i = startLineIndex < 0 || startLineIndex >= count ? 0 : startLineIndex;
+  distance = WithinLap(distance);
   while (distance > DrivingOf(_i).distance) {
     distance -= DrivingOf(_i).distance;
     _i = Next(_i);

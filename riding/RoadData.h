@@ -50,6 +50,9 @@ class RoadData : public engine::Component {
   // How far (metres) the distance measurement reaches back from a position
   // and beyond each end of a line.
   static inline float CHECK_LINE_DISTANCE = 100;
+  // The shortest stretch of a racing line between two lines, in metres: a
+  // shorter authored one is read as this, so a walk along the line advances.
+  static constexpr float MIN_DRIVING_DISTANCE = 0.01f;
 
   std::vector<Data> datas;
   float width = 0;
@@ -66,7 +69,10 @@ class RoadData : public engine::Component {
     f.field("lastIndex", &RoadData::lastIndex).field("count", &RoadData::count);
   }
 
-  // Checks the authored track and mends what the lookups cannot work with.
+  // Checks the authored track and mends what the lookups cannot work with:
+  // every number is finite, every racing stretch at least
+  // MIN_DRIVING_DISTANCE long, and the racing lines are no more than the
+  // lines hold points for; what it mends is logged with the line.
   void Awake() override;
 
   // The line that `position` has passed last, searched from `lineIndex` (the
@@ -105,4 +111,8 @@ class RoadData : public engine::Component {
   const Data::Driving* _driving2 = nullptr;
   engine::Vector3 _v1, _v2, _v3;
   float _lowestHeight = 0;
+  std::vector<float> _ringLengths;  // per racing line: its length once around the track
+  // The distance brought into one lap of the current racing line: a walk
+  // goes round the track at most once.
+  float WithinLap(float distance) const;
 };

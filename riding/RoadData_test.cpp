@@ -181,3 +181,38 @@ TEST_F(RoadDataTest, ATrackThatCannotBeWalkedIsMendedWhenItLoads) {
   EXPECT_EQ(road->GetData(2), nullptr);
   EXPECT_EQ(road->GetDataAround(2), nullptr);
 }
+
+// Numbers that would hang a walk or allocate without limit are refused with
+// a log line, and the walks end whatever distance they are asked for.
+TEST_F(RoadDataTest, NumbersThatWouldHangOrExhaustTheGameAreRefused) {
+  auto* go = new GameObject("Edited");
+  World::Get().SuspendHooks();
+  RoadData* road = go->AddComponent<RoadData>();
+  World::Get().ResumeHooks();
+  Straight(*road, 5);
+  size_t most = road->datas[0].drivings.size();
+  road->drivingsLength = 2000000000;
+  road->datas[1].drivings[0].distance = std::numeric_limits<float>::quiet_NaN();
+  road->datas[2].drivings[0].distance = std::numeric_limits<float>::infinity();
+  road->datas[3].drivings[0].distance = 1e-30f;
+  road->datas[4].lineLeft.x = std::numeric_limits<float>::infinity();
+  road->halfWidth = std::numeric_limits<float>::quiet_NaN();
+  World::Get().WakeHierarchy(go);
+  EXPECT_EQ(road->drivingsLength, static_cast<int>(most)) << "no more racing lines than the points present";
+  EXPECT_EQ(road->datas[0].drivings.size(), most) << "nothing was allocated for the refused count";
+  EXPECT_TRUE(HasLog(LogType::Error, "drivingsLength 2000000000 is outside"));
+  for (int line : {1, 2, 3}) {
+    float d = road->datas[static_cast<size_t>(line)].drivings[0].distance;
+    EXPECT_TRUE(std::isfinite(d) && d >= RoadData::MIN_DRIVING_DISTANCE) << "line " << line;
+  }
+  EXPECT_TRUE(std::isfinite(road->datas[4].lineLeft.x));
+  EXPECT_EQ(road->halfWidth, 0);
+  road->drivingIndex = 0;
+  for (float far : {1e30f, 3.4e38f, std::numeric_limits<float>::infinity(), -5.0f,
+                    std::numeric_limits<float>::quiet_NaN()}) {
+    Vector3 p = road->GetDrivingPoint(far, 0, 2);
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.z)) << far;
+    int line = road->GetLineIndex(far, 2);
+    EXPECT_TRUE(line >= 0 && line < road->count) << far;
+  }
+}

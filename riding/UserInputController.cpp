@@ -71,7 +71,7 @@ void UserInputController::Initialize(int, MotorbikeController*) {
   switch (static_cast<Scheme>(_controller)) {
     case Scheme::Button:
       _buttonController->Initialize();
-      engine::Debug::Log("OnButtonControllerInput");
+      engine::Debug::LogDeveloper("OnButtonControllerInput");
       break;
     case Scheme::Touch1:
       touchController.leftAreaReturn = touchController.rightAreaReturn = true;
@@ -122,6 +122,11 @@ void UserInputController::Update() {
     default:
       break;
   }
+}
+
+void UserInputController::OnDestroy() {
+  buttonController.HideBands();
+  buttonControllerRevese.HideBands();
 }
 
 void UserInputController::OnApplicationPause(bool paused) {

@@ -38,6 +38,7 @@ class UserInputController : public InputController {
   void Start() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
   void Initialize(int motorbikePositionIndex, MotorbikeController* motorbike) override;
   void OnControllerButton(float, float) {}
 

@@ -161,6 +161,52 @@ TEST_F(SchemeTest, ButtonBandsDecideByTheFirstBandContainingTheFingerInTheLowerH
   }
 }
 
+// A desktop player steers and throttles at once with the keys or a gamepad,
+// and sees the bands along the bottom of the view, lit while pressed.
+TEST_F(SchemeTest, KeysAndTheGamepadPressTheBandsTogetherAndTheBandsAreDrawn) {
+  Attach(Scheme::Button);
+  InGameButtonController& b = player->buttonController;
+  for (int i = 0; i < 4; ++i) ASSERT_NE(b.band(i), nullptr) << "band " << i;
+  EXPECT_LT(b.band(0)->rect.x, b.band(1)->rect.x);
+  EXPECT_LT(b.band(1)->rect.x, b.band(2)->rect.x) << "left, right, brake, throttle from the left";
+  EXPECT_LT(b.band(2)->rect.x, b.band(3)->rect.x);
+  EXPECT_LT(b.band(3)->rect.y + b.band(3)->rect.height, 720 * 0.5f) << "in the lower half, where they are touched";
+  float dark = b.band(3)->color.a;
+
+  Input::FeedKey(engine::KeyCode::RightArrow, true);
+  Input::FeedKey(engine::KeyCode::UpArrow, true);
+  Frames(1);
+  Axes(1, 1, "right arrow and up arrow together");
+  EXPECT_TRUE(ui->isButtonArrowRight && ui->isHandleGrip);
+  EXPECT_GT(b.band(3)->color.a, dark) << "the throttle band lights";
+  EXPECT_GT(b.band(1)->color.a, dark);
+  EXPECT_EQ(b.band(0)->color.a, dark);
+  Input::FeedKey(engine::KeyCode::RightArrow, false);
+  Input::FeedKey(engine::KeyCode::UpArrow, false);
+  Input::FeedKey(engine::KeyCode::A, true);
+  Input::FeedKey(engine::KeyCode::S, true);
+  Frames(1);
+  Axes(-1, -1, "A and S");
+  Input::FeedKey(engine::KeyCode::A, false);
+  Input::FeedKey(engine::KeyCode::S, false);
+  Input::FeedStick(0.9f, 0);
+  Input::FeedTriggers(0, 1);
+  Frames(1);
+  Axes(1, 1, "the stick and the right trigger");
+  Input::FeedStick(0, 0);
+  Input::FeedTriggers(0, 0);
+  Frames(1);
+  Axes(0, 0, "let go");
+
+  // A pause leaves them drawn and dark; the player's input going takes them away.
+  player->OnApplicationPause(true);
+  EXPECT_EQ(b.band(3)->color.a, dark);
+  engine::Ref<engine::ScreenSprite> band(const_cast<engine::ScreenSprite*>(b.band(0)));
+  engine::DestroyImmediate(player->gameObject());
+  Frames(1);
+  EXPECT_FALSE(band);
+}
+
 TEST_F(SchemeTest, ButtonBandsMeasureInsideTheRaceViewAndALaterFingerWins) {
   auto* camera = (new GameObject("Race Camera"))->AddComponent<engine::Camera>();
   camera->rect = {0.1f, 0, 0.8f, 1};

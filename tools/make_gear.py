@@ -119,6 +119,9 @@ def rider_template(i, name, shown, width, height):
     ]}
     rec = record("RiderData", i, name, modelName=shown, level=1 + 4 * i, coin=0 if i == 0 else 4000 * i * i,
                  free=i == 0, contents1="Build %.2f" % width)
+    # The rider the game makes of the record is the riding rider (controller,
+    # model, ragdoll) of tools/make_rider.py; this template is the shop's look.
+    rec["itemTemplate"] = {"asset": "Prefab/Rider/" + name}
     return {"template": {"name": name, "components": [rec], "children": [model]}}
 
 

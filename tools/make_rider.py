@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the rider "Rider_01": its meshes (content/Meshes/Rider_01/), its
-template with the 31-bone skeleton (content/Prefab/Rider/Rider_01.json), its
+template with the 31-bone skeleton (content/Prefab/Rider/Rider_01.json, and
+Rider_02 and Rider_03 of other builds on the same body), its
 clips (content/Anim/Rider/), the captured motions the race pose is mixed
 from (content/Prefab/Tool/BipDatas.json), the crash ragdoll
 (content/Prefab/Rider/Ragdoll_01.json), suits (content/Materials/Suit_0N)
@@ -306,7 +307,12 @@ def ref(path):
     return {"ref": path}
 
 
-def rider_template():
+# The catalogue's riders share the body and differ in build (a scale of the
+# body): (template name, build width, build height), as tools/make_gear.py lists them.
+BUILDS = [("Rider_01", 1.0, 1.0), ("Rider_02", 0.9, 0.96), ("Rider_03", 1.12, 1.04)]
+
+
+def rider_template(name=NAME, width=1.0, height=1.0):
     pose = local_pose(joints(leg_down=1.0))
     bips = [ref("Model/SubRoot/" + path_of(b)) for b in BONES]
     head_path = "Model/SubRoot/" + path_of("Bip01 Head")
@@ -319,9 +325,11 @@ def rider_template():
         "bip": {"bips": bips}}],
         "children": [{"name": "SubRoot", "components": [{"type": "Animation", "clips": clips}],
                       "children": [skeleton(pose)]}]}
+    if (width, height) != (1.0, 1.0):
+        model["children"][0]["scale"] = [width, height, width]
     controller = {"type": "RiderController", "modelOriginal": ref("Model"),
                   "ragdollTemplate": {"asset": "Prefab/Rider/Ragdoll_01"}}
-    return {"template": {"name": NAME, "components": [controller], "children": [model]}}
+    return {"template": {"name": name, "components": [controller], "children": [model]}}
 
 
 # ------------------------------------------------------------------ ragdoll
@@ -474,7 +482,8 @@ def main():
         dump(content, "Materials/Suit_%02d.json" % (i + 1), {"data": {"type": "MaterialAsset", "color": color + [1]}})
     for i in range(len(HELMET_COLORS)):
         dump(content, "Prefab/Rider/Helmet_%02d.json" % (i + 1), {"template": helmet(i)})
-    dump(content, "Prefab/Rider/%s.json" % NAME, rider_template())
+    for name, width, height in BUILDS:
+        dump(content, "Prefab/Rider/%s.json" % name, rider_template(name, width, height))
     dump(content, "Prefab/Rider/Ragdoll_01.json", ragdoll_template())
     for name, c in idle_clips().items():
         dump(content, "Anim/Rider/%s.json" % name, c, compact=True)

@@ -1,8 +1,12 @@
 #include "ui/BoxController.h"
 
 #include "engine/core/Debug.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/ScreenUI.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/UI.h"
 #include "ui/WaitingBox.h"
 
 using namespace engine;
@@ -37,6 +41,31 @@ void BoxController::OnDestroy() {
 
 void BoxController::Update() {
   if (Input::GetKeyDown(KeyCode::Space)) DebugStack();
+  // One back key is handled once, by the topmost screen or box.
+  if (UI::keyFrame != Time::frameCount() && Input::GetButtonDown("Escape") && BackKeyIsOurs()) {
+    UI::keyFrame = Time::frameCount();
+    ProcessBackBtn();
+  }
+}
+
+namespace {
+// A box's place in the order of both UI systems: its own canvas's, or that of
+// the canvas it sits in.
+int PlaceOfBox(BaseBox* box) {
+  ScreenUI& order = ScreenUI::Get();
+  int place = order.PlaceOf(box->gameObject());
+  if (place < 0)
+    if (Canvas* c = Canvas::Of(box->transform())) place = order.PlaceOf(c->sortingCanvas()->gameObject());
+  return place;
+}
+}  // namespace
+
+bool BoxController::BackKeyIsOurs() const {
+  UI* screen = UI::focus.get();
+  bool screenOpen = screen && screen->gameObject()->activeInHierarchy();
+  BaseBox* top = boxStack.empty() ? nullptr : boxStack.back().get();
+  if (!top) return !screenOpen;
+  return !screenOpen || PlaceOfBox(top) > ScreenUI::Get().PlaceOf(screen->gameObject());
 }
 
 void BoxController::AddNewBackObj(BaseBox* box) {

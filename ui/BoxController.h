@@ -51,6 +51,9 @@ class BoxController : public engine::Component {
   // Calls every saved box's reopen callback; true when at least one ran.
   bool OpenBoxSave();
   virtual void ProcessBackBtn();
+  // Whether the top box lies above every open widget screen (or none is
+  // open), so the back key is the box stack's to handle.
+  bool BackKeyIsOurs() const;
   virtual void OnPressEscapeStackEmpty();
   void DebugStack() const;
 
@@ -64,6 +67,9 @@ class BoxController : public engine::Component {
                    const std::string& resourcePath);
 
   void Awake() override;
+  // The scene is loaded and running by the controller's first frame: the back
+  // key works from then on.
+  void Start() override { isLoadingShow = false; }
   void OnDestroy() override;
   void Update() override;
 

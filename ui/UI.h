@@ -72,6 +72,8 @@ class UI : public engine::Component {
   static inline const std::string ROOT_3D_NAME = "UI Root (3D)";
   static inline RootChannel rootChannel = RootChannel::_2D;
   static inline engine::Ref<UI> focus;
+  // The frame whose key press a screen or the box stack has handled.
+  static inline int keyFrame = -1;
   static inline std::unordered_map<std::string, engine::Ref<UI>> pool;
   static inline std::vector<engine::Ref<UI>> stack;
   static inline int debugStep = 0;
@@ -142,8 +144,6 @@ class UI : public engine::Component {
   virtual void OnClose() {}
   // The base wake-up: consumes the opener's parameters and registers the screen.
   void BaseWakeUp();
-  // The frame whose key press a screen has handled.
-  static inline int keyFrame = -1;
 
  private:
   static engine::GameObject* Open(const std::string& name, engine::Component* parent, bool pooled);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "ui/BoxController.h"
 
 REGISTER_COMPONENT(UI_BasicMonitor);
 
@@ -14,6 +15,8 @@ void UI_BasicMonitor::OnFocusUpdate() {
     keyFrame = engine::Time::frameCount();
     OnChangeCamera();
   } else if (engine::Input::GetButtonDown("Escape")) {
+    // A box over this screen takes the back key (BoxController).
+    if (BoxController* boxes = BoxController::Existing(); boxes && boxes->BackKeyIsOurs()) return;
     keyFrame = engine::Time::frameCount();
     OnBack();
   }

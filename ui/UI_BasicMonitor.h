@@ -1,6 +1,7 @@
 // The base of every full screen and of most popup screens: while it has the
 // focus, the "Change Camera" button calls OnChangeCamera and otherwise the
-// "Escape" (back) button calls OnBack; at most one of them per frame.
+// "Escape" (back) button calls OnBack, unless a box of the box stack lies
+// above it; at most one of them per frame, over screens and boxes together.
 #pragma once
 #include "ui/UI.h"
 

@@ -108,7 +108,14 @@ void UI_Top::Update() {
                                 "efx_ui_helmet_change_01"},
                                data->helmet.value());
   UpdateHelmetChargeTime(helmetChanged);
-  if (_layoutNeeded) UpdateUIPosition();
+  if (_layoutNeeded || LabelWidths() != _laidOutWidths) UpdateUIPosition();
+}
+
+std::array<int, 7> UI_Top::LabelWidths() const {
+  auto w = [](const engine::UIWidget* l) { return l ? l->width() : 0; };
+  return {w(UI_informationLevelTitle.get()), w(UI_informationLevelLabel.get()), w(UI_informationCoinLabel.get()),
+          w(UI_informationOilLabel.get()),   w(UI_informationHelmetLabel.get()),
+          w(UI_informationHelmetChargeTimeLabel.get()), w(UI_informationUserIcon.get())};
 }
 
 bool UI_Top::Refresh(const Counter& counter, int value) {
@@ -145,6 +152,7 @@ void UI_Top::UpdateHelmetChargeTime(bool skipTimer) {
 }
 
 void UI_Top::UpdateUIPosition() {
+  _laidOutWidths = LabelWidths();
   const engine::Vector3& base = INFORMATION_BASE_POSITION;
   float x = base.x, total = 0;
   auto take = [&](float width) {

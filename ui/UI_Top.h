@@ -5,6 +5,7 @@
 // icon. The counters follow the game data live; the bar lives and dies with
 // the screen that opened it.
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 
@@ -162,4 +163,8 @@ class UI_Top : public engine::Component {
   TimeCount _helmetChargeTimer{0.5f, false};
   Callback _onBackClick, _onQuitClick;
   bool _layoutNeeded = false;
+  // The label widths the last layout used: the labels measure themselves
+  // after the bar wakes, and a new width lays the row out again.
+  std::array<int, 7> _laidOutWidths{};
+  std::array<int, 7> LabelWidths() const;
 };

@@ -139,6 +139,25 @@ TEST_F(UI_TopTest, RefillingHelmetsShowTheirTimeAndWidenTheirTouchArea) {
   EXPECT_FLOAT_EQ(X(top->UI_informationOilIcon.get()), oilX) << "the row closes the gap";
 }
 
+// The labels measure themselves after the bar wakes: the first frame's row
+// already keeps the row's spacing, with the refill time shown too.
+TEST_F(UI_TopTest, TheFirstFrameOfANewBarKeepsTheRowsSpacing) {
+  data->helmet.set_value(data->helmet.maxCharge - 2);
+  UI_Top* bar = UI_Top::Show(std::string(), nullptr, nullptr, nullptr, true);
+  ASSERT_NE(bar, nullptr);
+  Step();
+  ASSERT_FALSE(bar->UI_informationHelmetChargeTimeLabel->text().empty()) << "helmets are refilling";
+  engine::UILabel* title = bar->UI_informationLevelTitle.get();
+  engine::UILabel* level = bar->UI_informationLevelLabel.get();
+  engine::UISprite* user = bar->UI_informationUserIcon.get();
+  EXPECT_NEAR(X(level) - X(title), bar->INFORMATION_LEVEL_TITLE_SPACE + level->width(), 0.5f)
+      << "the caption sits its space left of the level";
+  EXPECT_NEAR(X(title) - X(user), user->width() / 2.0f + bar->INFORMATION_ITEM_SORT_SPACE + title->width(), 0.5f)
+      << "the user icon sits its space left of the caption, measured, not at a default width";
+  EXPECT_NEAR(IconGap(bar->UI_informationCoinLabel.get(), bar->UI_informationCoinIcon.get()),
+              bar->INFORMATION_ITEM_SORT_SPACE, 0.5f);
+}
+
 TEST_F(UI_TopTest, ABarWithoutQuitPutsTheCameraRightmostAndTheTitleChoosesItsFrame) {
   EXPECT_TRUE(top->UI_lineFrame->activeSelf()) << "the lobby's bar has no title";
   EXPECT_FALSE(top->UI_title->activeSelf());

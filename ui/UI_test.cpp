@@ -2,6 +2,11 @@
 // the delayed destroy, the pool, moving in the stack, the back and camera
 // keys, UI roots, and the widget groups screens embed.
 #include <gtest/gtest.h>
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/GraphicRaycaster.h"
+#include "engine/canvas/Canvas.h"
+#include "ui/BaseBox.h"
+#include "ui/BoxController.h"
 
 #include <string>
 #include <vector>
@@ -221,6 +226,28 @@ TEST_F(UITest, OnlyTheFocusHearsTheBackKey) {
   EXPECT_TRUE(hooks.empty()) << "a dialog on top takes the key and does nothing with it";
   dialog->Close();
   hooks.clear();
+  PressKeys({engine::KeyCode::Escape});
+  EXPECT_EQ(hooks, std::vector<std::string>{"ProbeA.back"});
+}
+
+TEST_F(UITest, ABoxOverTheFocusTakesTheBackKeyOnceAndThenTheScreenHearsIt) {
+  UI::Show<ProbeA>();
+  Step();
+  auto* go = new engine::GameObject("Box");
+  go->SetActive(false);
+  go->AddComponent<engine::RectTransform>();
+  go->AddComponent<engine::Canvas>();
+  go->AddComponent<engine::GraphicRaycaster>();
+  auto* box = go->AddComponent<BaseBox>();
+  box->isPopup = true;
+  box->Show();
+  Step(2);
+  ASSERT_EQ(BoxController::Existing()->boxStack.size(), 1u);
+  hooks.clear();
+  PressKeys({engine::KeyCode::Escape});
+  EXPECT_TRUE(BoxController::Existing()->boxStack.empty()) << "the box on top closes";
+  EXPECT_TRUE(hooks.empty()) << "the screen below does not hear the same key";
+  Step(40);
   PressKeys({engine::KeyCode::Escape});
   EXPECT_EQ(hooks, std::vector<std::string>{"ProbeA.back"});
 }

@@ -8,6 +8,7 @@
 #include "engine/canvas/SortingLayer.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenUI.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -130,11 +131,13 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   World::AddHandlerOnce(World::Get().frameStartHandlers, &UpdateLayouts);
-  sequence_ = nextSequence_++;
+  MarkShown();
   Registry().push_back(this);
   CanvasLayer::Get().AddCanvas();
   FitScreen();
 }
+
+void Canvas::MarkShown() { sequence_ = ScreenUI::NextShown(); }
 
 void Canvas::OnDisable() {
   std::erase(Registry(), this);

@@ -7,6 +7,7 @@
 // depth), sorting layer, sorting order and then the order they were enabled.
 // A nested canvas sorts with its root unless it overrides the sorting.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ class Canvas : public Component {
   // Compares draw order: true when this canvas draws before the other.
   bool DrawsBefore(const Canvas& other) const;
 
+  // The shared shown stamp of its last enabling (ScreenUI::NextShown).
+  uint64_t shownSequence() const { return sequence_; }
+  // Takes a new shown stamp, as when it is enabled.
+  void MarkShown();
   // Enabled canvases in the order they were enabled.
   static const std::vector<Canvas*>& allCanvases();
   // Enabled canvases that sort on their own, from the back to the front.
@@ -67,9 +72,8 @@ class Canvas : public Component {
  private:
   void FitScreen();
   std::string sortingLayerName_ = "Default";
-  int sequence_ = 0;
+  uint64_t sequence_ = 0;
   static std::vector<Canvas*>& Registry();
-  static inline int nextSequence_ = 1;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasLayer.h"
 
+#include "engine/canvas/GraphicRaycaster.h"
 #include "engine/render/ScreenBatch.h"
 
 namespace engine {
@@ -16,27 +17,39 @@ std::vector<Transform*>& CanvasLayer::Stack() {
 }
 
 void CanvasLayer::AddCanvas() {
-  if (canvases_++ == 0) ShowLayer();
+  if (canvases_++ == 0) ScreenUI::Get().Register(this);
 }
 
 void CanvasLayer::RemoveCanvas() {
-  if (canvases_ > 0 && --canvases_ == 0) HideLayer();
+  if (canvases_ > 0 && --canvases_ == 0) ScreenUI::Get().Unregister(this);
 }
 
-void CanvasLayer::DrawScreen(ScreenBatch& batch) {
+void CanvasLayer::CollectUnits(std::vector<ScreenUnit>& out) {
   Canvas::UpdateLayouts();
   Canvas::SortedCanvases(sorted_);
-  for (Canvas* canvas : sorted_)
-    ForEachGraphic(canvas, [&](Graphic* g, int) {
-      quads_.clear();
-      g->BuildQuads(quads_);
-      for (const CanvasQuad& q : quads_) {
-        batch.SetTexture(q.texture);
-        ScreenVertex v[4];
-        for (int i = 0; i < 4; ++i) v[i] = {q.corners[i].x, q.corners[i].y, q.uvs[i].x, q.uvs[i].y, q.color};
-        batch.AddQuad(v[0], v[1], v[2], v[3]);
-      }
-    });
+  for (Canvas* canvas : sorted_) out.push_back({this, canvas, canvas->gameObject(), canvas->shownSequence()});
 }
+
+void CanvasLayer::DrawUnit(const ScreenUnit& unit, ScreenBatch& batch) {
+  ForEachGraphic(static_cast<Canvas*>(unit.item), [&](Graphic* g, int) {
+    quads_.clear();
+    g->BuildQuads(quads_);
+    for (const CanvasQuad& q : quads_) {
+      batch.SetTexture(q.texture);
+      ScreenVertex v[4];
+      for (int i = 0; i < 4; ++i) v[i] = {q.corners[i].x, q.corners[i].y, q.uvs[i].x, q.uvs[i].y, q.color};
+      batch.AddQuad(v[0], v[1], v[2], v[3]);
+    }
+  });
+}
+
+GameObject* CanvasLayer::HitTest(const Vector2& screen, void*& unit) {
+  Canvas* sorting = nullptr;
+  GameObject* target = GraphicRaycaster::PointerTarget(screen, sorting);
+  unit = sorting;
+  return target;
+}
+
+PointerReceiver& CanvasLayer::receiver() { return GraphicRaycaster::receiver(); }
 
 }  // namespace engine

@@ -1,19 +1,19 @@
-// Draws the canvas UI through the renderer's screen batch: one screen layer
-// for every canvas, shown while any canvas is enabled, drawn above the widget
-// toolkit's UI roots and the screen sprites. Canvases draw from the back to
-// the front in their sorting order, and inside a canvas the graphics in
-// hierarchy order; each graphic adds the quads it builds.
+// The canvas UI's part of the shared order of both UI systems (ScreenUI):
+// its units are the sorting canvases, back to front in their sorting order,
+// drawn through the renderer's screen batch with the graphics of a canvas in
+// hierarchy order; each graphic adds the quads it builds. Its touches are the
+// raycaster's.
 #pragma once
 #include <vector>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/render/ScreenLayer.h"
+#include "engine/render/ScreenUI.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
-class CanvasLayer : public ScreenLayer {
+class CanvasLayer : public ScreenUISystem {
  public:
   static constexpr int SCREEN_ORDER = 1000;
 
@@ -22,8 +22,12 @@ class CanvasLayer : public ScreenLayer {
   void AddCanvas();
   void RemoveCanvas();
 
+  void CollectUnits(std::vector<ScreenUnit>& out) override;
+  void DrawUnit(const ScreenUnit& unit, ScreenBatch& batch) override;
+  GameObject* HitTest(const Vector2& screen, void*& unit) override;
+  PointerReceiver& receiver() override;
+  bool HasUnits() const override { return canvases_ > 0; }
   int screenOrder() const override { return SCREEN_ORDER; }
-  void DrawScreen(ScreenBatch& batch) override;
 
   // Calls visit(graphic, order) for every drawn graphic of a sorting canvas in
   // hierarchy order, leaving out the branches of canvases that sort on their own.

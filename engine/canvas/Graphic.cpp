@@ -25,6 +25,10 @@ bool Graphic::Raycast(const Vector2& screen) const {
   return rt && rt->ContainsWorldPoint(screen);
 }
 
+void Graphic::OnEnable() {
+  if (Canvas* c = Canvas::Of(transform())) c->sortingCanvas()->MarkShown();
+}
+
 void Graphic::BuildQuads(std::vector<CanvasQuad>& out) const {
   RectTransform* rt = rectTransform();
   if (!rt) return;

@@ -38,6 +38,10 @@ class Graphic : public Component {
     f.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
   }
 
+  // A graphic that appears shows its canvas again: the canvas comes above
+  // what was opened before (fly effects, overlays that fill a standing canvas).
+  void OnEnable() override;
+
   RectTransform* rectTransform() const;
   Canvas* canvas() const;
   // The colour as drawn: colour x tint, alpha x the canvas groups above.

@@ -3,8 +3,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasLayer.h"
-#include "engine/core/Engine.h"
-#include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -12,8 +10,6 @@ namespace engine {
 REGISTER_COMPONENT(GraphicRaycaster);
 
 namespace {
-const bool g_resetInstalled = (AddResetHook([] { GraphicRaycaster::ForgetTouches(); }), true);
-
 bool TakesPart(Canvas* sorting) {
   for (Canvas* c = sorting; c; c = c->isRootCanvas() ? nullptr : Canvas::Of(c->transform()->parent()))
     if (auto* r = c->GetComponent<GraphicRaycaster>(); r && r->enabled()) return true;
@@ -30,9 +26,8 @@ Button* ButtonOf(GameObject* go) {
 class GraphicRaycaster::Receiver : public PointerReceiver {
  public:
   GameObject* HitTest(const Vector2& screen) override {
-    Graphic* hit = RaycastTopmost(screen);
-    if (Button* b = ClickTarget(hit)) return b->gameObject();
-    return hit ? hit->gameObject() : nullptr;
+    Canvas* sorting = nullptr;
+    return PointerTarget(screen, sorting);
   }
   void OnPointerPress(GameObject* target, bool pressed, const PointerEvent&) override {
     if (Button* b = ButtonOf(target)) b->SetPressed(pressed);
@@ -46,9 +41,17 @@ class GraphicRaycaster::Receiver : public PointerReceiver {
   void OnPointerHover(GameObject*, bool, const PointerEvent&) override {}
 };
 
-PointerRouter& GraphicRaycaster::Router() {
-  static PointerRouter router;
-  return router;
+PointerReceiver& GraphicRaycaster::receiver() {
+  static Receiver receiver;
+  return receiver;
+}
+
+GameObject* GraphicRaycaster::PointerTarget(const Vector2& screen, Canvas*& sortingCanvas) {
+  Graphic* hit = RaycastTopmost(screen);
+  Canvas* canvas = hit ? Canvas::Of(hit->transform()) : nullptr;
+  sortingCanvas = canvas ? canvas->sortingCanvas() : nullptr;
+  if (Button* b = ClickTarget(hit)) return b->gameObject();
+  return hit ? hit->gameObject() : nullptr;
 }
 
 Graphic* GraphicRaycaster::RaycastTopmost(const Vector2& screen) {
@@ -72,14 +75,5 @@ Button* GraphicRaycaster::ClickTarget(const Graphic* hit) {
     if (auto* b = t->gameObject()->GetComponent<Button>(); b && b->enabled()) return b;
   return nullptr;
 }
-
-void GraphicRaycaster::ProcessTouches() {
-  static Receiver receiver;
-  Router().Process(receiver);
-}
-
-void GraphicRaycaster::ForgetTouches() { Router().Reset(); }
-
-void GraphicRaycaster::OnEnable() { World::AddHandlerOnce(World::Get().afterInputHandlers, &ProcessTouches); }
 
 }  // namespace engine

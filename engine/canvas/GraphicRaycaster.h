@@ -4,10 +4,11 @@
 // raycast targets, lie under the point and are not in a branch whose canvas
 // groups let touches through. The hit graphic takes the touch even when the
 // button above it is not interactable, as a panel in front blocks the ones
-// behind it. Presses, releases and clicks come from the engine's pointer
-// router, once per frame after input sampling.
+// behind it. Presses, releases and clicks come from the shared pointer path
+// of both UI systems (ScreenUI), once per frame after input sampling.
 #pragma once
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/math/Vector.h"
@@ -26,17 +27,15 @@ class GraphicRaycaster : public Component {
   // The nearest button at or above the hit graphic's object, or null.
   static Button* ClickTarget(const Graphic* hit);
 
-  // Each frame after input sampling: a touch that began on a button and ends
-  // on the same button, without moving away, clicks it.
-  static void ProcessTouches();
-  // Forgets the held touches (a reset of the engine).
-  static void ForgetTouches();
+  // The canvas UI's topmost touch target under the point (the hit graphic's
+  // button, else the graphic's object) and the sorting canvas it lies in.
+  static GameObject* PointerTarget(const Vector2& screen, Canvas*& sortingCanvas);
+  // Presses and clicks the buttons the shared pointer path gives the touches to.
+  static PointerReceiver& receiver();
 
-  void OnEnable() override;
 
  private:
   class Receiver;
-  static PointerRouter& Router();
 };
 
 }  // namespace engine

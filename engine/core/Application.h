@@ -36,7 +36,7 @@ class Application {
   static std::string systemLanguage();
   // The English name of a locale's language: "vi_VN.UTF-8" gives "Vietnamese".
   static std::string LanguageOfLocale(const std::string& locale);
-  // Set by the --developer run option: developer switches of the game take effect.
+  // Set by the --developer run option: the developer tools and their log lines.
   static bool developerMode() { return developerMode_; }
   static void set_developerMode(bool on) { developerMode_ = on; }
   static bool headless() { return headless_; }

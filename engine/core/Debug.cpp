@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/Application.h"
+
 namespace engine {
 namespace {
 std::mutex g_mutex;
@@ -13,6 +15,9 @@ bool g_quiet = false;
 void Debug::Log(const std::string& m) { Write(LogType::Log, m); }
 void Debug::LogWarning(const std::string& m) { Write(LogType::Warning, m); }
 void Debug::LogError(const std::string& m) { Write(LogType::Error, m); }
+void Debug::LogDeveloper(const std::string& m) {
+  if (Application::developerMode()) Write(LogType::Log, m);
+}
 
 void Debug::Write(LogType type, const std::string& message) {
   std::lock_guard<std::mutex> lock(g_mutex);

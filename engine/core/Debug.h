@@ -13,6 +13,8 @@ class Debug {
   static void Log(const std::string& message);
   static void LogWarning(const std::string& message);
   static void LogError(const std::string& message);
+  // A plain line for developers: written only when the game runs with --developer.
+  static void LogDeveloper(const std::string& message);
   static void Write(LogType type, const std::string& message);
   // Replaces the destination of log lines; an empty sink restores standard error.
   static void SetSink(Sink sink);

@@ -45,7 +45,7 @@ std::string UsageText() {
          "  --data-dir D    folder for saved progress and settings\n"
          "  --content-dir D folder of the authored content\n"
          "  --scene NAME    first scene (default Boot)\n"
-         "  --developer     let the saved developer switches and tuning take effect\n";
+         "  --developer     the developer tools and their log lines\n";
 }
 
 RunOptions ParseOptions(int argc, char** argv) {

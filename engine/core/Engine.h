@@ -16,7 +16,7 @@ struct RunOptions {
   std::string dataDir;
   std::string contentDir;
   std::string firstScene = "Boot";
-  bool developer = false;    // the game's developer switches take effect
+  bool developer = false;    // the developer tools and logs
   bool help = false;
   std::string error;         // set when the arguments are malformed
 };

@@ -60,7 +60,7 @@ TEST(EngineRunTest, OptionsAreCheckedBeforeAnythingRuns) {
   char seedFlag[] = "--seed", negative[] = "-1";
   char* argvSeed[] = {prog, seedFlag, negative};
   EXPECT_FALSE(ParseOptions(3, argvSeed).error.empty());
-  EXPECT_FALSE(o.developer) << "developer switches are off unless asked for";
+  EXPECT_FALSE(o.developer) << "developer tools are off unless asked for";
   char dev[] = "--developer";
   char* argvDev[] = {prog, h, dev};
   RunOptions od = ParseOptions(3, argvDev);

@@ -75,6 +75,15 @@ void Input::FeedStick(float x, float y) {
   pending_.push_back({Event::StickEvent, 0, x, y, TouchAction::Move, KeyCode::None, false});
 }
 
+void Input::FeedTriggers(float left, float right) {
+  pending_.push_back({Event::TriggerEvent, 0, left, right, TouchAction::Move, KeyCode::None, false});
+}
+
+void Input::FeedScroll(float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  pendingScroll_ = {pendingScroll_.x + x, pendingScroll_.y + y};
+}
+
 bool Input::Deferred(const std::vector<int>& list, int id) {
   return std::find(list.begin(), list.end(), id) != list.end();
 }
@@ -99,6 +108,10 @@ void Input::Sample() {
   for (const Event& e : pending_) {
     if (e.kind == Event::StickEvent) {
       stick_ = {e.x, e.y};
+      continue;
+    }
+    if (e.kind == Event::TriggerEvent) {
+      triggers_ = {e.x, e.y};
       continue;
     }
     if (e.kind == Event::KeyEvent) {
@@ -142,18 +155,26 @@ void Input::Sample() {
     if (e.action == TouchAction::Cancel) it->phase = TouchPhase::Canceled;
   }
   std::swap(pending_, later_);
+  scroll_ = pendingScroll_;
+  pendingScroll_ = {0, 0};
   UpdateAcceleration();
 }
 
 void Input::UpdateAcceleration() {
+  float x = 0, y = 0;
   float mag = std::sqrt(stick_.x * stick_.x + stick_.y * stick_.y);
   if (mag > kDeadZone) {
     float scale = std::min(1.0f, (mag - kDeadZone) / (1 - kDeadZone)) / mag;
-    acceleration_ = {stick_.x * scale, stick_.y * scale, -1};
-    return;
+    x = stick_.x * scale;
+    y = stick_.y * scale;
+  } else {
+    auto held = [](KeyCode a, KeyCode b) { return held_[K(a)] || held_[K(b)]; };
+    x = (held(KeyCode::RightArrow, KeyCode::D) ? 1.0f : 0.0f) - (held(KeyCode::LeftArrow, KeyCode::A) ? 1.0f : 0.0f);
+    y = (held(KeyCode::UpArrow, KeyCode::W) ? 1.0f : 0.0f) - (held(KeyCode::DownArrow, KeyCode::S) ? 1.0f : 0.0f);
   }
-  float x = (held_[K(KeyCode::RightArrow)] ? 1.0f : 0.0f) - (held_[K(KeyCode::LeftArrow)] ? 1.0f : 0.0f);
-  float y = (held_[K(KeyCode::UpArrow)] ? 1.0f : 0.0f) - (held_[K(KeyCode::DownArrow)] ? 1.0f : 0.0f);
+  // The triggers ride like the up and down keys, outside the same dead zone.
+  float pull = triggers_.y - triggers_.x;
+  if (std::fabs(pull) > kDeadZone) y = std::clamp(y + pull, -1.0f, 1.0f);
   acceleration_ = {x, y, -1};
 }
 
@@ -164,7 +185,7 @@ void Input::Reset() {
   std::fill(std::begin(held_), std::end(held_), false);
   std::fill(std::begin(down_), std::end(down_), false);
   std::fill(std::begin(up_), std::end(up_), false);
-  stick_ = {0, 0};
+  stick_ = triggers_ = scroll_ = pendingScroll_ = {0, 0};
   acceleration_ = {0, 0, -1};
   mousePosition_ = {0, 0};
   script_ = nullptr;

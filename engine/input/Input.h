@@ -3,11 +3,13 @@
 // window runner, a scripted source) feed events; the frame loop samples them
 // once per frame before Update, so every reader sees the same state.
 //
-// Accelerometer mapping (the device held in landscape, face up, resting at
-// (0, 0, -1)): the left/right arrow keys give x = -1 / +1, the up/down arrow
-// keys y = +1 / -1 (0 when both or neither are held); a gamepad's left stick,
-// once outside its dead zone of 0.15, replaces both with its position
-// (x right, y up, rescaled from the dead zone's edge to 1). z stays -1.
+// The desktop's riding axes: "Horizontal" from the left/right arrow keys or
+// A/D (-1 / +1, 0 when both or neither are held), "Vertical" from the
+// up/down arrow keys or W/S (+1 / -1) and from a gamepad's triggers (right
+// +, left -); a gamepad's left stick, once outside its dead zone of 0.15,
+// replaces the keys with its position (x right, y up, rescaled from the dead
+// zone's edge to 1). The accelerometer (the device held in landscape, face
+// up, resting at (0, 0, -1)) follows the two axes: x and y, z stays -1.
 #pragma once
 #include <string>
 #include <vector>
@@ -46,8 +48,14 @@ enum class KeyCode {
   JoystickButtonY,
   JoystickButtonBack,
   JoystickButtonStart,
+  W,
+  A,
+  S,
+  D,
   Count
 };
+
+enum class InputAxis { Horizontal, Vertical };
 
 enum class TouchAction { Down, Move, Up, Cancel };
 
@@ -67,6 +75,10 @@ class Input {
   static bool GetButtonDown(const std::string& name);
   static bool GetButtonUp(const std::string& name);
   static Vector2 mousePosition() { return mousePosition_; }
+  // -1 to 1, as sampled this frame.
+  static float GetAxis(InputAxis axis) { return axis == InputAxis::Horizontal ? acceleration_.x : acceleration_.y; }
+  // The mouse wheel's turn this frame, in notches (y up = away from the user).
+  static Vector2 mouseScrollDelta() { return scroll_; }
 
   // Device events, applied at the next sample. A finger's events after its
   // Down wait for the next frame, so a tap shorter than a frame still shows
@@ -75,6 +87,8 @@ class Input {
   static void FeedTouch(int fingerId, float x, float y, TouchAction action);
   static void FeedKey(KeyCode key, bool down);
   static void FeedStick(float x, float y);  // raw, -1 to 1, y up
+  static void FeedTriggers(float left, float right);  // raw, 0 to 1
+  static void FeedScroll(float x, float y);  // notches, added up until the next sample
   static void FeedMouse(float x, float y) { mousePosition_ = {x, y}; }
   // Feeds its events at each sample until removed (null removes).
   static void SetScriptedSource(ScriptedInput* source) { script_ = source; }
@@ -86,7 +100,7 @@ class Input {
 
  private:
   struct Event {
-    enum Kind { TouchEvent, KeyEvent, StickEvent } kind;
+    enum Kind { TouchEvent, KeyEvent, StickEvent, TriggerEvent } kind;
     int finger;
     float x, y;
     TouchAction action;
@@ -102,7 +116,7 @@ class Input {
   static inline bool held_[static_cast<int>(KeyCode::Count)] = {};
   static inline bool down_[static_cast<int>(KeyCode::Count)] = {};
   static inline bool up_[static_cast<int>(KeyCode::Count)] = {};
-  static inline Vector2 stick_;
+  static inline Vector2 stick_, triggers_, scroll_, pendingScroll_;
   static inline Vector3 acceleration_{0, 0, -1};
   static inline Vector2 mousePosition_;
   static inline ScriptedInput* script_ = nullptr;

@@ -122,6 +122,46 @@ TEST_F(InputTest, AccelerometerFromArrowKeysAndStick) {
   }
 }
 
+TEST_F(InputTest, TheRidingAxesFollowWASDTheArrowsAndTheTriggers) {
+  script.Key(1, KeyCode::A, true)
+      .Key(2, KeyCode::W, true)
+      .Key(3, KeyCode::A, false)
+      .Key(3, KeyCode::D, true)
+      .Key(4, KeyCode::W, false)
+      .Key(4, KeyCode::S, true)
+      .Key(5, KeyCode::S, false)
+      .Key(5, KeyCode::D, false)
+      .Key(5, KeyCode::LeftArrow, true)  // steering with one hand's keys, throttle with the other's
+      .Key(5, KeyCode::W, true)
+      .Key(6, KeyCode::LeftArrow, false)
+      .Key(6, KeyCode::W, false);
+  struct Want {
+    float h, v;
+  };
+  const Want want[] = {{0, 0}, {-1, 0}, {-1, 1}, {1, 1}, {1, -1}, {-1, 1}, {0, 0}};
+  for (int f = 0; f < 7; ++f) {
+    Step();
+    EXPECT_EQ(Input::GetAxis(InputAxis::Horizontal), want[f].h) << "frame " << f;
+    EXPECT_EQ(Input::GetAxis(InputAxis::Vertical), want[f].v) << "frame " << f;
+  }
+  // A gamepad's right trigger throttles, its left one brakes.
+  Input::FeedTriggers(0, 1);
+  Step();
+  EXPECT_EQ(Input::GetAxis(InputAxis::Vertical), 1);
+  Input::FeedTriggers(0.8f, 0);
+  Step();
+  EXPECT_NEAR(Input::GetAxis(InputAxis::Vertical), -0.8f, 1e-6f);
+  Input::FeedTriggers(0.05f, 0);
+  Step();
+  EXPECT_EQ(Input::GetAxis(InputAxis::Vertical), 0) << "a resting trigger inside the dead zone";
+  // The wheel's notches last one frame.
+  script.Scroll(script.frame(), 0, -3);
+  Step();
+  EXPECT_EQ(Input::mouseScrollDelta().y, -3);
+  Step();
+  EXPECT_EQ(Input::mouseScrollDelta().y, 0);
+}
+
 TEST_F(InputTest, ScriptFromJsonFeedsTheSameEvents) {
   WriteContent("input.json", R"({"events": [
     {"frame": 0, "touch": "down", "finger": 2, "x": 40, "y": 30},
@@ -166,7 +206,7 @@ TEST_F(InputTest, MalformedScriptsAreRefusedWholeWithTheEventNamed) {
       {R"({"frame": 0, "stick": [0.5, "up"]})", "events[1].stick[1]: expected a number, found a text"},
       {R"({"frame": 0, "stick": [3, 0]})", "events[1].stick: a stick reads from -1 to 1 on each axis"},
       {R"({"frame": 0, "pause": "yes"})", "events[1].pause: expected true or false, found a text"},
-      {R"({"frame": 0})", "events[1]: needs \"touch\", \"key\", \"stick\" or \"pause\""},
+      {R"({"frame": 0})", "events[1]: needs \"touch\", \"key\", \"stick\", \"scroll\" or \"pause\""},
       {R"("tap")", "events[1]: expected an object, found a text"},
   };
   for (const Case& c : cases) {

@@ -34,6 +34,39 @@ class PointerReceiver {
   virtual void OnPointerDrag(GameObject* target, const PointerEvent& e) = 0;
   virtual void OnPointerDragEnd(GameObject* target, const PointerEvent& e) = 0;
   virtual void OnPointerHover(GameObject* target, bool over, const PointerEvent& e) = 0;
+  // The mouse wheel turned over the target (notches, y up).
+  virtual void OnPointerScroll(GameObject* /*target*/, const Vector2& /*notches*/) {}
+};
+
+// Hands each event of a target on to the receiver the target belongs to; the
+// hit-test is the owner's.
+class ForwardingReceiver : public PointerReceiver {
+ public:
+  void OnPointerPress(GameObject* t, bool pressed, const PointerEvent& e) override {
+    if (PointerReceiver* r = For(t)) r->OnPointerPress(t, pressed, e);
+  }
+  void OnPointerClick(GameObject* t, const PointerEvent& e) override {
+    if (PointerReceiver* r = For(t)) r->OnPointerClick(t, e);
+  }
+  void OnPointerDragStart(GameObject* t, const PointerEvent& e) override {
+    if (PointerReceiver* r = For(t)) r->OnPointerDragStart(t, e);
+  }
+  void OnPointerDrag(GameObject* t, const PointerEvent& e) override {
+    if (PointerReceiver* r = For(t)) r->OnPointerDrag(t, e);
+  }
+  void OnPointerDragEnd(GameObject* t, const PointerEvent& e) override {
+    if (PointerReceiver* r = For(t)) r->OnPointerDragEnd(t, e);
+  }
+  void OnPointerHover(GameObject* t, bool over, const PointerEvent& e) override {
+    if (PointerReceiver* r = For(t)) r->OnPointerHover(t, over, e);
+  }
+  void OnPointerScroll(GameObject* t, const Vector2& notches) override {
+    if (PointerReceiver* r = For(t)) r->OnPointerScroll(t, notches);
+  }
+
+ protected:
+  // The receiver of the target's events, or null.
+  virtual PointerReceiver* For(GameObject* target) = 0;
 };
 
 // Keeps the best-ranked candidate of one hit-test. Ranks compare

@@ -18,6 +18,8 @@ const std::pair<const char*, KeyCode> kKeyNames[] = {
     {"JoystickButtonA", KeyCode::JoystickButtonA}, {"JoystickButtonB", KeyCode::JoystickButtonB},
     {"JoystickButtonX", KeyCode::JoystickButtonX}, {"JoystickButtonY", KeyCode::JoystickButtonY},
     {"JoystickButtonBack", KeyCode::JoystickButtonBack}, {"JoystickButtonStart", KeyCode::JoystickButtonStart},
+    {"W", KeyCode::W},                   {"A", KeyCode::A},
+    {"S", KeyCode::S},                   {"D", KeyCode::D},
 };
 const std::pair<const char*, TouchAction> kTouchActions[] = {
     {"down", TouchAction::Down}, {"move", TouchAction::Move}, {"up", TouchAction::Up}, {"cancel", TouchAction::Cancel}};
@@ -46,6 +48,11 @@ ScriptedInput& ScriptedInput::Key(int frame, KeyCode key, bool down) {
 }
 ScriptedInput& ScriptedInput::Stick(int frame, float x, float y) {
   Add({frame, Step::StickStep, 0, x, y, TouchAction::Move, KeyCode::None, false});
+  return *this;
+}
+
+ScriptedInput& ScriptedInput::Scroll(int frame, float x, float y) {
+  Add({frame, Step::ScrollStep, 0, x, y, TouchAction::Move, KeyCode::None, false});
   return *this;
 }
 
@@ -86,12 +93,16 @@ bool ScriptedInput::LoadJson(const std::string& path) {
         auto at = r.Enter("key");
         r.Error("unknown key \"" + name + "\"");
       }
-    } else if (e.contains("stick")) {
+    } else if (e.contains("stick") || e.contains("scroll")) {
+      // A pair of numbers, each within its bound: the stick's position or the wheel's notches.
+      bool stick = e.contains("stick");
+      const char* member = stick ? "stick" : "scroll";
+      float most = stick ? 1 : 100;
       float xy[2] = {0, 0};
-      auto at = r.Enter("stick");
-      if (r.ReadFloats(e["stick"], xy, 2, 2) && !(std::fabs(xy[0]) <= 1 && std::fabs(xy[1]) <= 1))
-        r.Error("a stick reads from -1 to 1 on each axis");
-      s.kind = Step::StickStep;
+      auto at = r.Enter(member);
+      if (r.ReadFloats(e[member], xy, 2, 2) && !(std::fabs(xy[0]) <= most && std::fabs(xy[1]) <= most))
+        r.Error(stick ? "a stick reads from -1 to 1 on each axis" : "a scroll turns at most 100 notches on each axis");
+      s.kind = stick ? Step::StickStep : Step::ScrollStep;
       s.action = TouchAction::Move;
       s.x = xy[0];
       s.y = xy[1];
@@ -99,7 +110,7 @@ bool ScriptedInput::LoadJson(const std::string& path) {
       s.kind = Step::PauseStep;
       r.Read(e, "pause", s.down, JsonReader::Required);
     } else {
-      r.Error("needs \"touch\", \"key\", \"stick\" or \"pause\"");
+      r.Error("needs \"touch\", \"key\", \"stick\", \"scroll\" or \"pause\"");
     }
     steps.push_back(s);  // kept only when the whole script reads
   }, JsonReader::Required);
@@ -115,6 +126,7 @@ void ScriptedInput::FeedNext() {
     if (s.kind == Step::TouchStep) Input::FeedTouch(s.finger, s.x, s.y, s.action);
     if (s.kind == Step::KeyStep) Input::FeedKey(s.key, s.down);
     if (s.kind == Step::StickStep) Input::FeedStick(s.x, s.y);
+    if (s.kind == Step::ScrollStep) Input::FeedScroll(s.x, s.y);
     if (s.kind == Step::PauseStep) Application::SetPaused(s.down);
   }
   ++frame_;

@@ -4,9 +4,10 @@
 //
 // As JSON (LoadJson): {"events": [{"frame": 0, "touch": "down", "finger": 0,
 // "x": 100, "y": 200}, {"frame": 3, "key": "LeftArrow", "down": true},
-// {"frame": 5, "stick": [0.5, 0]}, {"frame": 10, "pause": true}]}; touch is
-// "down", "move", "up" or "cancel"; pause pauses (true) or resumes (false)
-// the application as a minimised or restored window would.
+// {"frame": 5, "stick": [0.5, 0]}, {"frame": 8, "scroll": [0, -2]},
+// {"frame": 10, "pause": true}]}; touch is "down", "move", "up" or "cancel";
+// scroll turns the mouse wheel by notches; pause pauses (true) or resumes
+// (false) the application as a minimised or restored window would.
 #pragma once
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class ScriptedInput {
   ScriptedInput& Touch(int frame, int finger, float x, float y, TouchAction action);
   ScriptedInput& Key(int frame, KeyCode key, bool down);
   ScriptedInput& Stick(int frame, float x, float y);
+  ScriptedInput& Scroll(int frame, float x, float y);
   ScriptedInput& Pause(int frame, bool paused);
   // False (with a log line naming the path and the event) when the file is
   // missing or malformed; then none of its events are added.
@@ -33,7 +35,7 @@ class ScriptedInput {
  private:
   struct Step {
     int frame;
-    enum Kind { TouchStep, KeyStep, StickStep, PauseStep } kind;
+    enum Kind { TouchStep, KeyStep, StickStep, PauseStep, ScrollStep } kind;
     int finger;
     float x, y;
     TouchAction action;

@@ -19,7 +19,7 @@ std::vector<SDL_GameController*>& Pads() {
   static std::vector<SDL_GameController*> pads;
   return pads;
 }
-float stickX = 0, stickY = 0;
+float stickX = 0, stickY = 0, triggerLeft = 0, triggerRight = 0;
 
 KeyCode FromScancode(SDL_Scancode s) {
   switch (s) {
@@ -32,6 +32,10 @@ KeyCode FromScancode(SDL_Scancode s) {
     case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
     case SDL_SCANCODE_SPACE: return KeyCode::Space;
     case SDL_SCANCODE_RETURN: return KeyCode::Return;
+    case SDL_SCANCODE_W: return KeyCode::W;
+    case SDL_SCANCODE_A: return KeyCode::A;
+    case SDL_SCANCODE_S: return KeyCode::S;
+    case SDL_SCANCODE_D: return KeyCode::D;
     default: return KeyCode::None;
   }
 }
@@ -86,6 +90,11 @@ bool SdlInput::Handle(const SDL_Event& e) {
       bool down = e.type == SDL_MOUSEBUTTONDOWN;
       int id = FingerSlot(kMouse, down);
       if (id >= 0) Input::FeedTouch(id, ScaleX(e.button.x, w), FlipY(e.button.y, w), down ? TouchAction::Down : TouchAction::Up);
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      Input::FeedScroll(sign * static_cast<float>(e.wheel.x), sign * static_cast<float>(e.wheel.y));
       return true;
     }
     case SDL_MOUSEMOTION: {
@@ -148,6 +157,11 @@ bool SdlInput::Handle(const SDL_Event& e) {
     }
     case SDL_CONTROLLERAXISMOTION: {
       float v = e.caxis.value / 32767.0f;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+        (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? triggerLeft : triggerRight) = v < 0 ? 0 : v;
+        Input::FeedTriggers(triggerLeft, triggerRight);
+        return true;
+      }
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX = v;
       else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY = -v;  // SDL's y points down
       else return true;
@@ -163,7 +177,7 @@ void SdlInput::Close() {
   for (SDL_GameController* p : Pads()) SDL_GameControllerClose(p);
   Pads().clear();
   Slots().clear();
-  stickX = stickY = 0;
+  stickX = stickY = triggerLeft = triggerRight = 0;
 }
 
 std::vector<std::string> SdlInput::JoystickNames() {

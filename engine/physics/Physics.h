@@ -34,6 +34,10 @@ class Physics {
   static constexpr int32_t AllLayers = ~0;
   // Farther than any scene reaches: rays asked for without a limit end here.
   static constexpr float kMaxRayDistance = 1e6f;
+  // A face this close behind a ray's start touches it: the ray meets it at
+  // distance 0. A probe that casts one stretch after another counts a hit on
+  // a stretch nearer than its length less this, and so counts each face once.
+  static constexpr float kTouchDistance = 1e-4f;
 
   // Whether queries with UseGlobal see triggers (true unless the game turns it off).
   static bool queriesHitTriggers;
@@ -42,7 +46,8 @@ class Physics {
   // maxDistance against the enabled colliders of active objects on the layers
   // in layerMask. Fills hit with the nearest hit and returns true, or empties
   // hit and returns false. A ray that starts inside a box, sphere or
-  // capsule does not hit it; a mesh is hit from its front side only.
+  // capsule does not hit it (one that starts on a face, or just behind it
+  // within kTouchDistance, does); a mesh is hit from its front side only.
   static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                       float maxDistance = kMaxRayDistance, int32_t layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal);

@@ -8,8 +8,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/JsonReader.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
@@ -44,10 +46,50 @@ bool Queryable(const Collider* c, uint32_t layerMask, bool hitTriggers) {
   return hitTriggers || !c->isTrigger;
 }
 
+// Where the segment from -> to first meets a box collider, as a share of the
+// segment, with the face's world normal; false when it starts inside the box
+// (deeper than a touch) or misses it.
+bool ExactBoxHit(BoxCollider& box, const btVector3& from, const btVector3& to, float& fraction, btVector3& normal) {
+  constexpr float kTouch = Physics::kTouchDistance;
+  Transform* t = box.transform();
+  Vector3 a = t->InverseTransformPoint(FromBt(from)), b = t->InverseTransformPoint(FromBt(to));
+  Vector3 half = Abs(static_cast<Vector3>(box.size)) * 0.5f, mid = box.center;
+  Vector3 scale = Abs(t->lossyScale());
+  float enter = -1e30f, exit = 1e30f;
+  int axis = -1;
+  float side = 0;
+  for (int i = 0; i < 3; ++i) {
+    float lo = mid[i] - half[i], hi = mid[i] + half[i], d = b[i] - a[i];
+    // The touch tolerance in the box's own units along this axis.
+    float touch = scale[i] > 0 ? kTouch / scale[i] : kTouch;
+    if (std::fabs(d) < 1e-12f) {
+      if (a[i] < lo - touch || a[i] > hi + touch) return false;
+      continue;
+    }
+    float ta = (lo - a[i]) / d, tb = (hi - a[i]) / d;
+    float s = -1;
+    if (ta > tb) std::swap(ta, tb), s = 1;
+    // A start within the tolerance outside the entering face counts as on it.
+    float near = s < 0 ? lo : hi;
+    if (std::fabs(a[i] - near) <= touch && ta < 0) ta = 0;
+    if (ta > enter) enter = ta, axis = i, side = s;
+    exit = std::fmin(exit, tb);
+  }
+  if (axis < 0 || enter < 0 || enter > exit || enter > 1) return false;
+  fraction = enter;
+  Vector3 n = Vector3::zero();
+  n[axis] = side;
+  Vector3 w = t->TransformDirection(n);
+  normal = Bt(w.normalized());
+  return true;
+}
+
 // Keeps the nearest hit of the colliders the query may see.
 struct FilteredRay : btCollisionWorld::ClosestRayResultCallback {
-  FilteredRay(const btVector3& from, const btVector3& to, int32_t mask, bool triggers)
-      : ClosestRayResultCallback(from, to), layerMask(static_cast<uint32_t>(mask)), hitTriggers(triggers) {
+  // Hits nearer than `first` (a share of the ray) lie before where the query starts.
+  FilteredRay(const btVector3& from, const btVector3& to, int32_t mask, bool triggers, float first)
+      : ClosestRayResultCallback(from, to), layerMask(static_cast<uint32_t>(mask)), hitTriggers(triggers),
+        firstFraction(first) {
     // Meshes are one-sided, as their front faces are what is drawn.
     m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
   }
@@ -67,13 +109,26 @@ struct FilteredRay : btCollisionWorld::ClosestRayResultCallback {
     int part = object->getUserIndex() == kBodyTag && result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = PhysicsWorld::ColliderOf(object, part);
     if (!Queryable(c, layerMask, hitTriggers)) return m_closestHitFraction;
-    // A ray that starts inside a solid shape does not see it.
-    if (result.m_hitFraction <= 0 && !object->getCollisionShape()->isConcave()) return m_closestHitFraction;
+    // Bullet answers 0 for a ray that starts inside a convex shape's margin,
+    // which also holds rays starting just outside or on a face: a box is
+    // measured exactly instead, so a thin line reached at the very start of a
+    // ray is still seen. A ray that starts inside a solid shape does not see it.
+    if (result.m_hitFraction <= 0 && !object->getCollisionShape()->isConcave()) {
+      auto* box = dynamic_cast<BoxCollider*>(c);
+      btVector3 normal;
+      float fraction;
+      if (!box || !ExactBoxHit(*box, m_rayFromWorld, m_rayToWorld, fraction, normal)) return m_closestHitFraction;
+      result.m_hitFraction = fraction;
+      result.m_hitNormalLocal = normal;
+      normalInWorldSpace = true;
+    }
+    if (result.m_hitFraction < firstFraction) return m_closestHitFraction;
     if (result.m_hitFraction < m_closestHitFraction) closest = c;
     return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
   }
   uint32_t layerMask;
   bool hitTriggers;
+  float firstFraction;
   Collider* closest = nullptr;
 };
 
@@ -725,12 +780,18 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   btVector3 from = Bt(origin), dir = Bt(direction / length);
   float enter, exit;
   if (!ClipToBox(from, dir, maxDistance, lo - margin, hi + margin, enter, exit)) return false;
-  btVector3 start = from + dir * enter, end = from + dir * exit;
-  FilteredRay ray(start, end, layerMask, hitTriggers);
+  // Bullet may miss a shape whose face lies within its margin of the ray's
+  // start, so the cast starts a little behind: a face just ahead of the
+  // start, or touching it, is then met properly, and what lies behind the
+  // start is left out.
+  constexpr float kBackOff = 0.1f, kTouch = Physics::kTouchDistance;
+  btVector3 start = from + dir * (enter - kBackOff), end = from + dir * exit;
+  float span = exit - enter + kBackOff;
+  FilteredRay ray(start, end, layerMask, hitTriggers, (kBackOff - kTouch) / span);
   world_->rayTest(start, end, ray);
   if (!ray.hasHit() || !ray.closest) return false;
   Collider* c = ray.closest;
-  hit.distance = enter + ray.m_closestHitFraction * (exit - enter);
+  hit.distance = enter + std::fmax(0.0f, ray.m_closestHitFraction * span - kBackOff);
   hit.point = origin + (direction / length) * hit.distance;
   hit.normal = FromBt(ray.m_hitNormalWorld.safeNormalize());
   hit.collider = c;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -94,6 +95,50 @@ TEST_F(PhysicsTest, RayStartingInsideASolidShapeDoesNotSeeIt) {
   Step();
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::up(), hit, 20));
   EXPECT_TRUE(Physics::Raycast({0, 3, 0}, Vector3::down(), hit, 20));
+}
+
+TEST_F(PhysicsTest, RayStartingOnOrJustBeforeAFaceSeesIt) {
+  // A finish line: a thin trigger box, turned so its faces are not on an axis.
+  BoxCollider* line = Box({0, 0, 0}, {8, 4, 0.02f}, 20);
+  line->isTrigger = true;
+  line->transform()->set_rotation(Quaternion::Euler(0, 30, 0));
+  Step();
+  Vector3 forward = line->transform()->forward();
+  for (float gap : {0.0f, 0.0005f, 0.003f, 0.008f, 0.02f, 0.05f}) {
+    Vector3 start = forward * -(0.01f + gap);
+    ASSERT_TRUE(Physics::Raycast(start, forward, hit, 1, 1 << 20, QueryTriggerInteraction::Collide)) << gap;
+    EXPECT_NEAR(hit.distance, gap, 2e-4f) << gap;
+    ExpectNear(hit.normal, -forward);
+  }
+  EXPECT_FALSE(Physics::Raycast(Vector3::zero(), forward, hit, 1, 1 << 20, QueryTriggerInteraction::Collide))
+      << "a ray from the middle of the line starts inside it";
+}
+
+TEST_F(PhysicsTest, ThinLineCrossedInStepsIsSeenExactlyOnceEachTime) {
+  // A probe moves in steps and casts each step's stretch: the line is
+  // counted when a stretch reaches it short of the stretch's end. Every crossing counts once,
+  // whatever the speed, the step and where the steps fall.
+  BoxCollider* line = Box({0, 0, 0}, {8, 4, 0.02f}, 20);
+  line->isTrigger = true;
+  Step();
+  Random::InitState(2024);
+  int wrong = 0;
+  for (int crossing = 0; crossing < 5000; ++crossing) {
+    float speed = Random::Range(2.0f, 100.0f);  // m/s
+    float dt = Random::Range(1.0f / 240, 1.0f / 20);
+    Vector3 p{Random::Range(-3.0f, 3.0f), Random::Range(-1.5f, 1.5f), -Random::Range(1.0f, 3.0f)};
+    int seen = 0;
+    while (p.z < 1) {
+      Vector3 next{p.x, p.y, p.z + speed * dt};
+      float length = next.z - p.z;
+      if (Physics::Raycast(p, Vector3::forward(), hit, length, 1 << 20, QueryTriggerInteraction::Collide) &&
+          hit.distance < length - Physics::kTouchDistance)
+        ++seen;
+      p = next;
+    }
+    if (seen != 1) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(PhysicsTest, CollidersFollowTheirObjectsTransform) {

@@ -289,11 +289,14 @@ void WriteRef(const Object* o, Json& j, SaveContext& ctx);
 
 template <class T>
 struct Codec<Ref<T>> {
-  // An object of type T, or the first T component of a referenced GameObject.
+  // An object of type T, or the first T component of a referenced GameObject
+  // (a template's root object for a template asset).
   static T* Resolve(Object* o) {
     if (!o) return nullptr;
     if (auto* t = dynamic_cast<T*>(o)) return t;
-    if constexpr (!std::is_same_v<T, GameObject>) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+      return detail::AsGameObject(o);  // a template asset: its root object
+    } else {
       if (GameObject* go = detail::AsGameObject(o))
         return dynamic_cast<T*>(detail::FindComponent(go, [](Object* c) { return dynamic_cast<T*>(c) != nullptr; }));
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
+#include "engine/render/ScreenUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIEventReceiver.h"
@@ -21,18 +23,12 @@ std::vector<UICamera*>& UICamera::Registry() {
 
 const std::vector<UICamera*>& UICamera::list() { return Registry(); }
 
+PointerRouter& UICamera::router() { return ScreenUI::Get().router(); }
+
 void UICamera::OnEnable() { Registry().push_back(this); }
 
-void UICamera::OnDisable() {
-  std::erase(Registry(), this);
-  router_.Reset();
-}
+void UICamera::OnDisable() { std::erase(Registry(), this); }
 
-void UICamera::Update() {
-  // One camera routes for all, so a touch reaches one target however many roots there are.
-  if (Registry().empty() || Registry().front() != this) return;
-  router_.Process(*this);
-}
 
 UICamera* UICamera::FindFor(const GameObject* go) {
   UIRoot* root = go ? go->GetComponentInParent<UIRoot>() : nullptr;
@@ -118,6 +114,12 @@ void UICamera::OnPointerDragEnd(GameObject* target, const PointerEvent& e) {
 }
 void UICamera::OnPointerHover(GameObject* target, bool over, const PointerEvent& e) {
   Deliver(target, e, [over](UIEventReceiver& r) { r.OnHover(over); });
+}
+void UICamera::OnPointerScroll(GameObject* target, const Vector2& notches) {
+  PointerEvent e;
+  e.pointerId = -1;
+  e.position = Input::mousePosition();
+  Deliver(target, e, [&notches](UIEventReceiver& r) { r.OnScroll(notches.y); });
 }
 
 }  // namespace engine

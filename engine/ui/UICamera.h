@@ -1,6 +1,7 @@
-// The widget toolkit's touch handling, on the camera of a UI root. The first
-// enabled UI camera routes every finger and the mouse pointer each frame: a
-// touch goes to the topmost enabled touch area under it, ranked by camera
+// The widget toolkit's touch handling, on the camera of a UI root. The
+// shared pointer path of both UI systems (ScreenUI) routes every finger and
+// the mouse pointer each frame: a widget touch goes to the topmost enabled
+// touch area under it, ranked by camera
 // depth, then panel depth, then widget depth, and only where the panels
 // above the area show it. Press, release, click, drag and hover reach every
 // component of the touched object that is a UIEventReceiver.
@@ -28,11 +29,11 @@ class UICamera : public Component, public PointerReceiver {
   // The UI camera whose root holds the object, or null.
   static UICamera* FindFor(const GameObject* go);
   static const std::vector<UICamera*>& list();
-  PointerRouter& router() { return router_; }
+  // The pointer router of both UI systems.
+  static PointerRouter& router();
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
   GameObject* HitTest(const Vector2& screen) override;
   void OnPointerPress(GameObject* target, bool pressed, const PointerEvent& e) override;
@@ -41,6 +42,7 @@ class UICamera : public Component, public PointerReceiver {
   void OnPointerDrag(GameObject* target, const PointerEvent& e) override;
   void OnPointerDragEnd(GameObject* target, const PointerEvent& e) override;
   void OnPointerHover(GameObject* target, bool over, const PointerEvent& e) override;
+  void OnPointerScroll(GameObject* target, const Vector2& notches) override;
 
   template <class F>
   static void Declare(F&) {}
@@ -49,7 +51,6 @@ class UICamera : public Component, public PointerReceiver {
   static std::vector<UICamera*>& Registry();
   template <class Fn>
   void Deliver(GameObject* target, const PointerEvent& e, Fn fn);
-  PointerRouter router_;
   std::vector<Component*> receivers_;
 };
 

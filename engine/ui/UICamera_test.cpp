@@ -78,8 +78,7 @@ TEST_F(UICameraTest, ColourTransitionsTakeTheirDuration) {
   auto* sprite = b->GetComponent<UIWidget>();
   Step();
   Input::FeedTouch(0, 640, 360, TouchAction::Down);
-  Step(1, 0.25);
-  Step(1, 0.25);  // half way: the press was routed in the first of these frames
+  Step(1, 0.25);  // half way: the press is routed as the frame starts, after input sampling
   float half = sprite->color().b;
   EXPECT_GT(half, b->pressed.b + 0.05f);
   EXPECT_LT(half, 1 - 0.05f);

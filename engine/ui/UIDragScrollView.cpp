@@ -19,4 +19,8 @@ void UIDragScrollView::OnDrag(const Vector2&) {
   if (UIScrollView* v = view()) v->Drag();
 }
 
+void UIDragScrollView::OnScroll(float notches) {
+  if (UIScrollView* v = view()) v->Scroll(notches);
+}
+
 }  // namespace engine

@@ -15,6 +15,7 @@ class UIDragScrollView : public Component, public UIEventReceiver {
 
   void OnPress(bool pressed) override;
   void OnDrag(const Vector2& delta) override;
+  void OnScroll(float notches) override;
 
   template <class F>
   static void Declare(F& f) {

@@ -1,6 +1,7 @@
 // Touch events of the widget toolkit. The UI camera sends them to every
 // component on the touched object that implements this interface: press and
-// release, click, drag (delta in pixels) and hover of the mouse pointer.
+// release, click, drag (delta in pixels), hover of the mouse pointer and
+// the mouse wheel.
 #pragma once
 #include "engine/math/Vector.h"
 
@@ -15,6 +16,8 @@ class UIEventReceiver {
   virtual void OnDrag(const Vector2& /*delta*/) {}
   virtual void OnDragEnd() {}
   virtual void OnHover(bool /*over*/) {}
+  // The mouse wheel turned over the object by notches (up, away from the user, is positive).
+  virtual void OnScroll(float /*notches*/) {}
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/UIPanel.h"
 
+#include "engine/render/ScreenUI.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/mat4x4.hpp>
@@ -21,8 +23,7 @@ const std::vector<UIPanel*>& UIPanel::list() { return Registry(); }
 
 void UIPanel::OnEnable() {
   UIRect::OnEnable();
-  static uint64_t next = 0;
-  sequence_ = ++next;
+  sequence_ = ScreenUI::NextShown();
   Registry().push_back(this);
   drawList.reserve(64);
 }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 #include "engine/render/ScreenBatch.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenUI.h"
+#include "engine/ui/UICamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProjection.h"
@@ -67,13 +70,21 @@ std::vector<UIRoot*>& UIRoot::Registry() {
 
 const std::vector<UIRoot*>& UIRoot::list() { return Registry(); }
 
+float UIRoot::fitRatio() const {
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  if (!(w > 0 && h > 0)) return 1;
+  float virtualAspect = manualWidth > 0 ? static_cast<float>(manualWidth) / activeHeight() : 16.0f / 9.0f;
+  return std::min(1.0f, (w / h) / virtualAspect);
+}
+
 float UIRoot::activeWidth() const {
   float h = static_cast<float>(Screen::height());
-  return h > 0 ? activeHeight() * static_cast<float>(Screen::width()) / h : static_cast<float>(activeHeight());
+  return h > 0 ? activeHeight() * static_cast<float>(Screen::width()) / h / fitRatio()
+               : static_cast<float>(activeHeight());
 }
 
 float UIRoot::pixelSizeAdjustment() const {
-  return Screen::height() > 0 ? static_cast<float>(activeHeight()) / Screen::height() : 1.0f;
+  return Screen::height() > 0 ? static_cast<float>(activeHeight()) / Screen::height() / fitRatio() : 1.0f;
 }
 
 Camera* UIRoot::camera() const {
@@ -85,20 +96,83 @@ Camera* UIRoot::camera() const {
 
 void UIRoot::UpdateScale() {
   // The camera sees two world units from bottom to top (orthographic size 1).
-  float s = 2.0f / activeHeight();
+  float s = 2.0f / activeHeight() * fitRatio();
   Vector3 want{s, s, s};
   Vector3 now = transform()->localScale();
   if (now.x != want.x || now.y != want.y || now.z != want.z) transform()->set_localScale(want);
 }
 
+namespace {
+// The widget toolkit's part of the shared order: the panels of every root.
+class WidgetScreens : public ScreenUISystem {
+ public:
+  static WidgetScreens& Get() {
+    static WidgetScreens* screens = new WidgetScreens();
+    return *screens;
+  }
+  void CollectUnits(std::vector<ScreenUnit>& out) override {
+    roots_.assign(UIRoot::list().begin(), UIRoot::list().end());
+    std::stable_sort(roots_.begin(), roots_.end(),
+                     [](const UIRoot* a, const UIRoot* b) { return a->screenOrder() < b->screenOrder(); });
+    for (UIRoot* r : roots_) {
+      Camera* cam = r->camera();
+      if (!cam || !cam->isActiveAndEnabled()) continue;
+      r->CollectPanels(panels_);
+      for (UIPanel* p : panels_) out.push_back({this, p, p->gameObject(), p->enableSequence()});
+    }
+  }
+  void BeginDraw() override {
+    UIRect::BeginPass();
+    for (UIRoot* r : UIRoot::list()) r->PrepareDraw();
+  }
+  void DrawUnit(const ScreenUnit& unit, ScreenBatch& batch) override {
+    auto* p = static_cast<UIPanel*>(unit.item);
+    if (UIRoot* r = p->root()) r->DrawPanelOnScreen(*p, batch);
+  }
+  void EndDraw() override { UIRect::EndPass(); }
+  GameObject* HitTest(const Vector2& screen, void*& unit) override {
+    UICamera* first = UICamera::list().empty() ? nullptr : UICamera::list().front();
+    GameObject* hit = first ? first->HitTest(screen) : nullptr;
+    unit = hit ? hit->GetComponentInParent<UIPanel>() : nullptr;
+    return hit;
+  }
+  PointerReceiver& receiver() override { return receiver_; }
+  bool HasUnits() const override { return !UIRoot::list().empty(); }
+  int screenOrder() const override {
+    int order = INT_MAX;
+    for (UIRoot* r : UIRoot::list()) order = std::min(order, r->screenOrder());
+    return order;
+  }
+
+ private:
+  // Hands each event to the UI camera of the target's root.
+  class Forward : public ForwardingReceiver {
+   public:
+    GameObject* HitTest(const Vector2& screen) override {
+      UICamera* c = UICamera::list().empty() ? nullptr : UICamera::list().front();
+      return c ? c->HitTest(screen) : nullptr;
+    }
+
+   protected:
+    PointerReceiver* For(GameObject* target) override {
+      if (UICamera* c = UICamera::FindFor(target)) return c;
+      return UICamera::list().empty() ? nullptr : UICamera::list().front();
+    }
+  };
+  std::vector<UIRoot*> roots_;
+  std::vector<UIPanel*> panels_;
+  Forward receiver_;
+};
+}  // namespace
+
 void UIRoot::OnEnable() {
   Registry().push_back(this);
-  ShowLayer();
+  ScreenUI::Get().Register(&WidgetScreens::Get());
 }
 
 void UIRoot::OnDisable() {
   std::erase(Registry(), this);
-  HideLayer();
+  if (Registry().empty()) ScreenUI::Get().Unregister(&WidgetScreens::Get());
 }
 
 int UIRoot::screenOrder() const {
@@ -136,46 +210,48 @@ void UIRoot::DrawPanel(UIPanel& p, const UIProjection& proj, const ScreenClip& c
   }
 }
 
-void UIRoot::DrawScreen(ScreenBatch& batch) {
-  Camera* cam = camera();
-  if (!cam || !cam->isActiveAndEnabled()) return;
-  UIProjection proj(*cam);
-  ScreenClip viewport{static_cast<int>(std::lround(proj.pixels.x)), static_cast<int>(std::lround(proj.pixels.y)),
-                      static_cast<int>(std::lround(proj.pixels.width)),
-                      static_cast<int>(std::lround(proj.pixels.height))};
-  UIRect::BeginPass();
-  panels_.clear();
+void UIRoot::CollectPanels(std::vector<UIPanel*>& out) const {
+  out.clear();
   for (UIPanel* p : UIPanel::list())
-    if (p->root() == this && p->gameObject()->activeInHierarchy()) {
-      p->drawList.clear();
-      panels_.push_back(p);
-    }
+    if (p->root() == this && p->isActiveAndEnabled()) out.push_back(p);
+  std::sort(out.begin(), out.end(), [](const UIPanel* a, const UIPanel* b) {
+    return a->depth() != b->depth() ? a->depth() < b->depth() : a->enableSequence() < b->enableSequence();
+  });
+}
+
+void UIRoot::PrepareDraw() {
+  for (UIPanel* p : UIPanel::list())
+    if (p->root() == this) p->drawList.clear();
   for (UIWidget* w : UIWidget::list()) {
     UIPanel* p = w->panel();
     if (p && p->isActiveAndEnabled() && p->root() == this) p->drawList.push_back(w);
   }
-  std::sort(panels_.begin(), panels_.end(), [](const UIPanel* a, const UIPanel* b) {
-    return a->depth() != b->depth() ? a->depth() < b->depth() : a->enableSequence() < b->enableSequence();
-  });
-  for (UIPanel* p : panels_) {
-    if (p->drawList.empty()) continue;
-    ScreenClip clip;
-    bool clipped = PanelClip(p, proj, clip);
-    clip = clipped ? ScreenClip::Intersect(clip, viewport) : viewport;
-    if (clip.width <= 0 || clip.height <= 0) continue;
-    std::sort(p->drawList.begin(), p->drawList.end(), [](const UIWidget* a, const UIWidget* b) {
-      return a->depth() != b->depth() ? a->depth() < b->depth() : a->enableSequence() < b->enableSequence();
-    });
-    // The viewport always clips, so a camera that covers part of the screen
-    // keeps its widgets to that part.
-    if (!p->clipsOutside()) {
-      DrawPanel(*p, proj, clip, batch);
-      continue;
-    }
-    for (const ScreenClip& band : Around(clip, RegionOnScreen(p, proj)))
-      if (band.width > 0 && band.height > 0) DrawPanel(*p, proj, band, batch);
+  for (UIPanel* p : UIPanel::list())
+    if (p->root() == this)
+      std::sort(p->drawList.begin(), p->drawList.end(), [](const UIWidget* a, const UIWidget* b) {
+        return a->depth() != b->depth() ? a->depth() < b->depth() : a->enableSequence() < b->enableSequence();
+      });
+}
+
+void UIRoot::DrawPanelOnScreen(UIPanel& panel, ScreenBatch& batch) {
+  Camera* cam = camera();
+  if (!cam || !cam->isActiveAndEnabled() || panel.drawList.empty()) return;
+  UIProjection proj(*cam);
+  ScreenClip viewport{static_cast<int>(std::lround(proj.pixels.x)), static_cast<int>(std::lround(proj.pixels.y)),
+                      static_cast<int>(std::lround(proj.pixels.width)),
+                      static_cast<int>(std::lround(proj.pixels.height))};
+  ScreenClip clip;
+  bool clipped = PanelClip(&panel, proj, clip);
+  clip = clipped ? ScreenClip::Intersect(clip, viewport) : viewport;
+  if (clip.width <= 0 || clip.height <= 0) return;
+  // The viewport always clips, so a camera that covers part of the screen
+  // keeps its widgets to that part.
+  if (!panel.clipsOutside()) {
+    DrawPanel(panel, proj, clip, batch);
+    return;
   }
-  UIRect::EndPass();
+  for (const ScreenClip& band : Around(clip, RegionOnScreen(&panel, proj)))
+    if (band.width > 0 && band.height > 0) DrawPanel(panel, proj, band, batch);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // screen batch: pixel placement, depth order, batching, clipping and alpha.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -36,7 +38,10 @@ TEST_F(UIRootTest, VirtualUnitsMapToPixelsForTheWindowHeight) {
     int width, height;
     float unit;  // pixels per widget unit
   };
-  for (Case c : {Case{1280, 720, 1.0f}, Case{1920, 1080, 1.5f}, Case{800, 360, 0.5f}}) {
+  // A window narrower than 16:9 shows the whole virtual width (1280 units):
+  // the smaller of the two ratios scales.
+  for (Case c : {Case{1280, 720, 1.0f}, Case{1920, 1080, 1.5f}, Case{800, 360, 0.5f}, Case{960, 720, 0.75f},
+                 Case{720, 720, 0.5625f}}) {
     ResetEngine();
     Screen::SetSize(c.width, c.height);
     UIRoot* root = UIBuild::Root();
@@ -51,7 +56,8 @@ TEST_F(UIRootTest, VirtualUnitsMapToPixelsForTheWindowHeight) {
     EXPECT_NEAR(x1, cx + 150 * c.unit, 0.01f) << c.width;
     EXPECT_NEAR(y0, cy - 45 * c.unit, 0.01f) << c.width;
     EXPECT_NEAR(y1, cy + 5 * c.unit, 0.01f) << c.width;
-    EXPECT_NEAR(root->activeWidth(), 720.0f * c.width / c.height, 0.01f);
+    EXPECT_NEAR(root->activeWidth(), std::max(1280.0f, 720.0f * c.width / c.height), 0.01f);
+    EXPECT_NEAR(root->pixelSizeAdjustment(), 1 / c.unit, 1e-4f) << "virtual units per pixel";
   }
 }
 

@@ -116,6 +116,22 @@ void UIScrollView::Drag() {
   MoveRelative(rel);
 }
 
+void UIScrollView::Scroll(float notches) {
+  if (!isActiveAndEnabled() || notches == 0 || !std::isfinite(notches) || pressed_) return;
+  boundsKnown_ = false;
+  Vector3 step;
+  if (shouldMoveVertically())
+    step.y = -notches * SCROLL_STEP;
+  else if (shouldMoveHorizontally())
+    step.x = notches * SCROLL_STEP;
+  else
+    return;
+  velocity_ = Vector3();
+  springing_ = false;
+  MoveRelative(step);
+  if (restrictWithinPanel) RestrictWithinBounds(true);
+}
+
 void UIScrollView::MoveRelative(const Vector3& step) {
   transform()->set_localPosition(transform()->localPosition() + step);
   if (UIPanel* p = panel()) p->clipOffset = {p->clipOffset.x - step.x, p->clipOffset.y - step.y};

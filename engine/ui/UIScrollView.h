@@ -65,6 +65,11 @@ class UIScrollView : public Component, public UIEventReceiver {
   void LateUpdate() override;
   void OnPress(bool pressed) override { Press(pressed); }
   void OnDrag(const Vector2&) override { Drag(); }
+  // The mouse wheel: each notch moves the content SCROLL_STEP along the
+  // view's direction (down the list for a turn toward the user), kept inside.
+  void Scroll(float notches);
+  void OnScroll(float notches) override { Scroll(notches); }
+  static constexpr float SCROLL_STEP = 60;
 
   template <class F>
   static void Declare(F& f) {

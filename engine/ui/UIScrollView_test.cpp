@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UIBuild.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -112,6 +113,29 @@ TEST_F(UIScrollViewTest, ASwitchedOffViewIgnoresDrags) {
   view->set_enabled(false);
   Drag(60, 6, true);
   EXPECT_EQ(scrolled(), 0);
+}
+
+// The mouse wheel over the list scrolls it, notch by notch, and stops at its ends.
+TEST_F(UIScrollViewTest, TheMouseWheelScrollsTheListUnderThePointer) {
+  ScriptedInput script;
+  Input::SetScriptedSource(&script);
+  Input::FeedMouse(640, 372);  // over a row, not on the edge between two
+  script.Scroll(script.frame(), 0, -2);  // two notches toward the user: down the list
+  Step();
+  EXPECT_NEAR(scrolled(), 2 * UIScrollView::SCROLL_STEP, 1e-3f);
+  EXPECT_GT(bar->value(), 0);
+  script.Scroll(script.frame(), 0, -30);  // far past the end
+  Step();
+  EXPECT_NEAR(scrolled(), 300, 1e-3f) << "the last row at the bottom of the window";
+  script.Scroll(script.frame(), 0, 1);
+  Step();
+  EXPECT_NEAR(scrolled(), 300 - UIScrollView::SCROLL_STEP, 1e-3f);
+  // Away from the list the wheel moves nothing.
+  Input::FeedMouse(50, 50);
+  script.Scroll(script.frame(), 0, 3);
+  Step();
+  EXPECT_NEAR(scrolled(), 300 - UIScrollView::SCROLL_STEP, 1e-3f);
+  Input::SetScriptedSource(nullptr);
 }
 
 }  // namespace

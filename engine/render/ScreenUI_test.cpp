@@ -1,0 +1,144 @@
+// Widget screens and canvas boxes in one order: what was opened later lies
+// above, draws above and takes the taps; nothing below sees them.
+#include "engine/render/ScreenUI.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/GraphicRaycaster.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/render/ScreenBatch.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/UIBuild.h"
+
+namespace engine {
+namespace {
+
+class ScreenUITest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    root = UIBuild::Root();
+  }
+  // A widget screen: a panel with a button over the middle of the screen.
+  UIPanel* WidgetScreen(const std::string& name, int depth, const Color& colour) {
+    UIPanel* panel = UIBuild::Panel(root->gameObject(), name, depth);
+    UIButton* b = UIBuild::Button(panel->gameObject(), name + " Button", 200, 100, 0);
+    b->GetComponent<UIWidget>()->set_color(colour);
+    b->onClick.Add([this, name] { clicks.push_back(name); });
+    return panel;
+  }
+  // A canvas box: a canvas with a button over the middle of the screen.
+  Canvas* CanvasBox(const std::string& name, const Color& colour) {
+    auto* go = new GameObject(name);
+    go->AddComponent<RectTransform>();
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->set_sortingLayerName("Default");
+    go->AddComponent<GraphicRaycaster>();
+    auto* b = new GameObject(name + " Button");
+    b->transform()->SetParent(go->transform(), false);
+    auto* rt = b->AddComponent<RectTransform>();
+    rt->sizeDelta = {200, 100};
+    b->AddComponent<Image>()->color = colour;
+    b->AddComponent<Button>()->onClick.AddListener([this, name] { clicks.push_back(name); });
+    return canvas;
+  }
+  // Where the first quad of a colour lies in the frame's screen batch; -1 when none.
+  int FirstQuadOf(const Color& colour) {
+    ScreenBatch batch;
+    ScreenUI::Get().DrawScreen(batch);
+    const auto& v = batch.vertices();
+    for (size_t i = 0; i < v.size(); i += 4)
+      if (v[i].color.r == colour.r && v[i].color.g == colour.g && v[i].color.b == colour.b)
+        return static_cast<int>(i / 4);
+    return -1;
+  }
+  UIRoot* root = nullptr;
+  std::vector<std::string> clicks;
+};
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+TEST_F(ScreenUITest, ATapOnACanvasBoxOverAWidgetScreenClicksOnlyTheBox) {
+  UIPanel* screen = WidgetScreen("Start", 0, kBlue);
+  Step();
+  Canvas* box = CanvasBox("Confirm", kRed);
+  Step();
+  ASSERT_GE(FirstQuadOf(kBlue), 0);
+  EXPECT_GT(FirstQuadOf(kRed), FirstQuadOf(kBlue)) << "the box draws over the screen";
+  Tap(640, 360);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Confirm"});
+  EXPECT_GT(ScreenUI::Get().PlaceOf(box->gameObject()), ScreenUI::Get().PlaceOf(screen->gameObject()));
+
+  // The box closes: the screen below takes the next tap.
+  box->gameObject()->SetActive(false);
+  Step();
+  clicks.clear();
+  Tap(640, 360);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Start"});
+}
+
+TEST_F(ScreenUITest, AWidgetPopupOpenedAfterACanvasBoxDrawsAboveItAndTakesItsTaps) {
+  WidgetScreen("Start", 0, kBlue);
+  Step();
+  Canvas* box = CanvasBox("Confirm", kRed);
+  Step();
+  UIPanel* popup = WidgetScreen("Popup", 5, kGreen);
+  Step();
+  int red = FirstQuadOf(kRed), green = FirstQuadOf(kGreen), blue = FirstQuadOf(kBlue);
+  ASSERT_GE(blue, 0);
+  EXPECT_GT(green, red) << "the popup draws over the box";
+  EXPECT_GT(red, blue) << "and the box over the screen";
+  Tap(640, 360);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Popup"});
+  EXPECT_GT(ScreenUI::Get().PlaceOf(popup->gameObject()), ScreenUI::Get().PlaceOf(box->gameObject()));
+
+  // Shown again later, the box comes back on top.
+  box->gameObject()->SetActive(false);
+  box->gameObject()->SetActive(true);
+  Step();
+  clicks.clear();
+  Tap(640, 360);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Confirm"});
+}
+
+// A standing canvas (an effects layer) that fills with a new picture after a
+// widget screen opened comes above that screen.
+TEST_F(ScreenUITest, AStandingCanvasThatShowsANewPictureComesOnTop) {
+  Canvas* effects = CanvasBox("Effects", kRed);
+  Step();
+  WidgetScreen("Lobby", 0, kBlue);
+  Step();
+  EXPECT_LT(ScreenUI::Get().PlaceOf(effects->gameObject()), ScreenUI::Get().PlaceOf(GameObject::Find("Lobby")));
+  auto* fly = new GameObject("Coin");
+  fly->transform()->SetParent(effects->transform(), false);
+  fly->AddComponent<RectTransform>()->sizeDelta = {40, 40};
+  fly->AddComponent<Image>()->color = kGreen;
+  Step();
+  EXPECT_GT(ScreenUI::Get().PlaceOf(effects->gameObject()), ScreenUI::Get().PlaceOf(GameObject::Find("Lobby")));
+  EXPECT_GT(FirstQuadOf(kGreen), FirstQuadOf(kBlue)) << "the coin flies over the screen";
+}
+
+TEST_F(ScreenUITest, APressHeldOnOneSystemIsNotClickedByTheOther) {
+  WidgetScreen("Start", 0, kBlue);
+  Step();
+  CanvasBox("Confirm", kRed);
+  Step();
+  // A drag that starts on the box and ends off it clicks nothing at all.
+  Input::FeedTouch(0, 640, 360, TouchAction::Down);
+  Step();
+  Input::FeedTouch(0, 900, 360, TouchAction::Move);
+  Step();
+  Input::FeedTouch(0, 900, 360, TouchAction::Up);
+  Step();
+  EXPECT_TRUE(clicks.empty());
+}
+
+}  // namespace
+}  // namespace engine
