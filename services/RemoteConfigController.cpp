@@ -46,29 +46,37 @@ std::optional<ConfigValue> RemoteConfigBase<Owner>::Known(const std::string& key
   return service ? service->GetValue(key) : std::nullopt;
 }
 
+namespace {
+// The text without surrounding white space and one leading "+"; false when nothing is left.
+bool NumberText(const std::string& text, const char*& first, const char*& last) {
+  size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return false;
+  size_t end = text.find_last_not_of(" \t\r\n") + 1;
+  if (text[begin] == '+') ++begin;
+  first = text.data() + begin;
+  last = text.data() + end;
+  return first < last;
+}
+}  // namespace
+
 template <class Owner>
 bool RemoteConfigBase<Owner>::ParseInt(const std::string& text, int& out) {
-  size_t begin = text.find_first_not_of(" \t\r\n");
-  size_t end = text.find_last_not_of(" \t\r\n");
-  if (begin == std::string::npos) return false;
-  if (text[begin] == '+') ++begin;
-  const char* first = text.data() + begin;
-  const char* last = text.data() + end + 1;
-  auto [ptr, ec] = std::from_chars(first, last, out);
-  return first != last && ec == std::errc() && ptr == last;
+  const char *first = nullptr, *last = nullptr;
+  int v = 0;
+  if (!NumberText(text, first, last)) return false;
+  auto [ptr, ec] = std::from_chars(first, last, v);
+  if (ec != std::errc() || ptr != last) return false;
+  out = v;
+  return true;
 }
 
 template <class Owner>
 bool RemoteConfigBase<Owner>::ParseFloat(const std::string& text, float& out) {
-  size_t begin = text.find_first_not_of(" \t\r\n");
-  size_t end = text.find_last_not_of(" \t\r\n");
-  if (begin == std::string::npos) return false;
-  if (text[begin] == '+') ++begin;
-  const char* first = text.data() + begin;
-  const char* last = text.data() + end + 1;
+  const char *first = nullptr, *last = nullptr;
   float v = 0;
+  if (!NumberText(text, first, last)) return false;
   auto [ptr, ec] = std::from_chars(first, last, v);
-  if (first == last || ec != std::errc() || ptr != last || !std::isfinite(v)) return false;
+  if (ec != std::errc() || ptr != last || !std::isfinite(v)) return false;
   out = v;
   return true;
 }

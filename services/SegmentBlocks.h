@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/scene/Content.h"
 #include "services/GiftDatabase.h"
 
 struct SegmentData;
@@ -19,6 +20,23 @@ class BaseDataSegemnt {
   // `config` becomes the remote block when it reads, else dataDefault's block of the same kind.
   virtual void InitSegemnt(const SegmentData& dataDefault, int idSegment) = 0;
   virtual std::string ToJsonConfig() const = 0;
+};
+
+// The base of a block type B: B's `config` written as JSON, and read and
+// written under the name "config".
+template <class B>
+class SegmentBlock : public BaseDataSegemnt {
+ public:
+  std::string ToJsonConfig() const override {
+    engine::Json j;
+    engine::SaveContext ctx;
+    engine::WriteFields(static_cast<const B&>(*this).config, j, ctx);
+    return j.dump();
+  }
+  template <class F>
+  static void Declare(F& f) {
+    f.field("config", &B::config);
+  }
 };
 
 // Store products of the dormant purchase code.
@@ -33,7 +51,7 @@ enum class TypePackIAP : int {
 
 enum class TypePlaceSugget : int { StartLevel = 0, EndLevel = 1, OnPopup = 2 };
 
-class CoreGameData : public BaseDataSegemnt {
+class CoreGameData : public SegmentBlock<CoreGameData> {
  public:
   static constexpr const char* Core_Game_Config = "core_game_config_segment";
   static constexpr const char* KEY = Core_Game_Config;
@@ -171,14 +189,9 @@ class CoreGameData : public BaseDataSegemnt {
   Config config;
 
   void InitSegemnt(const SegmentData& dataDefault, int idSegment) override;
-  std::string ToJsonConfig() const override;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("config", &CoreGameData::config);
-  }
 };
 
-class ReviveData : public BaseDataSegemnt {
+class ReviveData : public SegmentBlock<ReviveData> {
  public:
   static constexpr const char* Revive_Config = "revive_config_segment";
   static constexpr const char* KEY = Revive_Config;
@@ -210,14 +223,9 @@ class ReviveData : public BaseDataSegemnt {
   Config config;
 
   void InitSegemnt(const SegmentData& dataDefault, int idSegment) override;
-  std::string ToJsonConfig() const override;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("config", &ReviveData::config);
-  }
 };
 
-class AdsSegmentData : public BaseDataSegemnt {
+class AdsSegmentData : public SegmentBlock<AdsSegmentData> {
  public:
   static constexpr const char* Ads_Config = "ads_config";
   static constexpr const char* KEY = Ads_Config;
@@ -279,14 +287,9 @@ class AdsSegmentData : public BaseDataSegemnt {
   Config config;
 
   void InitSegemnt(const SegmentData& dataDefault, int idSegment) override;
-  std::string ToJsonConfig() const override;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("config", &AdsSegmentData::config);
-  }
 };
 
-class SaleSegemntData : public BaseDataSegemnt {
+class SaleSegemntData : public SegmentBlock<SaleSegemntData> {
  public:
   static constexpr const char* Sale_Config = "sale_config";
   static constexpr const char* KEY = Sale_Config;
@@ -337,14 +340,9 @@ class SaleSegemntData : public BaseDataSegemnt {
   // The sale of a product; the beginner pack for every product without its own.
   const SaleDataConfig& GetSaleConfig(TypePackIAP type) const;
   void InitSegemnt(const SegmentData& dataDefault, int idSegment) override;
-  std::string ToJsonConfig() const override;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("config", &SaleSegemntData::config);
-  }
 };
 
-class NotificationSegmentData : public BaseDataSegemnt {
+class NotificationSegmentData : public SegmentBlock<NotificationSegmentData> {
  public:
   static constexpr const char* NOTIFICATIONS_CONFIG = "notifications_config";
   static constexpr const char* KEY = NOTIFICATIONS_CONFIG;
@@ -361,14 +359,9 @@ class NotificationSegmentData : public BaseDataSegemnt {
   Config config;
 
   void InitSegemnt(const SegmentData& dataDefault, int idSegment) override;
-  std::string ToJsonConfig() const override;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("config", &NotificationSegmentData::config);
-  }
 };
 
-class StorySegmentData : public BaseDataSegemnt {
+class StorySegmentData : public SegmentBlock<StorySegmentData> {
  public:
   static constexpr const char* STORY_CONFIG = "story_config";
   static constexpr const char* KEY = STORY_CONFIG;
@@ -387,14 +380,9 @@ class StorySegmentData : public BaseDataSegemnt {
   Config config;
 
   void InitSegemnt(const SegmentData& dataDefault, int idSegment) override;
-  std::string ToJsonConfig() const override;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("config", &StorySegmentData::config);
-  }
 };
 
-class SuggetBuyerInGameSegmentData : public BaseDataSegemnt {
+class SuggetBuyerInGameSegmentData : public SegmentBlock<SuggetBuyerInGameSegmentData> {
  public:
   static constexpr const char* SUGGET_BUYER_CONFIG = "sugget_buyer_config";
   static constexpr const char* KEY = SUGGET_BUYER_CONFIG;
@@ -427,14 +415,9 @@ class SuggetBuyerInGameSegmentData : public BaseDataSegemnt {
   Config config;
 
   void InitSegemnt(const SegmentData& dataDefault, int idSegment) override;
-  std::string ToJsonConfig() const override;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("config", &SuggetBuyerInGameSegmentData::config);
-  }
 };
 
-class SuggetBuyItemSegmentData : public BaseDataSegemnt {
+class SuggetBuyItemSegmentData : public SegmentBlock<SuggetBuyItemSegmentData> {
  public:
   static constexpr const char* SUGGET_BUY_ITEM_CONFIG = "sugget_buy_item_config";
   static constexpr const char* KEY = SUGGET_BUY_ITEM_CONFIG;
@@ -454,9 +437,4 @@ class SuggetBuyItemSegmentData : public BaseDataSegemnt {
   Config config;
 
   void InitSegemnt(const SegmentData& dataDefault, int idSegment) override;
-  std::string ToJsonConfig() const override;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("config", &SuggetBuyItemSegmentData::config);
-  }
 };

@@ -17,14 +17,6 @@ void InitBlock(Block& block, const Block& fallback) {
     block.config = fallback.config;
 }
 
-template <class Block>
-std::string BlockJson(const Block& block) {
-  engine::Json j;
-  engine::SaveContext ctx;
-  engine::WriteFields(block.config, j, ctx);
-  return j.dump();
-}
-
 }  // namespace
 
 void SegmentData::Init(const SegmentData& dataDefault, int idSegment) {
@@ -58,14 +50,6 @@ void SuggetBuyerInGameSegmentData::InitSegemnt(const SegmentData& d, int) {
 }
 void SuggetBuyItemSegmentData::InitSegemnt(const SegmentData& d, int) { InitBlock(*this, d.suggetBuyItemSegmentData); }
 
-std::string CoreGameData::ToJsonConfig() const { return BlockJson(*this); }
-std::string ReviveData::ToJsonConfig() const { return BlockJson(*this); }
-std::string AdsSegmentData::ToJsonConfig() const { return BlockJson(*this); }
-std::string SaleSegemntData::ToJsonConfig() const { return BlockJson(*this); }
-std::string NotificationSegmentData::ToJsonConfig() const { return BlockJson(*this); }
-std::string StorySegmentData::ToJsonConfig() const { return BlockJson(*this); }
-std::string SuggetBuyerInGameSegmentData::ToJsonConfig() const { return BlockJson(*this); }
-std::string SuggetBuyItemSegmentData::ToJsonConfig() const { return BlockJson(*this); }
 
 const CoreGameData::BootsData* CoreGameData::BootsConfig::GetBoot(GiftType type) const {
   switch (type) {
