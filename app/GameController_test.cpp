@@ -38,7 +38,7 @@ TEST_F(GameControllerTest, RootStartsPublishesItselfAndBootsIntoTheLoadingScene)
   EXPECT_TRUE(root->dataContains->localizationTA);
   EXPECT_NE(root->dataContains->localizationTA->text.find("English"), std::string::npos);
   EXPECT_TRUE(root->admobAds->initialized);
-  EXPECT_EQ(root->segmentController->GetCurrentSegment().index, 0);
+  EXPECT_EQ(root->segmentController->GetCurrentSegment().nameSegment, "Default");
   EXPECT_FALSE(GameData::instance);  // the boot routine waits one frame first
   Step(5);
   EXPECT_EQ(GameData::instance.get(), root->dataContains->gameData.get());

@@ -18,7 +18,7 @@
 #include "race/LoadingRace.h"
 #include "riding/MotorbikeController.h"
 #include "services/AdmobAds.h"
-#include "services/RemoteConfigController.h"
+#include "services/ServicesTestKit.h"
 #include "ui/UITestKit.h"
 
 using engine::SceneManager;
@@ -30,8 +30,7 @@ class LoadingControllerTest : public UITest {
   // A launch from the first scene; the data folder stays between launches.
   void Launch(bool interStart = true) {
     engine::ResetEngine();
-    RemoteConfigController::activatedValues["enable_inter_start"] = interStart ? "true" : "false";
-    RemoteConfigController::knownKeys.insert("enable_inter_start");
+    PublishRemoteConfig({{"enable_inter_start", interStart}});
     engine::RunBeforeSceneLoadHooks();
     ASSERT_TRUE(SceneManager::LoadScene("Boot"));
     StepUntil([] { return engine::FindObjectOfType<LoadingController>() != nullptr; }, 1);

@@ -24,7 +24,7 @@ void StartLoading::Init() {
 
 void StartLoading::ChangeScene() {
   std::string scene = SCENE_NAME;
-  if (!GameServices::internetReachable) {
+  if (!GameServices::Instance()->IntenetAvaiable()) {
     StartLoad(scene);
     return;
   }
@@ -33,7 +33,7 @@ void StartLoading::ChangeScene() {
 }
 
 engine::Routine StartLoading::LoadConfig(std::string scene) {
-  co_await engine::Until([] { return RemoteConfigController::isFetchDone; });
+  co_await engine::Until([] { return RemoteConfigController::isFetchDone.load(); });
   bool installing = UseProfile::CurrentLevel() < 2;
   GameController* root = GameController::Instance();
   if (root && root->segmentController) {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Localization.h"
-#include "services/GameServices.h"
 #include "services/RemoteConfigController.h"
+#include "services/ServicesTestKit.h"
 #include "ui/UITestKit.h"
 
 namespace {
@@ -39,8 +39,7 @@ TEST_F(StartLoadingTest, TheSceneLoadsAfterTheConfigurationOrTheTimeOutAndAtOnce
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::ResetEngine();
-    GameServices::internetReachable = c.internet;
-    RemoteConfigController::isFetchDone = false;
+    UseServiceSettings(dataDir, {{"online", c.internet ? "on" : "off"}});
     StartLoading* loading = Make();
     loading->Init();
     double t = 0;
@@ -52,12 +51,10 @@ TEST_F(StartLoadingTest, TheSceneLoadsAfterTheConfigurationOrTheTimeOutAndAtOnce
     EXPECT_NEAR(t, c.loadsAt, 0.06);
     EXPECT_EQ(loading->loadingScene(), StartLoading::SCENE_NAME);
   }
-  RemoteConfigController::isFetchDone = false;
-  GameServices::internetReachable = true;
 }
 
 TEST_F(StartLoadingTest, TheLoadingDotsCycleEverySecond) {
-  GameServices::internetReachable = false;
+  UseServiceSettings(dataDir, {{"online", "off"}});
   StartLoading* loading = Make();
   loading->Init();
   std::string word = Localization::Get("s_loading");
@@ -67,7 +64,6 @@ TEST_F(StartLoadingTest, TheLoadingDotsCycleEverySecond) {
     Step(20, 0.05);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{word + " .", word + "..", word + "...", word + " ."}));
-  GameServices::internetReachable = true;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "race/UI_Loading.h"
 #include "race/RaceTestFixture.h"
 #include "services/AdmobAds.h"
-#include "services/RemoteConfigController.h"
+#include "services/ServicesTestKit.h"
 
 using namespace race_test;
 
@@ -98,8 +98,7 @@ TEST_F(RequestTest, TheFirstRaceWaitsFourSecondsLaterOnesFiveAndThePercentageFol
 
 TEST_F(RequestTest, TheMainNetworksRaceInterstitialComesOnlyAtTheSecondLoadOfARun) {
   VariableSystem::set_isFirstRace(true);
-  RemoteConfigController::activatedValues["delay_show_initi_ads"] = "0";  // no cool-down between the loads
-  RemoteConfigController::ReloadFirebaseKeys();
+  PublishRemoteConfig({{"delay_show_initi_ads", 0}});  // no cool-down between the loads
   int before = ads().interstitialRequests;
   int raceBefore = ads().raceInterstitialRequests;
   for (int load = 1; load <= 3; ++load) {

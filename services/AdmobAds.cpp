@@ -2,20 +2,23 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Content.h"
 #include "services/RemoteConfigController.h"
+#include "services/UseProfile.h"
 
 REGISTER_COMPONENT(AdmobAds);
 
 void AdmobAds::Init() {
   enableBannerMax = RemoteConfigController::GetBoolConfig("enable_banner_max", true);
   enableMrec = RemoteConfigController::GetBoolConfig("enable_mrec", true);
+  userConsent = UseProfile::AdvertisingConsentGiven();
+  engine::Debug::Log(userConsent ? "AdmobAds: advertising consent given"
+                                 : "AdmobAds: advertising consent not given; adverts are not personalised");
   lastInterBackTime_ = lastInterAdTime_ = lastInterTime_ = lastInterDieTime_ = engine::Time::realtimeSinceStartup();
   initialized = true;
 }
 
-bool AdmobAds::IsRemoveAds() { return engine::PlayerPrefs::GetInt("REMOVE_ADS", 0) == 1; }
+bool AdmobAds::IsRemoveAds() { return UseProfile::IsRemoveAds(); }
 
 bool AdmobAds::ShowInterstitialBack(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
                                     Action /*actionIniterShow*/, const std::string& /*level*/,

@@ -21,13 +21,17 @@ class AdmobAds : public engine::Component {
   bool enableBannerMax = true;
   bool enableMrec = true;
   bool initialized = false;
+  // The consent flag the networks are given: only a consent the player gave
+  // counts, so until a choice is stored adverts are not personalised.
+  bool userConsent = false;
   // Interstitial loads asked for, and the placement of the last request that got that far.
   int interstitialRequests = 0;
   std::string lastInterstitialPlacement;
 
-  // Starts the (absent) networks: reads "enable_banner_max" and "enable_mrec".
+  // Starts the (absent) networks: reads "enable_banner_max" and "enable_mrec"
+  // and the consent flag.
   void Init();
-  // Adverts are removed when the profile's "REMOVE_ADS" preference is 1.
+  // The profile's remove-ads switch ("REMOVE_ADS").
   static bool IsRemoveAds();
 
   // The interstitial of a placement; false only when adverts are removed.

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "services/RemoteConfigController.h"
+#include "services/ServicesTestKit.h"
 
 using namespace engine;
 
@@ -49,10 +50,7 @@ TEST_F(AdmobAdsTest, InterstitialsEndInTheirCloseCallbackByTheirRules) {
       SCOPED_TRACE(std::string(op.name) + ": " + c.name);
       ResetEngine();
       PlayerPrefs::SetInt("REMOVE_ADS", c.removed ? 1 : 0);
-      if (c.remoteDelay) {
-        RemoteConfigController::activatedValues[op.delayKey] = c.remoteDelay;
-        RemoteConfigController::ReloadFirebaseKeys();
-      }
+      if (c.remoteDelay) PublishRemoteConfig({{op.delayKey, c.remoteDelay}});
       AdmobAds* ads = Ads();
       Step(static_cast<int>(c.waited), 1.0);
       int closed = 0;
@@ -69,8 +67,7 @@ TEST_F(AdmobAdsTest, TheSecondNetworkAlwaysHandsBackAtOnce) {
   AdmobAds* ads = Ads();
   int closed = 0;
   ads->ShowInterstitialAd(true, [&] { ++closed; });
-  RemoteConfigController::activatedValues["enable_inter_ads_new"] = "true";
-  RemoteConfigController::ReloadFirebaseKeys();
+  PublishRemoteConfig({{"enable_inter_ads_new", true}});
   Step(20, 1.0);
   ads->ShowInterstitialAd(true, [&] { ++closed; });
   ads->ShowOneInterstitialAd(false, [&] { ++closed; });
@@ -92,8 +89,7 @@ TEST_F(AdmobAdsTest, TheMediumRectangleShowsWhenItMayAndHides) {
     SCOPED_TRACE(c.name);
     ResetEngine();
     PlayerPrefs::SetInt("REMOVE_ADS", c.removed ? 1 : 0);
-    RemoteConfigController::activatedValues["enable_mrec"] = c.enabled ? "true" : "false";
-    RemoteConfigController::ReloadFirebaseKeys();
+    PublishRemoteConfig({{"enable_mrec", c.enabled}});
     AdmobAds* ads = Ads();
     ads->mrecLoaded = c.loaded;
     ads->ShowMRec();

@@ -1,29 +1,160 @@
 #include "services/GameServices.h"
 
+#include "core/RunOnGameThread.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Timer.h"
+#include "engine/core/Thread.h"
 #include "services/AnalyticsController.h"
+#include "services/AppFlyerTavro.h"
 #include "services/RemoteConfigController.h"
+#include "services/UseProfile.h"
+#include "services/platform/PlatformServices.h"
 
 namespace {
+// One reset for the whole service layer, in this order: the workers end
+// before the state they write is cleared.
 const bool resetInstalled = [] {
-  engine::AddResetHook([] { GameServices::internetReachable = true; });
+  engine::AddResetHook([] {
+    PlatformServices::Shutdown();
+    RemoteConfigController::Reset();
+    TavroRemoteConfig::Reset();
+    AnalyticsController::Reset();
+    AppFlyerTavro::Reset();
+    GameServices::Instance()->Reset();
+    UseProfile::NumberOfAdsInPlay = 0;
+    UseProfile::evtCoinChange.Clear();
+  });
   return true;
 }();
 }  // namespace
 
-void GameServices::Init() {
-  started_ = false;
-  engine::Timer::Once(REACHABILITY_POLL_TIME, [this] { Poll(); });
+void OneShotResult::OnNext(bool value) {
+  std::vector<std::function<void(bool)>> handlers;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (value_) return;
+    value_ = value;
+    handlers.swap(handlers_);
+  }
+  for (auto& handler : handlers) handler(value);
 }
 
-void GameServices::Poll() {
-  if (!internetReachable) {
-    engine::Timer::Once(REACHABILITY_POLL_TIME, [this] { Poll(); });
+void OneShotResult::Subscribe(std::function<void(bool)> handler) {
+  std::optional<bool> value;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!value_) {
+      handlers_.push_back(std::move(handler));
+      return;
+    }
+    value = value_;
+  }
+  handler(*value);
+}
+
+std::optional<bool> OneShotResult::value() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return value_;
+}
+
+void OneShotResult::Reset() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  value_.reset();
+  handlers_.clear();
+}
+
+bool GameServices::IntenetAvaiable() { return PlatformServices::Get().reachability().IsReachable(); }
+
+void GameServices::Reset() {
+  ++run_;
+  state_.store(StartState::Idle);
+  lastReachable_.reset();
+  pushHandles_.clear();
+  dependencyStatus = AnalyticsService::DependencyStatus::UnavailableOther;
+  SendToken.store(false);
+  InternetSubject.Clear();
+  FetchFirebaseSubject.Reset();
+}
+
+void GameServices::Init() {
+  unsigned run = ++run_;
+  state_.store(StartState::WaitingForConnection);
+  lastReachable_.reset();
+  ServiceClock& clock = PlatformServices::Get().clock();
+  clock.After(REACHABILITY_POLL_TIME, [this, run] { Tick(run); });
+  clock.After(START_UP_LIMIT, [this, run] { TimeOut(run); });
+}
+
+void GameServices::Tick(unsigned run) {
+  if (run != run_.load()) return;
+  bool reachable = IntenetAvaiable();
+  if (lastReachable_ != reachable) {
+    lastReachable_ = reachable;
+    InternetSubject.Invoke(reachable);
+  }
+  StartState waiting = StartState::WaitingForConnection;
+  if (reachable && state_.compare_exchange_strong(waiting, StartState::CheckingDependencies))
+    CheckAndFixDependenciesAsync([this, run](bool available) {
+      if (engine::IsMainThread())
+        OnDependencies(run, available);
+      else
+        RunOnGameThread::Run([this, run, available] { OnDependencies(run, available); });
+    });
+  PlatformServices::Get().clock().After(REACHABILITY_POLL_TIME, [this, run] { Tick(run); });
+}
+
+void GameServices::CheckAndFixDependenciesAsync(std::function<void(bool)> done) {
+  PlatformServices::Get().analytics().CheckAndFixDependencies(
+      [this, done = std::move(done)](AnalyticsService::DependencyStatus status) {
+        dependencyStatus = status;
+        if (done) done(status == AnalyticsService::DependencyStatus::Available);
+      });
+}
+
+void GameServices::OnDependencies(unsigned run, bool available) {
+  if (run != run_.load() || state_.load() != StartState::CheckingDependencies) return;
+  if (!available) {
+    std::string status = AnalyticsService::StatusName(dependencyStatus);
+    engine::Debug::LogError("GameServices: could not resolve the analytics dependencies: " + status);
+    Fail("the analytics dependencies are unresolved (" + status + ")");
     return;
   }
-  started_ = true;
-  AnalyticsController::SetReady();
-  // No remote backend: the fetch activates what it has (nothing new) and ends.
-  RemoteConfigController::isFetchDone = true;
+  InitializeFirebase();
+  state_.store(StartState::Fetching);
+  RemoteConfigController::FetchData([this, run] {
+    StartState fetching = StartState::Fetching;
+    if (run == run_.load() && state_.compare_exchange_strong(fetching, StartState::Done))
+      FetchFirebaseSubject.OnNext(true);
+  });
+}
+
+void GameServices::InitializeFirebase() {
+  PushMessaging& push = PlatformServices::Get().push();
+  AttributionService* attribution = &PlatformServices::Get().attribution();
+  pushHandles_.push_back(push.AddTokenReceived([this, attribution](const std::string& token) {
+    attribution->UpdateServerUninstallToken(token);
+    SendToken.store(true);
+  }));
+  pushHandles_.push_back(push.AddMessageReceived([this](const PushMessaging::Message& m) { OnMessageReceived(m); }));
+  RemoteConfigController::RemoteConfigFirebaseInit();
+  AnalyticsController::set_firebaseInitialized(true);
+}
+
+void GameServices::OnMessageReceived(const PushMessaging::Message&) { engine::Debug::LogError("Received a new message"); }
+
+void GameServices::TimeOut(unsigned run) {
+  if (run != run_.load()) return;
+  StartState s = state_.load();
+  if (s == StartState::WaitingForConnection || s == StartState::CheckingDependencies || s == StartState::Fetching)
+    Fail("the start-up did not finish within " + std::to_string(static_cast<int>(START_UP_LIMIT)) + " s");
+}
+
+bool GameServices::Fail(const std::string& message) {
+  StartState s = state_.load();
+  while (s != StartState::Done && s != StartState::Failed)
+    if (state_.compare_exchange_weak(s, StartState::Failed)) {
+      engine::Debug::LogError("GameServices: checking and fixing the service dependencies failed: " + message);
+      return true;
+    }
+  return false;
 }

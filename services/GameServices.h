@@ -1,22 +1,76 @@
-// The publisher services' start-up, run once per launch by the start-up entry.
-// It returns at once and goes on on the main thread: it looks for a network
-// every second and, the first time it finds one, starts the analytics
-// backend and the remote-configuration fetch. This build's services are
-// local, so the network is there unless a test takes it away, and the fetch
-// brings no values; it still ends, which is what the loaders wait for.
+// Brings the publisher's online services up once per run. It is made and
+// started before the first scene loads and never blocks the game: a 1 s tick
+// on unscaled time reports each change of the connection state, and the
+// first tick that finds a connection starts the chain: the analytics
+// service's dependency check, then push messaging, analytics and a
+// remote-configuration fetch with a 6-hour cache. The whole chain has 60 s
+// from Init; a chain that fails or runs out of time writes one error line
+// and leaves analytics and remote configuration off for the rest of the run.
 #pragma once
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/SingletonClass.h"
+#include "engine/core/Event.h"
+#include "services/platform/AnalyticsService.h"
+#include "services/platform/PushMessaging.h"
+
+// A value that arrives once, from any thread; late subscribers hear it at once.
+class OneShotResult {
+ public:
+  void OnNext(bool value);
+  void Subscribe(std::function<void(bool)> handler);
+  std::optional<bool> value() const;
+  void Reset();
+
+ private:
+  mutable std::mutex mutex_;
+  std::optional<bool> value_;
+  std::vector<std::function<void(bool)>> handlers_;
+};
 
 class GameServices : public SingletonClass<GameServices> {
  public:
   static constexpr double REACHABILITY_POLL_TIME = 1;
-  // Whether a network can be reached (tests take it away).
-  static inline bool internetReachable = true;
+  static constexpr double START_UP_LIMIT = 60;
+  enum class StartState { Idle, WaitingForConnection, CheckingDependencies, Fetching, Done, Failed };
 
+  // The connection state at each change, the first value included (main thread).
+  static inline engine::Event<bool> InternetSubject;
+  // True once the chain's fetch has finished; told on the fetch's worker thread.
+  static inline OneShotResult FetchFirebaseSubject;
+
+  AnalyticsService::DependencyStatus dependencyStatus = AnalyticsService::DependencyStatus::UnavailableOther;
+  engine::Event<int> OnDataChange;
+  // A push registration token has arrived.
+  std::atomic<bool> SendToken{false};
+
+  // The device reports a network.
+  bool IntenetAvaiable();
+  // Starts the tick and the chain; once per run.
   void Init();
-  bool started() const { return started_; }
+  // `done` hears true when the status is available; the status is kept in dependencyStatus.
+  void CheckAndFixDependenciesAsync(std::function<void(bool)> done);
+  // Push messaging's handlers, the remote configuration's start and analytics' readiness.
+  void InitializeFirebase();
+  void OnMessageReceived(const PushMessaging::Message& message);
+
+  StartState state() const { return state_.load(); }
+  void Reset();
 
  private:
-  void Poll();
-  bool started_ = false;
+  void Tick(unsigned run);
+  void OnDependencies(unsigned run, bool available);
+  void TimeOut(unsigned run);
+  // Ends the chain with the error line; false when it had already ended.
+  bool Fail(const std::string& message);
+
+  std::atomic<StartState> state_{StartState::Idle};
+  std::atomic<unsigned> run_{0};
+  std::optional<bool> lastReachable_;
+  std::vector<int> pushHandles_;
 };

@@ -1,65 +1,13 @@
-// Holder of the authored segment settings; the current segment is the first
-// entry of the list.
+// The segment settings on the application root: the authored list of
+// segments, each initialised at start-up with its blocks taken from remote
+// configuration where a block's JSON reads. The game always uses the first
+// segment; with none authored a built-in segment of code defaults stands.
 #pragma once
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
-
-struct InterstitialsConfig {
-  bool isShowInterOnCloseAllPopup = false;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("isShowInterOnCloseAllPopup", &InterstitialsConfig::isShowInterOnCloseAllPopup);
-  }
-};
-struct AdsConfig {
-  InterstitialsConfig interstitials;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("interstitials", &AdsConfig::interstitials);
-  }
-};
-struct AdsSegmentData {
-  AdsConfig config;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("config", &AdsSegmentData::config);
-  }
-};
-struct LoadGameConfig {
-  int typeSenceFirstOnInstall = 0;
-  int typeSenceFirstOnOpenGame = 0;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("typeSenceFirstOnInstall", &LoadGameConfig::typeSenceFirstOnInstall);
-    f.field("typeSenceFirstOnOpenGame", &LoadGameConfig::typeSenceFirstOnOpenGame);
-  }
-};
-struct CoreGameConfig {
-  LoadGameConfig loadGameConfig;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("loadGameConfig", &CoreGameConfig::loadGameConfig);
-  }
-};
-struct CoreGameSegmentData {
-  CoreGameConfig config;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("config", &CoreGameSegmentData::config);
-  }
-};
-struct SegmentData {
-  int index = 0;
-  AdsSegmentData adsData;
-  CoreGameSegmentData coreGameData;
-  template <class F>
-  static void Declare(F& f) {
-    f.field("index", &SegmentData::index).field("adsData", &SegmentData::adsData);
-    f.field("coreGameData", &SegmentData::coreGameData);
-  }
-};
+#include "services/SegmentData.h"
 
 class SegmentController : public engine::Component {
  public:
@@ -68,11 +16,20 @@ class SegmentController : public engine::Component {
   static void Declare(F& f) {
     f.field("segments", &SegmentController::segments);
   }
-  // Gives every authored segment its index; called once, by the root.
+
+  // Initialises every segment as its own default; called once by the root,
+  // before the ad wrapper starts.
   void Init();
-  // The first authored segment (a default one when none is authored).
+  // The first segment (the built-in one, logged, when none is authored).
   SegmentData& GetCurrentSegment();
+  // The preference "current_segment" (default 0); writing does not flush.
+  static int CurrentSegment();
+  static void set_CurrentSegment(int value);
+  // Eight developer lines per segment: each block's key, a space, its JSON.
+  void ConfigToJson() const;
+  void CheckSegment() {}
 
  private:
-  SegmentData fallback_;
+  // Puts the built-in segment in place of an empty list, once, with a line.
+  void EnsureSegment();
 };

@@ -67,10 +67,84 @@ def plain(name, components=(), children=(), **fields):
 
 # ------------------------------------------------------------------ Boot
 
+def boost(unlock, price, work):
+    return {"unlockLevel": unlock, "price": price, "packAmount": 3, "workValue": work, "isOnVideoBuy": True,
+            "numItemAddBuyVideo": 1, "cappingWatchVideoBuy": 5, "spacingWatchVideoBuy": 2}
+
+
+def chest(*rewards):
+    """One chest's weighted rewards: (gift type number, amount, weight)."""
+    return {"rewardData": [{"id": i, "typeItem": t, "amount": a, "weight": w, "isUnlimited": False}
+                           for i, (t, a, w) in enumerate(rewards)]}
+
+
+def sale(active=False):
+    return {"version": 1, "version_accept": 1, "is_active": active, "time_start": "", "time_end": "",
+            "level_unlock": 5, "time_delay_show": 3600, "str_start_date": "", "str_end_date": "",
+            "is_video_x_reward": False, "num_x_reward": 0, "parmaExtral": []}
+
+
+def suggestion(level):
+    return {"is_active": False, "level_unlock": level, "suggets": [], "space_level_show_sugget": 3,
+            "num_sugget_in_day": 2}
+
+
+def default_segment():
+    """The one segment the game uses: every block of the publisher's
+    settings, of which the race screens read the interstitial switches and
+    the reminder reads the notification block (remote JSON replaces a block)."""
+    coin, ret, magnet, fan, ice = 1, 4, 5, 6, 7
+    return {
+        "nameSegment": "Default",
+        "coreGameData": {"config": {
+            "loadGameConfig": {"isComeHomeWhenEndLevel": False, "typeSenceFirstOnOpenGame": 0,
+                               "typeSenceFirstOnInstall": 0},
+            "levelConfig": {"bonusIQ1Star": 1, "bonusIQ2Star": 2, "bonusIQ3Star": 3, "coinEndLevel": 50,
+                            "levelEndTutPlayHome": 3},
+            "healthConfig": {"timeReFillHealth": 1800, "priceCoinReFillHeath": 100, "isAddHealthVideo": True,
+                             "addHeathVideo": 1},
+            "bootsConfig": {"manget": boost(4, 120, [5]), "undo": boost(2, 80, [1]), "fan": boost(6, 150, [3]),
+                            "ice": boost(8, 150, [10]), "lightElectric": boost(10, 200, [1]),
+                            "addTime": boost(12, 200, [30])},
+            "dailyLoginConfig": {"unlockLevel": 2, "is_video_x_reward": True, "num_x_reward": 2},
+            "starChestConfig": {"unlockLevel": 3, "startRequirement": 10,
+                                "rewards": [chest((coin, 50, 6), (ret, 1, 3), (magnet, 1, 1))],
+                                "is_video_x_reward": True, "num_x_reward": 2},
+            "levelChestConfig": {"unlockLevel": 5, "levelSpacing": 5,
+                                 "rewards": [chest((coin, 100, 5), (fan, 1, 3), (ice, 1, 2))],
+                                 "is_video_x_reward": True, "num_x_reward": 2},
+            "rateConfig": {"isActive": True, "levelStartShow": 5, "levelMaxShow": 30}}},
+        "reviveData": {"config": {
+            "isOnVideoRevive": True, "timeAddedReviveVideo": 30, "cappingWatchVideoRevive": 3,
+            "spacingWatchVideoRevive": 1,
+            "reviveData": [{"numCoinReviveAddTime": 100, "numCoinReviveOutSpace": 150, "lightningRewardAmount": 1,
+                            "timeAddedRevive": 30}]}},
+        "adsData": {"config": {
+            "banner": {"minimumLevel": 2},
+            "interstitials": {"minimumLevel": 2, "minimumInterval": 90, "showAfterDefeat": True,
+                              "showAfterQuit": True, "showOnAppResume": False, "showBeforeLevel": True,
+                              "isShowMiddle": False, "_minimumLevelShowMiddle": 10, "minimumIntervalShowMiddle": 120,
+                              "percentConditionShowInterMiddle": [0.3, 0.6], "isShowInterOnCloseAllPopup": False},
+            "reward": {"minimumLevel": 1, "isRewardedGetMoreLivesEnabled": True, "isRewardedStoreEnabled": True,
+                       "limitRVStoreEnabled": True, "maximumRVStorePerDay": 10, "amountRV": 1}}},
+        "saleData": {"config": {name: sale() for name in (
+            "beginerPack", "removeAdsPack", "bigRemoveAdsPack", "pickOneChoicePack", "saleCoinPack",
+            "weekendSalePack", "noelSalePack")}},
+        "notificationData": {"config": {"isActive": True, "comeBackSeconds": 86400}},
+        "storySegmentData": {"config": {"is_video_x_reward": False, "num_x_reward": 2,
+                                        "is_come_home_when_can_build": False}},
+        "suggetBuyerInGameSegmentData": {"config": {"suggetStartLevel": suggestion(5), "suggetEndLevel": suggestion(5),
+                                                    "suggetOnPopup": suggestion(8)}},
+        "suggetBuyItemSegmentData": {"config": {"amountItem": 3, "isHasBuyVideo": True, "isHasBuyCoin": True,
+                                                "percentDiscount": 0.2}},
+    }
+
+
 def application_root(next_scene=None):
     services = plain("Services", [
-        {"type": "SegmentController", "segments": [{"index": 0}]},
+        {"type": "SegmentController", "segments": [default_segment()]},
         {"type": "AnalyticsController"},
+        {"type": "AppFlyerTavro", "isDebug": False, "getConversionData": True},
         {"type": "AdmobAds"},
         {"type": "AppOpenAdManager"},
         {"type": "IapController"},

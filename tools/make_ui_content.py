@@ -445,7 +445,9 @@ def coin_skeleton():
 
 
 def gift_table():
-    kinds = [(1, "Coin"), (2, "Heart"), (3, "NoAds"), (4, "Oil"), (5, "Helmet")]
+    # Reward kinds by their number: the publisher's Coin, Health and RemoveAds,
+    # and the game's own Oil (100) and Helmet (101).
+    kinds = [(1, "Coin"), (2, "Heart"), (3, "NoAds"), (100, "Oil"), (101, "Helmet")]
     return {"data": {"type": "GiftDatabase",
                      "giftList": [{"type": t, "getGiftSprite": sprite(s)} for t, s in kinds]}}
 

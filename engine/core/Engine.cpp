@@ -122,6 +122,10 @@ HookList& BeforeSceneLoadHooks() {
   static HookList hooks;
   return hooks;
 }
+HookList& ShutdownHooks() {
+  static HookList hooks;
+  return hooks;
+}
 void RunHooks(const HookList& hooks) {
   for (auto& hook : hooks) hook();
 }
@@ -129,6 +133,7 @@ void RunHooks(const HookList& hooks) {
 
 void AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 void AddBeforeSceneLoadHook(std::function<void()> hook) { BeforeSceneLoadHooks().push_back(std::move(hook)); }
+void AddShutdownHook(std::function<void()> hook) { ShutdownHooks().push_back(std::move(hook)); }
 void RunBeforeSceneLoadHooks() { RunHooks(BeforeSceneLoadHooks()); }
 
 namespace {
@@ -197,6 +202,7 @@ void Engine::Shutdown() {
   // change on the way out is saved too.
   World::Get().Reset();
   PlayerPrefs::Save();
+  RunHooks(ShutdownHooks());
 }
 
 int Engine::RunHeadless(const RunOptions& o) {

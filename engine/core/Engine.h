@@ -32,6 +32,9 @@ void AddBeforeSceneLoadHook(std::function<void()> hook);
 void RunBeforeSceneLoadHooks();
 // Adds a function that ResetEngine runs, for static state kept outside the engine.
 void AddResetHook(std::function<void()> hook);
+// Adds a function that runs once at the very end of Engine::Shutdown, after
+// the last objects and the preferences are gone and saved.
+void AddShutdownHook(std::function<void()> hook);
 
 class Engine {
  public:
@@ -50,6 +53,8 @@ class Engine {
   static bool PollWindowEvents();
   // The one-line summary the headless runner prints.
   static std::string Summary(const RunOptions& options);
+  // The seed Setup gave the random source (0 before Setup).
+  static uint32_t seed() { return usedSeed_; }
 
  private:
   static inline uint32_t usedSeed_ = 0;  // the seed Setup gave the random source

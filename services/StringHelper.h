@@ -1,0 +1,182 @@
+// The publisher layer's shared text constants: preference keys and key
+// prefixes, a few resource path patterns, and texts set on first use. The
+// profile and the services read a part of them; the rest is the vocabulary
+// of the publisher's template, kept so stored keys keep their names.
+#pragma once
+#include <string>
+
+class StringHelper {
+ public:
+  // Keys of the player profile whose text is their name.
+  static constexpr const char* ONOFF_SOUND = "ONOFF_SOUND";
+  static constexpr const char* ONOFF_MUSIC = "ONOFF_MUSIC";
+  static constexpr const char* ONOFF_VIBRATION = "ONOFF_VIBRATION";
+  static constexpr const char* ONOFF_NOTIFICATION = "ONOFF_NOTIFICATION";
+  static constexpr const char* FIRST_TIME_INSTALL = "FIRST_TIME_INSTALL";
+  static constexpr const char* IS_REINSTALL_SYNC_DATA = "IS_REINSTALL_SYNC_DATA";
+  static constexpr const char* VERSION_FIRST_INSTALL = "VERSION_FIRST_INSTALL";
+  static constexpr const char* REMOVE_ADS = "REMOVE_ADS";
+  static constexpr const char* CURRENT_LEVEL = "CURRENT_LEVEL";
+  static constexpr const char* CURRENT_LEVEL_PLAY = "CURRENT_LEVEL_PLAY";
+  static constexpr const char* LAST_TIME_OPEN_GAME = "LAST_TIME_OPEN_GAME";
+  static constexpr const char* FIRST_TIME_OPEN_GAME = "FIRST_TIME_OPEN_GAME";
+  static constexpr const char* CAN_SHOW_RATE = "CAN_SHOW_RATE";
+  static constexpr const char* LEVEL_SHOWED_RATE = "LEVEL_SHOWED_RATE";
+  static constexpr const char* NUMBER_OF_ADS_IN_DAY = "NUMBER_OF_ADS_IN_DAY";
+  static constexpr const char* NUMBER_INTER_SHOWED = "NUMBER_INTER_SHOWED";
+  static constexpr const char* NUMBER_REWARD_SHOWED = "NUMBER_REWARD_SHOWED";
+  static constexpr const char* LAST_TIME_ONLINE = "LAST_TIME_ONLINE";
+
+  // Keys and key prefixes of the profile and the services.
+  static constexpr const char* LOGGED_REVENUE_CENTS = "logged_revenue_cents";
+  static constexpr const char* PREVIOUS_REVENUE_D0_D1 = "previous_revenue_d0";
+  static constexpr const char* REVENUE_D0_D1 = "revenue_d0";
+  static constexpr const char* NUMBER_OF_DISPLAYED_INTERSTITIAL_D0_D1 = "number_of_displayed_interstitial_d0";
+  static constexpr const char* PREVIOUS_REVENUE_D1 = "previous_revenue_d1";
+  static constexpr const char* REVENUE_D1 = "revenue_d1";
+  static constexpr const char* NUMBER_OF_DISPLAYED_INTERSTITIAL_D1 = "number_of_displayed_interstitial_d1";
+  static constexpr const char* RETENTION_D = "retent_type";
+  static constexpr const char* PAYING_TYPE = "retent_type";
+  static constexpr const char* DAYS_PLAYED = "days_played";
+  static constexpr const char* LEVEL = "level";
+  static constexpr const char* LAST_TIME_PLAYFAB = "Last_Time_PlayFab";
+  static constexpr const char* COIN = "Coin";
+  static constexpr const char* HEALTH = "Health";
+  static constexpr const char* PIECE_DATA = "piece_data";
+  static constexpr const char* JSON_DATA_PLAY = "json_data_play";
+  static constexpr const char* VERSION_DATA = "version_data";
+  static constexpr const char* AVATAR_LINK = "avatar_link";
+  static constexpr const char* FLAG_LINK = "flag_link";
+  static constexpr const char* IS_LOGGED_IN = "is_logged_in";
+  static constexpr const char* AUTH_CODE_GG = "auth_code_gg";
+  static constexpr const char* LAST_TIME_SYNC = "lastTimeSync";
+  static constexpr const char* LINKED_ID = "linked_id";
+  static constexpr const char* IS_TRACKED_PREMISSION = "is_tracked_premission";
+  static constexpr const char* IS_ACCEPT_TRACKED_PREMISSION = "is_accept_tracked_premission";
+  static constexpr const char* NUM_ITEM = "num_item_";
+  static constexpr const char* USE_ITEM = "use_item_";
+  static constexpr const char* TIME_END_UNLIMITED_ITEM = "time_end_unlimited_item_";
+  static constexpr const char* TIME_END_UNLIMITED_HEALTH = "time_end_unlimited_health";
+  static constexpr const char* TIME_LAST_OVER_HEALTH = "time_last_over_health";
+  static constexpr const char* IS_REFILL_HEALTH = "is_refill_health";
+  static constexpr const char* GDPRContentValue = "gdprcontent_value";
+  static constexpr const char* CURRENT_TURN_SUGGET_VIDEO_BUY_ITEM = "current_turn_sugget_video_buy_item_";
+  static constexpr const char* LAST_TIME_OVER_SUGGET_VIDEO_BUY_ITEM = "last_time_over_sugget_video_buy_item_";
+  static constexpr const char* NUM_LOSE_LEVEL_TO_DAY = "num_lose_level_to_day";
+  static constexpr const char* NUM_PLAYED_IN_DAY = "num_played_in_day";
+  static constexpr const char* CURRENT_SEGMENT = "current_segment";
+  static constexpr const char* SALE_IAP = "_sale";
+
+  // The template's own keys and paths; nothing in this game reads them.
+  static constexpr const char* LastTimeSyncName = "lasttimesyncname";
+  static constexpr const char* PATH_CONFIG_LEVEL = "Levels/Level_{0}";
+  static constexpr const char* PATH_CONFIG_LEVEL_EASY = "Levels/Level_{0}";
+  static constexpr const char* PATH_CONFIG_LEVEL_MKT = "Levels/Level_{0}";
+  static constexpr const char* PATH_CONFIG_LEVEL_TEST = "Levels/LevelTestLogic/Level_{0}";
+  static constexpr const char* PATH_CONFIG_MAP = "Maps/Map_{0}";
+  static constexpr const char* IS_TUTED_RETURN = "is_tuted_return";
+  static constexpr const char* CURRENT_NUM_RETURN = "current_num_return";
+  static constexpr const char* CURRENT_NUM_ADD_STAND = "current_num_add_stand";
+  static constexpr const char* CURRENT_NUM_REMOVE_BOMB = "current_num_remove_bomb";
+  static constexpr const char* CURRENT_NUM_REMOVE_CAGE = "current_num_remove_cage";
+  static constexpr const char* CURRENT_NUM_REMOVE_EGG = "current_num_remove_egg";
+  static constexpr const char* CURRENT_NUM_REMOVE_SLEEP = "current_num_remove_sleep";
+  static constexpr const char* CURRENT_NUM_REMOVE_JAIL = "current_num_remove_jail";
+  static constexpr const char* IS_TUTED_BUY_STAND = "is_tuted_buy_stand";
+  static constexpr const char* ACCUMULATION_REWARD = "accumulation_reward";
+  static constexpr const char* CURRENT_BIRD_SKIN = "current_bird_skin";
+  static constexpr const char* CURRENT_BRANCH_SKIN = "current_branch_skin";
+  static constexpr const char* CURRENT_THEME = "current_theme";
+  static constexpr const char* OWNED_BIRD_SKIN = "owned_bird_skin";
+  static constexpr const char* OWNED_BRANCH_SKIN = "owned_branch_skin";
+  static constexpr const char* OWNED_THEME = "owned_theme";
+  static constexpr const char* RANDOM_BIRD_SKIN_IN_SHOP = "random_bird_skin_in_shop";
+  static constexpr const char* RANDOM_BRANCH_IN_SHOP = "random_branch_in_shop";
+  static constexpr const char* RANDOM_THEME_IN_SHOP = "random_theme_in_shop";
+  static constexpr const char* RANDOM_BIRD_SKIN_SALE_WEEKEND_1 = "random_bird_skin_sale_weekend_1";
+  static constexpr const char* RANDOM_BRANCH_SALE_WEEKEND_2 = "random_branch_sale_weekend_2";
+  static constexpr const char* RANDOM_THEME_SALE_WEEKEND_2 = "random_theme_sale_weekend_2";
+  static constexpr const char* CURRENT_RANDOM_BIRD_SKIN = "current_random_bird_skin";
+  static constexpr const char* CURRENT_RANDOM_BRANCH_SKIN = "current_random_branch_skin";
+  static constexpr const char* CURRENT_RANDOM_THEME = "current_random_theme";
+  static constexpr const char* NUM_SHOWED_ACCUMULATION_REWARD_RANDOM = "num_showed_accumulation_reward_random";
+  static constexpr const char* NUMBER_OF_ADS_IN_PLAY = "number_of_ads_in_play";
+  static constexpr const char* IS_PACK_PURCHASED_ = "is_pack_purchased_";
+  static constexpr const char* NUM_OF_PURCHASED_ = "num_of_purchased_";
+  static constexpr const char* IS_PACK_ACTIVATED_ = "is_pack_activated_";
+  static constexpr const char* LAST_TIME_PACK_ACTIVE_ = "last_time_pack_active_";
+  static constexpr const char* LAST_TIME_PACK_SHOW_HOME_ = "last_time_pack_show_home_";
+  static constexpr const char* STARTER_PACK_IS_COMPLETED = "starter_pack_is_completed";
+  static constexpr const char* HAS_PACK_IN_WEEK_TODAY = "has_pack_in_week_today";
+  static constexpr const char* HAS_PACK_WEEKEND_TODAY = "has_pack_weekend_today";
+  static constexpr const char* CURRENT_PACK_IN_WEEK = "current_pack_in_week";
+  static constexpr const char* CURRENT_PACK_WEEKEND = "current_pack_weekend";
+  static constexpr const char* CURRENT_RANDOM_SET_SKIN = "current_random_set_skin";
+  static constexpr const char* LAST_TIME_RESET_SALE_PACK_SHOP = "last_time_reset_sale_pack_shop";
+  static constexpr const char* LAST_TIME_ONLINE_HOME_DECOR = "last_time_online_home_decor";
+  static constexpr const char* CURRENT_ID_MINI_GAME = "current_id_mini_game";
+  static constexpr const char* DECOR_USER_DATA = "Decor_User_Data";
+  static constexpr const char* DECOR_ITEM_DATA = "Decor_Item_Data";
+  static constexpr const char* DECOR_ROOM_DATA = "Decor_Room_Data";
+  static constexpr const char* BIRD_OF_PLAYER = "bird_of_player";
+  static constexpr const char* PVP_CURRENT_ROOM = "pvp_current_room";
+  static constexpr const char* MAX_RANK = "max_rank";
+  static constexpr const char* VERSION_MINI_GAME_MINIGAME = "version_mini_game_minigame";
+  static constexpr const char* POINT_MINIGAME_CONNECT_BIRD = "point_minigame_connect_bird";
+  static constexpr const char* LIST_REWARD_MINI_GAME_CONNECT_BIRD = "list_reward_mini_game_connect_bird";
+  static constexpr const char* WAS_COMMPLETE_MINI_GAME_CONNECT_BIRD = "was_commplete_mini_game_connect_bird";
+  static constexpr const char* CONNECT_BIRD_TURN_FREE = "connect_bird_turn_free";
+  static constexpr const char* CONNECT_BIRD_TURN_BUY = "connect_bird_turn_buy";
+  static constexpr const char* LIMIT_NUMB_WATCH_VIDEO_IN_DAY = "limit_numb_watch_video_in_day";
+  static constexpr const char* FIRST_OPEN_CONNECT_BIRD_MINI_GAME = "first_open_connect_bird_mini_game";
+  static constexpr const char* FIRST_SHOW_HAND = "first_show_hand";
+  static constexpr const char* CURRENT_NUM_WATCH_VIDEO_IN_DAY_MINI_GAME_CONNECT_BIRD = "current_num_watch_video_in_day_mini_game_connect_bird";
+  static constexpr const char* DATA_TO_RESET_MINI_GAME_CONNECT_BIRD = "data_to_reset_mini_game_connect_bird";
+  static constexpr const char* FIRST_WEEK = "first_week";
+  static constexpr const char* TIME_WATCHED_SPECIAL_VIDEO_ = "time_watched_special_video_";
+  static constexpr const char* CURRENT_TURN_SUGGET_VIDEO_REVIVE = "current_turn_sugget_video_revive";
+  static constexpr const char* LAST_TIME_OVER_SUGGET_VIDEO_REVIVE = "last_time_over_sugget_video_revive";
+  static constexpr const char* NUM_TURN_VIDEO_COIN_IN_DAY = "num_turn_video_coin_in_day";
+  static constexpr const char* LAST_TIME_CLAIM_REWARD_DAILY_LOGIN = "last_time_claim_reward_daily_login";
+  static constexpr const char* CURRENT_ID_DAILY_REWARD = "current_id_daily_reward";
+  static constexpr const char* CURRENT_WEEK_DAILY_REWARD = "current_week_daily_reward";
+  static constexpr const char* IS_CLAIMED_REWARD_DAILY_LOGIN = "is_claimed_reward_daily_login";
+  static constexpr const char* CURRENT_START_CHEST = "current_start_chest";
+  static constexpr const char* REMEMBER_CURRENT_START_CHEST = "remember_current_start_chest";
+  static constexpr const char* CURRENT_LEVEL_CHEST = "current_level_chest";
+  static constexpr const char* REMEMBER_CURRENT_LEVEL_CHEST = "remember_current_level_chest";
+  static constexpr const char* IS_DONE_TUT = "is_done_tut";
+  static constexpr const char* CURRENT_SKILL_USER = "current_skill_user";
+  static constexpr const char* IS_ACTIVE_ROYAL_PACK = "is_active_royal_pack";
+  static constexpr const char* IS_CLAIMED_ROYAL_PACK_INDEX_REWARD = "is_claimed_royal_pack_index_reward_";
+  static constexpr const char* IS_OPENED_TUT_ROYAL_PACK = "is_opened_tut_royal_pack";
+  static constexpr const char* IS_OPENED_TUT_COIN_CHALLENGE = "is_opened_tut_coin_challenge";
+  static constexpr const char* IS_OPENED_TUT_DIAMOD_CHALLENGE = "is_opened_tut_diamod_challenge";
+  static constexpr const char* CURRENT_SCORE_ELO_RACE_CHALLENGE = "current_score_elo_race_challenge";
+  static constexpr const char* TIME_START_RACE_RACE_CHALLENGE = "time_start_race_race_challenge";
+  static constexpr const char* IS_RACCING_RACE_CHALLENGE = "is_raccing_race_challenge";
+  static constexpr const char* IS_FINISHED_RACE = "is_finished_race";
+  static constexpr const char* IS_OPENED_TUT_RACE_CHALLENGE = "is_opened_tut_race_challenge";
+  static constexpr const char* PROGESS_BOSS_RACE_CHALLENGE = "progess_boss_race_challenge_";
+  static constexpr const char* REMEMBER_CURRENT_LEVEL_PASS_BOSS = "remember_current_level_pass_boss";
+  static constexpr const char* CURRENT_LEVEL_PASS_BOSS = "current_level_pass_boss";
+  static constexpr const char* NAME_BOSS = "name_boss_";
+  static constexpr const char* LINK_FLAG_BOSS = "link_flag_boss_";
+  static constexpr const char* REMEMBER_CURRENT_LEVEL_PASS_ME = "remember_current_level_pass_me";
+  static constexpr const char* CURRENT_LEVEL_PASS_ME = "current_level_pass_me";
+  static constexpr const char* TIME_ME_FINISH_RACE_RACE_CHALLENGE = "time_me_finish_race_race_challenge";
+
+  // Set when the class is first used, in this order; only IQ_SCORE is read
+  // (by the profile). SENCE_NAME is never set.
+  static inline const std::string OPEN_POPUP_PVP = "open_popup_pvp";
+  static inline const std::string TIME_COOLDOWN_FREE_TICKIT = "time_cooldown_free_tickit";
+  static inline const std::string WAS_CLAIM_REWARD_PVP = "was_claim_reward_pvp";
+  static inline const std::string FREE_TICKIT_PVP = "free_tickit_pvp";
+  static inline const std::string OPEN_POPUP_SEASON_ENDED = "open_popup_season_ended";
+  static inline const std::string CONFIG_ON_OFF_HOME_DECOR = "config_on_off_home_decor";
+  static inline const std::string USED_DECOR_ITEM = "USED_DECOR_ITEM";
+  static inline const std::string OWNED_DECOR_ITEM = "OWNED_DECOR_ITEM";
+  static inline const std::string PURCHASED_PACK = "PURCHASED_PACK";
+  static inline const std::string IQ_SCORE = "IQ_SCORE";
+  static inline const std::string SENCE_NAME;
+};

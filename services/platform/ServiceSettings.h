@@ -1,0 +1,63 @@
+// The stand-ins' settings: "services.json" in the data folder, one section per
+// service. A missing file means the built-in defaults; a broken one is logged
+// with its line and the defaults stand; a member that does not fit is logged
+// with its path and keeps its default. Build ids and keys are read here and
+// are only ever reported as present or absent.
+//
+//   {
+//     "seed": 7,                            the stand-ins' random source (default: the run's seed)
+//     "online": "on",                       "on", "off", or "auto": try a TCP connection to "loopback"
+//     "loopback": {"host": "127.0.0.1", "port": 8080},
+//     "build": {"mediationSdkKey": "...", "attributionDevKey": "...", "attributionAppId": "...",
+//               "adUnits": {"interstitial": "...", ...}},
+//     "remoteConfig": {"fetchDelay": 0.5, "fetch": "success", "throttledUntil": "2030-01-01 00:00:00",
+//                      "activation": "success"},
+//     "analytics": {"dependencies": "available", "checkDelay": 0.2},
+//     "attribution": {"conversionData": {"status": "organic"}, "conversionDelay": 0.5},
+//     "push": {"tokenDelay": 0.5}
+//   }
+//
+// A later service adds its own section (and its name to the known ones) and
+// reads it from `document`.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "services/platform/LocalAnalytics.h"
+#include "services/platform/LocalAttribution.h"
+#include "services/platform/LocalPushMessaging.h"
+#include "services/platform/LocalReachability.h"
+#include "services/platform/LocalRemoteConfig.h"
+
+// Ids and keys that a phone build would compile in.
+struct BuildSettings {
+  std::string mediationSdkKey;
+  std::string attributionDevKey;
+  std::string attributionAppId;
+  std::map<std::string, std::string> adUnits;  // format name -> unit id
+};
+
+class ServiceSettings {
+ public:
+  static constexpr const char* FILE_NAME = "services.json";
+
+  // The settings of the data folder.
+  static ServiceSettings Load(const std::string& dataDir);
+
+  std::optional<uint64_t> seed;
+  OnlineMode online = OnlineMode::On;
+  LoopbackAddress loopback;
+  BuildSettings build;
+  RemoteConfigSettings remoteConfig;
+  AnalyticsSettings analytics;
+  AttributionSettings attribution;
+  PushSettings push;
+  // The whole file as read (an empty object without one).
+  nlohmann::json document = nlohmann::json::object();
+
+  // "mediation SDK key present, attribution developer key absent, ..."
+  std::string BuildSummary() const;
+};
