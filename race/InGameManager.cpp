@@ -473,8 +473,10 @@ LinkController* InGameManager::SetMotorbike(MotorbikeController* motorbike, int 
     motorbike->speed.isBooster = false;
     if (data && !data->motorbikeDatas.empty() && data->motorbikeDatas[0])
       speedBasePlayer = data->motorbikeDatas[0]->speed;
+    // The race's UI root is made from its template on first use: make it
+    // now, so it learns the scene's minimap camera before the HUD opens.
+    UI::root3D();
     if (RaceUIRoot* root = RaceUIRoot::instance()) {
-      // The race scene carries the minimap camera; the UI root learns it here.
       if (!root->camMinimap)
         if (engine::GameObject* go = engine::GameObject::Find("Minimap Camera")) root->camMinimap = go->GetComponent<MinimapCamera>();
       if (MinimapCamera* minimap = root->camMinimap.get()) minimap->SetTarget(moto->motoTransform.get());

@@ -127,6 +127,14 @@ TEST_F(GLRideTest, TheHudOfAnEightRiderRaceReadsAtAGlance) {
   // The dial's orange rim at the lower right.
   auto orange = [](engine::Color c) { return c.r > 0.8f && c.g > 0.35f && c.g < 0.6f && c.b < 0.2f; };
   EXPECT_GT(Count(*frame, 1040, 140, 1240, 340, orange), 100);
+  // The canvas layer over it: the lap time at the top centre, the quit
+  // button's white letters at the top right, the minimap camera's grass in
+  // the radar at the left.
+  auto white = [](engine::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
+  EXPECT_GT(Count(*frame, 560, 650, 720, 695, white), 150);
+  EXPECT_GT(Count(*frame, 1150, 655, 1250, 700, white), 60);
+  auto grass = [](engine::Color c) { return c.g > 0.3f && c.g > c.r * 1.3f && c.g > c.b * 1.3f; };
+  EXPECT_GT(Count(*frame, 30, 210, 195, 370, grass), 8000);
 }
 
 }  // namespace

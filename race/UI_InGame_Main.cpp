@@ -410,6 +410,11 @@ void UI_InGame_Main::Update() {
   RaceFrame(GameStep());
 }
 
+void UI_InGame_Main::LateUpdate() {
+  if (RaceUIRoot* root = RaceUIRoot::instance())
+    if (MinimapCamera* minimap = root->camMinimap.get()) minimap->OnLateUpdate();
+}
+
 void UI_InGame_Main::RaceFrame(float deltaTime) {
   InGameManager* manager = InGameManager::instance();
   if (!motorbike || !manager || _closed) {

@@ -262,6 +262,8 @@ class UI_InGame_Main : public UI_BasicMonitor {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // After every frame step: the minimap camera follows the player.
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:

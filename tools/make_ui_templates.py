@@ -604,7 +604,7 @@ def band(name, ratio, y, h, text, depth=1):
 def race_hud():
     """The race HUD: speed and lap, the start lights and the countdown, the
     quit button, the camera's anchors and the widgets of the control schemes."""
-    light = lambda name, color, x: node(name, [sprite(ROUND, 84, 84, 12, color=color, sliced=True)], pos=(x, 0),
+    light = lambda name, color, x: node(name, [sprite(ROUND, 80, 80, 12, color=color, sliced=True)], pos=(x, 0),
                                         active=False)
     y = -300
     buttons = node("Button", [], [
@@ -814,10 +814,11 @@ def race_hud():
                         ], pos=(0, 73 - 36 * i)) for i in range(8)]),
                 ], pos=(520, 60)),
                 node("Hint", [label("C: CAMERA   ESC: LEAVE", 18, 5, bold=True)], pos=(0, -335)),
-                node("Countdown", [label("", 110, 6, bold=True)], pos=(0, 60)),
-                node("Signal", [sprite(ROUND, 330, 120, 11, color=[0.05, 0.06, 0.08, 0.85], sliced=True)], [
+                # Between the rider's helmet and the start lights, under the lap time.
+                node("Countdown", [label("", 84, 6, bold=True)], pos=(0, 140)),
+                node("Signal", [sprite(ROUND, 330, 104, 11, color=[0.05, 0.06, 0.08, 0.85], sliced=True)], [
                     light("Red", RED, -100), light("Yellow", YELLOW, 0), light("Green", GREEN, 100),
-                ], pos=(0, 230), active=False),
+                ], pos=(0, 245), active=False),
                 node("Action", [], pos=(0, 0)),
                 node("Action Left", [], pos=(-560, -250)),
                 node("Action Right", [], pos=(560, -250)),
