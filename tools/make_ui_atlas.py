@@ -716,6 +716,26 @@ def rival_icon():
     return c
 
 
+def control_pressed():
+    """A pressed on-screen control: a bright glowing pad with a white rim."""
+    c = Canvas(128, 96)
+
+    def f(x, y):
+        d = rounded_rect_distance(x, y, 2, 2, 126, 94, 18)
+        a = coverage(d)
+        if a <= 0:
+            return None
+        return (WHITE, a * (0.95 if d > -5 else 0.4 + 0.2 * y / 96))
+
+    c.shade(f)
+    return c
+
+
+def control_released():
+    """A released on-screen control: nothing over the band the HUD draws."""
+    return Canvas(8, 8)
+
+
 def write_icon(content, name, canvas):
     """A picture of its own (a texture and its sprite data object) for world sprites."""
     rows = []
@@ -764,6 +784,8 @@ def main():
         f.write("\n")
     write_icon(content, "Mini Map Player", arrow_icon())
     write_icon(content, "Mini Map Rival", rival_icon())
+    write_icon(content, "Control Pressed", control_pressed())
+    write_icon(content, "Control Released", control_released())
     print("wrote %d sprites to %s and the minimap icons" % (len(table), out_dir))
 
 

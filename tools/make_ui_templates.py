@@ -628,6 +628,89 @@ def race_hud():
         node("Brake", [sprite(ROUND, 600, 120, 1, color=BAND, sliced=True)],
              [node("Label", [label("TOUCH TO BRAKE", 24, 2, color=[1, 1, 1, 0.7], bold=True)])], pos=(0, y)),
     ]), active=False)
+    # The canvas pictures of the on-screen controls: a glow over each band
+    # while it is held, placed where the input source has its touch areas.
+    PRESSED, RELEASED = {"asset": "UI/Sprites/Control Pressed"}, {"asset": "UI/Sprites/Control Released"}
+    GLOW = [1, 0.78, 0.42, 0.9]
+
+    def pad(name, w, x_ratio):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [x_ratio, 0], "anchorMax": [x_ratio, 0], "sizeDelta": [w, 104],
+             "anchoredPosition": [0, 60], "pivot": [0.5, 0.5]},
+            {"type": "Image", "sprite": RELEASED, "color": GLOW, "raycastTarget": False}]}
+
+    def caption(name, text, y, size=30):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [900, 60],
+             "anchoredPosition": [0, y], "pivot": [0.5, 0.5]},
+            {"type": "Text", "text": text, "fontSize": size, "color": [1, 1, 1, 1], "alignment": 1, "raycastTarget": False}]}
+
+    def lesson(name, text, target, w, x_ratio, method):
+        """A tutorial card: a frame round the control to use, what to do, and a button that resumes the race."""
+        return {"name": name, "active": False, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": [
+            {"name": target, "components": [
+                {"type": "RectTransform", "anchorMin": [x_ratio, 0], "anchorMax": [x_ratio, 0], "sizeDelta": [w + 24, 128],
+                 "anchoredPosition": [0, 60], "pivot": [0.5, 0.5]},
+                {"type": "Image", "sprite": PRESSED, "color": [1, 0.62, 0.1, 0.85], "raycastTarget": False}]},
+            caption("Caption", text, 40),
+            {"name": "Resume", "components": [
+                {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [260, 64],
+                 "anchoredPosition": [0, -50], "pivot": [0.5, 0.5]},
+                {"type": "Image", "color": [1, 0.55, 0.08, 0.95]},
+                {"type": "Button", "onClick": {"calls": [{"target": ref("Quit Canvas/Controls/Button"), "method": method}]}},
+            ], "children": [caption("Label", "GOT IT", 0, 28)]},
+        ]}
+
+    button_ui = {"name": "Button", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "ButtonControllerUI",
+         "recArrowLeft": ref("Quit Canvas/Controls/Button/Arrow Left", "RectTransform"),
+         "recArrowRight": ref("Quit Canvas/Controls/Button/Arrow Right", "RectTransform"),
+         "recBrake": ref("Quit Canvas/Controls/Button/Brake", "RectTransform"),
+         "recHandleGrip": ref("Quit Canvas/Controls/Button/Handle Grip", "RectTransform"),
+         "imgButtonArrowLeft": ref("Quit Canvas/Controls/Button/Arrow Left", "Image"),
+         "imgButtonArrowRight": ref("Quit Canvas/Controls/Button/Arrow Right", "Image"),
+         "imgButtonHandleGrip": ref("Quit Canvas/Controls/Button/Handle Grip", "Image"),
+         "imgButtonBrake": ref("Quit Canvas/Controls/Button/Brake", "Image"),
+         "sprButtonClickLeft": PRESSED, "sprNotButtonClickLeft": RELEASED,
+         "sprButtonClickRight": PRESSED, "sprNotButtonClickRight": RELEASED,
+         "sprButtonClickHandle": PRESSED, "sprNotButtonClickHandle": RELEASED,
+         "sprButtonBrake": PRESSED, "sprNotButtonBrake": RELEASED,
+         "imgBGTutorial": ref("Quit Canvas/Controls/Button/Tutorial Shade"),
+         "handleCanvas": ref("Quit Canvas/Controls/Button/Throttle Lesson"),
+         "brakeCanvas": ref("Quit Canvas/Controls/Button/Brake Lesson"),
+         "ArrowCanvas": ref("Quit Canvas/Controls/Button/Steer Lesson"),
+         "recHandleTutorial": ref("Quit Canvas/Controls/Button/Throttle Lesson/Throttle Frame", "RectTransform"),
+         "recbrakeTutorial": ref("Quit Canvas/Controls/Button/Brake Lesson/Brake Frame", "RectTransform"),
+         "recArrowTutorial": ref("Quit Canvas/Controls/Button/Steer Lesson/Steer Frame", "RectTransform")},
+    ], "children": [
+        pad("Arrow Left", 142, 0.06), pad("Arrow Right", 142, 0.18),
+        pad("Brake", 167, 0.77), pad("Handle Grip", 193, 0.92),
+        {"name": "Tutorial Shade", "active": False, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Image", "color": [0.02, 0.03, 0.06, 0.55]}]},
+        lesson("Throttle Lesson", "HOLD GAS TO ACCELERATE", "Throttle Frame", 193, 0.92, "OnclickTutorialLevel1"),
+        lesson("Brake Lesson", "BRAKE BEFORE THE BEND", "Brake Frame", 167, 0.77, "OnclickTutorial"),
+        lesson("Steer Lesson", "STEER WITH THE ARROWS", "Steer Frame", 142, 0.18, "OnclickTutorial"),
+    ]}
+    tilt1_ui = {"name": "Accelerometer1", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Accelerometr1UI",
+         "imgButtonHandleGrip": ref("Quit Canvas/Controls/Accelerometer1/Handle Grip", "Image"),
+         "imgButtonBrake": ref("Quit Canvas/Controls/Accelerometer1/Brake", "Image"),
+         "sprButtonClickHandle": PRESSED, "sprNotButtonClickHandle": RELEASED,
+         "sprButtonBrake": PRESSED, "sprNotButtonBrake": RELEASED},
+    ], "children": [pad("Handle Grip", 300, 0.867), pad("Brake", 300, 0.133)]}
+    tilt2_ui = {"name": "Accelerometer2", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Accelerometer2UI",
+         "imgButtonBrake": ref("Quit Canvas/Controls/Accelerometer2/Brake", "Image"),
+         "sprButtonBrake": PRESSED, "sprNotButtonBrake": RELEASED},
+    ], "children": [pad("Brake", 600, 0.5)]}
+    controls_ui = {"name": "Controls", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+        "children": [button_ui, tilt1_ui, tilt2_ui]}
     quit_canvas = {"name": "Quit Canvas", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 50},
@@ -637,6 +720,7 @@ def race_hud():
         {"name": "Wrong Way Tint", "active": False, "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             {"type": "Image", "color": [0.9, 0.05, 0.05, 0.14], "raycastTarget": False}]},
+        controls_ui,
         {"name": "Radar", "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [184, 184],
              "anchoredPosition": [112, 290], "pivot": [0.5, 0.5]},
