@@ -757,7 +757,7 @@ def race_hud():
         "UI_Default": ref("Panel/Default"),
         "UI_Default_speed": ref("Panel/Default/Speed", "UILabel"),
         "UI_Default_speedUnit": ref("Panel/Default/Speed Unit", "UILabel"),
-        "UI_Default_lap": ref("Panel/Default/Lap", "UILabel"),
+        "UI_Default_lap": ref("Panel/Default/Lap Group/Lap", "UILabel"),
         "UI_Default_signal": ref("Panel/Default/Signal"),
         "UI_Default_signalRed": ref("Panel/Default/Signal/Red"),
         "UI_Default_signalYellow": ref("Panel/Default/Signal/Yellow"),
