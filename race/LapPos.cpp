@@ -52,8 +52,15 @@ void LapPos::SetParameterUIFinish() {
   indexPosPlayer = std::clamp(indexPosPlayer, 0, rows - 1);
   // A single row is always at the top.
   float target = rows > 1 ? 1.0f - static_cast<float>(indexPosPlayer) / static_cast<float>(rows - 1) : 1.0f;
-  if (scroll_.valid()) StopCoroutine(scroll_);
-  scroll_ = StartCoroutine(ScrollToPosition(target));
+  // One scroll per list: a running one turns to the new target (starting a
+  // routine at every refresh would allocate one), otherwise a new one starts.
+  scrollTarget_ = target;
+  engine::UIScrollView* view = scrollRectLapPos.get();
+  if (scrollsAlive_ > 0 || !view) return;
+  if (std::fabs(view->verticalNormalizedPosition() - target) > 0.001f)
+    StartCoroutine(ScrollToPosition(target));
+  else
+    view->set_verticalNormalizedPosition(target);
 }
 
 engine::Routine LapPos::ScrollToPosition(float targetPosition) {
@@ -64,13 +71,14 @@ engine::Routine LapPos::ScrollToPosition(float targetPosition) {
   } alive(scrollsAlive_);
   engine::UIScrollView* view = scrollRectLapPos.get();
   if (!view) co_return;
+  scrollTarget_ = targetPosition;
   float p = view->verticalNormalizedPosition();
-  while (std::fabs(p - targetPosition) > 0.001f) {
-    p += (targetPosition - p) * std::clamp(engine::Time::deltaTime() * 10.0f, 0.0f, 1.0f);
+  while (std::fabs(p - scrollTarget_) > 0.001f) {
+    p += (scrollTarget_ - p) * std::clamp(engine::Time::deltaTime() * 10.0f, 0.0f, 1.0f);
     view->set_verticalNormalizedPosition(p);
     co_await engine::NextFrame();
     view = scrollRectLapPos.get();
     if (!view) co_return;
   }
-  view->set_verticalNormalizedPosition(targetPosition);
+  view->set_verticalNormalizedPosition(scrollTarget_);
 }

@@ -1,7 +1,8 @@
 // The race standings list: a row per racer in race order (rank and name, the
 // player's row highlighted), refreshed every 0.2 s, scrolled smoothly to keep
-// the player's row in view. One scroll runs at a time: a refresh stops the
-// one before; the row the player left gets its authored colours back.
+// the player's row in view. One scroll runs at a time: a refresh turns the
+// running one to its target; the row the player left gets its authored
+// colours back.
 #pragma once
 #include <vector>
 
@@ -38,7 +39,7 @@ class LapPos : public engine::Component {
  private:
   engine::Routine RunSetParameterUIFinishEverySecond();
   engine::Routine ScrollToPosition(float targetPosition);
-  engine::Coroutine scroll_;
   int scrollsAlive_ = 0;
+  float scrollTarget_ = 1;  // where the running scroll heads
   int highlighted_ = -1;  // the row last given the player's colours
 };
