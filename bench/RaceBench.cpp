@@ -60,7 +60,8 @@ BENCHMARK(BM_EightRiderRaceFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RaceHudStep(benchmark::State& state) {
   ResetEngine();
-  if (!StartRide(5400) || !UI_InGame_Main::instance()) {
+  // Half a lap in, so the fixed count of frames below ends well before the finish.
+  if (!StartRide(3000) || !UI_InGame_Main::instance()) {
     state.SkipWithError("the ride did not start");
     return;
   }
@@ -86,7 +87,8 @@ void BM_RaceHudStep(benchmark::State& state) {
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
   ResetEngine();
 }
-BENCHMARK(BM_RaceHudStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count of frames: timed by hand, its few microseconds would otherwise ride past the finish.
+BENCHMARK(BM_RaceHudStep)->UseManualTime()->Iterations(2400)->Unit(benchmark::kMicrosecond);
 
 void BM_EightRiderRaceRenderedFrame(benchmark::State& state) {
   auto device = bench::OpenOffscreen(state);

@@ -30,6 +30,15 @@
 
 namespace engine {
 namespace {
+// Two triangles per quad of four corners, for `quads` quads.
+void QuadIndices(std::vector<uint32_t>& out, size_t quads) {
+  out.resize(quads * 6);
+  for (size_t q = 0; q < quads; ++q) {
+    auto base = static_cast<uint32_t>(q * 4);
+    const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    std::copy(pattern, pattern + 6, &out[q * 6]);
+  }
+}
 
 constexpr int kMaxLights = 4;
 
@@ -654,12 +663,7 @@ void GLRenderer::BindQuadBuffers(size_t quads) {
   glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
   if (quads <= particleQuadCapacity_) return;
   particleQuadCapacity_ = std::max(quads, particleQuadCapacity_ * 2);
-  particleIndices_.resize(particleQuadCapacity_ * 6);
-  for (size_t q = 0; q < particleQuadCapacity_; ++q) {
-    auto base = static_cast<uint32_t>(q * 4);
-    const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-    std::copy(pattern, pattern + 6, &particleIndices_[q * 6]);
-  }
+  QuadIndices(particleIndices_, particleQuadCapacity_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleIndices_.size() * sizeof(uint32_t)),
                particleIndices_.data(), GL_STATIC_DRAW);
 }
@@ -768,12 +772,7 @@ void GLRenderer::RenderScreenBatch() {
   size_t quads = static_cast<size_t>(batch.quadCount());
   if (quads > overlayQuadCapacity_) {
     overlayQuadCapacity_ = std::max(quads, overlayQuadCapacity_ * 2);
-    quadIndices_.resize(overlayQuadCapacity_ * 6);
-    for (size_t q = 0; q < overlayQuadCapacity_; ++q) {
-      auto base = static_cast<uint32_t>(q * 4);
-      const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-      std::copy(pattern, pattern + 6, &quadIndices_[q * 6]);
-    }
+    QuadIndices(quadIndices_, overlayQuadCapacity_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadIndices_.size() * sizeof(uint32_t)),
                  quadIndices_.data(), GL_STATIC_DRAW);
   }
