@@ -1,5 +1,7 @@
 #include "race/InGameManager.h"
 
+#include "menus/LobbyMonitor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -98,6 +100,11 @@ Vector3 InGameManager::LineupPosition(const Vector3& start, const Vector3& forwa
 }
 
 void InGameManager::Start() {
+  // The wear reminders wait for the race's reward screens.
+  if (LobbyMonitor* monitor = LobbyMonitor::instance()) {
+    monitor->pause = true;
+    monitor->lobby = false;
+  }
   if (mapAllApple) engine::Destroy(mapAllApple.get());
   isStartLogicAI = false;
   isOnfinish = false;
