@@ -340,7 +340,8 @@ TEST_F(CrashTest, TheCrashAdvertIsAskedForInTheFrameOfTheRespawnWhichDoesNotWait
   auto* game = (new GameObject("GameController"))->AddComponent<GameController>();
   game->admobAds = ads;
   MotorbikeController* bike = Racer();
-  Step(48, 1.0);  // 16 s (a frame counts a third of a second at most): past the crash advert's countdown
+  Step(16, 1.0);  // the ad networks start and load
+  ads->countdownAdsDie = 16;  // past the crash advert's 15 s
   ASSERT_EQ(GameController::Instance(), game);
   Wall(Root(bike)->position().z + 100);
   ASSERT_TRUE(RideInto(bike, 80));

@@ -233,10 +233,9 @@ void AdmobAds::EndMainInterstitial(bool displayed) {
     _actionNotLoadedVideo = nullptr;
     if (!displayed && notLoaded) notLoaded();
   }
-  bool hadCallback = static_cast<bool>(actionInterstitialClose);
   Run(actionInterstitialClose);
-  // A caller that gave no callback leaves no one to close the popup.
-  if (!hadCallback && !FullScreenPending()) ClosePopupAdBreak();
+  // The chain has ended without closing the popup (a caller without a second step).
+  if (!FullScreenPending() && PopupDelayInter::IsOpen()) ClosePopupAdBreak();
 }
 
 void AdmobAds::RequestInterstitial() {

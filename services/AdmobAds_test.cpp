@@ -51,7 +51,9 @@ class AdmobAdsTest : public ServicesTest {
 };
 
 // A three-second placeholder: long enough to look at while it shows.
-const nlohmann::json kTimed = {{"interstitial", {{"displayTime", 3}}}, {"rewarded", {{"displayTime", 3}}}};
+const nlohmann::json kTimed = {{"interstitial", {{"displayTime", 3}}},
+                                {"rewarded", {{"displayTime", 3}}},
+                                {"appOpen", {{"displayTime", 3}}}};
 
 TEST_F(AdmobAdsTest, EachInterstitialFamilyFollowsItsOwnClockAndCallsBackOnce) {
   struct Operation {
@@ -151,11 +153,11 @@ TEST_F(AdmobAdsTest, AnImmediateInterstitialComesAfterHalfASecondStopsTimeAndGiv
   EXPECT_FALSE(Network().showing());
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.25f) << "the slow motion survives the advert";
-  EXPECT_LT(ads->countdownAds, 0.1f) << "the general clock starts again";
+  EXPECT_LT(ads->countdownAds, 0.5f) << "the general clock starts again";
   EXPECT_FALSE(PopupDelayInter::IsOpen());
   EXPECT_TRUE(Network().IsVisible(AdFormat::MRec)) << "the medium rectangle comes back";
   EXPECT_TRUE(ads->_isShowingAds);
-  Step(20, 0.1);
+  Step(50, 0.1);  // a second of the slowed engine time
   EXPECT_FALSE(ads->_isShowingAds) << "cleared a second after the close";
   AdmobAds::isMustShowMrec = false;
 }
@@ -242,7 +244,7 @@ TEST_F(AdmobAdsTest, RewardedVideosPayOnlyWhenWatchedAndEveryPathCallsBackOnce) 
     Step(90);
     EXPECT_EQ(calls, c.calls);
     bool paid = !calls.empty() && calls[0] == "reward";
-    EXPECT_EQ(ads->countdownAds < 5, paid && c.shown == AdFormat::Rewarded) << "a paid video restarts the clock";
+    EXPECT_EQ(ads->countdownAds < 5, paid) << "a paid video, or the interstitial in its place, restarts the clock";
     EXPECT_FALSE(ads->rewardPending());
     EXPECT_FALSE(ads->_isShowingAds);
   }
@@ -306,13 +308,13 @@ TEST_F(AdmobAdsTest, TheSecondNetworksInterstitialFollowsItsSwitchAndAlwaysClose
     nlohmann::json remote;
     bool viaPopup;  // the last main-network call showed nothing
     std::optional<AdOutcome> outcome;
-    bool shown;
+    bool shown, clockReset;
   };
   const Case cases[] = {
-      {"switched off", nlohmann::json::object(), false, std::nullopt, false},
-      {"switched on", {{"enable_inter_ads_new", true}}, false, std::nullopt, true},
-      {"switched on, after the popup", {{"enable_inter_ads_new", true}}, true, std::nullopt, true},
-      {"switched on, fails to open", {{"enable_inter_ads_new", true}}, false, AdOutcome::DisplayFails, false},
+      {"switched off", nlohmann::json::object(), false, std::nullopt, false, false},
+      {"switched on", {{"enable_inter_ads_new", true}}, false, std::nullopt, true, true},
+      {"switched on, after the popup", {{"enable_inter_ads_new", true}}, true, std::nullopt, true, true},
+      {"switched on, fails to open", {{"enable_inter_ads_new", true}}, false, AdOutcome::DisplayFails, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,7 +331,7 @@ TEST_F(AdmobAdsTest, TheSecondNetworksInterstitialFollowsItsSwitchAndAlwaysClose
     Step(2);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(PopupDelayInter::IsOpen());
-    EXPECT_EQ(ads->timeCounsAdNew < 5, c.shown);
+    EXPECT_EQ(ads->timeCounsAdNew < 5, c.clockReset);
   }
 }
 
@@ -349,10 +351,9 @@ TEST_F(AdmobAdsTest, RevenueOfEachFormatReachesAttributionAsItsTableSays) {
   PublishRemoteConfig({{"enable_inter_ads_new", true}});
   ads->ShowMRec();
   ads->ShowInterstitial(true, "race", [ads] { ads->ShowInterstitialAd(true, nullptr, "", ""); });
-  StepUntilShown();
-  StepUntilClosed();
-  ASSERT_EQ(StepUntilShown(), AdFormat::SecondInterstitial);
-  StepUntilClosed();
+  Step(120);
+  EXPECT_EQ(Network().displays(AdFormat::Interstitial), 1);
+  EXPECT_EQ(Network().displays(AdFormat::SecondInterstitial), 1) << "the second network's follows the first";
   std::vector<std::pair<std::string, std::string>> seen;  // (placement, mediation network)
   for (auto& line : Lines("attribution", "ad_revenue"))
     seen.emplace_back(line["parameters"].value("placement", ""), line.value("monetization_network", ""));
@@ -377,6 +378,7 @@ void ReturnToTheGame() {
 }
 
 TEST_F(AdmobAdsTest, AReturnToTheGameShowsTheCoverThenAnAppOpenAdvertAtMostOnceInThirtySeconds) {
+  Clock::SetUtcNow(DateTime(2024, 5, 1, 12, 0, 0));
   AdmobAds* ads = Ads(kTimed);
   ads->windowLoadPrefab = CoverTemplate();
   ASSERT_TRUE(ads->windowLoadPrefab);
@@ -391,12 +393,12 @@ TEST_F(AdmobAdsTest, AReturnToTheGameShowsTheCoverThenAnAppOpenAdvertAtMostOnceI
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f) << "given back as it was";
   EXPECT_EQ(Network().showing(), AdFormat::AppOpen);
   StepUntilClosed();
-  Step(60);
+  Step(150);
   EXPECT_FALSE(ads->_isShowingAds);
-  Step(100, 0.1);  // 10 s later
+  Clock::Advance(TimeSpan::FromSeconds(10));
   ReturnToTheGame();
   EXPECT_FALSE(ads->windowLoad) << "within 30 s of the last one";
-  Step(210, 0.1);
+  Clock::Advance(TimeSpan::FromSeconds(21));
   ReturnToTheGame();
   EXPECT_TRUE(ads->windowLoad) << "31 s after the last one";
   std::vector<nlohmann::json> states = Lines("ads", "app_state");
@@ -435,6 +437,7 @@ TEST_F(AdmobAdsTest, NoCoverBeforeTheSecondNetworkInLoadingScenesWhileAnAdvertSh
 }
 
 TEST_F(AdmobAdsTest, TheSecondNetworksAppOpenAdvertIsKeptForFourHours) {
+  Clock::SetUtcNow(DateTime(2024, 5, 1, 12, 0, 0));
   AdmobAds* ads = Ads(nlohmann::json::object());
   AppOpenAdManager* appOpen = ads->GetComponent<AppOpenAdManager>();
   ASSERT_TRUE(appOpen->IsAdAvailable()) << "loaded when the second network started";

@@ -470,7 +470,7 @@ void LocalAdNetwork::ViewsItem::DrawOverlay(engine::ScreenBatch& batch, float wi
     Rect r = ViewRectOn(view, width, height);
     bool main = AdFormatNetwork(view) == AdNetworkId::Main;
     Box(batch, r, {0.94f, 0.94f, 0.9f, 0.96f});
-    Outline(batch, r, 2 * s, {1.0f, 0.7f, 0.1f, 1});
+    Outline(batch, r, 2 * s, {0.25f, 0.5f, 0.9f, 1});
     Rect badge{r.x + 6 * s, r.yMax() - 26 * s, 34 * s, 20 * s};
     Box(batch, badge, {1.0f, 0.78f, 0.16f, 1});
     Label(batch, "AD", badge, 15 * s, {0.08f, 0.08f, 0.1f, 1});
