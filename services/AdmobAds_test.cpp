@@ -8,6 +8,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -457,6 +460,31 @@ TEST_F(AdmobAdsTest, TheSecondNetworksAppOpenAdvertIsKeptForFourHours) {
   StepUntilClosed();
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
   EXPECT_FALSE(appOpen->isShowingAd);
+}
+
+TEST_F(AdmobAdsTest, AnInputScriptReachesTheCoverAndTheAppOpenAdvertAndClosesIt) {
+  Clock::SetUtcNow(DateTime(2024, 5, 1, 12, 0, 0));
+  AdmobAds* ads = Ads(kTimed);
+  ads->windowLoadPrefab = CoverTemplate();
+  engine::Vector2 close = LocalAdNetwork::CloseRectOn(static_cast<float>(Screen::width()),
+                                                      static_cast<float>(Screen::height()))
+                              .center();
+  // Away to another application and back, then the close button once the advert is up.
+  WriteContent("return.json", "{\"events\": [{\"frame\": 1, \"focus\": false}, {\"frame\": 3, \"focus\": true}, "
+                              "{\"frame\": 60, \"touch\": \"down\", \"x\": " + std::to_string(close.x) +
+                              ", \"y\": " + std::to_string(close.y) + "}, {\"frame\": 62, \"touch\": \"up\", \"x\": " +
+                              std::to_string(close.x) + ", \"y\": " + std::to_string(close.y) + "}]}");
+  ScriptedInput script;
+  ASSERT_TRUE(script.LoadJson(testContentDir + "/return.json"));
+  Input::SetScriptedSource(&script);
+  Step(5);
+  EXPECT_TRUE(ads->windowLoad) << "the cover";
+  Step(50);
+  EXPECT_EQ(Network().showing(), AdFormat::AppOpen);
+  Step(10);
+  Input::SetScriptedSource(nullptr);
+  EXPECT_FALSE(Network().showing()) << "closed by the script's tap";
+  EXPECT_EQ(Lines("ads", "hidden").back().value("watched", true), false);
 }
 
 }  // namespace

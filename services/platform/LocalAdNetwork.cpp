@@ -283,10 +283,18 @@ void LocalAdNetwork::Hide(AdFormat format) {
 void LocalAdNetwork::UpdateViewsItem() {
   bool any = false;
   for (size_t i = 0; i < slots_.size(); ++i) any = any || slots_[i].visible;
-  if (any)
-    engine::OverlayLayer::Get().Add(&viewsItem_);
-  else
-    engine::OverlayLayer::Get().Remove(&viewsItem_);
+  engine::OverlayLayer& overlay = engine::OverlayLayer::Get();
+  if (!any) {
+    overlay.Remove(&viewsItem_);
+    return;
+  }
+  if (overlay.Contains(&viewsItem_)) return;
+  overlay.Add(&viewsItem_);
+  // A view that comes while a full-screen advert shows stays beneath it.
+  if (screen_.open) {
+    overlay.Remove(&fullScreenItem_);
+    overlay.Add(&fullScreenItem_);
+  }
 }
 
 void LocalAdNetwork::Close(bool finished) {
@@ -346,13 +354,13 @@ void LocalAdNetwork::NotifyAppState(AppState state) {
 
 // ---------------------------------------------------------------- placeholders
 
-Rect LocalAdNetwork::CloseRect(float width, float height) {
+Rect LocalAdNetwork::CloseRectOn(float width, float height) {
   float s = height / 720.0f, size = 64 * s;
   return {width - size - 24 * s, height - size - 24 * s, size, size};
 }
 
 Rect LocalAdNetwork::closeButton() const {
-  return CloseRect(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+  return CloseRectOn(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
 }
 
 Rect LocalAdNetwork::ViewRectOn(AdFormat view, float width, float height) {
@@ -451,7 +459,7 @@ void LocalAdNetwork::FullScreenItem::DrawOverlay(engine::ScreenBatch& batch, flo
     line("Your advert would play here", 26, dim, 0);
 
   // The countdown beside the close button, and its bar along the bottom.
-  Rect close = CloseRect(width, height);
+  Rect close = CloseRectOn(width, height);
   int seconds = static_cast<int>(std::ceil(screen.remaining));
   engine::ScreenText::Draw(batch, seconds > 0 ? "Closes in " + std::to_string(seconds) : "Closing",
                            {close.x - 16 * s, close.y + 22 * s}, 28 * s, text, engine::TextAnchor::Right);

@@ -83,6 +83,9 @@ class LocalAdNetwork : public AdNetwork {
   void PressAdvert();
   // Where the close button of the advert on screen lies, in screen pixels.
   engine::Rect closeButton() const;
+  // The placeholder's close button and views on a screen of that size.
+  static engine::Rect CloseRectOn(float width, float height);
+  static engine::Rect ViewRectOn(AdFormat view, float width, float height);
   // A view is on screen, and where.
   bool IsVisible(AdFormat view) const { return slot(view).visible; }
   engine::Rect ViewRect(AdFormat view) const;
@@ -153,9 +156,6 @@ class LocalAdNetwork : public AdNetwork {
   void ShowView(AdFormat format);
   void Close(bool finished);
   void UpdateViewsItem();
-  // The placeholder's pieces for a screen of that size.
-  static engine::Rect CloseRect(float width, float height);
-  static engine::Rect ViewRectOn(AdFormat view, float width, float height);
 
   AdsSettings settings_;
   std::vector<std::string> presentUnits_;
