@@ -366,8 +366,8 @@ Rect LocalAdNetwork::closeButton() const {
 Rect LocalAdNetwork::ViewRectOn(AdFormat view, float width, float height) {
   float s = std::min(width / 1280.0f, height / 720.0f);
   switch (view) {
-    case AdFormat::Banner: {  // top centre, adaptive to the width
-      float w = std::min(width, 640 * s), h = 60 * s;
+    case AdFormat::Banner: {  // top centre, the phone banner's size on the 1280 x 720 design
+      float w = std::min(width, 320 * s), h = 50 * s;
       return {(width - w) * 0.5f, height - h, w, h};
     }
     case AdFormat::MRec:  // bottom left
