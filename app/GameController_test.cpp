@@ -3,13 +3,13 @@
 #include "app/ApplicationStart.h"
 #include "app/EasyDataAsset.h"
 #include "app/GameController.h"
-#include "services/platform/PlatformServices.h"
 #include "app/GameEvent.h"
 #include "app/GameUtils.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/testing/EngineTest.h"
+#include "services/platform/PlatformServices.h"
 
 using namespace engine;
 

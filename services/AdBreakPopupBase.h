@@ -3,8 +3,13 @@
 // its callback once. Showing and closing are activating and deactivating.
 #pragma once
 #include <functional>
+#include <string>
 
+#include "core/SceneObjectTool.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 class AdBreakPopupBase : public engine::Component {
  public:
@@ -19,6 +24,17 @@ class AdBreakPopupBase : public engine::Component {
   void Update() override;
 
  protected:
+  // The one popup of a kind: made from its template when missing, then activated.
+  template <class T>
+  static T* SetupInstance(engine::Ref<T>& instance, const char* templatePath) {
+    if (!instance) instance = SceneObjectTool::InstantiateResources<T>(templatePath);
+    if (!instance) {
+      engine::Debug::LogError(std::string("The ad-break popup is missing: ") + templatePath);
+      return nullptr;
+    }
+    instance->gameObject()->SetActive(true);
+    return instance.get();
+  }
   // Seconds of scaled time from Show to the callback.
   virtual float waitTime() const = 0;
   // Whether the popup closes itself when its callback has run.

@@ -99,11 +99,6 @@ void AdmobAds::CountInterstitial() {
   ++UseProfile::NumberOfAdsInPlay;
 }
 
-void AdmobAds::HideViews() {
-  DestroyBanner();
-  HideMRec();
-}
-
 // ------------------------------------------------------------------ start-up
 
 void AdmobAds::Init() {
@@ -311,7 +306,7 @@ void AdmobAds::ShowInterstitialHandle(const std::string& placement, Action close
   interstitialPending_ = true;
   // Remembered before the popup sets the time scale to 1.
   advertTimeScale_.Hold();
-  HideViews();
+  HideAllAds();
   popupWait_ = true;
   popupPlacement_ = placement;
   engine::Ref<AdmobAds> self(this);
@@ -354,18 +349,25 @@ void AdmobAds::ClosePopupAdBreak() {
 
 // -------------------------------------------------- second-network interstitial
 
-void AdmobAds::LoadInterstitialAd() {
-  AdNetwork& network = Network();
-  if (_interstitialAd) network.Destroy(AdFormat::SecondInterstitial);
-  _interstitialAd = false;
+AdEvents AdmobAds::FreshSecondAdvert(AdFormat format, bool AdmobAds::*held, const char* what) {
+  if (this->*held) Network().Destroy(format);
+  this->*held = false;
   engine::Ref<AdmobAds> self(this);
   AdEvents events;
-  events.loadFailed = [](const std::string& error) {
-    engine::Debug::LogError("interstitial ad failed to load an ad with error : " + error);
+  // A failure is only logged: the next load comes after a later close.
+  events.loadFailed = [what](const std::string& error) {
+    engine::Debug::LogError(std::string(what) + " failed to load an ad with error : " + error);
   };
-  events.loaded = [self](const AdInfo&) {
-    if (self) self->_interstitialAd = true;
+  events.loaded = [self, held](const AdInfo&) {
+    if (self) (*self).*held = true;
   };
+  return events;
+}
+
+void AdmobAds::LoadInterstitialAd() {
+  AdNetwork& network = Network();
+  engine::Ref<AdmobAds> self(this);
+  AdEvents events = FreshSecondAdvert(AdFormat::SecondInterstitial, &AdmobAds::_interstitialAd, "interstitial ad");
   events.paid = [](const AdInfo& info) {
     AnalyticsController::LogAdsRevenue("inter", "inter", "inter", info.valueMicros / 1000000.0, info.currency,
                                        MediationType::Admob, true);
@@ -418,6 +420,16 @@ void AdmobAds::SecondInterstitialThroughPopup(Action close, const std::string& a
     After(PopupDelayInter::WAIT_TIME, std::move(show));
 }
 
+bool AdmobAds::BeginThroughPopup(Action& close) {
+  if (FullScreenPending()) {
+    Run(close);
+    return false;
+  }
+  isShowPopupAd = true;
+  HideAllAds();
+  return true;
+}
+
 void AdmobAds::SecondInterstitialMiss(const Action& close) {
   if (close) close();
   ClosePopupAdBreak();
@@ -437,7 +449,7 @@ bool AdmobAds::ShowInterstitialAd(bool isShowImmediatly, Action actionIniterClos
     Run(actionIniterClose);
     return true;
   }
-  HideViews();
+  HideAllAds();
   if (isShowImmediatly && timeCounsAdNew > RemoteConfigController::GetFloatConfig("time_count_ads_new", DEFAULT_DELAY) &&
       CanShowInterAd()) {
     if (isShowPopupAd)
@@ -456,12 +468,7 @@ bool AdmobAds::ShowOneInterstitialAd(bool isShowImmediatly, Action actionIniterC
     Run(actionIniterClose);
     return false;
   }
-  if (FullScreenPending()) {
-    Run(actionIniterClose);
-    return true;
-  }
-  isShowPopupAd = true;
-  HideViews();
+  if (!BeginThroughPopup(actionIniterClose)) return true;
   if (isShowImmediatly && RemoteConfigController::GetBoolConfig("enable_inter_ads_new", true) &&
       timeCounsAdNew > RemoteConfigController::GetFloatConfig("time_count_ads_new", DEFAULT_DELAY)) {
     if (CanShowInterAd()) {
@@ -480,12 +487,7 @@ bool AdmobAds::ShowOneInterstitialAdRace(bool isShowImmediatly, Action actionIni
     SecondInterstitialMiss(actionIniterClose);
     return false;
   }
-  if (FullScreenPending()) {
-    Run(actionIniterClose);
-    return true;
-  }
-  isShowPopupAd = true;
-  HideViews();
+  if (!BeginThroughPopup(actionIniterClose)) return true;
   bool due = isShowImmediatly ||
              countdownAds > RemoteConfigController::GetFloatConfig("delay_show_initi_ads", DEFAULT_DELAY);
   if (due && CanShowInterAd()) {
@@ -728,16 +730,9 @@ void AdmobAds::HideAllAds() {
 
 void AdmobAds::LoadRewardedInterstitialAd() {
   AdNetwork& network = Network();
-  if (rewardedInterstitialAd) network.Destroy(AdFormat::SecondRewardedInterstitial);
-  rewardedInterstitialAd = false;
   engine::Ref<AdmobAds> self(this);
-  AdEvents events;
-  events.loadFailed = [](const std::string& error) {
-    engine::Debug::LogError("rewarded interstitial ad failed to load an ad with error : " + error);
-  };
-  events.loaded = [self](const AdInfo&) {
-    if (self) self->rewardedInterstitialAd = true;
-  };
+  AdEvents events = FreshSecondAdvert(AdFormat::SecondRewardedInterstitial, &AdmobAds::rewardedInterstitialAd,
+                                      "rewarded interstitial ad");
   events.rewarded = [self](const AdInfo&, const AdReward& reward) {
     if (!self) return;
     self->actionRewardInter = std::move(self->rewardInterReward_);

@@ -164,12 +164,16 @@ class AdmobAds : public engine::Component {
   void SecondInterstitialNow(Action close, const std::string& action, const std::string& level, bool resetClock);
   void SecondInterstitialThroughPopup(Action close, const std::string& action, const std::string& level,
                                       bool resetClock);
+  // The start of the start-up and race calls: false (the callback run) while
+  // another advert is coming, else the popup flag set and the views hidden.
+  bool BeginThroughPopup(Action& close);
   // The end of a second-network call that showed nothing.
   void SecondInterstitialMiss(const Action& close);
   // A full-screen advert is on its way or on screen: a new call shows nothing.
   bool FullScreenPending() const { return interstitialPending_ || secondPending_ || rewardPending_; }
-  // Hides both networks' banners and the medium rectangle.
-  void HideViews();
+  // Drops the second network's held advert of a format and gives the events
+  // that hold the next one (loaded) or log its failure.
+  AdEvents FreshSecondAdvert(AdFormat format, bool AdmobAds::*held, const char* what);
   // A main-network interstitial went (closed or failed): its callbacks, once.
   void EndMainInterstitial(bool displayed);
   void CountInterstitial();

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "services/AdBreakBox.h"
 #include "services/AppOpenAdManager.h"
 #include "services/FakeLoading.h"
 #include "services/PopupDelayInter.h"
@@ -485,6 +486,36 @@ TEST_F(AdmobAdsTest, AnInputScriptReachesTheCoverAndTheAppOpenAdvertAndClosesIt)
   Input::SetScriptedSource(nullptr);
   EXPECT_FALSE(Network().showing()) << "closed by the script's tap";
   EXPECT_EQ(Lines("ads", "hidden").back().value("watched", true), false);
+}
+
+TEST_F(AdmobAdsTest, TheAdBreakPopupsCallBackOnceAfterTheirWaitAndOnlyTheSecondClosesItself) {
+  struct Case {
+    const char* name;
+    void (*show)(AdBreakPopupBase::Action);
+    bool (*open)();
+    int waitFrames;
+    bool staysOpen;
+  };
+  const Case cases[] = {
+      {"ad-break popup", &PopupDelayInter::ShowAdBreak, [] { return PopupDelayInter::IsOpen(); }, 30, true},
+      {"ad-break box", &AdBreakBox::ShowAdBreak,
+       [] { return AdBreakBox::instance && AdBreakBox::instance->gameObject()->activeSelf(); }, 60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::ResetEngine();
+    Time::set_timeScale(0);  // a paused game: the popup counts all the same
+    int called = 0;
+    c.show([&] { ++called; });
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    Step(c.waitFrames - 2);
+    EXPECT_EQ(called, 0);
+    Step(4);
+    EXPECT_EQ(called, 1);
+    Step(60);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(c.open(), c.staysOpen);
+  }
 }
 
 }  // namespace
