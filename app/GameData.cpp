@@ -7,6 +7,7 @@
 #include "app/GameController.h"
 #include "app/GameEnvironment.h"
 #include "app/ZorrelPlayerPrefs.h"
+#include "core/AuthoredNumber.h"
 #include "core/DoubleTool.h"
 #include "core/Localization.h"
 #include "core/StringBuilderTool.h"
@@ -103,6 +104,67 @@ void GameData::OnEnable() {
   unique(helmetDatas, "helmetDatas");
   unique(engineOilDatas, "engineOilDatas");
   unique(tireDatas, "tireDatas");
+  CheckBalanceTables(source);
+}
+
+void GameData::CheckBalanceTables(const std::string& source) {
+  using AuthoredNumber::Sane;
+  auto at = [](const char* table, size_t i, const char* member) {
+    return std::string(table) + "[" + std::to_string(i) + "]." + member;
+  };
+  // Ranges: a minimum above its maximum is taken as the single maximum.
+  auto range = [&source](auto& r, auto lo, auto hi, const std::string& member) {
+    Sane(r.min, lo, hi, lo, source, member + ".min");
+    Sane(r.max, lo, hi, r.min, source, member + ".max");
+    if (r.min > r.max) {
+      engine::Debug::LogError(source + ": " + member + ": min " + std::to_string(r.min) + " is above max " +
+                              std::to_string(r.max) + "; " + std::to_string(r.max) + " is used for both");
+      r.min = r.max;
+    }
+  };
+  for (size_t i = 0; i < motorbikeUpgradeSetupDatas.size(); ++i) {
+    MotorbikeUpgradeSetupData& u = motorbikeUpgradeSetupDatas[i];
+    for (auto [value, name] : {std::pair{&u.beginSpeed, "beginSpeed"}, {&u.endSpeed, "endSpeed"},
+                               {&u.beginTorque, "beginTorque"}, {&u.endTorque, "endTorque"},
+                               {&u.beginCurve, "beginCurve"}, {&u.endCurve, "endCurve"},
+                               {&u.beginBrake, "beginBrake"}, {&u.endBrake, "endBrake"}})
+      Sane(*value, 0.0f, 10000.0f, 0.0f, source, at("motorbikeUpgradeSetupDatas", i, name));
+  }
+  range(gameSpeedData.torqueRange, 0.0f, 100000.0f, "gameSpeedData.torqueRange");
+  Sane(gameSpeedData.maxTimeScale, 1.0f, 4.0f, 1.0f, source, "gameSpeedData.maxTimeScale");
+  auto follow = [&](AIFollowData& f, const std::string& member) {
+    // The rubber band fades over its distance: a length, never near 0.
+    Sane(f.distance, 1.0f, 100000.0f, 100.0f, source, member + ".distance");
+    Sane(f.offsetRatio, -10.0f, 10.0f, 0.0f, source, member + ".offsetRatio");
+    for (auto [value, name] : {std::pair{&f.topSpeedOffset, ".topSpeedOffset"}, {&f.torqueOffset, ".torqueOffset"},
+                               {&f.curveResistanceOffset, ".curveResistanceOffset"},
+                               {&f.brakeTorqueOffset, ".brakeTorqueOffset"}})
+      Sane(*value, -1000.0f, 1000.0f, 0.0f, source, member + name);
+  };
+  for (size_t i = 0; i < mapAIBalanceDatas.size(); ++i) {
+    MapAIBalanceData& b = mapAIBalanceDatas[i];
+    for (auto [value, name] : {std::pair{&b.cornerTopSpeedOffset, "cornerTopSpeedOffset"},
+                               {&b.topSpeedOffset, "topSpeedOffset"}, {&b.torqueOffset, "torqueOffset"},
+                               {&b.curveResistanceOffset, "curveResistanceOffset"},
+                               {&b.brakeTorqueOffset, "brakeTorqueOffset"}})
+      Sane(*value, -1000.0f, 1000.0f, 0.0f, source, at("mapAIBalanceDatas", i, name));
+    follow(b.AIFollowFrontData, at("mapAIBalanceDatas", i, "AIFollowFrontData"));
+    follow(b.AIFollowBackwardData, at("mapAIBalanceDatas", i, "AIFollowBackwardData"));
+  }
+  for (size_t i = 0; i < mapAIPositionBalanceDatas.size(); ++i)
+    range(mapAIPositionBalanceDatas[i].upgrade, 0.0f, 10.0f, at("mapAIPositionBalanceDatas", i, "upgrade"));
+  // Upgrade pieces are handed out a few at a time: a count of millions would hang the draw.
+  PracticeRewardData& p = practiceRewardData;
+  range(p.upgradePiece, 0, 1000, "practiceRewardData.upgradePiece");
+  range(p.newRecordUpgradePiece, 0, 1000, "practiceRewardData.newRecordUpgradePiece");
+  for (auto [value, name] : {std::pair{&p.experience, "experience"}, {&p.coin, "coin"},
+                             {&p.newRecordExperience, "newRecordExperience"}, {&p.newRecordCoin, "newRecordCoin"}})
+    Sane(*value, 0, 100000000, 0, source, std::string("practiceRewardData.") + name);
+  for (size_t i = 0; i < worldRecordRewardDatas.size(); ++i) {
+    range(worldRecordRewardDatas[i].rank, 1, 100000000, at("worldRecordRewardDatas", i, "rank"));
+    Sane(worldRecordRewardDatas[i].oil, 0, 100000000, 0, source, at("worldRecordRewardDatas", i, "oil"));
+  }
+  range(campaignETCRewardData.oil, 1, 1000, "campaignETCRewardData.oil");
 }
 
 // ----------------------------------------------------------- owned items

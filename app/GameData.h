@@ -663,6 +663,9 @@ class GameData : public EasyDataAsset<GameData> {
 
   // Checks the authored tables once they are read (see GameData.cpp).
   void OnEnable() override;
+  // Refuses balance-table numbers that would hang a draw, divide by zero or
+  // throw the race off; each is logged with `source` and its member, its default used.
+  void CheckBalanceTables(const std::string& source);
 
   // ---------------------------------------------------- owned and selected
 

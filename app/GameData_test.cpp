@@ -333,3 +333,42 @@ TEST_F(GameDataModelTest, FaultsOfTheAuthoredTablesAreReportedAtTheirMember) {
   EXPECT_TRUE(HasLog(engine::LogType::Error, "campaignGroupDatas[0].class_: \"B\" is not class C"));
   EXPECT_TRUE(HasLog(engine::LogType::Error, "the first group has no amateur race"));
 }
+
+// Balance tables edited into numbers the race cannot take are mended as the
+// data loads: a rubber band over no distance, a time scale that stops the
+// game, upgrade pieces by the million, a range upside down.
+TEST_F(GameDataModelTest, BalanceTableNumbersOutsideTheirRangeAreRefusedAtTheirMember) {
+  WriteContent("Prefab/Manager/BadBalance.json", R"({"data": {"type": "GameData",
+      "gameSpeedData": {"torqueRange": {"min": 60, "max": 20}, "maxTimeScale": 0},
+      "mapAIBalanceDatas": [{"mapName": "Hillside", "topSpeedOffset": 1e12,
+          "AIFollowFrontData": {"distance": 0, "offsetRatio": 0.5},
+          "AIFollowBackwardData": {"distance": 250, "torqueOffset": -1e9}}],
+      "mapAIPositionBalanceDatas": [{"name": "P1", "upgrade": {"min": 0.2, "max": 0.6}}],
+      "practiceRewardData": {"upgradePiece": {"min": 0, "max": 2000000000}, "coin": -5},
+      "campaignETCRewardData": {"oil": {"min": 0, "max": 5}}}})");
+  engine::Resources::SetContentRoot(testContentDir);
+  GameData* bad = engine::Resources::Load<GameData>("Prefab/Manager/BadBalance");
+  engine::Resources::SetContentRoot(QUINDLE_CONTENT_DIR);
+  ASSERT_NE(bad, nullptr);
+  const GameData::MapAIBalanceData& map = bad->mapAIBalanceDatas[0];
+  struct Case {
+    const char* member;
+    double value, want;
+  };
+  for (Case c : {Case{"gameSpeedData.torqueRange", bad->gameSpeedData.torqueRange.min, 20},
+                 Case{"gameSpeedData.maxTimeScale", bad->gameSpeedData.maxTimeScale, 1},
+                 Case{"mapAIBalanceDatas[0].topSpeedOffset", map.topSpeedOffset, 0},
+                 Case{"mapAIBalanceDatas[0].AIFollowFrontData.distance", map.AIFollowFrontData.distance, 100},
+                 Case{"mapAIBalanceDatas[0].AIFollowBackwardData.torqueOffset", map.AIFollowBackwardData.torqueOffset, 0},
+                 Case{"practiceRewardData.upgradePiece.max", static_cast<double>(bad->practiceRewardData.upgradePiece.max), 0},
+                 Case{"practiceRewardData.coin", static_cast<double>(bad->practiceRewardData.coin), 0},
+                 Case{"campaignETCRewardData.oil.min", static_cast<double>(bad->campaignETCRewardData.oil.min), 1}}) {
+    EXPECT_DOUBLE_EQ(c.value, c.want) << c.member;
+    EXPECT_TRUE(HasLog(engine::LogType::Error, std::string("BadBalance.json: ") + c.member)) << c.member;
+  }
+  EXPECT_FLOAT_EQ(map.AIFollowFrontData.offsetRatio, 0.5f) << "numbers in range are kept";
+  EXPECT_FLOAT_EQ(map.AIFollowBackwardData.distance, 250);
+  EXPECT_FLOAT_EQ(bad->mapAIPositionBalanceDatas[0].upgrade.max, 0.6f);
+  EXPECT_EQ(bad->campaignETCRewardData.oil.max, 5);
+  EXPECT_FLOAT_EQ(bad->GetTimeScale(30), 1) << "no faster game than the normal one";
+}

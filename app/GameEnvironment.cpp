@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/GameController.h"
+#include "core/AuthoredNumber.h"
 #include "core/DoubleTool.h"
 #include "core/StringBuilderTool.h"
 #include "engine/math/Mathf.h"
@@ -41,6 +42,31 @@ std::string UnitText(double value, const char* unitText, bool unit) {
 }
 
 }  // namespace
+
+void GameEnvironment::OnEnable() {
+  using AuthoredNumber::Sane;
+  const std::string where = engine::Resources::ContentPath(assetPath().empty() ? ASSET_PATH : assetPath()) + ".json";
+  // Divisors and lengths get a small minimum; the rest a range no tuning needs to leave.
+  Sane(gravityAcceleration, 0.1f, 100.0f, 9.81f, where, "gravityAcceleration");
+  Sane(KPH_To_msec, 0.1f, 100.0f, 3.6f, where, "KPH_To_msec");
+  Sane(physicsRaycastGap, 0.0f, 1.0f, 0.001f, where, "physicsRaycastGap");
+  Sane(shadowDepth, 0.1f, 1000.0f, 10.0f, where, "shadowDepth");
+  Sane(shadowHeight, 0.0f, 10.0f, 0.02f, where, "shadowHeight");
+  Motorbike& m = motorbike;
+  Sane(m.physicsRaycastGroundCheckGap, 0.0f, 1.0f, 0.01f, where, "motorbike.physicsRaycastGroundCheckGap");
+  Sane(m.xAngleOnFly, -90.0f, 90.0f, 20.0f, where, "motorbike.xAngleOnFly");
+  Sane(m.xAngleOnFlyFade, 0.0f, 1000.0f, 2.0f, where, "motorbike.xAngleOnFlyFade");
+  Sane(m.moveResistance, 0.0f, 100.0f, 0.1f, where, "motorbike.moveResistance");
+  Sane(m.moveResistanceMinForce, 0.0f, 10000.0f, 5.0f, where, "motorbike.moveResistanceMinForce");
+  Sane(m.angleMoveResistance, 0.0f, 100.0f, 0.01f, where, "motorbike.angleMoveResistance");
+  Sane(m.torqueResistance, 0.0f, 10000.0f, 9.943182f, where, "motorbike.torqueResistance");
+  Sane(m.brakeTorqueResistance, 0.0f, 10000.0f, 1.088701f, where, "motorbike.brakeTorqueResistance");
+  Sane(m.translateVectorFadeTime, 0.001f, 100.0f, 0.1f, where, "motorbike.translateVectorFadeTime");
+  Sane(m.gravityToSuspensionHeightForce, 0.0f, 100.0f, 0.05f, where, "motorbike.gravityToSuspensionHeightForce");
+  Sane(m.rednerPositionFadeTime, 0.0f, 100.0f, 0.01f, where, "motorbike.rednerPositionFadeTime");
+  Sane(m.renderRotationFadeTime, 0.0f, 100.0f, 0.01f, where, "motorbike.renderRotationFadeTime");
+  Sane(rider.motionFade, 0.0f, 1000.0f, 14.0f, where, "rider.motionFade");
+}
 
 float GameEnvironment::GetBrakingDistance(float now, float target, float brakeTorque) const {
   if (now <= target || brakeTorque == 0) return 0;

@@ -116,6 +116,10 @@ class GameEnvironment : public EasyDataAsset<GameEnvironment> {
     f.field("noDiffuseTransparentMaterials", &GameEnvironment::noDiffuseTransparentMaterials);
   }
 
+  // Refuses authored numbers that would divide by zero or throw the ride off
+  // (each logged with the file and member, its default used).
+  void OnEnable() override;
+
   // The running game's environment (the application root's), or the authored
   // asset when no root is up (a race scene opened on its own, tests).
   static GameEnvironment* Current();

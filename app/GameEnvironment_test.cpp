@@ -203,3 +203,33 @@ TEST_F(GameEnvironmentTest, SortsByNameAsAReaderWould) {
 }
 
 }  // namespace
+
+// An environment edited into numbers the ride cannot take (a divisor of 0, a
+// value that is not a number, a gravity of a planet) is mended as it loads,
+// each refusal logged with the file and member.
+TEST_F(GameEnvironmentTest, AuthoredNumbersOutsideTheirRangeAreRefusedWithTheFileAndMember) {
+  WriteContent("Prefab/Manager/Broken.json", R"({"data": {"type": "GameEnvironment",
+    "gravityAcceleration": 1e9, "KPH_To_msec": 0, "shadowDepth": -1, "physicsRaycastGap": 0.002,
+    "motorbike": {"translateVectorFadeTime": 0, "torqueResistance": -5, "xAngleOnFly": 400},
+    "rider": {"motionFade": 1e30}}})");
+  UseTestContent();
+  const GameEnvironment* env = GameEnvironment::LoadAsset("Prefab/Manager/Broken");
+  ASSERT_NE(env, nullptr);
+  struct Case {
+    const char* member;
+    float value, want;
+  };
+  for (Case c : {Case{"gravityAcceleration", env->gravityAcceleration, 9.81f},
+                 Case{"KPH_To_msec", env->KPH_To_msec, 3.6f}, Case{"shadowDepth", env->shadowDepth, 10},
+                 Case{"motorbike.translateVectorFadeTime", env->motorbike.translateVectorFadeTime, 0.1f},
+                 Case{"motorbike.torqueResistance", env->motorbike.torqueResistance, 9.943182f},
+                 Case{"motorbike.xAngleOnFly", env->motorbike.xAngleOnFly, 20},
+                 Case{"rider.motionFade", env->rider.motionFade, 14}}) {
+    EXPECT_FLOAT_EQ(c.value, c.want) << c.member;
+    EXPECT_TRUE(HasLog(engine::LogType::Error, std::string("Broken.json: ") + c.member + " "))
+        << c.member << " is logged with the file";
+  }
+  EXPECT_FLOAT_EQ(env->physicsRaycastGap, 0.002f) << "a number in range is kept";
+  EXPECT_FALSE(HasLog(engine::LogType::Error, "physicsRaycastGap"));
+  EXPECT_GT(env->KPH_to_msec(100), 0);
+}

@@ -5,9 +5,14 @@
 // chase camera, the distance detail, the speed lines and the bike effects,
 // with the physics step; no rendering), and rendered at 1280 x 720 through
 // SDL's offscreen driver with the race camera's effects. Measured once the
-// race has settled, with the allocations per frame.
+// race has settled, with the allocations per frame. The HUD's own share: its
+// frame step (readouts, rivals behind, standings, minimap icons and ranks,
+// the catch-up) and the minimap camera's late step, timed apart in the same
+// moving race.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+
+#include <chrono>
 
 #include "OffscreenGL.h"
 #include "bench/AllocationCounter.h"
@@ -19,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "race/RideRace.h"
+#include "race/UI_InGame_Main.h"
 
 using namespace engine;
 
@@ -51,6 +57,38 @@ void BM_EightRiderRaceFrame(benchmark::State& state) {
   ResetEngine();
 }
 BENCHMARK(BM_EightRiderRaceFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RaceHudStep(benchmark::State& state) {
+  ResetEngine();
+  // Half a lap in, so the fixed count of frames below ends well before the finish.
+  if (!StartRide(3000) || !UI_InGame_Main::instance()) {
+    state.SkipWithError("the ride did not start");
+    return;
+  }
+  UI_InGame_Main* hud = UI_InGame_Main::instance();
+  // The frame runs without the HUD's own step, which runs here after it.
+  hud->set_enabled(false);
+  long allocations = 0, allocating = 0, frames = 0;
+  for (auto _ : state) {
+    World::Get().Step(kFrame);
+    long before = bench::AllocationCount();
+    auto start = std::chrono::steady_clock::now();
+    hud->RaceFrame(static_cast<float>(kFrame));
+    hud->LateUpdate();
+    auto end = std::chrono::steady_clock::now();
+    long made = bench::AllocationCount() - before;
+    allocations += made;
+    allocating += made != 0;
+    ++frames;
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+  state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["allocating_frames"] = benchmark::Counter(static_cast<double>(allocating));
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
+  ResetEngine();
+}
+// A fixed count of frames: timed by hand, its few microseconds would otherwise ride past the finish.
+BENCHMARK(BM_RaceHudStep)->UseManualTime()->Iterations(2400)->Unit(benchmark::kMicrosecond);
 
 void BM_EightRiderRaceRenderedFrame(benchmark::State& state) {
   auto device = bench::OpenOffscreen(state);

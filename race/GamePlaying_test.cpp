@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/GameController.h"
+#include "app/GameSetting.h"
 #include "app/VariableSystem.h"
 #include "core/AudioObject.h"
 #include "engine/core/Time.h"
@@ -68,6 +69,9 @@ TEST_F(RequestTest, ASecondStartWhileLoadingStartsOneLoadAndKeepsTheMinimumTime)
 // The percentage is the smaller of the load's share (progress / 0.9) and the
 // time's; the first race on a device waits 4 s, every later one 5 s.
 TEST_F(RequestTest, TheFirstRaceWaitsFourSecondsLaterOnesFiveAndThePercentageFollowsTheTime) {
+  // The first race runs on while the second loads: not on the button scheme,
+  // whose throttle lesson on this road would slow the game at the green light.
+  GameSetting::Current()->controller = GameSetting::Controller::Touch1;
   for (bool firstOnDevice : {true, false}) {
     SCOPED_TRACE(firstOnDevice ? "first race on the device" : "a later race");
     VariableSystem::set_isFirstRace(!firstOnDevice);

@@ -1,5 +1,7 @@
 #include "race/InGameManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 #include "app/GameEnvironment.h"
@@ -8,13 +10,17 @@
 #include "core/AudioController.h"
 #include "core/CTime.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/TextMesh.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "race/DistanceLOD.h"
 #include "race/GamePlaying.h"
 #include "race/InGameCameraEffect.h"
 #include "race/LeaderboardHelper.h"
+#include "race/RaceUIRoot.h"
 #include "race/UI_InGame_Intro.h"
 #include "race/UI_Race.h"
 #include "riding/AIController.h"
@@ -114,8 +120,189 @@ void InGameManager::Start() {
   UI::Show<UI_InGame_Intro>();
   userLink->motorbike->speed.isBooster = false;
   isBoosterManager = true;
-  // The minimap and the catch-up balancing take their set-up here once they
-  // are part of the race screens.
+  InitMinimap();
+  InitSetupSpeedTotal();
+}
+
+void InGameManager::InitMinimap() {
+  Shuffle(lstName);
+  int rival = 0;
+  for (Moto* moto : lstMoto) {
+    if (moto->isPlayer) {
+      moto->Name = "YOU";
+      if (engine::SpriteRenderer* arrow = miniMap.sprIconArrow.get()) {
+        moto->sprIconArrow = Copy<engine::SpriteRenderer>(arrow->gameObject());
+        if (moto->sprIconArrow) {
+          moto->sprIconArrow->sortingOrder = arrow->sortingOrder + 1;
+          moto->sprIconArrow->gameObject()->SetActive(true);
+        }
+      }
+      continue;
+    }
+    // More rivals than names cycle the names.
+    moto->Name = lstName.empty() ? "R" + std::to_string(rival + 1) : lstName[static_cast<size_t>(rival) % lstName.size()];
+    ++rival;
+    if (engine::SpriteRenderer* circle = miniMap.sprIconCircle.get()) {
+      moto->sprIconCircle = Copy<engine::SpriteRenderer>(circle->gameObject());
+      if (moto->sprIconCircle) moto->sprIconCircle->gameObject()->SetActive(true);
+    }
+    if (engine::GameObject* label = miniMap.textRankTemplate.get()) {
+      engine::GameObject* copy = engine::Instantiate(label);
+      copy->SetActive(true);
+      moto->textRankTemplate = copy;
+      std::vector<engine::TextMesh*> texts;
+      copy->GetComponentsInChildren(texts, true);
+      moto->txtRank = texts.empty() ? nullptr : texts[0];
+    }
+  }
+}
+
+int InGameManager::TargetPlace() const {
+  int n = static_cast<int>(lstMoto.size());
+  float r = std::isfinite(rankCurrentPlayer) ? std::round(rankCurrentPlayer) : 1.0f;
+  return std::clamp(static_cast<int>(std::clamp(r, -1e6f, 1e6f)), 1, std::max(n, 1));
+}
+
+void InGameManager::InitSetupSpeedTotal() {
+  const float B = speedBasePlayer;
+  const int r = TargetPlace();
+  // The computer riders in a shuffled order: the first r - 1 of them are
+  // the fast group, the rest the slow one; each rider is placed once.
+  std::vector<Moto*> riders;
+  for (Moto* moto : lstMoto)
+    if (!moto->isPlayer && moto->motoBikeCtr) riders.push_back(moto);
+  Shuffle(riders);
+  const size_t fast = std::min(riders.size(), static_cast<size_t>(r - 1));
+  for (size_t i = 0; i < riders.size(); ++i) {
+    Moto* moto = riders[i];
+    MotorbikeController* bike = moto->motoBikeCtr.get();
+    if (i < fast) {
+      bike->speed.top = engine::Random::Range(B + 2, B + 4);
+      bike->torqueOffset1 += 6;
+      bike->brakeTorqueOffset1 = 21;
+      bike->curveResistanceOffset1 += 25;
+      engine::Debug::LogDeveloper("============= Random =========== " + moto->Name);
+    } else {
+      bike->speed.top = engine::Random::Range(B - 3, B);
+    }
+    moto->Speed = bike->speed.top;
+    moto->isSpeedSet = true;
+  }
+}
+
+void InGameManager::ManageMiniMap() {
+  for (Moto* moto : lstMoto) {
+    MotorbikeController* bike = moto->motoBikeCtr.get();
+    engine::Transform* at = moto->motoTransform.get();
+    if (!bike || !at) continue;
+    Vector3 p = at->position();
+    float heading = at->eulerAngles().y;
+    engine::SpriteRenderer* icon = moto->isPlayer ? moto->sprIconArrow.get() : moto->sprIconCircle.get();
+    if (icon) {
+      icon->transform()->set_position(p + Vector3(0, ICON_HEIGHT, 0));
+      icon->transform()->set_eulerAngles({90, 0, -heading});
+    }
+    if (engine::GameObject* label = moto->textRankTemplate.get()) {
+      label->transform()->set_position(p + Vector3(0, RANK_LABEL_HEIGHT, 0));
+      label->transform()->set_eulerAngles({0, heading, 0});
+    }
+  }
+  BubbleSortMoto2(lstMotoTextName);
+  const int n = static_cast<int>(lstMotoTextName.size());
+  for (int i = 0; i < n; ++i) {
+    Moto* moto = lstMotoTextName[static_cast<size_t>(i)];
+    int rank = n - i;
+    if (rank == moto->indexRank && !moto->rankText.empty()) continue;
+    moto->indexRank = rank;
+    if (moto->isPlayer) continue;
+    moto->rankText = std::to_string(rank) + "\n" + moto->Name;
+    if (engine::TextMesh* text = moto->txtRank.get()) text->text = moto->rankText;
+  }
+  speedAIRuntime = 1;
+  AddLowerPositionObjects(lstMoto);
+  SetSpeedAIRuntime();
+}
+
+void InGameManager::BubbleSortMoto2(std::vector<Moto*>& list) {
+  const size_t n = list.size();
+  auto value = [](const Moto* m) { return m->motoBikeCtr ? m->motoBikeCtr->positionValue : 0.0f; };
+  for (size_t p = 0; p + 1 < n; ++p)
+    for (size_t i = 0; i + 1 < n - p; ++i)
+      if (value(list[i]) > value(list[i + 1])) std::swap(list[i], list[i + 1]);
+}
+
+void InGameManager::SetSpeedAIRuntime() {
+  for (Moto* moto : lstMoto)
+    if (!moto->isPlayer && moto->isSpeedSet)
+      if (MotorbikeController* bike = moto->motoBikeCtr.get()) bike->speed.top = moto->Speed * speedAIRuntime;
+}
+
+namespace {
+void GiveBoost(MotorbikeController& bike, float sign) {
+  bike.speed.topOffset1 += sign * InGameManager::BOOST_TOP_SPEED;
+  bike.torqueOffset1 += sign * InGameManager::BOOST_TORQUE;
+  bike.brakeTorqueOffset1 += sign * InGameManager::BOOST_BRAKE_TORQUE;
+  bike.curveResistanceOffset1 += sign * InGameManager::BOOST_CURVE;
+}
+}  // namespace
+
+void InGameManager::AddLowerPositionObjects(const std::vector<Moto*>& list) {
+  if (!isStartLogicAI) return;
+  const float dt = engine::Time::deltaTime();
+  if (!isBoosterManager) {
+    const bool tutorial = indexLevelMap == 1 || indexLevelMap == 2;
+    for (Moto* moto : list) {
+      MotorbikeController* bike = moto->motoBikeCtr.get();
+      if (!bike || moto->isPlayer) continue;
+      if (!tutorial) {
+        // Only a boost this rider was granted is given back.
+        if (moto->isBoosted) {
+          GiveBoost(*bike, -1);
+          moto->isBoosted = false;
+        }
+      } else {
+        // The tutorial roads slow the field; a brake held at 1 every frame
+        // would stop it for good, so the slowdown is the torque alone.
+        bike->torque = 20;
+      }
+    }
+    isSpeedBoosted = false;
+    lstSlowAI.clear();
+    return;
+  }
+  MotorbikeController* player = userLink ? userLink->motorbike.get() : nullptr;
+  if (!isSpeedBoosted) {
+    timer += dt;
+    if (timer < BOOST_WAIT_TIME) return;
+    lstSlowAI.clear();
+    // Every computer rider behind the player, the last-placed one included.
+    for (Moto* moto : list) {
+      MotorbikeController* bike = moto->motoBikeCtr.get();
+      if (moto->isPlayer || !bike || !player) continue;
+      if (bike->positionValue < player->positionValue) lstSlowAI.push_back(moto);
+    }
+    for (Moto* moto : lstSlowAI) {
+      MotorbikeController* bike = moto->motoBikeCtr.get();
+      if (bike->speed.isBooster && !moto->isBoosted) {
+        GiveBoost(*bike, 1);
+        moto->isBoosted = true;
+      }
+    }
+    boostTimer = 0;
+    isSpeedBoosted = true;
+    timer = 0;
+    return;
+  }
+  boostTimer += dt;
+  if (boostTimer < BOOST_TIME) return;
+  for (Moto* moto : lstSlowAI)
+    if (moto->isBoosted)
+      if (MotorbikeController* bike = moto->motoBikeCtr.get()) {
+        GiveBoost(*bike, -1);
+        moto->isBoosted = false;
+      }
+  isSpeedBoosted = false;
+  lstSlowAI.clear();
 }
 
 bool InGameManager::BuildField() {
@@ -286,6 +473,14 @@ LinkController* InGameManager::SetMotorbike(MotorbikeController* motorbike, int 
     motorbike->speed.isBooster = false;
     if (data && !data->motorbikeDatas.empty() && data->motorbikeDatas[0])
       speedBasePlayer = data->motorbikeDatas[0]->speed;
+    // The race's UI root is made from its template on first use: make it
+    // now, so it learns the scene's minimap camera before the HUD opens.
+    UI::root3D();
+    if (RaceUIRoot* root = RaceUIRoot::instance()) {
+      if (!root->camMinimap)
+        if (engine::GameObject* go = engine::GameObject::Find("Minimap Camera")) root->camMinimap = go->GetComponent<MinimapCamera>();
+      if (MinimapCamera* minimap = root->camMinimap.get()) minimap->SetTarget(moto->motoTransform.get());
+    }
   } else {
     moto->isPlayer = false;
     motorbike->speed.isBooster = true;
@@ -357,6 +552,9 @@ void InGameManager::OnDestroy() {
   // Only a race that charged the provisional mileage has one to settle.
   if (penaltyCharged_) SetMileage();
   if (CTime* clock = CTime::instance()) clock->timeScale = 1;
+  // The tutorial's slow motion never carries into the next scene.
+  engine::TweenManager::Kill(this);
+  engine::Time::set_timeScale(1);
   UI::rootChannel = UI::RootChannel::_2D;
   if (AudioController* sounds = AudioController::existingInstance()) sounds->allVolume = VariableSystem::volumeMusic();
   if (instance_.get() == this) instance_ = nullptr;

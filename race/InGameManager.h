@@ -17,7 +17,10 @@
 #include "app/GameData.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "engine/math/Color.h"
+#include "engine/math/Random.h"
 #include "engine/render/Light.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
 #include "race/Moto.h"
@@ -33,6 +36,31 @@ class Transform;
 
 class InGameManager : public engine::Component {
  public:
+  // The scene's minimap projection and the templates of the racers' minimap
+  // icons and floating rank labels.
+  struct MiniMap {
+    engine::Vector2 positionOffset, finishPositionOffset, pointRatio, pointOffset;
+    engine::Ref<engine::SpriteRenderer> sprIconArrow, sprIconCircle;
+    std::vector<engine::Ref<engine::Transform>> CarArrows;
+    engine::Color PlayerArrowColor = engine::Color::white(), EnemyArrowColor = engine::Color::white();
+    engine::Ref<engine::GameObject> textRankTemplate;
+
+    // Minimap units of a world position (x and z).
+    engine::Vector2 ToPosition(const engine::Vector3& position) const {
+      return {pointOffset.x + position.x * pointRatio.x, pointOffset.y + position.z * pointRatio.y};
+    }
+    template <class F>
+    static void Declare(F& f) {
+      f.field("positionOffset", &MiniMap::positionOffset).field("finishPositionOffset", &MiniMap::finishPositionOffset);
+      f.field("pointRatio", &MiniMap::pointRatio).field("pointOffset", &MiniMap::pointOffset);
+      f.field("sprIconArrow", &MiniMap::sprIconArrow).field("sprIconCircle", &MiniMap::sprIconCircle);
+      f.field("CarArrows", &MiniMap::CarArrows).field("PlayerArrowColor", &MiniMap::PlayerArrowColor);
+      f.field("EnemyArrowColor", &MiniMap::EnemyArrowColor).field("textRankTemplate", &MiniMap::textRankTemplate);
+    }
+  };
+  static constexpr float BOOST_TOP_SPEED = 150, BOOST_TORQUE = 150, BOOST_BRAKE_TORQUE = 21, BOOST_CURVE = 75;
+  static constexpr float BOOST_WAIT_TIME = 1, BOOST_TIME = 0.75f;
+  static constexpr float ICON_HEIGHT = 20, RANK_LABEL_HEIGHT = 1.7f;
   static constexpr int PENALTY_MILEAGE = 3000;
   static inline const engine::Vector3 MOTORBIKE_CORVER_COLLIDER_SIZE{1.5f, 1, 4};
   static constexpr float MOTORBIKE_BEGIN_ENGINE_AUDIO_VOLUME = 0.7f;
@@ -93,6 +121,7 @@ class InGameManager : public engine::Component {
   // Authored grid places; used only when there is one for every racer.
   std::vector<engine::Ref<engine::Transform>> lstPosStartMotorbike;
   int randomIndex = 0;
+  MiniMap miniMap;
 
   template <class F>
   static void Declare(F& f) {
@@ -107,7 +136,28 @@ class InGameManager : public engine::Component {
     f.field("loading", &InGameManager::loading).field("indexLevelMap", &InGameManager::indexLevelMap);
     f.field("rankCurrentPlayer", &InGameManager::rankCurrentPlayer);
     f.field("lstPosStartMotorbike", &InGameManager::lstPosStartMotorbike);
+    f.field("miniMap", &InGameManager::miniMap).field("lstName", &InGameManager::lstName);
   }
+
+  // The racers' names, minimap icons and rank labels (the rival names shuffled).
+  void InitMinimap();
+  // Spreads the computer riders' top speeds round the player's target place.
+  void InitSetupSpeedTotal();
+  // Each frame from the HUD: icons and labels follow the bikes, the minimap
+  // ranking, the catch-up.
+  void ManageMiniMap();
+  void AddLowerPositionObjects(const std::vector<Moto*>& list);
+  void SetSpeedAIRuntime();
+  // Ascending progress (last place first); equal progress keeps its order.
+  static void BubbleSortMoto2(std::vector<Moto*>& list);
+  // A fresh generator from the run's stream shuffles the list.
+  template <class T>
+  static void Shuffle(std::vector<T>& list) {
+    engine::RandomSource random = engine::RandomSource::FromRun();
+    for (size_t k = list.size(); k >= 2; --k) std::swap(list[static_cast<size_t>(random.Range(0, static_cast<int>(k)))], list[k - 1]);
+  }
+  // The target place as a whole place from 1 to the number of racers.
+  int TargetPlace() const;
 
   // The grid place of racer index n - 1 (n from 1): one row further back per
   // racer, alternating right (odd n) and left of the start line.

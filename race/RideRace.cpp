@@ -14,8 +14,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "race/ButtonControllerUI.h"
 #include "race/GamePlaying.h"
 #include "race/InGameManager.h"
+#include "race/UI_InGame_Main.h"
 #include "riding/AIController.h"
 #include "riding/LinkController.h"
 #include "riding/MotorbikeController.h"
@@ -102,6 +104,15 @@ void RideRace::Update() {
     return;
   }
   raceTime_ += CTime::instance() ? CTime::instance()->deltaTime() : engine::Time::deltaTime();
+  // The computer rider on the player's bike reads a tutorial card at once.
+  if (userAutomatic && manager->isDoneTutorial && !tutorialRead_) {
+    tutorialRead_ = true;
+    if (UI_InGame_Main* hud = UI_InGame_Main::instance())
+      if (auto* controls = hud->GetComponentInChildren<ButtonControllerUI>(true)) {
+        controls->OnclickTutorialLevel1();
+        controls->OnclickTutorial();
+      }
+  }
   int laps = manager->lapCount;
   bool all = true;
   for (Racer& r : results_) {

@@ -68,4 +68,5 @@ class RideRace : public engine::Component {
   bool requested_ = false;
   bool started_ = false;
   bool over_ = false;
+  bool tutorialRead_ = false;
 };

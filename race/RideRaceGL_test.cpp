@@ -104,9 +104,37 @@ TEST_F(GLRideTest, TheChaseCameraShowsThePlayersBikeOnTheRoadUnderTheSky) {
   }
   EXPECT_GT(sky, 60);
   EXPECT_GT(ground, 140);
-  // The speed on the HUD: white figures at the top right.
+  // The speed in white figures on the dial at the lower right.
   auto white = [](engine::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
-  EXPECT_GT(Count(*frame, 1100, 600, 1280, 720, white), 50);
+  EXPECT_GT(Count(*frame, 1080, 160, 1200, 230, white), 50);
+}
+
+// The HUD of a race of eight at 1280 x 720: the minimap and radar at the
+// left, the dial at the lower right, the standings and position at the right.
+TEST_F(GLRideTest, TheHudOfAnEightRiderRaceReadsAtAGlance) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Ride"));
+  auto* race = engine::GameObject::Find("Ride")->GetComponent<RideRace>();
+  race->racers = 8;
+  ASSERT_TRUE(StepUntil([&] { return race->started(); }, 1200));
+  Step(600);
+  auto frame = Frame();
+  ASSERT_TRUE(engine::WriteAllBytes(ScreenshotPath("RaceHud.png"), frame->EncodeToPNG()));
+  InGameManager* manager = InGameManager::instance();
+  ASSERT_EQ(manager->lstMoto.size(), 8u);
+  // The road's line on the minimap: light pixels in the top-left corner.
+  auto light = [](engine::Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+  EXPECT_GT(Count(*frame, 20, 500, 260, 720, light), 200);
+  // The dial's orange rim at the lower right.
+  auto orange = [](engine::Color c) { return c.r > 0.8f && c.g > 0.35f && c.g < 0.6f && c.b < 0.2f; };
+  EXPECT_GT(Count(*frame, 1040, 140, 1240, 340, orange), 100);
+  // The canvas layer over it: the lap time at the top centre, the quit
+  // button's white letters at the top right, the minimap camera's grass in
+  // the radar at the left.
+  auto white = [](engine::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
+  EXPECT_GT(Count(*frame, 560, 650, 720, 695, white), 150);
+  EXPECT_GT(Count(*frame, 1150, 655, 1250, 700, white), 60);
+  auto grass = [](engine::Color c) { return c.g > 0.3f && c.g > c.r * 1.3f && c.g > c.b * 1.3f; };
+  EXPECT_GT(Count(*frame, 30, 210, 195, 370, grass), 8000);
 }
 
 }  // namespace

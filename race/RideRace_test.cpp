@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/GameSetting.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -118,7 +120,8 @@ TEST_F(RideRaceTest, TheFirstCampaignRoadsFieldFinishesItsLapsOnTheRoadWithNothi
   for (size_t i = 0; i < results.size(); ++i) {
     EXPECT_TRUE(results[i].finished) << results[i].name;
     EXPECT_GT(results[i].time, laps * 40) << results[i].name << ": laps of 2.5 km";
-    EXPECT_LT(results[i].time, laps * 100) << results[i].name;
+    // The first road is a tutorial road: past the booster stop the computer riders are slowed.
+    EXPECT_LT(results[i].time, laps * 110) << results[i].name;
     EXPECT_LT(longestOffRoad[i], 4 * 60) << results[i].name << " was off the road for good";
   }
 }
@@ -151,9 +154,26 @@ TEST_F(RideRaceTest, APlayerOnTheButtonSchemeRidesALap) {
   const float y = 0.2f * 720;
   int steerFinger = 0;  // -1 left, 0 up, +1 right
   bool braking = false, down = false;
-  int pressedFrames = 0, frames = 0;
+  int pressedFrames = 0, frames = 0, slowFrames = 0;
+  bool cardTapped = false;
   for (; frames < 60 * 150 && bike->resultBoard.lapTimes.empty(); ++frames) {
     if (race->started()) watcher->ready = true;
+    // The first road teaches the throttle at the green light, in slow motion
+    // until the player taps the card's button.
+    if (Time::timeScale() < 1) ++slowFrames;
+    if (!cardTapped && InGameManager::instance()->isDoneTutorial) {
+      Transform* resume = UI_InGame_Main::instance()->transform()->Find("Quit Canvas/Controls/Button/Throttle Lesson/Resume");
+      ASSERT_NE(resume, nullptr);
+      ASSERT_TRUE(resume->gameObject()->activeInHierarchy()) << "the card shows";
+      EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f);
+      Vector3 c[4];
+      resume->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(c);
+      Vector3 at = (c[0] + c[2]) * 0.5f;
+      Input::FeedTouch(2, at.x, at.y, TouchAction::Down);
+      World::Get().Step(1.0 / 60.0);
+      Input::FeedTouch(2, at.x, at.y, TouchAction::Up);
+      cardTapped = true;
+    }
     int want = steer > 0.2f ? 1 : steer < -0.2f ? -1 : 0;
     if (want != steerFinger) {
       float x = centre(want < 0 ? b.leftAreaRatio : b.rightAreaRatio);
@@ -173,6 +193,9 @@ TEST_F(RideRaceTest, APlayerOnTheButtonSchemeRidesALap) {
   ASSERT_EQ(bike->resultBoard.lapTimes.size(), 1u) << "after " << frames << " frames";
   EXPECT_GT(bike->resultBoard.lapTimes[0].time(), 40) << "a whole lap of 2.5 km";
   EXPECT_GT(pressedFrames, 60) << "the steering buttons did the steering";
+  EXPECT_TRUE(cardTapped);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "the tap ended the slow motion";
+  EXPECT_LT(slowFrames, 60);
   EXPECT_EQ(player->rider->acceleratorBrake(), braking ? -1 : 1);
 }
 

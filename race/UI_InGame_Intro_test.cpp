@@ -118,6 +118,8 @@ TEST_F(IntroTest, AFirstCampaignRaceShowsNoAutomaticDrivingSwitchAReplayOfAWonRo
 // Nothing moves and no lap clock runs before the green light at 3.5 s; the
 // computer riders decide from 2.95 s.
 TEST_F(IntroTest, TheStartOpensTheRidersThenTheComputerRidersThenTheBikesAndTheCountdownReadsThreeTwoOneGo) {
+  // Not the button scheme, whose throttle lesson on this road slows the game at the green light.
+  GameSetting::Current()->controller = GameSetting::Controller::Touch1;
   ASSERT_TRUE(Open());
   ASSERT_TRUE(StepUntil([] { return UI_InGame_Main::instance() != nullptr; }, 200));
   UI_InGame_Main* hud = UI_InGame_Main::instance();

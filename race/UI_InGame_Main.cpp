@@ -6,7 +6,14 @@
 #include "app/GameSetting.h"
 #include "core/AudioController.h"
 #include "core/AudioObject.h"
+#include "core/AudioController_T.h"
 #include "core/CTime.h"
+#include "core/SingleTool.h"
+#include "core/Vector3Tool.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UITweener.h"
+#include "race/RaceUIRoot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -40,6 +47,11 @@ void UI_InGame_Main::Awake() {
 }
 
 void UI_InGame_Main::OnDestroy() {
+  InGameManager* manager = InGameManager::instance();
+  if (manager)
+    for (size_t i = 0; i < manager->lstMoto.size() && i < _finishListeners.size(); ++i)
+      if (MotorbikeController* bike = manager->lstMoto[i]->motoBikeCtr.get())
+        bike->resultBoard.onFinish.Remove(_finishListeners[i]);
   if (instance_.get() == this) instance_ = nullptr;
 }
 
@@ -69,14 +81,152 @@ void UI_InGame_Main::Start() {
     camera->Initialize(followed->motorbike.get(), followed->rider.get(), index, UI_Default_action.get(),
                        UI_Default_actionLeft.get(), UI_Default_actionRight.get());
   }
+  if (UI_buttonArrowLeft)
+    if (auto* w = UI_buttonArrowLeft->gameObject()->GetComponent<engine::UIWidget>()) buttonBaseColor = w->color();
+  SetupMinimap(*manager);
   if (UI_Default_speedUnit)
     UI_Default_speedUnit->set_text(GameEnvironment::localizeSpeedUnit());
-  if (UI_Default_lap) UI_Default_lap->set_text("1/" + std::to_string(manager->lapCount));
+  ShowLapTexts("1/" + std::to_string(manager->lapCount));
+  if (!manager->AILinks.empty()) {
+    std::string all = std::to_string(manager->allLinkCount), count = "/" + all;
+    if (UI_Default_position) UI_Default_position->set_text(all);
+    if (txtPosition) txtPosition->text = all;
+    if (UI_Default_positionCount) UI_Default_positionCount->set_text(count);
+    if (txtPositionCount) txtPositionCount->text = count;
+  } else {
+    auto moveY = [](const engine::Ref<engine::GameObject>& go, float y) {
+      if (!go) return;
+      engine::Vector3 p = go->transform()->localPosition();
+      go->transform()->set_localPosition({p.x, y, p.z});
+    };
+    moveY(UI_Default_lapGroup, 4);
+    SetShown(UI_Default_positionGroup, false);
+    moveY(UI_Default_lapTimeGroup, -21);
+  }
+  topSpeed = motorbike ? motorbike->speed.totalTop() : 0;
   if (UI_automaticDriving) engine::Destroy(UI_automaticDriving->gameObject());
   UI_automaticDriving = nullptr;
+  if (InputController* input = userInput.get()) {
+    engine::Ref<UI_InGame_Main> self(this);
+    input->onInput.Add([self](InputController::InputCode code, float value) {
+      if (UI_InGame_Main* hud = self.get()) hud->OnInput(code, value);
+    });
+  }
+  if (RiderController* r = rider.get()) {
+    OnInput(InputController::InputCode::Handle, r->handleTarget());
+    OnInput(InputController::InputCode::AcceleratorBrake, r->acceleratorBrake());
+  }
+  for (Moto* moto : manager->lstMoto)
+    if (MotorbikeController* bike = moto->motoBikeCtr.get()) {
+      engine::Ref<UI_InGame_Main> self(this);
+      _finishListeners.push_back(bike->resultBoard.onFinish.Add([self](MotorbikeController* b, bool best, bool before) {
+        if (UI_InGame_Main* hud = self.get()) hud->OnFinish(b, best, before);
+      }));
+    }
   if (txtTimeCount) txtTimeCount->gameObject()->SetActive(true);
   isStopTime = false;
   StartCoroutine(ControllerGuideDirectProcess());
+}
+
+void UI_InGame_Main::SetupMinimap(InGameManager& manager) {
+  RaceUIRoot* root = RaceUIRoot::instance();
+  if (!Cam && root) Cam = root->camCanvas;
+  if (!Cam) {
+    // A camera that draws nothing and maps a pixel to the same world x and y,
+    // kept apart from the UI roots so their own cameras stay theirs.
+    auto* go = new engine::GameObject("HUD Canvas Camera");
+    Cam = go->AddComponent<engine::Camera>();
+    Cam->cullingMask = 0;
+    Cam->clearFlags = engine::CameraClearFlags::Nothing;
+    Cam->depth = -20;
+    if (root) root->camCanvas = Cam;
+  }
+  if (engine::Camera* cam = Cam.get()) {
+    float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    cam->orthographic = true;
+    cam->orthographicSize = h * 0.5f;
+    cam->transform()->set_position({w * 0.5f, h * 0.5f, -10});
+    cam->transform()->set_rotation(engine::Quaternion::identity());
+  }
+  if (engine::Canvas* canvas = canVas.get()) canvas->worldCamera = Cam;
+  MinimapCamera* minimap = root ? root->camMinimap.get() : nullptr;
+  if (minimap && minimap->Cam && rawImageMiniCamTexture) {
+    if (!minimap->Cam->targetTexture) minimap->Cam->targetTexture = std::make_shared<engine::RenderTexture>(256, 256);
+    rawImageMiniCamTexture->renderTexture = minimap->Cam->targetTexture;
+  }
+  const InGameManager::MiniMap& map = manager.miniMap;
+  if (engine::Transform* t = UI_Default_miniMap.get())
+    t->set_localPosition({MINI_MAP_POSITION.x + map.positionOffset.x, MINI_MAP_POSITION.y + map.positionOffset.y, 0});
+  if (engine::UISprite* bg = UI_Default_miniMapBackground.get()) {
+    bg->set_spriteName("Mini Map - " + manager.mapName);
+    if (const engine::UISpriteData* d = bg->GetAtlasSprite()) {
+      bg->SetDimensions(d->width, d->height);
+      if (d->height > 0)
+        bg->SetDimensions(static_cast<int>(std::lround(MINI_MAP_HEIGHT * d->width / static_cast<float>(d->height))),
+                          static_cast<int>(MINI_MAP_HEIGHT));
+    }
+  }
+  const size_t rivals = manager.AILinks.size();
+  if (engine::GameObject* point = UI_Default_AIMiniMapPoint.get()) {
+    for (size_t i = 0; i < rivals; ++i) {
+      engine::GameObject* copy = engine::Instantiate(point, point->transform()->parent());
+      copy->transform()->set_localRotation(engine::Quaternion::identity());
+      copy->transform()->set_localScale({1, 1, 1});
+    }
+    engine::Destroy(point);
+    UI_Default_AIMiniMapPoint = nullptr;
+  }
+  AIBacksidePoints.clear();
+  if (rivals == 0) {
+    if (UI_Default_backside) engine::Destroy(UI_Default_backside.get());
+    UI_Default_backside = nullptr;
+  } else if (engine::GameObject* point = UI_Default_AIBacksidePoint.get()) {
+    for (size_t i = 0; i < rivals; ++i) {
+      engine::GameObject* copy = engine::Instantiate(point, point->transform()->parent());
+      AIBacksidePoint b;
+      b.gameObject = copy;
+      b.transform = copy->transform();
+      b.UI_course = copy->GetComponent<engine::UISprite>();
+      if (engine::Transform* d = copy->transform()->Find("Distance")) b.UI_distance = d->gameObject()->GetComponent<engine::UILabel>();
+      b.set_active(false);
+      AIBacksidePoints.push_back(b);
+    }
+    engine::Destroy(point);
+    UI_Default_AIBacksidePoint = nullptr;
+  }
+  if (engine::GameObject* finish = engine::GameObject::Find(manager.mapName + "/Finish Mark"))
+    if (engine::Transform* mark = UI_Default_miniMapFinish.get()) {
+      engine::Vector2 at = map.ToPosition(finish->transform()->localPosition());
+      mark->set_localPosition({at.x + map.finishPositionOffset.x, at.y + map.finishPositionOffset.y, 0});
+    }
+}
+
+void UI_InGame_Main::AIBacksidePoint::set_active(bool on) {
+  if (active_ == on) return;
+  active_ = on;
+  if (gameObject) gameObject->SetActive(on);
+}
+
+void UI_InGame_Main::AIBacksidePoint::set_distance(float value) {
+  if (engine::UISprite* s = UI_course.get()) {
+    engine::Color c = color;
+    c.a = std::clamp(BACKSIDE_CHECK_DISTANCE1 - value, 0.0f, BACKSIDE_CHECK_DISTANCE1) / BACKSIDE_CHECK_DISTANCE1;
+    s->set_color(c);
+  }
+  int metres = static_cast<int>(std::lround(value));
+  if (metres == shownMetres_ || !UI_distance) return;
+  shownMetres_ = metres;
+  // A whole number of metres, grouped; written into the label's own text without a new string each time.
+  std::string text = engine::NumberFormat::N0(metres);
+  text += "m";
+  UI_distance->set_text(text);
+}
+
+void UI_InGame_Main::AIBacksidePoint::set_rightDistance(float value) {
+  if (engine::Transform* t = transform.get()) {
+    engine::Vector3 p = t->localPosition();
+    t->set_localPosition({std::clamp(BACKSIDE_X_RATIO * value, -BACKSIDE_X_RANGE, BACKSIDE_X_RANGE), p.y, p.z});
+  }
 }
 
 engine::Routine UI_InGame_Main::ControllerGuideDirectProcess() {
@@ -250,33 +400,319 @@ void UI_InGame_Main::HideAutomaticDriving() {
   if (InputController* unused = (automatic ? userInput : userAI).get()) engine::Destroy(unused->gameObject());
 }
 
-void UI_InGame_Main::ShowSpeedAndLap() {
-  MotorbikeController* bike = motorbike.get();
-  if (!bike) return;
-  if (_speedTimer.Update(GameStep())) {
-    int kph = std::max(bike->speed.int_now, 0);
-    if (kph != _shownSpeed) {
-      _shownSpeed = kph;
-      speedCheckCol = static_cast<float>(kph);
-      GameSetting* setting = GameSetting::Current();
-      bool mph = setting && setting->speedUnit == GameSetting::SpeedUnit::MPH;
-      int shown = mph ? static_cast<int>(GameEnvironment::fkm_to_mile(static_cast<float>(kph))) : kph;
-      if (UI_Default_speed) UI_Default_speed->set_text(std::to_string(shown));
-    }
-  }
-  InGameManager* manager = InGameManager::instance();
-  int laps = manager ? manager->lapCount : 1;
-  int lap = std::clamp(bike->resultBoard.lap, 1, std::max(laps, 1));
-  if (lap != _shownLap && UI_Default_lap) {
-    _shownLap = lap;
-    UI_Default_lap->set_text(std::to_string(lap) + "/" + std::to_string(laps));
-  }
+void UI_InGame_Main::ShowLapTexts(const std::string& text) {
+  if (UI_Default_lap) UI_Default_lap->set_text(text);
+  if (txtLap) txtLap->text = text;
 }
 
 void UI_InGame_Main::Update() {
   UI_BasicMonitor::Update();
-  ShowSpeedAndLap();
+  RaceFrame(GameStep());
+}
+
+void UI_InGame_Main::LateUpdate() {
+  if (RaceUIRoot* root = RaceUIRoot::instance())
+    if (MinimapCamera* minimap = root->camMinimap.get()) minimap->OnLateUpdate();
+}
+
+void UI_InGame_Main::RaceFrame(float deltaTime) {
+  InGameManager* manager = InGameManager::instance();
+  if (!motorbike || !manager || _closed) {
+    SetTextTimeCout();
+    return;
+  }
+  _minimapTimer.Update(deltaTime);
+  if (_speedTimer.Update(deltaTime)) ShowSpeedTexts();
+  const bool rivals = !manager->AILinks.empty();
+  if (rivals && _backsideTimer.Update(deltaTime)) CheckBackside();
+  if (_wrongWayTimer.Update(deltaTime)) CheckWrongWay();
+  ShowDrivingGuide();
+  ShowGauges(deltaTime);
+  if (rivals && _positionTimer.Update(deltaTime)) ShowPosition();
+  ShowBestLap(deltaTime);
+  manager->ManageMiniMap();
   SetTextTimeCout();
+}
+
+void UI_InGame_Main::ShowSpeedTexts() {
+  MotorbikeController* bike = motorbike.get();
+  speed1.set_now(std::max(bike->speed.int_now, 0));
+  if (speed1.isChanged()) {
+    int kph = speed1.now();
+    GameSetting* setting = GameSetting::Current();
+    bool mph = setting && setting->speedUnit == GameSetting::SpeedUnit::MPH;
+    int shown = mph ? static_cast<int>(GameEnvironment::fkm_to_mile(static_cast<float>(kph))) : kph;
+    if (UI_Default_speed) UI_Default_speed->set_text(std::to_string(shown));
+    if (txtSpeed) {
+      txtSpeed->text.clear();
+      engine::NumberFormat::AppendN0(txtSpeed->text, kph);
+    }
+    speedCheckCol = static_cast<float>(kph);
+  }
+  if (txtLapTime) {
+    const std::string& t = bike->resultBoard.CalculateNowLapTime().sTime;
+    if (txtLapTime->text != t) txtLapTime->text.assign(t);
+  }
+}
+
+void UI_InGame_Main::CheckBackside() {
+  MotorbikeCamera* camera = motorbikeCamera.get();
+  InGameManager* manager = InGameManager::instance();
+  if (!camera || !manager) return;
+  engine::Vector3 C = camera->transform()->localPosition();
+  C.y = 0;
+  engine::Vector3 F = camera->transform()->forward();
+  F.y = 0;
+  F = F.normalized();
+  engine::Vector3 R = Vector3Tool::forward_to_right(F);
+  engine::Vector3 lineA = C - R * BACKSIDE_CHECK_DISTANCE2, lineB = C + R * BACKSIDE_CHECK_DISTANCE2;
+  for (size_t i = 0; i < AIBacksidePoints.size() && i < manager->AILinks.size(); ++i) {
+    AIBacksidePoint& point = AIBacksidePoints[i];
+    MotorbikeController* bike = manager->AILinks[i]->motorbike.get();
+    MotorbikeModel* model = bike ? bike->model.get() : nullptr;
+    engine::Transform* root = model && model->root ? model->root.get() : nullptr;
+    if (!root) {
+      point.set_active(false);
+      continue;
+    }
+    engine::Vector3 P = root->localPosition();
+    P.y = 0;
+    engine::Vector3 X;
+    bool show = !Vector3Tool::IsLeftZ(P, C, lineB) && engine::Vector3::Distance(C, P) <= BACKSIDE_CHECK_DISTANCE1 &&
+                Vector3Tool::IntersectionZ(P, P + F * BACKSIDE_CHECK_DISTANCE2, lineA, lineB, X);
+    if (!show) {
+      point.set_active(false);
+      continue;
+    }
+    X.y = 0;
+    point.set_active(true);
+    point.set_distance(engine::Vector3::Distance(P, X));
+    float side = engine::Vector3::Distance(C, X);
+    point.set_rightDistance(Vector3Tool::IsLeftZ(P, C, C + F) ? -side : side);
+  }
+}
+
+void UI_InGame_Main::HideDrivingGuide() {
+  if (drivingGuideVisible) drivingGuideVisible->SetActive(false);
+  drivingGuideVisible = nullptr;
+}
+
+void UI_InGame_Main::CheckWrongWay() {
+  forwardDriveAngle = motorbike->forwardDriveAngle();
+  forwardDriveAngleAverage = _angleAverage.Put(forwardDriveAngle);
+  if (forwardDriveAngleAverage > 90 && forwardDriveAngle > 90) {
+    if (wrongWay) return;
+    HideDrivingGuide();
+    wrongWay = true;
+    SetShown(imgWrongWay, true);
+    SetShown(UI_Default_wrongWay, true);
+    if (UI_Default_wrongWay) {
+      std::vector<engine::UITweener*> tweens;
+      UI_Default_wrongWay->GetComponentsInChildren(tweens);
+      for (engine::UITweener* t : tweens) {
+        t->ResetToBeginning();
+        t->PlayForward();
+      }
+    }
+  } else if (wrongWay) {
+    wrongWay = false;
+    _angleAverage.Reset();
+    SetShown(imgWrongWay, false);
+    SetShown(UI_Default_wrongWay, false);
+  }
+}
+
+void UI_InGame_Main::ShowDrivingGuide() {
+  GameSetting* setting = GameSetting::Current();
+  InGameManager* manager = InGameManager::instance();
+  RoadData* road = manager ? manager->roadData.get() : nullptr;
+  if (!setting || !setting->drivingGuide || !road || !signalOff || road->datas.empty()) return;
+  int line = std::clamp(motorbike->roadLineIndex, 0, static_cast<int>(road->datas.size()) - 1);
+  drivingGuideTemp = road->datas[static_cast<size_t>(line)].drivingGuide;
+  if (drivingGuideTemp == drivingGuide) return;
+  drivingGuide = drivingGuideTemp;
+  if (wrongWay) return;
+  HideDrivingGuide();
+  const engine::Ref<engine::GameObject>* shown = nullptr;
+  switch (drivingGuide) {
+    case RoadData::DrivingGuide::LeftLong: shown = &UI_Default_turnLeftLong; break;
+    case RoadData::DrivingGuide::RightLong: shown = &UI_Default_turnRightLong; break;
+    case RoadData::DrivingGuide::LeftShort: shown = &UI_Default_turnLeftShort; break;
+    case RoadData::DrivingGuide::RightShrot: shown = &UI_Default_turnRightShrot; break;
+    default: break;
+  }
+  if (shown && *shown) {
+    drivingGuideVisible = *shown;
+    drivingGuideVisible->SetActive(true);
+    engine::Debug::LogDeveloper("[UI_InGame_Main] driving guide " + std::to_string(static_cast<int>(drivingGuide)));
+  }
+}
+
+void UI_InGame_Main::ShowGauges(float deltaTime) {
+  MotorbikeController* bike = motorbike.get();
+  speed2.set_now(bike->speed.int_now);
+  if (speed2.isChanged()) {
+    // A top speed of 0 reads as a needle at rest.
+    speedRatio = topSpeed > 0 ? static_cast<float>(speed2.now()) / topSpeed : 0;
+    if (UI_Default_speedGaugePoint)
+      UI_Default_speedGaugePoint->set_localEulerAngles({0, 0, SPEED_GAUGE_POINT_BASE_ANGLE - speedRatio * SPEED_GAUGE_POINT_MAX_ANGLE});
+  }
+  if (engine::UISprite* blink = UI_Default_speedDashboardBlink.get()) {
+    if (acceleratorBrake >= 1 || acceleratorBrake <= -1) {
+      if (_yBlinkTimer.Update(deltaTime)) _yBlinkOn = !_yBlinkOn;
+      const engine::Color& on = acceleratorBrake >= 1 ? INPUT_PLUS_Y_BLINK_COLOR : INPUT_MINUS_Y_BLINK_COLOR;
+      blink->set_color(_yBlinkOn ? on : INPUT_Y_BLINK_DEFAULT_COLOR);
+    } else {
+      blink->set_color(INPUT_Y_BLINK_DEFAULT_COLOR);
+    }
+  }
+  if (!bike->CVT) {
+    gearPosition.set_now(bike->gearPosition);
+    if (gearPosition.isChanged() && UI_Default_gear) UI_Default_gear->set_text(std::to_string(gearPosition.now()));
+  }
+  RPMRatio = SingleTool::Lerp(RPMRatio, bike->nowRPMRatio, deltaTime / RPM_GAUGE_POINT_FADE_TIME);
+  if (UI_Default_rpmGaugePoint)
+    UI_Default_rpmGaugePoint->set_localEulerAngles({0, 0, RPM_GAUGE_POINT_BASE_ANGLE - RPMRatio * RPM_GAUGE_POINT_MAX_ANGLE});
+  auto foreground = [](const engine::Ref<engine::UISlider>& s) -> engine::UIWidget* {
+    return s ? s->foregroundWidget.get() : nullptr;
+  };
+  engine::UIWidget* minus = foreground(UI_Default_inputMinusX);
+  engine::UIWidget* plus = foreground(UI_Default_inputPlusX);
+  if (handle <= -1 || handle >= 1) {
+    if (_xBlinkTimer.Update(deltaTime)) _xBlinkOn = !_xBlinkOn;
+    engine::UIWidget* blinking = handle <= -1 ? minus : plus;
+    engine::UIWidget* still = handle <= -1 ? plus : minus;
+    if (blinking) blinking->set_color(_xBlinkOn ? INPUT_X_BLINK_COLOR : INPUT_X_BLINK_DEFAULT_COLOR);
+    if (still) still->set_color(INPUT_X_BLINK_DEFAULT_COLOR);
+  } else {
+    if (minus) minus->set_color(INPUT_X_BLINK_DEFAULT_COLOR);
+    if (plus) plus->set_color(INPUT_X_BLINK_DEFAULT_COLOR);
+  }
+}
+
+void UI_InGame_Main::ShowPosition() {
+  int position = LapPositionProcess();
+  if (position == checkLapPosition) return;
+  checkLapPosition = position;
+  std::string text = std::to_string(position);
+  if (UI_Default_position) UI_Default_position->set_text(text);
+  if (txtPosition) txtPosition->text = text;
+  if (InGameManager* manager = InGameManager::instance()) {
+    BubbleSortMoto(manager->lstMoto);
+    std::reverse(manager->lstMoto.begin(), manager->lstMoto.end());
+  }
+}
+
+void UI_InGame_Main::ShowBestLap(float deltaTime) {
+  if (bestLapTime) {
+    bestLapTime = false;
+    bestlapTimeShow = true;
+    _bestLapTimer.Reset(false);
+    SetShown(UI_Default_lapTime, false);
+    SetShown(UI_Default_bestLapTime, true);
+    if (UI_Default_bestLapTime) {
+      std::vector<engine::UITweener*> tweens;
+      UI_Default_bestLapTime->GetComponentsInChildren(tweens);
+      for (engine::UITweener* t : tweens) {
+        t->ResetToBeginning();
+        t->PlayForward();
+      }
+    }
+    PlayStartBeep(BEST_LAP_BEEP_AUDIO_ID);
+    if (AudioController_T* sfx = AudioController_T::Instance())
+      if (sfx->bestBeepClip) sfx->PlayerSfx(sfx->bestBeepClip.get());
+    return;
+  }
+  if (bestlapTimeShow && _bestLapTimer.Update(deltaTime)) {
+    bestlapTimeShow = false;
+    SetShown(UI_Default_bestLapTime, false);
+    SetShown(UI_Default_lapTime, true);
+  }
+}
+
+int UI_InGame_Main::LapPositionProcess() {
+  InGameManager* manager = InGameManager::instance();
+  MotorbikeController* own = motorbike.get();
+  if (!manager || !own) return lapPosition;
+  int position = manager->allLinkCount;
+  for (const Moto* moto : manager->lstMoto)
+    if (!moto->isPlayer && moto->motoBikeCtr && moto->motoBikeCtr->positionValue <= own->positionValue) --position;
+  lapPosition = position;
+  return position;
+}
+
+void UI_InGame_Main::BubbleSortMoto(std::vector<Moto*>& list) { InGameManager::BubbleSortMoto2(list); }
+
+void UI_InGame_Main::Light(const engine::Ref<engine::Transform>& button, const engine::Color& base, float bright) {
+  if (!button) return;
+  auto* w = button->gameObject()->GetComponent<engine::UIWidget>();
+  if (!w) return;
+  engine::Color c = base;
+  c.a = std::clamp(base.a + bright, 0.0f, 1.0f);
+  w->set_color(c);
+}
+
+void UI_InGame_Main::OnInput(InputController::InputCode inputCode, float value) {
+  GameSetting* setting = GameSetting::Current();
+  bool buttons = !setting || setting->controller == GameSetting::Controller::Button;
+  if (inputCode == InputController::InputCode::Handle) {
+    if (value == handle && value != 0) return;
+    handle = value;
+    if (UI_Default_inputMinusX) UI_Default_inputMinusX->set_value(value < 0 ? -value : 0);
+    if (UI_Default_inputPlusX) UI_Default_inputPlusX->set_value(value > 0 ? value : 0);
+    if (buttons) {
+      Light(UI_buttonArrowRight, buttonBaseColor, value > 0 ? CONTROLLER_BUTTON_PUSH_BRIGHT * value : 0);
+      Light(UI_buttonArrowLeft, buttonBaseColor, value < 0 ? CONTROLLER_BUTTON_PUSH_BRIGHT * -value : 0);
+    }
+  } else if (inputCode == InputController::InputCode::AcceleratorBrake) {
+    if (value == acceleratorBrake && value != 0) return;
+    acceleratorBrake = value;
+    if (engine::UISprite* arc = UI_Default_speedDashboardInnerGuide.get()) {
+      if (value > 0) {
+        arc->set_color(INPUT_PLUS_Y_COLOR);
+        arc->set_fillAmount(value * SPEED_DASHBOARD_INNER_GUIDE_MAX);
+      } else if (value < 0) {
+        arc->set_color(INPUT_MINUS_Y_COLOR);
+        arc->set_fillAmount(-value * SPEED_DASHBOARD_INNER_GUIDE_MAX);
+      } else {
+        arc->set_fillAmount(0);
+      }
+    }
+    if (buttons) {
+      Light(UI_buttonHandleGrip, buttonBaseColor, value > 0 ? CONTROLLER_BUTTON_PUSH_BRIGHT * value : 0);
+      Light(UI_buttonBrake, buttonBaseColor, value < 0 ? CONTROLLER_BUTTON_PUSH_BRIGHT * -value : 0);
+    }
+  }
+}
+
+void UI_InGame_Main::OnFinish(MotorbikeController* bike, bool best, bool beforeBestLapTimeRecorded) {
+  InGameManager* manager = InGameManager::instance();
+  if (!bike || !manager || bike != motorbike.get() || _closed) return;
+  const ResultBoard& board = bike->resultBoard;
+  // The board counts the lap it just closed; its counter moves on after the call.
+  int lap = board.lap;
+  if (lap > manager->lapCount) return;
+  if (lap < manager->lapCount) {
+    if (UI_Default_totalLapTime) UI_Default_totalLapTime->set_text(board.totalLapTime.sTime);
+    if (UI_Default_bestLapTimeText) {
+      std::string text = board.bestLapTime.sTime;
+      if (beforeBestLapTimeRecorded) text += " " + board.nowToBestLapDiffTime.sTime;
+      UI_Default_bestLapTimeText->set_text(text);
+    }
+    if (best) bestLapTime = true;
+    ShowLapTexts(std::to_string(lap + 1) + "/" + std::to_string(manager->lapCount));
+    return;
+  }
+  engine::Debug::Log(" CLose " + std::string(isClose ? "true" : "false"));
+  manager->lapPosition = LapPositionProcess();
+  manager->mileage = bike->mileage;
+  BubbleSortMoto(manager->lstMoto);
+  std::reverse(manager->lstMoto.begin(), manager->lstMoto.end());
+  _closed = true;
+  // The result screen takes over here once the race has one; until then the finish is logged.
+  engine::Debug::Log("[UI_InGame_Main] finish: place " + std::to_string(manager->lapPosition) + " of " +
+                     std::to_string(manager->allLinkCount) + ", time " + board.totalLapTime.sTime);
+  Close();
 }
 
 void UI_InGame_Main::OnChangeCamera() {

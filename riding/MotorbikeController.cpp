@@ -7,6 +7,7 @@
 #include "core/SingleTool.h"
 #include "app/MotorbikeData.h"
 #include "app/GameSetting.h"
+#include "core/AuthoredNumber.h"
 #include "core/AudioController.h"
 #include "core/AudioObject.h"
 #include "core/CTime.h"
@@ -244,20 +245,10 @@ void MotorbikeController::Awake() {
   CheckAuthoredNumbers();
 }
 
-namespace {
-// An authored number outside its sane range is logged with the template and
-// member and replaced by its default.
-void Sane(float& value, float lo, float hi, float fallback, const std::string& owner, const char* member) {
-  if (std::isfinite(value) && value >= lo && value <= hi) return;
-  engine::Debug::LogError("motorbike \"" + owner + "\": " + member + " " + std::to_string(value) + " is outside " +
-                          std::to_string(lo) + ".." + std::to_string(hi) + "; " + std::to_string(fallback) +
-                          " is used");
-  value = fallback;
-}
-}  // namespace
 
 void MotorbikeController::CheckAuthoredNumbers() {
-  const std::string& owner = gameObject()->name();
+  const std::string owner = "motorbike \"" + gameObject()->name() + "\"";
+  using AuthoredNumber::Sane;
   // A wheel base near 0 divides the turning circle by nothing; a body height
   // of kilometres casts the ground probes from the sky.
   Sane(wheelBase, 0.3f, 5.0f, 1.4f, owner, "wheelBase");

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/AuthoredNumber.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
@@ -26,6 +27,29 @@ void Ragdoll::Init() {
   for (auto* b : bodies) rigidbodies.emplace_back(b);
   for (auto* c : shapes) colliders.emplace_back(c);
   for (auto* j : joints) characterJoints.emplace_back(j);
+  CheckAuthoredNumbers();
+}
+
+void Ragdoll::CheckAuthoredNumbers() {
+  using AuthoredNumber::Sane;
+  const std::string owner = "ragdoll \"" + gameObject()->name() + "\"";
+  // A body of no mass divides the joints' impulses by zero; a limit that is
+  // not a number leaves the joint solver nothing to solve.
+  for (auto& ref : rigidbodies)
+    if (engine::Rigidbody* b = ref.get()) {
+      const std::string part = b->gameObject()->name() + ": ";
+      Sane(b->mass, 0.1f, 1000.0f, 2.5f, owner, part + "mass");
+      Sane(b->drag, 0.0f, 100.0f, 0.05f, owner, part + "drag");
+      Sane(b->angularDrag, 0.0f, 100.0f, 0.5f, owner, part + "angularDrag");
+    }
+  for (auto& ref : characterJoints)
+    if (engine::CharacterJoint* j = ref.get()) {
+      const std::string part = j->gameObject()->name() + ": ";
+      Sane(j->lowTwistLimit, -180.0f, 180.0f, -20.0f, owner, part + "lowTwistLimit");
+      Sane(j->highTwistLimit, -180.0f, 180.0f, 70.0f, owner, part + "highTwistLimit");
+      Sane(j->swing1Limit, 0.0f, 180.0f, 40.0f, owner, part + "swing1Limit");
+      Sane(j->swing2Limit, 0.0f, 180.0f, 40.0f, owner, part + "swing2Limit");
+    }
 }
 
 void Ragdoll::SetRagdoll(bool enabled, engine::GameObject* CharacterCopyPosition,

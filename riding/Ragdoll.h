@@ -34,8 +34,10 @@ class Ragdoll : public engine::Component {
     f.field("rb", &Ragdoll::rb).field("suit", &Ragdoll::suit).field("helmetPosition", &Ragdoll::helmetPosition);
   }
 
-  // Collects the active bodies, colliders and joints of the hierarchy.
+  // Collects the active bodies, colliders and joints of the hierarchy and
+  // refuses authored masses, drags and joint limits the solver cannot take.
   void Init();
+  void CheckAuthoredNumbers();
   void SetRagdoll(bool enabled, engine::GameObject* CharacterCopyPosition, const engine::Vector3& relativeVelocity);
   // Copies local poses from the same-named transforms of another hierarchy.
   void CopyInitialPositions(engine::GameObject* CharacterCopyPosition);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -125,3 +127,29 @@ TEST_F(RagdollTest, TheAnimatorRestsASlowRagdollAndProtectsAFastOne) {
 }
 
 }  // namespace
+
+// A ragdoll template edited into a massless body or limits that are not
+// numbers is mended as it is set up, each refusal logged with the part.
+TEST_F(RagdollTest, AuthoredMassesDragsAndJointLimitsOutsideTheirRangeAreRefused) {
+  GameObject* go = Instantiate(Resources::Load("Prefab/Rider/Ragdoll_01"));
+  auto* ragdoll = go->GetComponent<Ragdoll>();
+  ragdoll->Init();
+  ASSERT_GE(ragdoll->rigidbodies.size(), 2u);
+  ASSERT_GE(ragdoll->characterJoints.size(), 1u);
+  Rigidbody* pelvis = ragdoll->rigidbodies[0].get();
+  Rigidbody* other = ragdoll->rigidbodies[1].get();
+  CharacterJoint* joint = ragdoll->characterJoints[0].get();
+  float kept = other->mass;
+  pelvis->mass = 0;
+  pelvis->drag = -1;
+  joint->lowTwistLimit = std::nanf("");
+  joint->swing1Limit = 900;
+  ragdoll->Init();
+  EXPECT_FLOAT_EQ(pelvis->mass, 2.5f);
+  EXPECT_FLOAT_EQ(pelvis->drag, 0.05f);
+  EXPECT_FLOAT_EQ(joint->lowTwistLimit, -20);
+  EXPECT_FLOAT_EQ(joint->swing1Limit, 40);
+  EXPECT_FLOAT_EQ(other->mass, kept);
+  EXPECT_TRUE(HasLog(LogType::Error, "ragdoll \"" + go->name() + "\": " + pelvis->gameObject()->name() + ": mass 0.000000"));
+  EXPECT_TRUE(HasLog(LogType::Error, joint->gameObject()->name() + ": lowTwistLimit nan is outside"));
+}

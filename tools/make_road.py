@@ -30,10 +30,13 @@ import random
 import sys
 
 import meshkit as mk
+import make_ui_atlas as atlas
 
 STEP = 2.0          # metres between samples of the centre line
 LINE_EVERY = 2      # a track line every this many samples
 CHUNK = 120         # segments per mesh piece
+MINI_MAP_LAYER = 25
+HUD_MINI_MAP_HEIGHT = 200  # the HUD's minimap background height, in widget units
 LAYERS = {"Road Limit": 10, "Normal": 11, "NormalDirt": 12, "Curb": 13, "Dirt": 14, "Grass": 15,
           "Finish Line": 20, "Booster Stop": 29, "Tutorial Marker": 30}
 COLORS = {"Normal": [0.3, 0.31, 0.33], "NormalDirt": [0.42, 0.38, 0.32], "Dirt": [0.55, 0.42, 0.28],
@@ -431,7 +434,8 @@ def build(desc, content):
         {"name": "Race Camera", "tag": "MainCamera", "position": v3(cam_pos),
          "rotation": [12, round(heading_deg(start.flat), 3), 0],
          "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 3000,
-                         "clearFlags": 2, "backgroundColor": [0.58, 0.72, 0.86]},
+                         "clearFlags": 2, "backgroundColor": [0.58, 0.72, 0.86],
+                         "cullingMask": -1 & ~(1 << MINI_MAP_LAYER)},
                         {"type": "FlareLayer"},
                         {"type": "FastBloom", "threshold": 0.82, "intensity": 0.45},
                         {"type": "BlurEffect", "enabled": False, "blurAmount": 0.35},
@@ -449,7 +453,10 @@ def build(desc, content):
             "light": ref("Directional light", "Light"), "lensFlare": ref("Lens Flare", "LensFlareHelper"),
             "motorbikeLineupSpace": [2.5, 4.5], "motorbikeStartPosition": ref("Start Position"),
             "lstPosStartMotorbike": [ref("Grid/" + g["name"]) for g in grid], "audioID": "BGM_InGame",
-            "loading": ref("Loading Cover"), "rankCurrentPlayer": 3}]},
+            "loading": ref("Loading Cover"), "rankCurrentPlayer": 3,
+            "miniMap": dict(mini_map(name), sprIconArrow=ref("Mini Map Icons/Player Icon", "SpriteRenderer"),
+                            sprIconCircle=ref("Mini Map Icons/Rival Icon", "SpriteRenderer"),
+                            textRankTemplate=ref("Mini Map Icons/Rank Label"))}]},
         {"name": "Start Position", "position": v3(at(start_point, 0)),
          "rotation": [0, round(heading_deg(start_point.flat), 3), 0]},
         {"name": "Track", "components": [{"type": "RoadData", "datas": lines, "width": desc["width"], "halfWidth": hw,
@@ -461,7 +468,7 @@ def build(desc, content):
                                          marker("Tutorial Marker", desc["tutorialMarker"], LAYERS["Tutorial Marker"])]},
         {"name": "Grid", "children": grid},
         loading_cover(),
-    ]
+    ] + mini_map_objects(name, frs[0].c)
     # A light haze far off; the race camera's rig switches it off for the race.
     render_settings = {"fog": True, "fogColor": [0.58, 0.72, 0.86], "fogMode": 1, "fogStartDistance": 400,
                        "fogEndDistance": 1800}
@@ -474,6 +481,43 @@ def build(desc, content):
     climb = max(f.c[1] for f in frs) - min(f.c[1] for f in frs)
     print("%s: %.0f m a lap, %d samples, %d track lines, %d mesh pieces, tightest radius %.0f m, %.0f m of climb"
           % (name, total, n, len(lines), len(pieces.objects), min(radii), climb))
+
+
+def mini_map(name):
+    """The minimap projection of the road's sprite (tools/make_ui_atlas.py draws
+    it from the same centre line): world x and z to the HUD's minimap units,
+    origin at the sprite's top-left corner."""
+    pts = atlas.road_points(name)
+    xs, zs = [p[0] for p in pts], [p[1] for p in pts]
+    h, m = atlas.MINI_MAP_HEIGHT, atlas.MINI_MAP_MARGIN
+    k = HUD_MINI_MAP_HEIGHT / h
+    s = (h - 2 * m) / (max(zs) - min(zs)) * k
+    return {"pointRatio": [round(s, 6), round(s, 6)],
+            "pointOffset": [round(m * k - min(xs) * s, 4), round(-(h - m) * k - min(zs) * s, 4)]}
+
+
+def mini_map_objects(name, finish):
+    """The minimap's world pieces: the icon and rank-label templates (inactive,
+    copied per racer), the finish mark and the overhead minimap camera."""
+    icon = lambda n, sprite, color, size, order: {
+        "name": n, "active": False, "layer": MINI_MAP_LAYER,
+        "components": [{"type": "SpriteRenderer", "sprite": {"asset": sprite}, "color": color, "size": [size, size],
+                        "sortingOrder": order}]}
+    return [
+        {"name": "Mini Map Icons", "children": [
+            icon("Player Icon", "UI/Sprites/Mini Map Player", [1, 0.55, 0.1, 1], 16, 2),
+            icon("Rival Icon", "UI/Sprites/Mini Map Rival", [0.25, 0.6, 1, 1], 11, 1),
+            {"name": "Rank Label", "active": False, "children": [
+                {"name": "Text", "components": [{"type": "TextMesh", "text": "", "fontSize": 32, "characterSize": 0.012,
+                                                  "color": [1, 1, 1, 0.95]}]}]},
+        ]},
+        {"name": name, "children": [{"name": "Finish Mark", "position": v3(finish)}]},
+        {"name": "Minimap Camera", "position": [0, 220, 0], "rotation": [90, 0, 0],
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 110, "nearClipPlane": 1,
+                         "farClipPlane": 400, "clearFlags": 2, "backgroundColor": [0.12, 0.16, 0.12, 1],
+                         "depth": -5},
+                        {"type": "MinimapCamera", "Cam": ref("Minimap Camera", "Camera")}]},
+    ]
 
 
 def look(frm, at):

@@ -559,6 +559,86 @@ TOP_FRAMES = {"Purple": (rgb(150, 90, 220), rgb(92, 44, 160), rgb(214, 180, 255)
               "Blue": (rgb(70, 140, 236), rgb(30, 74, 170), rgb(170, 210, 255))}
 
 
+def road_points(name):
+    """The centre line of a road of tools/roads as a closed loop of (x, z), Catmull-Rom sampled."""
+    path = os.path.join(os.path.dirname(__file__), "roads", name + ".json")
+    with open(path) as f:
+        pts = [(p[0], p[1]) for p in json.load(f)["points"]]
+    out = []
+    n = len(pts)
+    for i in range(n):
+        p0, p1, p2, p3 = pts[(i - 1) % n], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
+        for k in range(12):
+            t = k / 12.0
+            out.append(tuple(0.5 * (2 * p1[j] + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t +
+                                    (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t * t * t) for j in range(2)))
+    return out
+
+
+MINI_MAP_HEIGHT = 120
+MINI_MAP_MARGIN = 8
+
+
+def mini_map(name):
+    """The road seen from above, north up: a dark edge under a light tarmac line,
+    the start and finish a white bar. Its placement (minimap units per metre)
+    follows from the road's bounds, as tools/make_road.py writes it."""
+    pts = road_points(name)
+    xs, zs = [p[0] for p in pts], [p[1] for p in pts]
+    span_x, span_z = max(xs) - min(xs), max(zs) - min(zs)
+    scale = (MINI_MAP_HEIGHT - 2 * MINI_MAP_MARGIN) / span_z
+    w = int(math.ceil(span_x * scale)) + 2 * MINI_MAP_MARGIN
+    c = Canvas(w, MINI_MAP_HEIGHT)
+    line = [(MINI_MAP_MARGIN + (x - min(xs)) * scale, MINI_MAP_HEIGHT - MINI_MAP_MARGIN - (z - min(zs)) * scale)
+            for x, z in pts]
+
+    def dist(x, y):
+        return min(segment_distance(x, y, line[i][0], line[i][1], line[(i + 1) % len(line)][0],
+                                    line[(i + 1) % len(line)][1]) for i in range(len(line)))
+
+    def fn(x, y):
+        d = dist(x, y)
+        if d > 5:
+            return None
+        edge = coverage(d - 4.0)
+        inner = coverage(d - 2.2)
+        return (mix(rgb(20, 24, 32), rgb(236, 240, 246), inner), max(edge * 0.85, inner))
+
+    c.shade(fn)
+    return c, (0, 0, 0, 0)
+
+
+def circle(size, fill, rim=None, rim_width=0.0):
+    c = Canvas(size, size)
+    r = size / 2 - 1
+
+    def fn(x, y):
+        d = circle_distance(x, y, size / 2, size / 2, r)
+        a = coverage(d)
+        if a <= 0:
+            return None
+        if rim and d > -rim_width:
+            return (rim, a)
+        return (fill, a)
+
+    c.shade(fn)
+    return c, (0, 0, 0, 0)
+
+
+def dial():
+    """A round dark gauge face with an orange rim and tick marks round 263.5 degrees."""
+    size = 112
+    c, _ = circle(size, rgb(18, 22, 30), rgb(240, 118, 0), 4)
+    cx = cy = size / 2
+    for k in range(11):
+        ang = math.radians(90 + 131.75 - k * 263.53 / 10)
+        ax, ay = cx + math.cos(ang) * 44, cy - math.sin(ang) * 44
+        bx, by = cx + math.cos(ang) * 51, cy - math.sin(ang) * 51
+        c.shade(lambda x, y: (WHITE, coverage(segment_distance(x, y, ax, ay, bx, by) - 1.2))
+                if segment_distance(x, y, ax, ay, bx, by) < 3 else None)
+    return c, (0, 0, 0, 0)
+
+
 SPRITES = [
     ("Image - White", plain_white),
     ("Frame - Round Rectangle (128)", lambda: round_rect(WHITE, rgb(228, 232, 238))),
@@ -588,6 +668,9 @@ SPRITES = [
     ("Image - Home (64)", home_icon),
     ("Image - Explain Rider (256)", explain_rider),
     ("Image - Wheel (128)", wheel_icon),
+    ("Mini Map - Hillside", lambda: mini_map("Hillside")),
+    ("Gauge - Dial", dial),
+    ("Image - Circle (32)", lambda: circle(32, WHITE)),
 ] + [("Rectangle Top Frame (%s)" % name, (lambda t=tones: round_rect(t[0], t[1], rim=t[2])))
      for name, tones in TOP_FRAMES.items()]
 
@@ -617,6 +700,53 @@ def png(width, height, rows):
     raw = b"".join(b"\x00" + row for row in rows)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def arrow_icon():
+    """The player's minimap icon: a white arrowhead pointing up (the bike's heading)."""
+    c = Canvas(64, 64)
+    pts = [(32, 4), (58, 58), (32, 44), (6, 58)]
+    c.shade(lambda x, y: (WHITE, coverage(polygon_distance(x, y, pts))) if polygon_distance(x, y, pts) < 1 else None)
+    return c
+
+
+def rival_icon():
+    """A rival's minimap icon: a white disc with a dark rim."""
+    c, _ = circle(64, WHITE, rgb(30, 36, 50), 6)
+    return c
+
+
+def control_pressed():
+    """A pressed on-screen control: a bright glowing pad with a white rim."""
+    c = Canvas(128, 96)
+
+    def f(x, y):
+        d = rounded_rect_distance(x, y, 2, 2, 126, 94, 18)
+        a = coverage(d)
+        if a <= 0:
+            return None
+        return (WHITE, a * (0.95 if d > -5 else 0.4 + 0.2 * y / 96))
+
+    c.shade(f)
+    return c
+
+
+def control_released():
+    """A released on-screen control: nothing over the band the HUD draws."""
+    return Canvas(8, 8)
+
+
+def write_icon(content, name, canvas):
+    """A picture of its own (a texture and its sprite data object) for world sprites."""
+    rows = []
+    for y in range(canvas.h):
+        rows.append(bytes(int(round(max(0.0, min(1.0, v)) * 255)) for p in canvas.px[y * canvas.w:(y + 1) * canvas.w]
+                          for v in p))
+    with open(os.path.join(content, "UI", "Textures", name + ".png"), "wb") as f:
+        f.write(png(canvas.w, canvas.h, rows))
+    with open(os.path.join(content, "UI", "Sprites", name + ".json"), "w") as f:
+        json.dump({"data": {"type": "Sprite", "texture": "UI/Textures/%s.png" % name}}, f, indent=1)
+        f.write("\n")
 
 
 def main():
@@ -652,7 +782,11 @@ def main():
     with open(os.path.join(out_dir, "Widgets.json"), "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
-    print("wrote %d sprites to %s" % (len(table), out_dir))
+    write_icon(content, "Mini Map Player", arrow_icon())
+    write_icon(content, "Mini Map Rival", rival_icon())
+    write_icon(content, "Control Pressed", control_pressed())
+    write_icon(content, "Control Released", control_released())
+    print("wrote %d sprites to %s and the minimap icons" % (len(table), out_dir))
 
 
 if __name__ == "__main__":

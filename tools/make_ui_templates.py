@@ -130,14 +130,18 @@ def screen(name, fields, children):
 
 # ------------------------------------------------------------------ roots
 
-def ui_root(name, camera_depth):
-    return node(name, [{"type": "UIRoot", "manualHeight": 720}], [
+def ui_root(name, camera_depth, race=False):
+    root = node(name, [{"type": "UIRoot", "manualHeight": 720}], [
         node("Camera", [
             {"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
              "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": camera_depth},
             {"type": "UICamera"},
         ]),
     ])
+    if race:
+        # The race screens' members; the HUD makes its canvas camera.
+        root["components"].append({"type": "RaceUIRoot"})
+    return root
 
 
 # ------------------------------------------------------------------ screens
@@ -600,7 +604,7 @@ def band(name, ratio, y, h, text, depth=1):
 def race_hud():
     """The race HUD: speed and lap, the start lights and the countdown, the
     quit button, the camera's anchors and the widgets of the control schemes."""
-    light = lambda name, color, x: node(name, [sprite(ROUND, 84, 84, 12, color=color, sliced=True)], pos=(x, 0),
+    light = lambda name, color, x: node(name, [sprite(ROUND, 80, 80, 12, color=color, sliced=True)], pos=(x, 0),
                                         active=False)
     y = -300
     buttons = node("Button", [], [
@@ -624,12 +628,116 @@ def race_hud():
         node("Brake", [sprite(ROUND, 600, 120, 1, color=BAND, sliced=True)],
              [node("Label", [label("TOUCH TO BRAKE", 24, 2, color=[1, 1, 1, 0.7], bold=True)])], pos=(0, y)),
     ]), active=False)
+    # The canvas pictures of the on-screen controls: a glow over each band
+    # while it is held, placed where the input source has its touch areas.
+    PRESSED, RELEASED = {"asset": "UI/Sprites/Control Pressed"}, {"asset": "UI/Sprites/Control Released"}
+    GLOW = [1, 0.78, 0.42, 0.9]
+
+    def pad(name, w, x_ratio):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [x_ratio, 0], "anchorMax": [x_ratio, 0], "sizeDelta": [w, 104],
+             "anchoredPosition": [0, 60], "pivot": [0.5, 0.5]},
+            {"type": "Image", "sprite": RELEASED, "color": GLOW, "raycastTarget": False}]}
+
+    def caption(name, text, y, size=30):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [900, 60],
+             "anchoredPosition": [0, y], "pivot": [0.5, 0.5]},
+            {"type": "Text", "text": text, "fontSize": size, "color": [1, 1, 1, 1], "alignment": 1, "raycastTarget": False}]}
+
+    def lesson(name, text, target, w, x_ratio, method):
+        """A tutorial card: a frame round the control to use, what to do, and a button that resumes the race."""
+        return {"name": name, "active": False, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": [
+            {"name": target, "components": [
+                {"type": "RectTransform", "anchorMin": [x_ratio, 0], "anchorMax": [x_ratio, 0], "sizeDelta": [w + 24, 128],
+                 "anchoredPosition": [0, 60], "pivot": [0.5, 0.5]},
+                {"type": "Image", "sprite": PRESSED, "color": [1, 0.62, 0.1, 0.85], "raycastTarget": False}]},
+            caption("Caption", text, 40),
+            {"name": "Resume", "components": [
+                {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [260, 64],
+                 "anchoredPosition": [0, -50], "pivot": [0.5, 0.5]},
+                {"type": "Image", "color": [1, 0.55, 0.08, 0.95]},
+                {"type": "Button", "onClick": {"calls": [{"target": ref("Quit Canvas/Controls/Button"), "method": method}]}},
+            ], "children": [caption("Label", "GOT IT", 0, 28)]},
+        ]}
+
+    button_ui = {"name": "Button", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "ButtonControllerUI",
+         "recArrowLeft": ref("Quit Canvas/Controls/Button/Arrow Left", "RectTransform"),
+         "recArrowRight": ref("Quit Canvas/Controls/Button/Arrow Right", "RectTransform"),
+         "recBrake": ref("Quit Canvas/Controls/Button/Brake", "RectTransform"),
+         "recHandleGrip": ref("Quit Canvas/Controls/Button/Handle Grip", "RectTransform"),
+         "imgButtonArrowLeft": ref("Quit Canvas/Controls/Button/Arrow Left", "Image"),
+         "imgButtonArrowRight": ref("Quit Canvas/Controls/Button/Arrow Right", "Image"),
+         "imgButtonHandleGrip": ref("Quit Canvas/Controls/Button/Handle Grip", "Image"),
+         "imgButtonBrake": ref("Quit Canvas/Controls/Button/Brake", "Image"),
+         "sprButtonClickLeft": PRESSED, "sprNotButtonClickLeft": RELEASED,
+         "sprButtonClickRight": PRESSED, "sprNotButtonClickRight": RELEASED,
+         "sprButtonClickHandle": PRESSED, "sprNotButtonClickHandle": RELEASED,
+         "sprButtonBrake": PRESSED, "sprNotButtonBrake": RELEASED,
+         "imgBGTutorial": ref("Quit Canvas/Controls/Button/Tutorial Shade"),
+         "handleCanvas": ref("Quit Canvas/Controls/Button/Throttle Lesson"),
+         "brakeCanvas": ref("Quit Canvas/Controls/Button/Brake Lesson"),
+         "ArrowCanvas": ref("Quit Canvas/Controls/Button/Steer Lesson"),
+         "recHandleTutorial": ref("Quit Canvas/Controls/Button/Throttle Lesson/Throttle Frame", "RectTransform"),
+         "recbrakeTutorial": ref("Quit Canvas/Controls/Button/Brake Lesson/Brake Frame", "RectTransform"),
+         "recArrowTutorial": ref("Quit Canvas/Controls/Button/Steer Lesson/Steer Frame", "RectTransform")},
+    ], "children": [
+        pad("Arrow Left", 142, 0.06), pad("Arrow Right", 142, 0.18),
+        pad("Brake", 167, 0.77), pad("Handle Grip", 193, 0.92),
+        {"name": "Tutorial Shade", "active": False, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Image", "color": [0.02, 0.03, 0.06, 0.55]}]},
+        lesson("Throttle Lesson", "HOLD GAS TO ACCELERATE", "Throttle Frame", 193, 0.92, "OnclickTutorialLevel1"),
+        lesson("Brake Lesson", "BRAKE BEFORE THE BEND", "Brake Frame", 167, 0.77, "OnclickTutorial"),
+        lesson("Steer Lesson", "STEER WITH THE ARROWS", "Steer Frame", 142, 0.18, "OnclickTutorial"),
+    ]}
+    tilt1_ui = {"name": "Accelerometer1", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Accelerometr1UI",
+         "imgButtonHandleGrip": ref("Quit Canvas/Controls/Accelerometer1/Handle Grip", "Image"),
+         "imgButtonBrake": ref("Quit Canvas/Controls/Accelerometer1/Brake", "Image"),
+         "sprButtonClickHandle": PRESSED, "sprNotButtonClickHandle": RELEASED,
+         "sprButtonBrake": PRESSED, "sprNotButtonBrake": RELEASED},
+    ], "children": [pad("Handle Grip", 300, 0.867), pad("Brake", 300, 0.133)]}
+    tilt2_ui = {"name": "Accelerometer2", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Accelerometer2UI",
+         "imgButtonBrake": ref("Quit Canvas/Controls/Accelerometer2/Brake", "Image"),
+         "sprButtonBrake": PRESSED, "sprNotButtonBrake": RELEASED},
+    ], "children": [pad("Brake", 600, 0.5)]}
+    controls_ui = {"name": "Controls", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+        "children": [button_ui, tilt1_ui, tilt2_ui]}
     quit_canvas = {"name": "Quit Canvas", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 50},
         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
         {"type": "GraphicRaycaster"},
     ], "children": [
+        {"name": "Wrong Way Tint", "active": False, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Image", "color": [0.9, 0.05, 0.05, 0.14], "raycastTarget": False}]},
+        controls_ui,
+        {"name": "Radar", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [184, 184],
+             "anchoredPosition": [112, 290], "pivot": [0.5, 0.5]},
+            {"type": "Image", "color": [0.06, 0.08, 0.12, 0.7], "raycastTarget": False}], "children": [
+            {"name": "Picture", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
+                {"type": "RawImage", "color": [1, 1, 1, 0.92], "raycastTarget": False}]}]},
+        {"name": "Lap Time", "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [300, 44],
+             "anchoredPosition": [0, -46], "pivot": [0.5, 0.5]},
+            {"type": "Text", "text": "00:00.000", "fontSize": 34, "color": [1, 1, 1, 1], "alignment": 1,
+             "raycastTarget": False}]},
+        {"name": "Readouts", "active": False, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": [
+            {"name": n, "components": [{"type": "RectTransform", "sizeDelta": [100, 30]},
+                                        {"type": "Text", "text": "", "fontSize": 20, "raycastTarget": False}]}
+            for n in ("Speed", "Lap", "Position", "Position Count")]},
         {"name": "Quit", "active": False, "components": [
             {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [120, 56],
              "anchoredPosition": [-80, -44], "pivot": [0.5, 0.5]},
@@ -649,7 +757,7 @@ def race_hud():
         "UI_Default": ref("Panel/Default"),
         "UI_Default_speed": ref("Panel/Default/Speed", "UILabel"),
         "UI_Default_speedUnit": ref("Panel/Default/Speed Unit", "UILabel"),
-        "UI_Default_lap": ref("Panel/Default/Lap", "UILabel"),
+        "UI_Default_lap": ref("Panel/Default/Lap Group/Lap", "UILabel"),
         "UI_Default_signal": ref("Panel/Default/Signal"),
         "UI_Default_signalRed": ref("Panel/Default/Signal/Red"),
         "UI_Default_signalYellow": ref("Panel/Default/Signal/Yellow"),
@@ -670,20 +778,131 @@ def race_hud():
         "UI_accelerometer1HandleGrip": ref("Panel/Controller/Accelerometer1/Handle Grip"),
         "UI_accelerometer1Brake": ref("Panel/Controller/Accelerometer1/Brake"),
         "UI_controllerAccelerometer2": ref("Panel/Controller/Accelerometer2"),
+        "UI_buttonBrake": ref("Panel/Controller/Button/Brake"),
+        "canVas": ref("Quit Canvas", "Canvas"),
+        "rawImageMiniCamTexture": ref("Quit Canvas/Radar/Picture", "RawImage"),
+        "imgWrongWay": ref("Quit Canvas/Wrong Way Tint"),
+        "txtSpeed": ref("Quit Canvas/Readouts/Speed", "Text"), "txtLap": ref("Quit Canvas/Readouts/Lap", "Text"),
+        "txtPosition": ref("Quit Canvas/Readouts/Position", "Text"),
+        "txtPositionCount": ref("Quit Canvas/Readouts/Position Count", "Text"),
+        "txtLapTime": ref("Quit Canvas/Lap Time", "Text"),
+        "UI_Default_gear": ref("Panel/Default/Dial/Gear", "UILabel"),
+        "UI_Default_speedGaugePoint": ref("Panel/Default/Dial/Speed Needle"),
+        "UI_Default_rpmGaugePoint": ref("Panel/Default/Revs/Rev Needle"),
+        "UI_Default_speedDashboardInnerGuide": ref("Panel/Default/Dial/Throttle", "UISprite"),
+        "UI_Default_speedDashboardBlink": ref("Panel/Default/Dial/Blink", "UISprite"),
+        "UI_Default_inputMinusX": ref("Panel/Default/Steer/Minus", "UISlider"),
+        "UI_Default_inputPlusX": ref("Panel/Default/Steer/Plus", "UISlider"),
+        "UI_Default_lapGroup": ref("Panel/Default/Lap Group"),
+        "UI_Default_positionGroup": ref("Panel/Default/Position Group"),
+        "UI_Default_position": ref("Panel/Default/Position Group/Position", "UILabel"),
+        "UI_Default_positionCount": ref("Panel/Default/Position Group/Count", "UILabel"),
+        "UI_Default_lapTimeGroup": ref("Panel/Default/Times"),
+        "UI_Default_lapTime": ref("Panel/Default/Times/Lap Time"),
+        "UI_Default_totalLapTime": ref("Panel/Default/Times/Lap Time/Total", "UILabel"),
+        "UI_Default_bestLapTimeText": ref("Panel/Default/Times/Lap Time/Best", "UILabel"),
+        "UI_Default_bestLapTime": ref("Panel/Default/Times/Best Lap"),
+        "UI_Default_wrongWay": ref("Panel/Default/Wrong Way"),
+        "UI_Default_turnLeftLong": ref("Panel/Default/Guides/Left Long"),
+        "UI_Default_turnRightLong": ref("Panel/Default/Guides/Right Long"),
+        "UI_Default_turnLeftShort": ref("Panel/Default/Guides/Left Short"),
+        "UI_Default_turnRightShrot": ref("Panel/Default/Guides/Right Short"),
+        "UI_Default_miniMap": ref("Panel/Default/Mini Map"),
+        "UI_Default_miniMapBackground": ref("Panel/Default/Mini Map/Background", "UISprite"),
+        "UI_Default_AIMiniMapPoint": ref("Panel/Default/Mini Map/AI Point"),
+        "UI_Default_miniMapFinish": ref("Panel/Default/Mini Map/Finish"),
+        "UI_Default_backside": ref("Panel/Default/Backside"),
+        "UI_Default_AIBacksidePoint": ref("Panel/Default/Backside/AI Point"),
     }, [
         node("Panel", [{"type": "UIPanel"}], [
             node("Default", [], [
-                node("Speed", [label("0", 64, 5, bold=True, pivot=TOP_RIGHT)], pos=(610, 300)),
-                node("Speed Unit", [label("KPH", 22, 5, color=[1, 1, 1, 0.8], bold=True, pivot=TOP_RIGHT)],
-                     pos=(610, 330)),
-                node("Lap Caption", [label("LAP", 22, 5, color=[1, 1, 1, 0.8], bold=True, pivot=TOP_LEFT)],
-                     pos=(-610, 330)),
-                node("Lap", [label("1/2", 44, 5, bold=True, pivot=TOP_LEFT)], pos=(-610, 304)),
+                node("Speed", [label("0", 46, 7, bold=True)], pos=(500, -158)),
+                node("Speed Unit", [label("KPH", 18, 7, color=[1, 1, 1, 0.8], bold=True)], pos=(500, -192)),
+                node("Lap Group", [], [
+                    node("Lap Caption", [label("LAP", 22, 5, color=[1, 1, 1, 0.8], bold=True, pivot=RIGHT)],
+                         pos=(-64, 0)),
+                    node("Lap", [label("1/2", 36, 5, bold=True, pivot=RIGHT)], pos=(0, 0)),
+                ], pos=(610, 200)),
+                node("Position Group", [], [
+                    node("Caption", [label("POS", 22, 5, color=[1, 1, 1, 0.8], bold=True, pivot=RIGHT)], pos=(-116, 8)),
+                    node("Position", [label("1", 64, 5, color=GOLD, bold=True, pivot=RIGHT)], pos=(-46, 0)),
+                    node("Count", [label("/1", 30, 5, bold=True, pivot=LEFT)], pos=(-42, -8)),
+                ], pos=(610, 260)),
+                node("Times", [], [
+                    node("Lap Time", [], [
+                        node("Total", [label("", 20, 5, color=[1, 1, 1, 0.75], bold=True)], pos=(0, -30)),
+                        node("Best", [label("", 20, 5, color=GOLD, bold=True)], pos=(0, -54)),
+                    ]),
+                    node("Best Lap", [sprite(ORANGE, 300, 60, 5, sliced=True)], [
+                        node("Label", [label("BEST LAP!", 34, 6, bold=True)])], active=False),
+                ], pos=(0, 290)),
+                node("Mini Map", [], [
+                    node("Frame", [sprite(ROUND, 200, 224, 2, color=[0.06, 0.08, 0.12, 0.55], sliced=True,
+                                          pivot=TOP_LEFT)], pos=(-12, 12)),
+                    node("Background", [sprite("Mini Map - Hillside", 177, 200, 3, pivot=TOP_LEFT)]),
+                    node("AI Point", [sprite("Image - Circle (32)", 10, 10, 4, color=[0.25, 0.6, 1, 1])],
+                         active=False),
+                    node("Finish", [sprite("Image - White", 14, 5, 5, color=[1, 0.2, 0.2, 1])]),
+                ]),
+                node("Dial", [], [
+                    node("Blink", [sprite("Gauge - Dial", 196, 196, 3, color=[0, 0, 0, 0])]),
+                    node("Face", [sprite("Gauge - Dial", 180, 180, 4)]),
+                    node("Throttle", [dict(sprite(ROUND, 14, 150, 5, color=[1, 0, 0, 1], sliced=True),
+                                           spriteType=3, fillDirection=1, fillAmount=0)], pos=(112, 0)),
+                    node("Speed Needle", [], [node("Bar", [sprite("Image - White", 5, 72, 6, color=[1, 0.35, 0.1, 1],
+                                                                 pivot=BOTTOM)])], rotation=(0, 0, 0)),
+                    node("Hub", [sprite("Image - Circle (32)", 18, 18, 7, color=[0.9, 0.9, 0.92, 1])]),
+                    node("Gear", [label("1", 26, 7, color=GOLD, bold=True)], pos=(0, 38)),
+                ], pos=(500, -130)),
+                node("Revs", [], [
+                    node("Face", [sprite("Gauge - Dial", 110, 110, 4)]),
+                    node("Rev Needle", [], [node("Bar", [sprite("Image - White", 4, 44, 6, color=[1, 1, 1, 1],
+                                                               pivot=BOTTOM)])]),
+                    node("Caption", [label("RPM", 16, 7, color=[1, 1, 1, 0.7], bold=True)], pos=(0, -30)),
+                ], pos=(340, -160)),
+                node("Steer", [], [
+                    node("Track", [sprite(ROUND, 420, 16, 4, color=[0, 0, 0, 0.45], sliced=True)]),
+                    node("Minus", [dict(sprite("Image - White", 200, 10, 5, color=[1, 0.58, 0.06, 0.94]),
+                                        spriteType=3, invert=True, fillAmount=0),
+                                   {"type": "UISlider", "foregroundWidget": ref("Panel/Default/Steer/Minus", "UISprite"),
+                                    "value": 0}], pos=(-102, 0)),
+                    node("Plus", [dict(sprite("Image - White", 200, 10, 5, color=[1, 0.58, 0.06, 0.94]),
+                                       spriteType=3, fillAmount=0),
+                                  {"type": "UISlider", "foregroundWidget": ref("Panel/Default/Steer/Plus", "UISprite"),
+                                   "value": 0}], pos=(102, 0)),
+                ], pos=(0, -215)),
+                node("Wrong Way", [sprite(ROUND, 380, 90, 8, color=[0.85, 0.1, 0.08, 0.92], sliced=True),
+                                   {"type": "TweenAlpha", "from": 1, "to": 0.45, "duration": 0.5, "style": 2}],
+                     [node("Label", [label("WRONG WAY", 44, 9, bold=True)])], pos=(0, 130), active=False),
+                node("Guides", [], [
+                    node(n, [label(t, 72, 8, color=GOLD, bold=True)], pos=(0, 0), active=False)
+                    for n, t in (("Left Long", "<<<"), ("Right Long", ">>>"), ("Left Short", "<"), ("Right Short", ">"))
+                ], pos=(0, 170)),
+                node("Backside", [], [
+                    node("AI Point", [sprite(ROUND, 64, 22, 6, color=[0, 0.45, 0.88, 1], sliced=True)],
+                         [node("Distance", [label("0m", 16, 7, bold=True)])]),
+                ], pos=(0, -170)),
+                node("Standings", [{"type": "LapPos", "lstChartLapPos": [
+                    ref("Panel/Default/Standings/List/Row %d" % (i + 1), "UIChartLapPos") for i in range(8)],
+                    "scrollRectLapPos": ref("Panel/Default/Standings/List", "UIScrollView")}], [
+                    node("Frame", [sprite(ROUND, 230, 190, 2, color=[0.06, 0.08, 0.12, 0.55], sliced=True)]),
+                    node("List", [{"type": "UIPanel", "clipping": 1, "baseClipRegion": [0, 0, 220, 176]},
+                                  {"type": "UIScrollView", "movement": 1, "dragEffect": 2}], [
+                        node("Row %d" % (i + 1), [{"type": "UIChartLapPos",
+                                                   "imgBar": ref("Panel/Default/Standings/List/Row %d/Bar" % (i + 1), "UISprite"),
+                                                   "txtPosRank": ref("Panel/Default/Standings/List/Row %d/Rank" % (i + 1), "UILabel"),
+                                                   "txtNamePlayer": ref("Panel/Default/Standings/List/Row %d/Name" % (i + 1), "UILabel")}], [
+                            node("Bar", [sprite(ORANGE, 216, 30, 3, sliced=True)], active=False),
+                            node("Rank", [label(str(i + 1), 20, 4, color=[1, 1, 1, 0.7], bold=True, pivot=RIGHT)], pos=(-70, 0)),
+                            node("Name", [label("", 20, 4, color=[0.85, 0.88, 0.95, 1], bold=True, pivot=LEFT)], pos=(-56, 0)),
+                        ], pos=(0, 73 - 36 * i)) for i in range(8)]),
+                ], pos=(520, 60)),
                 node("Hint", [label("C: CAMERA   ESC: LEAVE", 18, 5, bold=True)], pos=(0, -335)),
-                node("Countdown", [label("", 110, 6, bold=True)], pos=(0, 60)),
-                node("Signal", [sprite(ROUND, 330, 120, 11, color=[0.05, 0.06, 0.08, 0.85], sliced=True)], [
+                # Between the rider's helmet and the start lights, under the lap time.
+                node("Countdown", [label("", 84, 6, bold=True)], pos=(0, 140)),
+                node("Signal", [sprite(ROUND, 330, 104, 11, color=[0.05, 0.06, 0.08, 0.85], sliced=True)], [
                     light("Red", RED, -100), light("Yellow", YELLOW, 0), light("Green", GREEN, 100),
-                ], pos=(0, 230), active=False),
+                ], pos=(0, 245), active=False),
                 node("Action", [], pos=(0, 0)),
                 node("Action Left", [], pos=(-560, -250)),
                 node("Action Right", [], pos=(560, -250)),
@@ -713,7 +932,7 @@ def main():
     ui = os.path.join(content, "Prefab", "UI")
     write(os.path.join(ui, "Font", "Bold.json"),
           {"data": {"type": "UIFont", "fontPath": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}})
-    templates = [ui_root("UI Root (2D)", 10), ui_root("UI Root (3D)", 11), curtain(), message(), toast(), wait(),
+    templates = [ui_root("UI Root (2D)", 10), ui_root("UI Root (3D)", 11, race=True), curtain(), message(), toast(), wait(),
                  product_popup(), popup(), capture(), tutorial(), top_bar(), user_screen()] + [
                      purchase_screen("UI_Purchase" + kind) for kind in ("Coin", "Oil", "Helmet")] + [race_intro(), race_hud(), race_loading()]
     for t in templates:

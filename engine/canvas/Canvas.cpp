@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas/CanvasLayer.h"
 #include "engine/canvas/CanvasScaler.h"
@@ -101,9 +102,15 @@ void Canvas::FitScreen() {
   // World positions under a root canvas are screen pixels, wherever it hangs.
   Vector3 want{w * 0.5f, h * 0.5f, 0};
   if (!(t->position() == want)) t->set_position(want);
+  // Scale and rotation too are the screen's, not those of a parent (a
+  // widget root's units, a turned holder).
   Vector3 scale{k, k, k};
+  if (const Transform* parent = t->parent()) {
+    Vector3 p = parent->lossyScale();
+    scale = {p.x != 0 ? k / p.x : k, p.y != 0 ? k / p.y : k, p.z != 0 ? k / p.z : k};
+  }
   if (!(t->localScale() == scale)) t->set_localScale(scale);
-  if (!(t->localRotation() == Quaternion::identity())) t->set_localRotation(Quaternion::identity());
+  if (std::fabs(t->rotation().w) < 1 - 1e-6f) t->set_rotation(Quaternion::identity());
 }
 
 void Canvas::UpdateLayouts() {

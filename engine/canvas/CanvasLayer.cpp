@@ -35,7 +35,10 @@ void CanvasLayer::DrawUnit(const ScreenUnit& unit, ScreenBatch& batch) {
     quads_.clear();
     g->BuildQuads(quads_);
     for (const CanvasQuad& q : quads_) {
-      batch.SetTexture(q.texture);
+      if (q.renderTexture)
+        batch.SetTexture(q.renderTexture);
+      else
+        batch.SetTexture(q.texture);
       ScreenVertex v[4];
       for (int i = 0; i < 4; ++i) v[i] = {q.corners[i].x, q.corners[i].y, q.uvs[i].x, q.uvs[i].y, q.color};
       batch.AddQuad(v[0], v[1], v[2], v[3]);

@@ -78,6 +78,27 @@ TEST_F(CanvasTest, RootCanvasCoversTheScreenAndAnchorsPlaceChildren) {
   }
 }
 
+// A root canvas under a scaled and turned holder (a widget root works in its
+// own units) still lays its children out in screen pixels.
+TEST_F(CanvasTest, ARootCanvasUnderAScaledHolderStillCoversTheScreenInPixels) {
+  auto* holder = new GameObject("Holder");
+  holder->transform()->set_localScale({2.0f / 720, 2.0f / 720, 2.0f / 720});
+  holder->transform()->set_localRotation(Quaternion::Euler(0, 0, 30));
+  Canvas* canvas = MakeCanvas("Canvas");
+  canvas->transform()->SetParent(holder->transform(), false);
+  RectTransform* corner = MakeRect(canvas->transform(), "Corner", {1, 1}, {1, 1}, {80, 40}, {-40, -20});
+  Step();
+  Vector3 scale = canvas->transform()->lossyScale();
+  EXPECT_NEAR(scale.x, 1, 1e-4f);
+  EXPECT_NEAR(scale.y, 1, 1e-4f);
+  Vector3 c[4];
+  corner->GetWorldCorners(c);
+  EXPECT_NEAR(c[2].x, 1280, 0.05f);
+  EXPECT_NEAR(c[2].y, 720, 0.05f);
+  EXPECT_NEAR(c[0].x, 1200, 0.05f);
+  EXPECT_NEAR(c[0].y, 680, 0.05f);
+}
+
 TEST_F(CanvasTest, AScreenResizeKeepsAnchoredPositions) {
   Canvas* canvas = MakeCanvas("Canvas");
   RectTransform* corner = MakeRect(canvas->transform(), "Corner", {1, 1}, {1, 1}, {80, 40}, {-40, -20});

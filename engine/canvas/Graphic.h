@@ -16,6 +16,7 @@ namespace engine {
 class Canvas;
 class RectTransform;
 class Texture2D;
+class RenderTexture;
 
 // One textured quad in screen pixels; corners lower-left, upper-left,
 // upper-right, lower-right, with texture fractions in the same order.
@@ -24,6 +25,7 @@ struct CanvasQuad {
   Vector2 uvs[4];
   Color color;
   const Texture2D* texture = nullptr;  // null: plain colour
+  const RenderTexture* renderTexture = nullptr;  // shown in place of texture when set
 };
 
 class Graphic : public Component {

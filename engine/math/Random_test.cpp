@@ -28,6 +28,34 @@ TEST(RandomTest, SeedRepeatsTheSequenceAndRangesKeepTheirEnds) {
   EXPECT_FLOAT_EQ(Random::Range(2.0f, 2.0f), 2.0f);
 }
 
+// A generator of its own repeats its sequence for its seed and leaves the
+// run's stream alone; one made from the run follows the run's seed.
+TEST(RandomTest, AGeneratorOfItsOwnRepeatsForItsSeedAndOneFromTheRunFollowsTheRunsSeed) {
+  Random::InitState(7);
+  uint32_t runFirst = Random::NextUInt();
+  Random::InitState(7);
+  RandomSource a(99), b(99), c(100);
+  std::vector<uint32_t> sa, sc;
+  for (int i = 0; i < 8; ++i) {
+    sa.push_back(a.NextUInt());
+    EXPECT_EQ(b.NextUInt(), sa.back());
+    sc.push_back(c.NextUInt());
+  }
+  EXPECT_NE(sa, sc);
+  EXPECT_EQ(Random::NextUInt(), runFirst) << "the run's stream is untouched";
+  Random::InitState(7);
+  RandomSource r1 = RandomSource::FromRun();
+  Random::InitState(7);
+  RandomSource r2 = RandomSource::FromRun();
+  for (int i = 0; i < 8; ++i) {
+    int v = r1.Range(0, 10);
+    EXPECT_EQ(r2.Range(0, 10), v);
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 10);
+  }
+  EXPECT_EQ(a.Range(3, 3), 3);
+}
+
 TEST(DateTimeTest, CalendarFieldsAndArithmetic) {
   DateTime d(2024, 2, 29, 13, 45, 30, 250);
   EXPECT_EQ(d.Year(), 2024);

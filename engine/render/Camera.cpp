@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -64,6 +65,16 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
   glm::vec4 clip = projectionMatrix() * view;
   float w = clip.w != 0 ? clip.w : 1e-6f;
   return {(clip.x / w + 1) * 0.5f, (clip.y / w + 1) * 0.5f, -view.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+  Rect r = pixelRect();
+  float vx = r.width > 0 ? (screen.x - r.x) / r.width : 0.5f;
+  float vy = r.height > 0 ? (screen.y - r.y) / r.height : 0.5f;
+  float halfH = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f) * screen.z;
+  float halfW = halfH * aspect();
+  Vector3 local{(vx * 2 - 1) * halfW, (vy * 2 - 1) * halfH, screen.z};
+  return transform()->position() + transform()->rotation() * local;
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {

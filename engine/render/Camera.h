@@ -64,6 +64,9 @@ class Camera : public Component {
   glm::mat4 worldToCameraMatrix() const;
   // Pixel position on the target (origin bottom-left) and distance in front of the camera.
   Vector3 WorldToScreenPoint(const Vector3& world) const;
+  // The world point at a pixel of the target (origin bottom-left) and
+  // `screen.z` units in front of the camera: the inverse of WorldToScreenPoint.
+  Vector3 ScreenToWorldPoint(const Vector3& screen) const;
   // The same as fractions of the viewport.
   Vector3 WorldToViewportPoint(const Vector3& world) const;
 

@@ -34,7 +34,16 @@ TEST_F(CameraTest, WorldToScreenPointForBothProjections) {
     EXPECT_NEAR(s.x, c.screen.x, 0.05f) << c.ortho;
     EXPECT_NEAR(s.y, c.screen.y, 0.05f) << c.ortho;
     EXPECT_NEAR(s.z, c.screen.z, 1e-3f) << c.ortho;
+    Vector3 back = cam->ScreenToWorldPoint(c.screen);
+    EXPECT_NEAR(Vector3::Distance(back, c.world), 0, 0.01f) << "screen to world is the inverse, ortho " << c.ortho;
   }
+  // A turned camera turns the point with it.
+  go->transform()->set_rotation(Quaternion::Euler(0, 90, 0));
+  cam->orthographic = false;
+  Vector3 ahead = cam->ScreenToWorldPoint({640, 360, 4});
+  EXPECT_NEAR(ahead.x, 4, 1e-3f);
+  EXPECT_NEAR(ahead.z, -10, 1e-3f);
+  go->transform()->set_rotation(Quaternion::identity());
   cam->rect = {0.5f, 0.5f, 0.5f, 0.5f};  // the top-right quarter
   cam->orthographic = true;
   Vector3 s = cam->WorldToScreenPoint({0, 0, 0});

@@ -20,6 +20,9 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Font.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenBatch.h"
 #include "engine/render/Texture2D.h"
@@ -27,6 +30,15 @@
 
 namespace engine {
 namespace {
+// Two triangles per quad of four corners, for `quads` quads.
+void QuadIndices(std::vector<uint32_t>& out, size_t quads) {
+  out.resize(quads * 6);
+  for (size_t q = 0; q < quads; ++q) {
+    auto base = static_cast<uint32_t>(q * 4);
+    const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    std::copy(pattern, pattern + 6, &out[q * 6]);
+  }
+}
 
 constexpr int kMaxLights = 4;
 
@@ -144,6 +156,16 @@ void main() {
   fragColor = vec4(vColor.rgb, vColor.a * clamp(1.0 - d * d, 0.0, 1.0));
 })";
 
+// Sprites: the particle vertices, coloured by their texture.
+const char* kSpriteFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor * texture(uTex, vUV);
+})";
+
 GLuint Link(const char* vs, const char* fs) {
   std::string error;
   GLuint p = GLShader::Build(vs, fs, error);
@@ -170,6 +192,9 @@ GLRenderer::GLRenderer() {
   skin_.bones = glGetUniformLocation(skinnedProgram_, "uBones");
   skin_.surface = FindSurfaceUniforms(skinnedProgram_);
   particleViewProj_ = glGetUniformLocation(particleProgram_, "uViewProj");
+  spriteProgram_ = Link(kParticleVertex, kSpriteFragment);
+  spriteViewProj_ = glGetUniformLocation(spriteProgram_, "uViewProj");
+  spriteTex_ = glGetUniformLocation(spriteProgram_, "uTex");
   lit_.mvp = glGetUniformLocation(litProgram_, "uMVP");
   lit_.normalMat = glGetUniformLocation(litProgram_, "uNormalMat");
   lit_.surface = FindSurfaceUniforms(litProgram_);
@@ -234,6 +259,7 @@ GLRenderer::~GLRenderer() {
   glDeleteBuffers(1, &particleEbo_);
   glDeleteVertexArrays(1, &particleVao_);
   glDeleteProgram(particleProgram_);
+  glDeleteProgram(spriteProgram_);
   glDeleteProgram(skinnedProgram_);
   glDeleteProgram(litProgram_);
   glDeleteProgram(overlayProgram_);
@@ -515,6 +541,7 @@ void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
   glFrontFace(GL_CW);
   if (anySkinned) RenderSkinned(camera, viewProj);
   RenderParticles(camera, viewProj);
+  RenderSprites(camera, viewProj);
 }
 
 GLRenderer::SurfaceUniforms GLRenderer::FindSurfaceUniforms(GLuint program) {
@@ -618,19 +645,7 @@ void GLRenderer::RenderParticles(Camera& camera, const glm::mat4& viewProj) {
   if (quads == 0) return;
   glUseProgram(particleProgram_);
   glUniformMatrix4fv(particleViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glBindVertexArray(particleVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-  if (quads > particleQuadCapacity_) {
-    particleQuadCapacity_ = std::max(quads, particleQuadCapacity_ * 2);
-    particleIndices_.resize(particleQuadCapacity_ * 6);
-    for (size_t q = 0; q < particleQuadCapacity_; ++q) {
-      auto base = static_cast<uint32_t>(q * 4);
-      const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-      std::copy(pattern, pattern + 6, &particleIndices_[q * 6]);
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleIndices_.size() * sizeof(uint32_t)),
-                 particleIndices_.data(), GL_STATIC_DRAW);
-  }
+  BindQuadBuffers(quads);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
                particleVertices_.data(), GL_STREAM_DRAW);
   // Seen through, never hiding what lies behind them: no depth writes, no culling.
@@ -638,6 +653,100 @@ void GLRenderer::RenderParticles(Camera& camera, const glm::mat4& viewProj) {
   glDisable(GL_CULL_FACE);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
   ++drawCalls_;
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glUseProgram(litProgram_);
+}
+
+void GLRenderer::BindQuadBuffers(size_t quads) {
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  if (quads <= particleQuadCapacity_) return;
+  particleQuadCapacity_ = std::max(quads, particleQuadCapacity_ * 2);
+  QuadIndices(particleIndices_, particleQuadCapacity_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleIndices_.size() * sizeof(uint32_t)),
+               particleIndices_.data(), GL_STATIC_DRAW);
+}
+
+void GLRenderer::RenderSprites(Camera& camera, const glm::mat4& viewProj) {
+  sprites_.clear();
+  for (SpriteRenderer* sr : SpriteRenderer::allRenderers())
+    if (camera.cullingMask & (1 << (sr->gameObject()->layer() & 31))) sprites_.push_back(sr);
+  // Lowest sorting order first; an insertion sort keeps enable order among equals.
+  for (size_t i = 1; i < sprites_.size(); ++i)
+    for (size_t j = i; j > 0 && sprites_[j]->sortingOrder < sprites_[j - 1]->sortingOrder; --j)
+      std::swap(sprites_[j], sprites_[j - 1]);
+  spriteVertices_.clear();
+  auto push = [this](const Vector3& p, float u, float v, const Color& c) {
+    spriteVertices_.insert(spriteVertices_.end(), {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
+  };
+  for (SpriteRenderer* sr : sprites_) {
+    const Transform* t = sr->transform();
+    float hx = sr->size.x * 0.5f, hy = sr->size.y * 0.5f;
+    const Vector3 corners[4] = {t->TransformPoint({-hx, -hy, 0}), t->TransformPoint({-hx, hy, 0}),
+                                t->TransformPoint({hx, hy, 0}), t->TransformPoint({hx, -hy, 0})};
+    const Sprite* sp = sr->sprite.get();
+    Rect uv = sp ? sp->uvRect() : Rect{0, 0, 1, 1};
+    const float uvs[4][2] = {{uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
+    for (int k = 0; k < 4; ++k) push(corners[k], uvs[k][0], uvs[k][1], sr->color);
+  }
+  // Then the texts' glyphs, all from the font's one atlas.
+  Font* font = Font::Default();
+  size_t glyphs = 0;
+  for (TextMesh* tm : TextMesh::allTexts()) {
+    if (!font || tm->text.empty() || !(camera.cullingMask & (1 << (tm->gameObject()->layer() & 31)))) continue;
+    const Transform* t = tm->transform();
+    const std::string& text = tm->text;
+    float size = tm->fontSize, k = tm->characterSize, lineHeight = size * tm->lineSpacing;
+    int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    float baseline = (lines * lineHeight) * 0.5f - size * font->baselineShare();
+    GlyphQuad q;
+    float advance = 0;
+    for (size_t begin = 0; begin <= text.size();) {
+      size_t end = text.find('\n', begin);
+      if (end == std::string::npos) end = text.size();
+      float width = 0;
+      for (size_t i = begin; i < end;) {
+        font->Glyph(Font::NextCodePoint(text, i), size, 0, 0, q, advance);
+        width += advance;
+      }
+      float pen = -width * 0.5f;
+      for (size_t i = begin; i < end;) {
+        if (font->Glyph(Font::NextCodePoint(text, i), size, pen, baseline, q, advance) && q.x1 > q.x0) {
+          push(t->TransformPoint({q.x0 * k, q.y0 * k, 0}), q.u0, q.v0, tm->color);
+          push(t->TransformPoint({q.x0 * k, q.y1 * k, 0}), q.u0, q.v1, tm->color);
+          push(t->TransformPoint({q.x1 * k, q.y1 * k, 0}), q.u1, q.v1, tm->color);
+          push(t->TransformPoint({q.x1 * k, q.y0 * k, 0}), q.u1, q.v0, tm->color);
+          ++glyphs;
+        }
+        pen += advance;
+      }
+      baseline -= lineHeight;
+      begin = end + 1;
+    }
+  }
+  if (sprites_.empty() && glyphs == 0) return;
+  glUseProgram(spriteProgram_);
+  glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform1i(spriteTex_, 0);
+  BindQuadBuffers(sprites_.size() + glyphs);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteVertices_.size() * sizeof(float)),
+               spriteVertices_.data(), GL_STREAM_DRAW);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  for (size_t i = 0; i < sprites_.size(); ++i) {
+    const Sprite* sp = sprites_[i]->sprite.get();
+    const Texture2D* tex = sp ? sp->texture().get() : nullptr;
+    glBindTexture(GL_TEXTURE_2D, tex ? TextureOf(*tex) : whiteTexture_);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(i * 6 * sizeof(uint32_t)));
+    ++drawCalls_;
+  }
+  if (glyphs > 0) {
+    glBindTexture(GL_TEXTURE_2D, TextureOf(*font->atlas()));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(glyphs * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(sprites_.size() * 6 * sizeof(uint32_t)));
+    ++drawCalls_;
+  }
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glUseProgram(litProgram_);
@@ -663,12 +772,7 @@ void GLRenderer::RenderScreenBatch() {
   size_t quads = static_cast<size_t>(batch.quadCount());
   if (quads > overlayQuadCapacity_) {
     overlayQuadCapacity_ = std::max(quads, overlayQuadCapacity_ * 2);
-    quadIndices_.resize(overlayQuadCapacity_ * 6);
-    for (size_t q = 0; q < overlayQuadCapacity_; ++q) {
-      auto base = static_cast<uint32_t>(q * 4);
-      const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-      std::copy(pattern, pattern + 6, &quadIndices_[q * 6]);
-    }
+    QuadIndices(quadIndices_, overlayQuadCapacity_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadIndices_.size() * sizeof(uint32_t)),
                  quadIndices_.data(), GL_STATIC_DRAW);
   }

@@ -50,6 +50,9 @@ class GLRenderer : public Renderer {
   void DrawCamera(Camera& camera, bool ownPicture);
   void RenderParticles(Camera& camera, const glm::mat4& viewProj);
   void RenderSkinned(Camera& camera, const glm::mat4& viewProj);
+  void RenderSprites(Camera& camera, const glm::mat4& viewProj);
+  // Binds the quad vertex array, its index buffer covering `quads` quads.
+  void BindQuadBuffers(size_t quads);
   void RenderScreenBatch();
   GpuMesh* Upload(const Mesh& mesh);
   // Whether a box of the mesh's own space lies wholly outside the view of mvp.
@@ -89,6 +92,10 @@ class GLRenderer : public Renderer {
   size_t particleQuadCapacity_ = 0;
   std::vector<float> particleVertices_;
   std::vector<uint32_t> particleIndices_;
+  GLuint spriteProgram_ = 0;
+  GLint spriteViewProj_ = -1, spriteTex_ = -1;
+  std::vector<class SpriteRenderer*> sprites_;
+  std::vector<float> spriteVertices_;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<uint64_t, GpuTexture> textures_;
   std::unordered_map<uint64_t, GpuTarget> targets_;

@@ -104,7 +104,8 @@ void ScreenUI::Units(std::vector<ScreenUnit>& out) {
   }
   // A merge by the shown stamps of the lists' heads: each system keeps its
   // own order, and between systems what was shown later goes on top.
-  std::vector<size_t> at(systems_.size(), 0);
+  std::vector<size_t>& at = heads_;
+  at.assign(systems_.size(), 0);
   for (;;) {
     int pick = -1;
     for (size_t s = 0; s < lists_.size(); ++s) {

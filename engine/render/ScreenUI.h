@@ -71,6 +71,7 @@ class ScreenUI : public ScreenLayer {
   ScreenUI();
   std::vector<ScreenUISystem*> systems_;
   std::vector<std::vector<ScreenUnit>> lists_;
+  std::vector<size_t> heads_;  // the merge's place in each list, kept for its capacity
   std::vector<ScreenUnit> units_;
   PointerRouter router_;
   Receiver* receiver_;

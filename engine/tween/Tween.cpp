@@ -87,6 +87,8 @@ Tween* Tween::OnComplete(std::function<void()> callback) {
 
 Tween* Tween::SetTarget(Object* target) {
   target_ = target;
+  // A getter and setter tween writes no object of its own: it lives as long as its target.
+  if (property_ == TweenProperty::Float) subject_ = target;
   hasTarget_ = target != nullptr;
   return this;
 }

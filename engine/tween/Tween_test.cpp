@@ -169,6 +169,22 @@ TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens) {
   EXPECT_EQ(doneA, 1);
 }
 
+// A getter and setter tween given a target (to be killed with it) runs while
+// the target lives and ends with it.
+TEST_F(TweenTest, AGetterTweenWithATargetRunsUntilTheTargetGoes) {
+  Transform* owner = Thing("Owner");
+  float value = 0;
+  TweenManager::To([&] { return value; }, [&](float v) { value = v; }, 10, 1)->SetTarget(owner->gameObject());
+  Step(4, kDt);
+  EXPECT_GT(value, 1) << "it moves";
+  EXPECT_LT(value, 10);
+  DestroyImmediate(owner->gameObject());
+  float left = value;
+  Step(60, kDt);
+  EXPECT_EQ(value, left);
+  EXPECT_EQ(TweenManager::TotalActiveTweens(), 0);
+}
+
 TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsQuietly) {
   Transform* t = Thing();
   int done = 0;

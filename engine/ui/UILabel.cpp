@@ -62,6 +62,45 @@ void UILabel::OnResize() {
 
 void UILabel::MakePixelPerfect() { ProcessText(); }
 
+size_t UILabel::ParseColorCode(const std::string& text, size_t i, Color* color) {
+  if (i >= text.size() || text[i] != '[') return 0;
+  if (text.compare(i, 3, "[-]") == 0) return 3;
+  auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (size_t digits : {size_t{6}, size_t{8}}) {
+    if (i + digits + 1 >= text.size() || text[i + digits + 1] != ']') continue;
+    float c[4] = {1, 1, 1, 1};
+    bool ok = true;
+    for (size_t k = 0; k < digits / 2 && ok; ++k) {
+      int hi = hex(text[i + 1 + k * 2]), lo = hex(text[i + 2 + k * 2]);
+      ok = hi >= 0 && lo >= 0;
+      if (ok) c[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    if (!ok) continue;
+    if (color) *color = {c[0], c[1], c[2], c[3]};
+    return digits + 2;
+  }
+  return 0;
+}
+
+float UILabel::MeasureRange(const Font& font, float size, size_t begin, size_t end) const {
+  GlyphQuad q;
+  float advance = 0, width = 0;
+  for (size_t i = begin; i < end;) {
+    if (size_t code = ParseColorCode(text_, i, nullptr)) {
+      i += code;
+      continue;
+    }
+    font.Glyph(Font::NextCodePoint(text_, i), size, 0, 0, q, advance);
+    width += advance;
+  }
+  return width;
+}
+
 void UILabel::Wrap(const Font& font, float size, float maxWidth) {
   lines_.clear();
   GlyphQuad q;
@@ -73,6 +112,10 @@ void UILabel::Wrap(const Font& font, float size, float maxWidth) {
   size_t i = 0;
   while (i < text_.size()) {
     size_t at = i;
+    if (size_t code = ParseColorCode(text_, i, nullptr)) {
+      i += code;
+      continue;
+    }
     uint32_t cp = Font::NextCodePoint(text_, i);
     if (cp == '\n') {
       lines_.push_back({lineBegin, at, width});
@@ -95,7 +138,7 @@ void UILabel::Wrap(const Font& font, float size, float maxWidth) {
         lines_.push_back({lineBegin, lastSpace, widthAtSpace});
         // The word after the space moves down with this character.
         lineBegin = lastSpace + 1;
-        width = font.MeasureWidth(text_.substr(lineBegin, at - lineBegin), size);
+        width = MeasureRange(font, size, lineBegin, at);
       } else {
         lines_.push_back({lineBegin, at, width});
         lineBegin = at;
@@ -171,6 +214,10 @@ void UILabel::OnFill(std::vector<UIQuad>& quads) {
   float top = row == 0 ? d.w : row == 1 ? (d.y + d.w) * 0.5f + block * 0.5f : d.y + block;
   GlyphQuad q;
   float advance = 0;
+  // Colour codes nest: "[-]" goes back to the colour before the last code.
+  constexpr size_t kDepth = 8;
+  Color stack[kDepth] = {Color::white()};
+  size_t depth = 0;
   for (size_t li = 0; li < lines_.size(); ++li) {
     const Line& line = lines_[li];
     float pen = align == UILabelAlignment::Left     ? d.x
@@ -178,9 +225,21 @@ void UILabel::OnFill(std::vector<UIQuad>& quads) {
                                                     : d.z - line.width;
     float baseline = top - li * lineHeight - size * font->baselineShare();
     for (size_t i = line.begin; i < line.end;) {
+      Color code;
+      if (size_t n = ParseColorCode(text_, i, &code)) {
+        if (n == 3) {
+          if (depth > 0) --depth;
+        } else if (depth + 1 < kDepth) {
+          stack[++depth] = code;
+        } else {
+          stack[depth] = code;
+        }
+        i += n;
+        continue;
+      }
       uint32_t cp = Font::NextCodePoint(text_, i);
       if (font->Glyph(cp, size, pen, baseline, q, advance) && q.x1 > q.x0)
-        quads.push_back({q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, Color::white()});
+        quads.push_back({q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, stack[depth]});
       pen += advance;
     }
   }

@@ -7,6 +7,8 @@
 //   ShrinkContent - wraps at the width and lowers the font size until the
 //                   text fits the height;
 //   ClampContent  - wraps at the width and drops the lines below the height.
+// Colour codes in the text tint what follows: "[FF1C1C]" (or "[RRGGBBAA]")
+// until "[-]" goes back to the colour before; codes are not drawn.
 // A label's height counts one line spacing per line (lines x (size + spacing)).
 #pragma once
 #include <string>
@@ -49,6 +51,10 @@ class UILabel : public UIWidget {
 
   void Awake() override;
 
+  // The length of the colour code at byte i ("[RRGGBB]", "[RRGGBBAA]" or
+  // "[-]"), 0 when none; a colour code's colour goes to `color`.
+  static size_t ParseColorCode(const std::string& text, size_t i, Color* color);
+
   template <class F>
   static void Declare(F& f) {
     UIWidget::Declare(f);
@@ -72,6 +78,8 @@ class UILabel : public UIWidget {
   Font* ResolveFont() const;
   // Breaks the text into lines at the size; maxWidth < 0 only breaks at line feeds.
   void Wrap(const Font& font, float size, float maxWidth);
+  // The advance of bytes begin..end of the text, colour codes left out.
+  float MeasureRange(const Font& font, float size, size_t begin, size_t end) const;
   float LineHeight(int size) const { return static_cast<float>(size + spacingY_); }
 
   std::string text_;

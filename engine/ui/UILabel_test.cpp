@@ -98,6 +98,28 @@ TEST_F(UILabelTest, AlignmentFollowsThePivotUnlessSet) {
   EXPECT_NEAR(x1, 200, 3) << "right";
 }
 
+// Colour codes tint the glyphs after them, "[-]" goes back, and neither
+// takes room; a bracket that is no code is drawn as text.
+TEST_F(UILabelTest, ColourCodesTintWhatFollowsTakeNoRoomAndEndAtTheDash) {
+  UILabel* plain = Make("12 Rowan", 20);
+  UILabel* coded = Make("[FF1C1C]12[-] Rowan", 20);
+  EXPECT_EQ(coded->width(), plain->width());
+  const auto& quads = coded->geometry();
+  ASSERT_EQ(quads.size(), plain->geometry().size());
+  ASSERT_GE(quads.size(), 3u);
+  EXPECT_NEAR(quads[0].color.r, 1, 1e-3f);
+  EXPECT_NEAR(quads[0].color.g, 0x1C / 255.0f, 1e-3f);
+  EXPECT_NEAR(quads[1].color.b, 0x1C / 255.0f, 1e-3f);
+  EXPECT_EQ(quads[2].color, Color::white()) << "after [-] the label's own colour";
+  Color c;
+  EXPECT_EQ(UILabel::ParseColorCode("[00FF0080]", 0, &c), 10u);
+  EXPECT_NEAR(c.a, 128 / 255.0f, 1e-3f);
+  for (const char* notCode : {"[FF1C1]", "[GG0000]", "[FF1C1C", "[-", "x"})
+    EXPECT_EQ(UILabel::ParseColorCode(notCode, 0, nullptr), 0u) << notCode;
+  UILabel* bracket = Make("[1]", 20);
+  EXPECT_EQ(bracket->geometry().size(), 3u);
+}
+
 TEST(NumberFormat, N0GroupsThousands) {
   struct Case {
     long long value;

@@ -112,8 +112,11 @@ class WidgetScreens : public ScreenUISystem {
   }
   void CollectUnits(std::vector<ScreenUnit>& out) override {
     roots_.assign(UIRoot::list().begin(), UIRoot::list().end());
-    std::stable_sort(roots_.begin(), roots_.end(),
-                     [](const UIRoot* a, const UIRoot* b) { return a->screenOrder() < b->screenOrder(); });
+    // A stable insertion sort: a handful of roots, and no scratch buffer
+    // (the standard stable sort takes one every frame).
+    for (size_t i = 1; i < roots_.size(); ++i)
+      for (size_t j = i; j > 0 && roots_[j]->screenOrder() < roots_[j - 1]->screenOrder(); --j)
+        std::swap(roots_[j], roots_[j - 1]);
     for (UIRoot* r : roots_) {
       Camera* cam = r->camera();
       if (!cam || !cam->isActiveAndEnabled()) continue;

@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 
 namespace engine {
@@ -182,6 +183,61 @@ TEST_F(UIRootTest, SlicedSpriteKeepsItsBordersAtAnySize) {
   EXPECT_NEAR(x1 - x0, 300 - data->borderLeft - data->borderRight, 0.01f);
   frame->set_fillCenter(false);
   EXPECT_EQ(Frame().quadCount(), 8);
+}
+
+// A filled sprite draws its share from the side it fills from, texture
+// coordinates cut with it; a slider shows its value on a filled foreground
+// as its fill and on any other widget as a share of its authored width.
+TEST_F(UIRootTest, FilledSpritesCutThePictureAtTheirShareAndSlidersShowTheirValue) {
+  UIRoot* root = UIBuild::Root("UI Root (2D)");
+  UIPanel* panel = UIBuild::Panel(root->gameObject(), "P", 0);
+  UISprite* bar = UIBuild::Sprite(panel->gameObject(), "Bar", "Image - White", 200, 40, 0);
+  bar->set_type(UISpriteType::Filled);
+  struct Case {
+    UIFillDirection direction;
+    bool invert;
+    float amount, x0, x1, y0, y1;  // the drawn box, widget units from the centre
+  };
+  for (Case c : {Case{UIFillDirection::Horizontal, false, 0.25f, -100, -50, -20, 20},
+                 Case{UIFillDirection::Horizontal, true, 0.25f, 50, 100, -20, 20},
+                 Case{UIFillDirection::Vertical, false, 0.5f, -100, 100, -20, 0},
+                 Case{UIFillDirection::Vertical, true, 1, -100, 100, -20, 20}}) {
+    bar->set_fillDirection(c.direction);
+    bar->set_invert(c.invert);
+    bar->set_fillAmount(c.amount);
+    const auto& q = bar->geometry();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_NEAR(q[0].x0, c.x0, 0.01f);
+    EXPECT_NEAR(q[0].x1, c.x1, 0.01f);
+    EXPECT_NEAR(q[0].y0, c.y0, 0.01f);
+    EXPECT_NEAR(q[0].y1, c.y1, 0.01f);
+  }
+  bar->set_fillDirection(UIFillDirection::Horizontal);
+  bar->set_invert(false);
+  bar->set_fillAmount(1);
+  float u0 = bar->geometry()[0].u0, u1 = bar->geometry()[0].u1;
+  bar->set_fillAmount(0.5f);
+  EXPECT_NEAR(bar->geometry()[0].u1, (u0 + u1) / 2, 1e-5f);
+  bar->set_fillAmount(0);
+  EXPECT_TRUE(bar->geometry().empty());
+
+  auto* slider = bar->gameObject()->AddComponent<UISlider>();
+  slider->foregroundWidget = bar;
+  int changes = 0;
+  slider->onChange.Add([&changes] { ++changes; });
+  slider->set_value(0.75f);
+  EXPECT_FLOAT_EQ(bar->fillAmount(), 0.75f);
+  slider->set_value(0.75f);
+  slider->set_value(7);
+  EXPECT_FLOAT_EQ(slider->value(), 1);
+  EXPECT_EQ(changes, 2) << "an unchanged value runs no handler";
+  UISprite* plain = UIBuild::Sprite(panel->gameObject(), "Plain", "Image - White", 120, 20, 0);
+  auto* widthSlider = plain->gameObject()->AddComponent<UISlider>();
+  widthSlider->foregroundWidget = plain;
+  widthSlider->set_value(0.5f);
+  EXPECT_EQ(plain->width(), 60);
+  widthSlider->set_value(1);
+  EXPECT_EQ(plain->width(), 120);
 }
 
 TEST_F(UIRootTest, InactiveRootsDrawNothingAndRootsKeepToTheirOwnPanels) {

@@ -193,6 +193,18 @@ void UIScrollView::SetDragAmount(float x, float y, bool updateScrollbars) {
   if (updateScrollbars) UpdateScrollbars(false);
 }
 
+float UIScrollView::verticalNormalizedPosition() {
+  UIPanel* p = panel();
+  Vector3 mn, mx;
+  if (!p || !bounds(mn, mx)) return 1;
+  Vector4 r = p->finalClipRegion();
+  float range = (mx.y - mn.y) - r.w;
+  if (range <= 0) return 1;
+  return 1 - std::clamp((mx.y - (r.y + r.w * 0.5f)) / range, 0.0f, 1.0f);
+}
+
+void UIScrollView::set_verticalNormalizedPosition(float v) { SetDragAmount(0, 1 - std::clamp(v, 0.0f, 1.0f), true); }
+
 void UIScrollView::UpdateScrollbars(bool recalculateBounds) {
   if (recalculateBounds) boundsKnown_ = false;
   HookBar();

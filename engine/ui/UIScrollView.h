@@ -50,6 +50,10 @@ class UIScrollView : public Component, public UIEventReceiver {
   void MoveRelative(const Vector3& step);
   // Scrolls to fractions of the scrollable range (0 top or left, 1 bottom or right).
   void SetDragAmount(float x, float y, bool updateScrollbars);
+  // The vertical scroll as 1 at the top of the content to 0 at its bottom (1
+  // when it fits); setting it scrolls there at once.
+  float verticalNormalizedPosition();
+  void set_verticalNormalizedPosition(float v);
   // Sets the scroll bar from the position; with recalculateBounds the
   // content is measured again first.
   void UpdateScrollbars(bool recalculateBounds);

@@ -38,7 +38,53 @@ void UISprite::MakePixelPerfect() {
   SetDimensions(s->width, s->height);
 }
 
+void UISprite::set_fillAmount(float v) {
+  v = std::clamp(v, 0.0f, 1.0f);
+  if (v == fillAmount_) return;
+  fillAmount_ = v;
+  MarkAsChanged();
+}
+
+void UISprite::set_fillDirection(UIFillDirection d) {
+  if (d == fillDirection_) return;
+  fillDirection_ = d;
+  MarkAsChanged();
+}
+
+void UISprite::set_invert(bool v) {
+  if (v == invert_) return;
+  invert_ = v;
+  MarkAsChanged();
+}
+
 void UISprite::OnFill(std::vector<UIQuad>& quads) {
+  size_t first = quads.size();
+  FillPicture(quads);
+  if (type_ != UISpriteType::Filled || quads.size() == first) return;
+  // The picture is cut at the fill line, its texture coordinates with it.
+  Vector4 d = drawingDimensions();
+  float amount = std::clamp(fillAmount_, 0.0f, 1.0f);
+  bool horizontal = fillDirection_ == UIFillDirection::Horizontal;
+  float lo = horizontal ? d.x : d.y, hi = horizontal ? d.z : d.w;
+  float cutLo = invert_ ? hi - (hi - lo) * amount : lo, cutHi = invert_ ? hi : lo + (hi - lo) * amount;
+  size_t out = first;
+  for (size_t i = first; i < quads.size(); ++i) {
+    UIQuad q = quads[i];
+    float& a = horizontal ? q.x0 : q.y0;
+    float& b = horizontal ? q.x1 : q.y1;
+    float& ua = horizontal ? q.u0 : q.v0;
+    float& ub = horizontal ? q.u1 : q.v1;
+    float na = std::max(a, cutLo), nb = std::min(b, cutHi);
+    if (nb <= na || b <= a) continue;
+    float ta = (na - a) / (b - a), tb = (nb - a) / (b - a);
+    float u0 = ua + (ub - ua) * ta, u1 = ua + (ub - ua) * tb;
+    a = na, b = nb, ua = u0, ub = u1;
+    quads[out++] = q;
+  }
+  quads.resize(out);
+}
+
+void UISprite::FillPicture(std::vector<UIQuad>& quads) {
   const UISpriteData* s = GetAtlasSprite();
   if (!s || width_ <= 0 || height_ <= 0) return;
   Vector4 d = drawingDimensions();

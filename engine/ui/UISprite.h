@@ -1,6 +1,8 @@
 // A widget showing one sprite of an atlas, stretched over its rectangle
 // (simple) or as a sliced frame whose borders keep their pixel size while the
-// middle stretches. Its natural size is the sprite's size in pixels.
+// middle stretches, or filled: the picture (sliced when the sprite has
+// borders) cut at a share of its width or height, from either side, for bars
+// and gauges. Its natural size is the sprite's size in pixels.
 #pragma once
 #include <string>
 
@@ -10,7 +12,8 @@
 
 namespace engine {
 
-enum class UISpriteType { Simple = 0, Sliced = 1 };
+enum class UISpriteType { Simple = 0, Sliced = 1, Filled = 3 };
+enum class UIFillDirection { Horizontal = 0, Vertical = 1 };
 
 class UISprite : public UIWidget {
  public:
@@ -22,6 +25,14 @@ class UISprite : public UIWidget {
   void set_type(UISpriteType t);
   bool fillCenter() const { return fillCenter_; }
   void set_fillCenter(bool f);
+  // The filled type's share shown (0..1), its direction, and whether it fills
+  // from the right (or top) instead of the left (or bottom).
+  float fillAmount() const { return fillAmount_; }
+  void set_fillAmount(float v);
+  UIFillDirection fillDirection() const { return fillDirection_; }
+  void set_fillDirection(UIFillDirection d);
+  bool invert() const { return invert_; }
+  void set_invert(bool v);
   // The atlas entry shown, or null when the atlas lacks the name.
   const UISpriteData* GetAtlasSprite() const;
 
@@ -35,6 +46,8 @@ class UISprite : public UIWidget {
     f.field("spriteName", &UISprite::spriteName_);
     f.field("spriteType", &UISprite::type_);
     f.field("fillCenter", &UISprite::fillCenter_);
+    f.field("fillAmount", &UISprite::fillAmount_).field("fillDirection", &UISprite::fillDirection_);
+    f.field("invert", &UISprite::invert_);
   }
 
  protected:
@@ -45,6 +58,11 @@ class UISprite : public UIWidget {
   std::string spriteName_;
   UISpriteType type_ = UISpriteType::Simple;
   bool fillCenter_ = true;
+  float fillAmount_ = 1;
+  UIFillDirection fillDirection_ = UIFillDirection::Horizontal;
+  bool invert_ = false;
+  // The whole picture, simple or sliced.
+  void FillPicture(std::vector<UIQuad>& quads);
 };
 
 }  // namespace engine
