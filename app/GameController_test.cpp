@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/testing/EngineTest.h"
+#include "services/platform/PlatformServices.h"
 
 using namespace engine;
 
@@ -37,7 +38,8 @@ TEST_F(GameControllerTest, RootStartsPublishesItselfAndBootsIntoTheLoadingScene)
   EXPECT_TRUE(root->dataContains->gameData);
   EXPECT_TRUE(root->dataContains->localizationTA);
   EXPECT_NE(root->dataContains->localizationTA->text.find("English"), std::string::npos);
-  EXPECT_TRUE(root->admobAds->initialized);
+  EXPECT_TRUE(PlatformServices::Get().localAds().IsStarted(AdNetworkId::Main));
+  EXPECT_TRUE(PlatformServices::Get().localAds().IsStarted(AdNetworkId::Second));
   EXPECT_EQ(root->segmentController->GetCurrentSegment().nameSegment, "Default");
   EXPECT_FALSE(GameData::instance);  // the boot routine waits one frame first
   Step(5);

@@ -61,8 +61,8 @@ TEST_F(LoadingControllerTest, AnInstantLoadStillShowsTheLoadingScreenForItsWaitT
   EXPECT_FALSE(GateOpen()) << "the race loads wait while the loading screen is up";
   // The 0.2 s pause, then half the wait time: the lobby is read already, the percentage follows the time.
   StepUntil([&] { return loader->process->gameObject()->activeSelf(); }, 1);
-  EXPECT_TRUE(Ads()->isShowingMRec);
   Step(45);
+  EXPECT_TRUE(Ads()->isShowingMRec) << "shown once it has loaded";
   EXPECT_EQ(SceneManager::GetActiveScene().name, "LoadingInit");
   int percent = std::stoi(loader->process->text);
   EXPECT_GE(percent, 48);
@@ -88,7 +88,7 @@ TEST_F(LoadingControllerTest, TheAgePromptCountsDownShowsItsButtonAndComesBackAf
     SCOPED_TRACE(interStart ? "start interstitial on" : "start interstitial off");
     Launch(interStart);
     StepToLobby();
-    Step();
+    StepUntil([&] { return PopupShown(); }, 2);  // after the start interstitial, when there is one
     ASSERT_TRUE(PopupShown());
     EXPECT_TRUE(loader->loadingShown());
     EXPECT_FALSE(GateOpen());
@@ -105,7 +105,7 @@ TEST_F(LoadingControllerTest, TheAgePromptCountsDownShowsItsButtonAndComesBackAf
   }
   Launch();
   StepToLobby();
-  Step();
+  StepUntil([&] { return PopupShown(); }, 2);
   EXPECT_TRUE(PopupShown()) << "a prompt that timed out comes back at the next launch";
 }
 

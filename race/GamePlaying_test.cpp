@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/GameController.h"
 #include "app/GameSetting.h"
 #include "app/VariableSystem.h"
@@ -15,6 +17,7 @@
 #include "race/UI_Loading.h"
 #include "race/RaceTestFixture.h"
 #include "services/AdmobAds.h"
+#include "services/platform/PlatformServices.h"
 #include "services/ServicesTestKit.h"
 
 using namespace race_test;
@@ -103,20 +106,31 @@ TEST_F(RequestTest, TheFirstRaceWaitsFourSecondsLaterOnesFiveAndThePercentageFol
 TEST_F(RequestTest, TheMainNetworksRaceInterstitialComesOnlyAtTheSecondLoadOfARun) {
   VariableSystem::set_isFirstRace(true);
   PublishRemoteConfig({{"delay_show_initi_ads", 0}});  // no cool-down between the loads
-  int before = ads().interstitialRequests;
-  int raceBefore = ads().raceInterstitialRequests;
+  LocalAdNetwork& network = PlatformServices::Get().localAds();
+  std::vector<std::string> shown;  // "main race", "second" in the order they came on screen
+  std::optional<AdFormat> last;
+  auto watch = [&] {
+    std::optional<AdFormat> now = network.showing();
+    if (now && now != last)
+      shown.push_back(*now == AdFormat::Interstitial ? "main " + network.showingPlacement()
+                                                     : std::string(AdFormatKey(*now)));
+    last = now;
+  };
   for (int load = 1; load <= 3; ++load) {
     request().SetRace(GameData::RaceType::Campaign, FirstRoad());
     request().StartRace(0, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return overlay().numRace == load && !overlay().isRunning; }, 900));
-    Step(1);
-    EXPECT_FALSE(overlay().shown()) << "hidden by the advert's close action";
-    if (load == 2) {
-      EXPECT_EQ(ads().lastInterstitialPlacement, "race");
+    ASSERT_TRUE(StepUntil([&] {
+      watch();
+      return overlay().numRace == load && !overlay().isRunning && !network.showing();
+    }, 900));
+    for (int i = 0; i < 60 && overlay().shown(); ++i) {
+      Step(1);
+      watch();
     }
+    EXPECT_FALSE(overlay().shown()) << "hidden by the advert's close action";
   }
-  EXPECT_EQ(ads().interstitialRequests - before, 1);
-  EXPECT_EQ(ads().raceInterstitialRequests - raceBefore, 2) << "the second network at the first and third";
+  EXPECT_EQ(shown, (std::vector<std::string>{"secondInterstitial", "main race", "secondInterstitial"}))
+      << "the second network at the first and third load";
 }
 
 TEST_F(RequestTest, AnUnknownMapHidesTheOverlayStopsItsSoundAndGoesBackToTheLobby) {

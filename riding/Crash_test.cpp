@@ -18,6 +18,7 @@
 #include "riding/RideTestFixture.h"
 #include "riding/RiderModel.h"
 #include "services/AdmobAds.h"
+#include "services/platform/PlatformServices.h"
 
 using namespace engine;
 using riding_test::kFrame;
@@ -339,17 +340,24 @@ TEST_F(CrashTest, TheCrashAdvertIsAskedForInTheFrameOfTheRespawnWhichDoesNotWait
   auto* game = (new GameObject("GameController"))->AddComponent<GameController>();
   game->admobAds = ads;
   MotorbikeController* bike = Racer();
-  Step(16, 1.0);  // past the crash advert's countdown
+  Step(16, 1.0);  // the ad networks start and load
+  ads->countdownAdsDie = 16;  // past the crash advert's 15 s
   ASSERT_EQ(GameController::Instance(), game);
   Wall(Root(bike)->position().z + 100);
   ASSERT_TRUE(RideInto(bike, 80));
-  int requests = ads->interstitialRequests;
   while (bike->isCrashed) {
-    EXPECT_EQ(ads->interstitialRequests, requests);
+    EXPECT_FALSE(ads->interstitialPending());
     Frames(1);
   }
-  EXPECT_EQ(ads->interstitialRequests, requests + 1) << "in the respawn's frame";
-  EXPECT_EQ(ads->lastInterstitialPlacement, "player_die");
+  EXPECT_TRUE(ads->interstitialPending()) << "in the respawn's frame";
+  EXPECT_FALSE(bike->isCrashed) << "the respawn does not wait for the advert";
+  LocalAdNetwork& network = PlatformServices::Get().localAds();
+  std::string placement;
+  for (int i = 0; i < 60 && placement.empty(); ++i) {
+    Frames(1);
+    if (network.showing()) placement = network.showingPlacement();
+  }
+  EXPECT_EQ(placement, "player_die");
 }
 
 }  // namespace

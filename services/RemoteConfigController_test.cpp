@@ -141,6 +141,7 @@ TEST_F(RemoteConfigTest, ARemoteConfigFileInTheDataFolderTurnsOffTheRaceLoadingI
   for (bool file : {false, true}) {
     SCOPED_TRACE(file ? "enable_inter_loading_race false in remote-config.json" : "no remote-config.json");
     engine::ResetEngine();
+    int asked = CountLogs("Interstitial ad is not ready yet.");
     std::filesystem::remove_all(dataDir);
     if (file) WriteRemoteConfig({{"enable_inter_loading_race", false}});
     engine::RunBeforeSceneLoadHooks();
@@ -152,7 +153,8 @@ TEST_F(RemoteConfigTest, ARemoteConfigFileInTheDataFolderTurnsOffTheRaceLoadingI
          ++i)
       Step();
     ASSERT_EQ(LoadingRace::instance->numRace, 1);
-    EXPECT_EQ(GameController::Instance()->admobAds->raceInterstitialRequests, file ? 0 : 1);
+    // The race-opening interstitial is asked for, and too soon after launch for one to be shown.
+    EXPECT_EQ(CountLogs("Interstitial ad is not ready yet.") - asked, file ? 0 : 1);
   }
 }
 

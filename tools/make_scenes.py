@@ -145,7 +145,7 @@ def application_root(next_scene=None):
         {"type": "SegmentController", "segments": [default_segment()]},
         {"type": "AnalyticsController"},
         {"type": "AppFlyerTavro", "isDebug": False, "getConversionData": True},
-        {"type": "AdmobAds"},
+        {"type": "AdmobAds", "windowLoadPrefab": {"asset": "UI/Popups/FakeLoading"}},
         {"type": "AppOpenAdManager"},
         {"type": "IapController"},
     ])

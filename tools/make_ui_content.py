@@ -371,6 +371,42 @@ def waiting_box_small():
     return {"template": root}
 
 
+def ad_break_popup(name, component, title):
+    # The short notice before an interstitial: a dim over the game and a card with a spinner.
+    root = node(name, [
+        stretch(),
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 2000},
+        SCALER,
+        {"type": "GraphicRaycaster"},
+        {"type": component},
+    ], [
+        node("Dim", [stretch(), image((0, 0, 0, 0.55))]),
+        node("Panel", [rect(size=(420, 200)), image(DARK, "Panel", sliced=True)], [
+            node("Title", [rect(size=(380, 50), pos=(0, 52)), text(title, 36)]),
+            node("Spinner", [rect(size=(56, 56), pos=(0, -8)), image((1, 1, 1, 1), "Spinner", raycast=False), SPIN]),
+            node("Message", [rect(size=(380, 36), pos=(0, -66)), text("An advert is about to start", 22,
+                                                                      (0.8, 0.83, 0.9, 1))]),
+        ]),
+    ], active=False)
+    return {"template": root}
+
+
+def fake_loading():
+    # The cover before an app-open advert: the whole screen dark, one spinner turning once.
+    root = node("FakeLoading", [
+        stretch(),
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 3000},
+        SCALER,
+        {"type": "GraphicRaycaster"},
+        {"type": "FakeLoading", "imgLoading": {"ref": "Spinner"}},
+    ], [
+        node("Dim", [stretch(), image((0.04, 0.05, 0.08, 0.96))]),
+        node("Spinner", [rect(size=(96, 96)), image((1, 1, 1, 1), "Spinner", raycast=False)]),
+        node("Label", [rect(size=(400, 40), pos=(0, -84)), text("Loading", 26, (0.8, 0.83, 0.9, 1))]),
+    ])
+    return {"template": root}
+
+
 def money_effect():
     child = node("Child", [rect(size=(220, 64))], [
         node("Icon", [rect(size=(52, 52), pos=(-46, 0)), image((1, 1, 1, 1), "Coin", raycast=False)]),
@@ -457,6 +493,9 @@ def main():
     write_json("UI/Popups/ConfirmBox.json", confirm_box())
     write_json("UI/Popups/WaitingBox.json", waiting_box())
     write_json("UI/Popups/WaitingBoxSmall.json", waiting_box_small())
+    write_json("UI/Popups/AdDelayInterBox.json", ad_break_popup("AdDelayInterBox", "PopupDelayInter", "Ad break"))
+    write_json("UI/Popups/AdBreakBox.json", ad_break_popup("AdBreakBox", "AdBreakBox", "Ad break"))
+    write_json("UI/Popups/FakeLoading.json", fake_loading())
     write_json("UI/Effects/MoneyEffect.json", money_effect())
     write_json("UI/Effects/ComboEffect.json", combo_effect())
     write_json("Anim/ComboEffect.json", combo_skeleton())

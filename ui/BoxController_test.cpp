@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/File.h"
 #include "engine/tween/TweenAnimation.h"
+#include "services/platform/PlatformServices.h"
 #include "ui/UITestKit.h"
 #include "ui/WaitingBox.h"
 
@@ -206,7 +207,7 @@ TEST_F(BoxControllerTest, ClosingPostsTheEventOrAsksForTheCloseAdvert) {
     ResetEngine();
     GameController* root = MakeRoot(c.segmentRule);
     ASSERT_NE(root, nullptr);
-    Step(20, 1.0);  // past the back interstitial's 15 s cool-down
+    Step(48, 1.0);  // 16 s (a frame counts a third of a second at most): past the back interstitial's cool-down
     int events = 0;
     EventDispatcher::EventDispatcher::Instance()->RegisterListener(EventID::CLOSE_POPUP,
                                                                    [&](const std::any&) { ++events; });
@@ -216,10 +217,15 @@ TEST_F(BoxControllerTest, ClosingPostsTheEventOrAsksForTheCloseAdvert) {
     box->Show();
     box->Close();
     EXPECT_EQ(events, c.events);
-    EXPECT_EQ(root->admobAds->interstitialRequests, c.adverts);
-    if (c.adverts) {
-      EXPECT_EQ(root->admobAds->lastInterstitialPlacement, "close_box");
+    // The advert comes through the ad-break popup, half a second later.
+    LocalAdNetwork& network = PlatformServices::Get().localAds();
+    std::string placement;
+    for (int i = 0; i < 60 && placement.empty(); ++i) {
+      Step();
+      if (network.showing()) placement = network.showingPlacement();
     }
+    EXPECT_EQ(network.displays(AdFormat::Interstitial), c.adverts);
+    EXPECT_EQ(placement, c.adverts ? "close_box" : "");
   }
 }
 

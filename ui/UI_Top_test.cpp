@@ -21,6 +21,8 @@
 #include "menus/UI_PurchaseHelmet.h"
 #include "menus/UI_PurchaseOil.h"
 #include "menus/UI_User.h"
+#include "services/PopupDelayInter.h"
+#include "services/ServicesTestKit.h"
 #include "ui/UITestKit.h"
 #include "ui/UI_Capture.h"
 
@@ -234,6 +236,9 @@ class GLLobbyTest : public engine::GLTest {
 };
 
 TEST_F(GLLobbyTest, TheLobbyDrawsTheMotorbikeOnItsStandUnderTheTopBar) {
+  // A picture of the lobby and its bar: the banner (which stands over the bar's middle) and the
+  // medium rectangle have no fill.
+  UseServiceSettings(dataDir, {{"ads", {{"banner", {{"fillRate", 0}}}, {"mrec", {{"fillRate", 0}}}}}});
   engine::RunBeforeSceneLoadHooks();
   ASSERT_TRUE(SceneManager::LoadScene("Boot"));
   for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != "Lobby"; ++i) Step(1);
@@ -243,6 +248,9 @@ TEST_F(GLLobbyTest, TheLobbyDrawsTheMotorbikeOnItsStandUnderTheTopBar) {
   ASSERT_NE(loader, nullptr);
   loader->OnPopupButtonClicked();  // a first launch: the age prompt is answered
   Step(10);
+  // The start-up's interstitial through its ad-break popup is over.
+  for (int i = 0; i < 120 && (PopupDelayInter::IsOpen() || PlatformServices::Get().localAds().showing()); ++i)
+    Step(1);
   auto frame = Frame();
   std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
   std::filesystem::create_directories(dir);

@@ -75,7 +75,11 @@ void Application::SetWindowMinimised(bool minimised) {
 }
 
 void Application::SetWindowFocused(bool focused) {
-  windowFocused_ = focused;
+  if (focused != windowFocused_) {
+    windowFocused_ = focused;
+    World::Get().BroadcastApplicationFocus(focused);
+    focusChanged_.Invoke(focused);
+  }
   SetPaused(windowMinimised_ || !windowFocused_);
 }
 
@@ -89,6 +93,7 @@ void Application::Reset() {
   developerMode_ = false;
   holdHeadlessRun_ = false;
   summaryNote_.clear();
+  focusChanged_.Clear();
 }
 
 }  // namespace engine

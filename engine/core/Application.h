@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 class Application {
@@ -24,9 +26,13 @@ class Application {
   // enabled component's OnApplicationPause.
   static bool isPaused() { return paused_; }
   static void SetPaused(bool paused);
-  // The window runner's reports; the pause follows from both.
+  // The window runner's reports; the pause follows from both. A change of
+  // the focus reaches every enabled component's OnApplicationFocus, then
+  // focusChanged (what a phone calls going to the background and back).
   static void SetWindowMinimised(bool minimised);
   static void SetWindowFocused(bool focused);
+  static bool windowFocused() { return windowFocused_; }
+  static Event<bool>& focusChanged() { return focusChanged_; }
   static int targetFrameRate() { return targetFrameRate_; }
   static void set_targetFrameRate(int fps) { targetFrameRate_ = fps; }
   static bool runInBackground() { return runInBackground_; }
@@ -64,6 +70,7 @@ class Application {
   static inline bool developerMode_ = false;
   static inline bool holdHeadlessRun_ = false;
   static inline std::string summaryNote_;
+  static inline Event<bool> focusChanged_;
 };
 
 }  // namespace engine

@@ -82,10 +82,12 @@ namespace {
 class LifeRecorder : public Component {
  public:
   static inline std::vector<bool> pauses;
+  static inline std::vector<bool> focus;
   static inline int quits = 0;
   static inline int quitAtFrame = -1;
   static inline int framesAtQuit = -1;
   void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+  void OnApplicationFocus(bool focused) override { focus.push_back(focused); }
   void OnApplicationQuit() override {
     ++quits;
     framesAtQuit = Time::frameCount();
@@ -101,6 +103,7 @@ class ApplicationLifeTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     LifeRecorder::pauses.clear();
+    LifeRecorder::focus.clear();
     LifeRecorder::quits = 0;
     LifeRecorder::quitAtFrame = -1;
     LifeRecorder::framesAtQuit = -1;
@@ -120,6 +123,25 @@ TEST_F(ApplicationLifeTest, AnInputScriptPausesAndResumesOnceForEachChange) {
   Step(5);
   EXPECT_EQ(LifeRecorder::pauses, std::vector<bool>({true, false, true}));
   Input::SetScriptedSource(nullptr);
+}
+
+TEST_F(ApplicationLifeTest, AnInputScriptTakesTheFocusAwayAndBackAndEachChangeIsToldOnce) {
+  (new GameObject("Recorder"))->AddComponent<LifeRecorder>();
+  std::vector<bool> told;
+  Application::focusChanged().Add([&](bool focused) { told.push_back(focused); });
+  WriteContent("focus.json", R"({"events": [{"frame": 1, "focus": false}, {"frame": 2, "focus": false},
+      {"frame": 4, "focus": true}, {"frame": 5, "focus": true}]})");
+  ScriptedInput script;
+  ASSERT_TRUE(script.LoadJson(testContentDir + "/focus.json"));
+  Input::SetScriptedSource(&script);
+  Step(3);
+  EXPECT_FALSE(Application::windowFocused());
+  EXPECT_TRUE(Application::isPaused()) << "an unfocused window pauses";
+  Step(3);
+  Input::SetScriptedSource(nullptr);
+  EXPECT_EQ(LifeRecorder::focus, std::vector<bool>({false, true}));
+  EXPECT_EQ(told, std::vector<bool>({false, true})) << "after the components, once per change";
+  EXPECT_FALSE(Application::isPaused());
 }
 
 TEST_F(ApplicationLifeTest, AMinimisedOrUnfocusedWindowIsPaused) {
@@ -166,6 +188,7 @@ class GLWindowEventsTest : public GLTest {
   void SetUp() override {
     GLTest::SetUp();
     LifeRecorder::pauses.clear();
+    LifeRecorder::focus.clear();
   }
   void Send(Uint8 event) {
     SDL_Event e{};

@@ -233,11 +233,9 @@ bool Engine::PollWindowEvents() {
     if (e.type != SDL_WINDOWEVENT) continue;
     switch (e.window.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:
-        World::Get().BroadcastApplicationFocus(false);
         Application::SetWindowFocused(false);
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
-        World::Get().BroadcastApplicationFocus(true);
         Application::SetWindowFocused(true);
         break;
       case SDL_WINDOWEVENT_MINIMIZED:

@@ -54,12 +54,29 @@ const char* TouchPhaseName(TouchPhase phase) {
 const Touch& Input::GetTouch(int index) {
   static const Touch none{};
   if (index < 0 || index >= touchCount()) return none;
-  return touches_[index];
+  return visible_[index];
 }
 
-bool Input::GetKey(KeyCode k) { return k > KeyCode::None && k < KeyCode::Count && held_[K(k)]; }
-bool Input::GetKeyDown(KeyCode k) { return k > KeyCode::None && k < KeyCode::Count && down_[K(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return k > KeyCode::None && k < KeyCode::Count && up_[K(k)]; }
+bool Input::GetKey(KeyCode k) { return !grabbed_ && k > KeyCode::None && k < KeyCode::Count && held_[K(k)]; }
+bool Input::GetKeyDown(KeyCode k) { return !grabbed_ && k > KeyCode::None && k < KeyCode::Count && down_[K(k)]; }
+bool Input::GetKeyUp(KeyCode k) { return !grabbed_ && k > KeyCode::None && k < KeyCode::Count && up_[K(k)]; }
+
+void Input::SetGrabbed(bool grabbed) {
+  grabbed_ = grabbed;
+  UpdateVisible();
+}
+
+void Input::UpdateVisible() {
+  if (grabbed_)
+    for (const Touch& t : touches_)
+      if (!Deferred(hiddenFingers_, t.fingerId)) hiddenFingers_.push_back(t.fingerId);
+  std::erase_if(hiddenFingers_, [](int id) {
+    return std::none_of(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.fingerId == id; });
+  });
+  visible_.clear();
+  for (const Touch& t : touches_)
+    if (!Deferred(hiddenFingers_, t.fingerId)) visible_.push_back(t);
+}
 bool Input::GetButton(const std::string& name) { return AnyKey(name, GetKey); }
 bool Input::GetButtonDown(const std::string& name) { return AnyKey(name, GetKeyDown); }
 bool Input::GetButtonUp(const std::string& name) { return AnyKey(name, GetKeyUp); }
@@ -158,6 +175,7 @@ void Input::Sample() {
   scroll_ = pendingScroll_;
   pendingScroll_ = {0, 0};
   UpdateAcceleration();
+  UpdateVisible();
 }
 
 void Input::UpdateAcceleration() {
@@ -180,6 +198,9 @@ void Input::UpdateAcceleration() {
 
 void Input::Reset() {
   touches_.clear();
+  visible_.clear();
+  hiddenFingers_.clear();
+  grabbed_ = false;
   pending_.clear();
   later_.clear();
   std::fill(std::begin(held_), std::end(held_), false);

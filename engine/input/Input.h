@@ -61,10 +61,10 @@ enum class TouchAction { Down, Move, Up, Cancel };
 
 class Input {
  public:
-  static int touchCount() { return static_cast<int>(touches_.size()); }
+  static int touchCount() { return static_cast<int>(visible_.size()); }
   static const Touch& GetTouch(int index);
-  static const std::vector<Touch>& touches() { return touches_; }
-  static Vector3 acceleration() { return acceleration_; }
+  static const std::vector<Touch>& touches() { return visible_; }
+  static Vector3 acceleration() { return grabbed_ ? Vector3{0, 0, -1} : acceleration_; }
   static bool GetKey(KeyCode k);
   static bool GetKeyDown(KeyCode k);
   static bool GetKeyUp(KeyCode k);
@@ -76,9 +76,20 @@ class Input {
   static bool GetButtonUp(const std::string& name);
   static Vector2 mousePosition() { return mousePosition_; }
   // -1 to 1, as sampled this frame.
-  static float GetAxis(InputAxis axis) { return axis == InputAxis::Horizontal ? acceleration_.x : acceleration_.y; }
+  static float GetAxis(InputAxis axis) {
+    if (grabbed_) return 0;
+    return axis == InputAxis::Horizontal ? acceleration_.x : acceleration_.y;
+  }
   // The mouse wheel's turn this frame, in notches (y up = away from the user).
-  static Vector2 mouseScrollDelta() { return scroll_; }
+  static Vector2 mouseScrollDelta() { return grabbed_ ? Vector2{0, 0} : scroll_; }
+
+  // While grabbed (by something over the whole screen), every reader above
+  // sees no touch, key, stick, axis or wheel; the grabber reads the touches
+  // through allTouches(). A finger that was down while grabbed stays hidden
+  // until it lifts, so the tap that ends a grab reaches nothing beneath.
+  static void SetGrabbed(bool grabbed);
+  static bool grabbed() { return grabbed_; }
+  static const std::vector<Touch>& allTouches() { return touches_; }
 
   // Device events, applied at the next sample. A finger's events after its
   // Down wait for the next frame, so a tap shorter than a frame still shows
@@ -109,8 +120,12 @@ class Input {
   };
   static bool Deferred(const std::vector<int>& fingers, int id);
   static void UpdateAcceleration();
+  static void UpdateVisible();
 
   static inline std::vector<Touch> touches_;
+  static inline std::vector<Touch> visible_;  // touches_ less the hidden fingers
+  static inline std::vector<int> hiddenFingers_;
+  static inline bool grabbed_ = false;
   static inline std::vector<Event> pending_, later_;
   static inline std::vector<int> deferredFingers_, deferredKeys_;
   static inline bool held_[static_cast<int>(KeyCode::Count)] = {};

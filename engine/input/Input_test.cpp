@@ -206,7 +206,7 @@ TEST_F(InputTest, MalformedScriptsAreRefusedWholeWithTheEventNamed) {
       {R"({"frame": 0, "stick": [0.5, "up"]})", "events[1].stick[1]: expected a number, found a text"},
       {R"({"frame": 0, "stick": [3, 0]})", "events[1].stick: a stick reads from -1 to 1 on each axis"},
       {R"({"frame": 0, "pause": "yes"})", "events[1].pause: expected true or false, found a text"},
-      {R"({"frame": 0})", "events[1]: needs \"touch\", \"key\", \"stick\", \"scroll\" or \"pause\""},
+      {R"({"frame": 0})", "events[1]: needs \"touch\", \"key\", \"stick\", \"scroll\", \"pause\" or \"focus\""},
       {R"("tap")", "events[1]: expected an object, found a text"},
   };
   for (const Case& c : cases) {

@@ -61,6 +61,11 @@ ScriptedInput& ScriptedInput::Pause(int frame, bool paused) {
   return *this;
 }
 
+ScriptedInput& ScriptedInput::Focus(int frame, bool focused) {
+  Add({frame, Step::FocusStep, 0, 0, 0, TouchAction::Down, KeyCode::None, focused});
+  return *this;
+}
+
 bool ScriptedInput::LoadJson(const std::string& path) {
   JsonReader r(path);
   Json j;
@@ -109,8 +114,11 @@ bool ScriptedInput::LoadJson(const std::string& path) {
     } else if (e.contains("pause")) {
       s.kind = Step::PauseStep;
       r.Read(e, "pause", s.down, JsonReader::Required);
+    } else if (e.contains("focus")) {
+      s.kind = Step::FocusStep;
+      r.Read(e, "focus", s.down, JsonReader::Required);
     } else {
-      r.Error("needs \"touch\", \"key\", \"stick\", \"scroll\" or \"pause\"");
+      r.Error("needs \"touch\", \"key\", \"stick\", \"scroll\", \"pause\" or \"focus\"");
     }
     steps.push_back(s);  // kept only when the whole script reads
   }, JsonReader::Required);
@@ -128,6 +136,7 @@ void ScriptedInput::FeedNext() {
     if (s.kind == Step::StickStep) Input::FeedStick(s.x, s.y);
     if (s.kind == Step::ScrollStep) Input::FeedScroll(s.x, s.y);
     if (s.kind == Step::PauseStep) Application::SetPaused(s.down);
+    if (s.kind == Step::FocusStep) Application::SetWindowFocused(s.down);
   }
   ++frame_;
 }

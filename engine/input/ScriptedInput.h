@@ -5,9 +5,11 @@
 // As JSON (LoadJson): {"events": [{"frame": 0, "touch": "down", "finger": 0,
 // "x": 100, "y": 200}, {"frame": 3, "key": "LeftArrow", "down": true},
 // {"frame": 5, "stick": [0.5, 0]}, {"frame": 8, "scroll": [0, -2]},
-// {"frame": 10, "pause": true}]}; touch is "down", "move", "up" or "cancel";
-// scroll turns the mouse wheel by notches; pause pauses (true) or resumes
-// (false) the application as a minimised or restored window would.
+// {"frame": 10, "pause": true}, {"frame": 12, "focus": false}]}; touch is
+// "down", "move", "up" or "cancel"; scroll turns the mouse wheel by notches;
+// pause pauses (true) or resumes (false) the application as a minimised or
+// restored window would; focus takes the window's focus away (false) or
+// gives it back (true), as switching to another application and back does.
 #pragma once
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@ class ScriptedInput {
   ScriptedInput& Stick(int frame, float x, float y);
   ScriptedInput& Scroll(int frame, float x, float y);
   ScriptedInput& Pause(int frame, bool paused);
+  ScriptedInput& Focus(int frame, bool focused);
   // False (with a log line naming the path and the event) when the file is
   // missing or malformed; then none of its events are added.
   bool LoadJson(const std::string& path);
@@ -35,7 +38,7 @@ class ScriptedInput {
  private:
   struct Step {
     int frame;
-    enum Kind { TouchStep, KeyStep, StickStep, PauseStep, ScrollStep } kind;
+    enum Kind { TouchStep, KeyStep, StickStep, PauseStep, ScrollStep, FocusStep } kind;
     int finger;
     float x, y;
     TouchAction action;

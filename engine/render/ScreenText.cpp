@@ -7,7 +7,10 @@ namespace engine {
 
 REGISTER_COMPONENT(ScreenText);
 
-void ScreenText::DrawScreen(ScreenBatch& batch) {
+void ScreenText::DrawScreen(ScreenBatch& batch) { Draw(batch, text, position, fontSize, color, alignment); }
+
+void ScreenText::Draw(ScreenBatch& batch, const std::string& text, const Vector2& position, float fontSize,
+                      const Color& color, TextAnchor alignment) {
   Font* font = Font::Default();
   if (!font || text.empty()) return;
   float pen = position.x;

@@ -36,6 +36,11 @@ class ScreenText : public Component, public ScreenLayer {
   void OnDisable() override { HideLayer(); }
   int screenOrder() const override { return sortingOrder; }
   void DrawScreen(ScreenBatch& batch) override;
+
+  // One line with the default font, its baseline starting (or centred, or
+  // ending) at `position`; nothing when the font is not installed.
+  static void Draw(ScreenBatch& batch, const std::string& text, const Vector2& position, float fontSize,
+                   const Color& color, TextAnchor alignment = TextAnchor::Left);
 };
 
 }  // namespace engine

@@ -38,6 +38,8 @@ PlatformServices::PlatformServices(std::string dataDir, ServiceSettings settings
   attribution_ = std::make_unique<LocalAttribution>(dataDir_, settings_.attribution, *clock_);
   push_ = std::make_unique<LocalPushMessaging>(dataDir_, settings_.push, *clock_, random_);
   reachability_ = std::make_unique<LocalReachability>(settings_.online, settings_.loopback, *clock_);
+  ads_ = std::make_unique<LocalAdNetwork>(dataDir_, settings_.ads, settings_.PresentAdUnits(), *clock_, random_,
+                                          engine::Application::headless());
   engine::Debug::Log("Services: local stand-ins in " + dataDir_ + "; " + settings_.BuildSummary());
 }
 

@@ -1,9 +1,9 @@
 // The local stand-ins of the platform's online services, made together on
 // first use from the data folder's services.json, on one clock and one seeded
-// random source: remote configuration, analytics, attribution, push messaging
-// and reachability. Game code reaches them through their interfaces; tests
-// and tools may reach the stand-ins themselves. Made and used from the main
-// thread; workers only hold what they were handed.
+// random source: remote configuration, analytics, attribution, push messaging,
+// reachability and the ad networks. Game code reaches them through their
+// interfaces; tests and tools may reach the stand-ins themselves. Made and
+// used from the main thread; workers only hold what they were handed.
 #pragma once
 #include <memory>
 #include <string>
@@ -31,6 +31,7 @@ class PlatformServices {
   AttributionService& attribution() { return *attribution_; }
   PushMessaging& push() { return *push_; }
   Reachability& reachability() { return *reachability_; }
+  AdNetwork& ads() { return *ads_; }
 
   // The stand-ins themselves.
   LocalRemoteConfig& localRemoteConfig() { return *remoteConfig_; }
@@ -38,6 +39,7 @@ class PlatformServices {
   LocalAttribution& localAttribution() { return *attribution_; }
   LocalPushMessaging& localPush() { return *push_; }
   LocalReachability& localReachability() { return *reachability_; }
+  LocalAdNetwork& localAds() { return *ads_; }
 
   PlatformServices(std::string dataDir, ServiceSettings settings, std::unique_ptr<ServiceClock> clock,
                    uint64_t seed);
@@ -55,6 +57,7 @@ class PlatformServices {
   std::unique_ptr<LocalAttribution> attribution_;
   std::unique_ptr<LocalPushMessaging> push_;
   std::unique_ptr<LocalReachability> reachability_;
+  std::unique_ptr<LocalAdNetwork> ads_;
 
   static inline std::unique_ptr<PlatformServices> current_;
 };

@@ -88,6 +88,34 @@ void ReadBuild(JsonReader& r, const Json& document, BuildSettings& s) {
   }
 }
 
+void ReadAds(JsonReader& r, const Json& document, AdsSettings& s) {
+  const Json* j = r.Find(document, "ads");
+  if (!j) return;
+  auto at = r.Enter("ads");
+  if (!r.ExpectObject(*j)) return;
+  r.Read(*j, "initDelay", s.initDelay, 0.0, 86400.0);
+  for (auto it = j->begin(); it != j->end(); ++it) {
+    if (it.key() == "initDelay") continue;
+    int found = -1;
+    for (int f = 0; f < AD_FORMAT_COUNT; ++f)
+      if (it.key() == AdFormatKey(static_cast<AdFormat>(f))) found = f;
+    auto in = r.Enter(it.key());
+    if (found < 0) {
+      r.Error("not an ad format of this build");
+      continue;
+    }
+    if (!r.ExpectObject(it.value())) continue;
+    CheckMembers(r, it.value(), {"fillRate", "loadDelay", "displayFailureRate", "displayTime", "revenue"});
+    AdFormatSettings& format = s.of(static_cast<AdFormat>(found));
+    r.Read(it.value(), "fillRate", format.fillRate, 0.0, 1.0);
+    r.Read(it.value(), "loadDelay", format.loadDelay, 0.0, 86400.0);
+    r.Read(it.value(), "displayFailureRate", format.displayFailureRate, 0.0, 1.0);
+    double displayTime = 0;
+    if (r.Read(it.value(), "displayTime", displayTime, 0.0, 3600.0)) format.displayTime = displayTime;
+    r.Read(it.value(), "revenue", format.revenue, 0.0, 1000.0);
+  }
+}
+
 }  // namespace
 
 ServiceSettings ServiceSettings::Load(const std::string& dataDir) {
@@ -101,7 +129,7 @@ ServiceSettings ServiceSettings::Load(const std::string& dataDir) {
     return s;
   }
   CheckMembers(r, document,
-               {"seed", "online", "loopback", "build", "remoteConfig", "analytics", "attribution", "push"});
+               {"seed", "online", "loopback", "build", "remoteConfig", "analytics", "attribution", "push", "ads"});
   uint64_t seed = 0;
   if (r.Read(document, "seed", seed)) s.seed = seed;
   ReadChoice<OnlineMode>(r, document, "online", s.online,
@@ -132,8 +160,16 @@ ServiceSettings ServiceSettings::Load(const std::string& dataDir) {
     auto at = r.Enter("push");
     r.Read(*j, "tokenDelay", s.push.tokenDelay, 0.0, 86400.0);
   }
+  ReadAds(r, document, s.ads);
   s.document = std::move(document);
   return s;
+}
+
+std::vector<std::string> ServiceSettings::PresentAdUnits() const {
+  std::vector<std::string> present;
+  for (auto& [format, id] : build.adUnits)
+    if (!id.empty()) present.push_back(format);
+  return present;
 }
 
 std::string ServiceSettings::BuildSummary() const {

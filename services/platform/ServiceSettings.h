@@ -14,8 +14,14 @@
 //                      "activation": "success"},
 //     "analytics": {"dependencies": "available", "checkDelay": 0.2},
 //     "attribution": {"conversionData": {"status": "organic"}, "conversionDelay": 0.5},
-//     "push": {"tokenDelay": 0.5}
+//     "push": {"tokenDelay": 0.5},
+//     "ads": {"initDelay": 0.2,
+//             "interstitial": {"fillRate": 1, "loadDelay": 0.5, "displayFailureRate": 0,
+//                              "displayTime": 3, "revenue": 0.004}, ...}
 //   }
+//
+// The ad formats of "ads": interstitial, rewarded, appOpen, banner, mrec,
+// secondInterstitial, secondAppOpen, secondBanner, secondRewardedInterstitial.
 //
 // A later service adds its own section (and its name to the known ones) and
 // reads it from `document`.
@@ -25,7 +31,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "services/platform/LocalAdNetwork.h"
 #include "services/platform/LocalAnalytics.h"
 #include "services/platform/LocalAttribution.h"
 #include "services/platform/LocalPushMessaging.h"
@@ -55,9 +63,12 @@ class ServiceSettings {
   AnalyticsSettings analytics;
   AttributionSettings attribution;
   PushSettings push;
+  AdsSettings ads;
   // The whole file as read (an empty object without one).
   nlohmann::json document = nlohmann::json::object();
 
   // "mediation SDK key present, attribution developer key absent, ..."
   std::string BuildSummary() const;
+  // The formats whose ad unit id is set in "build".
+  std::vector<std::string> PresentAdUnits() const;
 };
