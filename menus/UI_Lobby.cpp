@@ -5,6 +5,7 @@
 #include "app/GameData.h"
 #include "app/GameRealtimeManager.h"
 #include "app/PlayerPrefs_T.h"
+#include "core/AudioObject.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Content.h"

@@ -1,7 +1,5 @@
 #include "race/InGameManager.h"
 
-#include "menus/LobbyMonitor.h"
-
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -19,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "race/DistanceLOD.h"
+#include "menus/LobbyMonitor.h"
 #include "race/GamePlaying.h"
 #include "race/InGameCameraEffect.h"
 #include "race/LeaderboardHelper.h"
@@ -532,6 +531,8 @@ LinkController* InGameManager::MotorbikePhysicsRootToLink(const engine::Transfor
   }
   return nullptr;
 }
+
+AIController* InGameManager::NewAIController() { return Copy<AIController>(InputTemplate(true)); }
 
 void InGameManager::AddMotorbikeTrigger(MotorbikeController* motorbike) {
   MotorbikeModel* model = motorbike ? motorbike->model.get() : nullptr;

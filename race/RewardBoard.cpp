@@ -9,6 +9,7 @@
 #include "core/ColorTool.h"
 #include "core/SingleTool.h"
 #include "core/UIToolkitSound.h"
+#include "engine/core/Debug.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
 #include "engine/ui/TweenColor.h"
@@ -283,3 +284,9 @@ engine::Routine RewardBoard::LevelUp(engine::Component* owner, std::function<boo
     if (!self) co_return;
   }
 }
+
+// The engine-oil and tire purchase lists and the status screen belong to the
+// shop and the garage; until those screens are in, the shortcuts say so.
+void RewardBoard::OpenEngineOilList() { engine::Debug::LogDeveloper("RewardBoard: no engine-oil list in this build"); }
+void RewardBoard::OpenTireList() { engine::Debug::LogDeveloper("RewardBoard: no tire list in this build"); }
+void RewardBoard::OpenMotorbikeStatus() { engine::Debug::LogDeveloper("RewardBoard: no motorbike status screen in this build"); }

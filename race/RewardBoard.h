@@ -130,6 +130,11 @@ struct RewardBoard {
   void EnableRepair();
   void HideDisabledRepair();
 
+  // The repair and status shortcuts of both screens.
+  static void OpenEngineOilList();
+  static void OpenTireList();
+  static void OpenMotorbikeStatus();
+
   // The count-up, every frame while `showing` holds (waits otherwise). At
   // the end `atEnd` runs once, then the maintenance watch runs for ever
   // with the two bubbles placed by `bubbles`.

@@ -84,12 +84,7 @@ void RideRace::TakeRacers() {
   LinkController* player = manager->userLink;
   if (userAutomatic && !player->AI) {
     // As automatic driving does: a computer rider takes the player's bike before the start.
-    GameEnvironment* env = GameEnvironment::Current();
-    const engine::Object* original = env && env->motorbike.AIController
-                                         ? static_cast<const engine::Object*>(env->motorbike.AIController.get())
-                                         : engine::Resources::Load("Prefab/Motorbike/AIController");
-    engine::GameObject* go = original ? engine::Instantiate(original) : nullptr;
-    if (auto* ai = go ? go->GetComponent<AIController>() : nullptr) {
+    if (AIController* ai = InGameManager::NewAIController()) {
       ai->Init();
       player->InitializeInput(manager->AILinkCount, ai);
     }

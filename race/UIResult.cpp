@@ -43,15 +43,6 @@ std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   return s;
 }
-// An interstitial whose close asks the second network's at once.
-void ChainedInterstitial(const std::string& placement) {
-  AdmobAds* ads = GameController::Ads();
-  if (!ads) return;
-  engine::Ref<AdmobAds> wrapper(ads);
-  ads->ShowInterstitial(false, placement, [wrapper] {
-    if (AdmobAds* a = wrapper.get()) a->ShowInterstitialAd(true, nullptr, "", "");
-  }, nullptr, "", true);
-}
 }  // namespace
 
 int UIResult::ZoneReward(float x, int base, int current) {

@@ -44,12 +44,6 @@ void Retention(const std::string& name) {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
-void MoveTo(const engine::Ref<engine::GameObject>& go, float x, float y) {
-  if (!go) return;
-  engine::Vector3 p = go->transform()->localPosition();
-  go->transform()->set_localPosition({std::isnan(x) ? p.x : x, std::isnan(y) ? p.y : y, p.z});
-}
-constexpr float kKeep = std::numeric_limits<float>::quiet_NaN();
 }  // namespace
 
 UI_InGame_Result* UI_InGame_Result::Show(AudioObject* bgm) {
@@ -239,19 +233,11 @@ engine::Routine UI_InGame_Result::Process() {
   MotorbikeCamera::UI_Default_actionRight = UI_temp;
   if (AudioObject* bgm = _BGM.get()) bgm->StopFadeOut(AUDIO_FADE_OUT_TIME);
 
-  if (_userLink && !_userLink->AI) {
-    GameEnvironment* env = GameEnvironment::Current();
-    const engine::Object* prefab = env && env->motorbike.AIController ? static_cast<const engine::Object*>(env->motorbike.AIController.get())
-                                                                      : engine::Resources::Load("Prefab/Motorbike/AIController");
-    engine::GameObject* go = prefab ? engine::Instantiate(prefab) : nullptr;
-    AIController* ai = go ? go->GetComponent<AIController>() : nullptr;
-    if (ai) {
+  if (_userLink && !_userLink->AI)
+    if (AIController* ai = InGameManager::NewAIController()) {
       _userLink->InitializeInput(0, ai);
       ai->ready = true;
-    } else if (go) {
-      engine::Destroy(go);
     }
-  }
 
   engine::Ref<UI_Curtain> curtain(UI_Curtain::Show_0(nullptr));
   // Shared with the curtain's routine, which may outlive this one.
@@ -344,15 +330,9 @@ void UI_InGame_Result::UI_OnPageClick() {
   if (UI_page) UI_page->set_text(reward ? "2/2" : "1/2");
 }
 
-void UI_InGame_Result::UI_OnMotorbikeEngineOilRepairClick() {
-  engine::Debug::LogDeveloper("UI_InGame_Result: the engine-oil list comes with the shop's purchase lists");
-}
-void UI_InGame_Result::UI_OnMotorbikeTireRepairClick() {
-  engine::Debug::LogDeveloper("UI_InGame_Result: the tire list comes with the shop's purchase lists");
-}
-void UI_InGame_Result::UI_OnMotorbikeStatusClick() {
-  engine::Debug::LogDeveloper("UI_InGame_Result: the motorbike status screen comes with the garage");
-}
+void UI_InGame_Result::UI_OnMotorbikeEngineOilRepairClick() { RewardBoard::OpenEngineOilList(); }
+void UI_InGame_Result::UI_OnMotorbikeTireRepairClick() { RewardBoard::OpenTireList(); }
+void UI_InGame_Result::UI_OnMotorbikeStatusClick() { RewardBoard::OpenMotorbikeStatus(); }
 
 void UI_InGame_Result::UI_OnRestartClick() {
   UI_Lobby::PlaySkippableAdvertise([](UI_Advertise::Result) {

@@ -6,6 +6,7 @@
 #include "core/UIToolkitSound.h"
 #include "menus/LobbyMonitor.h"
 #include "race/GamePlaying.h"
+#include "race/GameServiceHelper.h"
 #include "race/InGameManager.h"
 #include "race/UI_InGame_Result.h"
 #include "riding/MotorbikeController.h"

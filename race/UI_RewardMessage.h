@@ -28,6 +28,9 @@ class UI_RewardMessage : public UI_BasicMonitor {
   void UI_OnShowFinished();
   void OnBack() override;
   void UI_OnRestartClick();
+  void UI_OnMotorbikeEngineOilRepairClick() { RewardBoard::OpenEngineOilList(); }
+  void UI_OnMotorbikeTireRepairClick() { RewardBoard::OpenTireList(); }
+  void UI_OnMotorbikeStatusClick() { RewardBoard::OpenMotorbikeStatus(); }
 
   template <class F>
   static void Declare(F& f) {
@@ -37,6 +40,9 @@ class UI_RewardMessage : public UI_BasicMonitor {
     f.field("UI_OKButton", &UI_RewardMessage::UI_OKButton);
     f.method("UI_OnShowFinished", &UI_RewardMessage::UI_OnShowFinished);
     f.method("UI_OnRestartClick", &UI_RewardMessage::UI_OnRestartClick).method("Close", &UI_RewardMessage::CloseScreen);
+    f.method("UI_OnMotorbikeEngineOilRepairClick", &UI_RewardMessage::UI_OnMotorbikeEngineOilRepairClick);
+    f.method("UI_OnMotorbikeTireRepairClick", &UI_RewardMessage::UI_OnMotorbikeTireRepairClick);
+    f.method("UI_OnMotorbikeStatusClick", &UI_RewardMessage::UI_OnMotorbikeStatusClick);
   }
 
  private:
