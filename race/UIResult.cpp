@@ -189,8 +189,9 @@ void UIResult::OnclickReward() {
     s->isRunLucky = true;
     s->SweepArrow();
   };
+  // No video to show pays nothing and the arrow sweeps on, as after an early close.
   if (!ads) return onClose();
-  ads->ShowVideoReward(onReward, nullptr, onClose, "x_reward_result");
+  ads->ShowVideoReward(onReward, onClose, onClose, "x_reward_result");
 }
 
 engine::Routine UIResult::ClearCrashLater() {
