@@ -22,7 +22,11 @@ UI_Advertise* UI_Advertise::Show(Type, const std::string& subID, bool skippable,
   return screen;
 }
 
-void UI_Advertise::Start() { CallResult(Result::Fail, RESULT_TIMEOUT); }
+// An outcome that came before the screen started (a video that could not
+// show answers at once) is not replaced by the time-out.
+void UI_Advertise::Start() {
+  if (!_answered) CallResult(Result::Fail, RESULT_TIMEOUT);
+}
 
 void UI_Advertise::RequestVideo(const std::string& subID) {
   GameController* root = GameController::Instance();
@@ -50,6 +54,7 @@ void UI_Advertise::RequestVideo(const std::string& subID) {
 
 void UI_Advertise::CallResult(Result result, float delay) {
   if (UI::IsNullOrClose(this)) return;
+  _answered = true;
   StopAllCoroutines();
   StartCoroutine(OnResult(result, delay));
 }

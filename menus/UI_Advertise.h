@@ -34,4 +34,5 @@ class UI_Advertise : public UI_BasicMonitor {
   void RequestVideo(const std::string& subID);
   engine::Routine OnResult(Result result, float delay);
   bool _rewarded = false;
+  bool _answered = false;
 };
