@@ -14,6 +14,8 @@
 #include "race/UI_InGame_Main.h"
 #include "race/UI_InGame_Pause.h"
 #include "menus/LobbyMonitor.h"
+#include "menus/UI_Lobby.h"
+#include "services/platform/PlatformServices.h"
 #include "riding/MotorbikeController.h"
 
 using namespace race_test;
@@ -101,6 +103,82 @@ TEST_F(ResultTest, QuittingFromThePauseScreenSpendsTheHelmetsBooksTheRealDistanc
   EXPECT_EQ(after.experience, before.experience);
   EXPECT_EQ(after.coin, before.coin);
   EXPECT_NEAR(after.mileage, before.mileage + ridden, 1) << "the paused bike rides no further";
+}
+
+TEST_F(ResultTest, ThePagesShowThePlaceTheLapsAndOnlyWhatThePopupsDoNotPayAndTheBackKeyWaitsForThem) {
+  ASSERT_TRUE(CampaignRace(2, 3));
+  ASSERT_TRUE(StepUntil([] { return UI_InGame_Result::instance() != nullptr; }, 60 * 400));
+  UI_InGame_Result* screen = UI_InGame_Result::instance();
+  screen->OnBack();
+  Step(5);
+  EXPECT_TRUE(InGameManager::instance()) << "the back key before the pages stays in the race";
+  ASSERT_TRUE(StepUntil([screen] { return screen->pagesShown; }, 600));
+  int place = InGameManager::instance()->lapPosition;
+  UI_InGame_Result::Reward& reward = screen->UI_reward;
+  EXPECT_EQ(reward.title->text(), "Complete Campaign");
+  EXPECT_EQ(reward.position->text(), UI_InGame_Result::PlaceText(place)) << "a first clear shows its new star";
+  EXPECT_TRUE(reward.stars[static_cast<size_t>(screen->_newCampaignStar - 1)]->gameObject()->activeSelf());
+  EXPECT_FALSE(reward.board.items[RewardBoard::Coin].root->activeSelf()) << "campaign coins come from the popups";
+  EXPECT_FALSE(reward.specialRoot->activeSelf());
+  EXPECT_TRUE(reward.board.items[RewardBoard::Experience].root->activeSelf());
+  Step(60);
+  EXPECT_EQ(reward.board.items[RewardBoard::Experience].label->text(),
+            std::to_string(UI_InGame_Result::CampaignExperience(place)));
+  std::string left = screen->UI_record.campaignLeft->text(), right = screen->UI_record.campaignRight->text();
+  EXPECT_EQ(left, "TOTAL\n\nBEST\n\nLAP 1\nLAP 2");
+  EXPECT_EQ(std::count(right.begin(), right.end(), '\n'), 5);
+  screen->UI_OnPageClick();
+  EXPECT_TRUE(screen->UI_record.root->activeSelf());
+  EXPECT_EQ(screen->UI_page->text(), "2/2");
+  screen->UI_OnPageClick();
+  EXPECT_TRUE(reward.root->activeSelf());
+  EXPECT_EQ(screen->UI_page->text(), "1/2");
+  screen->OnBack();
+  ASSERT_TRUE(StepUntil([] { return InGameManager::instance() == nullptr; }, 120)) << "after them it leaves";
+}
+
+TEST_F(ResultTest, TheOilAdvertPaysOnlyAWatchedVideoAndOnlyOnce) {
+  ASSERT_TRUE(CampaignRace(1, 2));
+  ASSERT_TRUE(StepUntil([] { return UI_InGame_Result::instance() && UI_InGame_Result::instance()->pagesShown; },
+                        60 * 300));
+  UI_InGame_Result* screen = UI_InGame_Result::instance();
+  LocalAdNetwork& ads = PlatformServices::Get().localAds();
+  int oil = data().oil.value();
+  ads.QueueOutcome(AdFormat::Rewarded, AdOutcome::CloseEarly);
+  screen->UI_OnAdvertiseClick();
+  Step(60 * 3);
+  EXPECT_EQ(data().oil.value(), oil) << "skipped";
+  EXPECT_TRUE(screen->UI_bottomRCA->activeSelf());
+  screen->UI_OnAdvertiseClick();
+  Step(60 * 3);
+  EXPECT_EQ(data().oil.value(), oil + UI_InGame_Result::ADVERTISE_REWARD_OIL);
+  EXPECT_FALSE(screen->UI_bottomRCA->activeSelf());
+  EXPECT_TRUE(screen->UI_bottomRC->activeSelf());
+  EXPECT_TRUE(UI_Lobby::playSkippableAdvertiseReset);
+  screen->UI_OnAdvertiseClick();
+  Step(60 * 3);
+  EXPECT_EQ(data().oil.value(), oil + UI_InGame_Result::ADVERTISE_REWARD_OIL) << "once per screen";
+}
+
+TEST_F(ResultTest, ThePracticeRecordPageListsAllTenTimesAndMarksTheNewOnes) {
+  UI_InGame_Result* screen = UI::Show<UI_InGame_Result>(nullptr);
+  ASSERT_TRUE(screen);
+  screen->set_enabled(false);
+  request().raceType = GameData::RaceType::Practice;
+  GameData::LapTimeData& times = data().GetLapTimeData(GameData::RaceType::Practice, "Hillside");
+  for (int i = 0; i < 10; ++i) times.PutTotalTime(ResultBoard::LapTime(100 + i));
+  screen->_practiceLapTimeData = &times;
+  screen->_practiceTotalTimeRank = 9;
+  screen->_practiceBestTimeRank = -1;
+  screen->ShowRewardRecord();
+  std::string total = screen->UI_record.practiceTotalLapTime->text();
+  EXPECT_NE(total.find("[FF1C1C]10. 01:49.000[FFFFFF]"), std::string::npos) << total;
+  EXPECT_EQ(std::count(total.begin(), total.end(), '\n'), 9);
+  std::string best = screen->UI_record.practiceBestLapTime->text();
+  EXPECT_EQ(best.find("[FF1C1C]"), std::string::npos);
+  EXPECT_NE(best.find("1. __:__.___\n2. __:__.___"), std::string::npos) << best;
+  EXPECT_EQ(screen->UI_reward.title->text(), "Complete Practice");
+  EXPECT_TRUE(screen->UI_reward.upgradePieceRoot->activeSelf());
 }
 
 // A result screen without its routine: the settlements alone.
