@@ -26,8 +26,12 @@ namespace race_test {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class RaceTest : public engine::EngineTest {
+// On the plain engine fixture, or on the offscreen GL one for pictures.
+template <class Base>
+class RaceTestOn : public Base {
  protected:
+  using Base::Base;
+  using Base::Step;
   // The root scene is the Ride scene less its "Ride" object, which goes before it starts.
   void StartRoot() {
     ASSERT_TRUE(engine::SceneManager::LoadScene("Ride"));
@@ -92,5 +96,7 @@ class RaceTest : public engine::EngineTest {
     return done();
   }
 };
+
+using RaceTest = RaceTestOn<engine::EngineTest>;
 
 }  // namespace race_test

@@ -206,10 +206,7 @@ void UIResult::OnclickClaim() {
   }
 }
 
-void UIResult::OnclickMIssOut() {
-  ShowLoadingCover();
-  engine::SceneManager::LoadScene("Shop");
-}
+void UIResult::OnclickMIssOut() { UIThankYou::GoToShop(); }
 
 void UIResult::OnclickHome() {
   ClearCrash();

@@ -49,6 +49,7 @@ class UIResult : public PopupBase {
     f.method("OnclickMIssOut", &UIResult::OnclickMIssOut).method("OnclickHome", &UIResult::OnclickHome);
     f.method("OnclickNextReplayGara", &UIResult::OnclickNextReplayGara);
     f.method("nextGamePlay", &UIResult::nextGamePlay);
+    f.method("OnclickCloseNoInternet", &UIResult::OnclickCloseNoInternet);
   }
 
   // The multiplied amount for an arrow at local x (`current` outside every zone).
@@ -61,6 +62,9 @@ class UIResult : public PopupBase {
   void OnclickHome();
   void OnclickNextReplayGara();
   void nextGamePlay();
+  void OnclickCloseNoInternet() {
+    if (noInternet) noInternet->SetActive(false);
+  }
   // The next campaign road of the cursor, or the lobby after a map's last road.
   void NextMap();
   // Starts a campaign road as the map popup does: its helmets spent in one

@@ -18,9 +18,14 @@ void UIThankYou::OnDisable() {
   if (btnClaim) btnClaim->onClick.RemoveListener(this, &UIThankYou::Close);
 }
 
-void UIThankYou::Close() {
+void UIThankYou::GoToShop() {
   InGameManager* manager = InGameManager::instance();
   if (manager && manager->loading) manager->loading->SetActive(true);
-  engine::SceneManager::LoadScene("Shop");
+  // Never left behind a loading cover: a missing shop scene falls back to the lobby.
+  if (!engine::SceneManager::LoadScene("Shop")) engine::SceneManager::LoadScene("Lobby");
+}
+
+void UIThankYou::Close() {
+  GoToShop();
   gameObject()->SetActive(false);
 }

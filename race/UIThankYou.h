@@ -17,6 +17,8 @@ class UIThankYou : public Ostel::Tools::Singleton<UIThankYou> {
   }
 
   void SetText(int index);
+  // The shop scene, or the lobby while the build has no shop scene.
+  static void GoToShop();
   void Close();
   void OnEnable() override;
   void OnDisable() override;

@@ -927,7 +927,7 @@ def race_hud():
 # ------------------------------------------------------------------ end of a race
 
 GREEN_BAR = [0.3, 0.85, 0.35, 1]
-DIM_PANEL = [0.07, 0.09, 0.13, 0.92]
+DIM_PANEL = [0.1, 0.12, 0.17, 0.97]
 
 
 def bar(name, w, depth, color, pos, base):
@@ -991,9 +991,10 @@ def reward_board(base, target, level_y, basic_y, pieces_y, mileage_y, wear_y, li
         node("Maximum", [label("MAX LEVEL", 30, 6, color=GOLD, bold=True)], active=False),
     ], pos=(0, level_y))
     basic_nodes, fields = [], []
-    for name, icon, x in (("Experience", "Image - Star (128)", -250), ("Coin", "Image - Coin (128)", -37),
-                          ("Oil", "Image - Oil (128)", 167), ("Helmet", "Image - Helmet (128)", 330)):
-        n, f = reward_item(name, icon, x, 0, base + "/Basic")
+    for name, icon, x, tint in (("Experience", "Image - Star (128)", -250, [0.55, 0.8, 1, 1]),
+                                ("Coin", "Image - Coin (128)", -37, None), ("Oil", "Image - Oil (128)", 167, None),
+                                ("Helmet", "Image - Helmet (128)", 330, None)):
+        n, f = reward_item(name, icon, x, 0, base + "/Basic", tint=tint)
         basic_nodes.append(n)
         fields.append(f)
     basic = node("Basic", [], basic_nodes, pos=(0, basic_y))
@@ -1102,15 +1103,15 @@ def result_popups(base):
             cnode("Time", 160, 34, 270, 0, [ctext("", 24, [0.85, 0.88, 0.95, 1], align=2)]),
         ]))
     stars = [cnode("Star %d" % (i + 1), 64, 64, -80 + 80 * i, 222, [cimage([1, 1, 1, 0.35], "Star")]) for i in range(3)]
-    finish = cnode("Finish", 0, 0, 0, 0, [
+    finish = cnode("Finish", 0, 0, 0, 0, stretch=True, comps=[
         {"type": "UIFinish", "txtIndexRank": ref(fin + "/Frame/Place", "Text"),
          "sprUnlockStar": {"asset": "UI/Sprites/Star"},
          "lstStar": [ref(fin + "/Frame/Star %d" % (i + 1), "Image") for i in range(3)],
          "lstChartRank": [ref(fin + "/Standings/Row %d" % (i + 1), "UIChartRank") for i in range(10)],
          "BG_Result": ref(base + "/BG_Result"), "indexUsd": 50},
         {"type": "PopupAnimFinish"},
-    ], [
-        cnode("Shade", 0, 0, 0, 0, [cimage([0, 0, 0, 0.55], raycast=True)], stretch=True),
+    ], children=[
+        cnode("Shade", *FULL, 0, 0, [cimage([0, 0, 0, 0.55], raycast=True)]),
         cnode("Frame", 800, 640, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
             cnode("Title", 600, 50, 0, 280, [ctext("RACE FINISHED", 34, GOLD)]),
             cnode("Place", 300, 60, 0, 170, [ctext("", 48)]),
@@ -1126,7 +1127,7 @@ def result_popups(base):
                       (303, 399, 2)):
         zones.append(cnode("x%d %d" % (m, lo), hi - lo - 4, 70, (lo + hi) / 2, 69, [cimage(zone_colors[m], "Button", sliced=True)],
                            [cnode("Label", 0, 0, 0, 0, [ctext("x%d" % m, 30)], stretch=True)]))
-    result = cnode("Result", 0, 0, 0, 0, [
+    result = cnode("Result", 0, 0, 0, 0, stretch=True, comps=[
         {"type": "UIResult", "imgLose": ref(res + "/Frame/Lose"), "imgVictory": ref(res + "/Frame/Victory"),
          "txtExp": ref(res + "/Frame/Experience", "Text"), "txtUsd": ref(res + "/Frame/Coins", "Text"),
          "txtRankWin": ref(res + "/Frame/Victory/Place", "Text"), "txtRankLose": ref(res + "/Frame/Lose/Place", "Text"),
@@ -1136,8 +1137,8 @@ def result_popups(base):
          "btnClaim": ref(res + "/Frame/Claim", "Button"), "noInternet": ref(res + "/No Internet"),
          "thankYou": ref(base + "/BG_Result/Thank You", "UIThankYou"), "posArrowLucky": ref(res + "/Frame/Zones/Arrow")},
         {"type": "PopupAnimResult"},
-    ], [
-        cnode("Shade", 0, 0, 0, 0, [cimage([0, 0, 0, 0.55], raycast=True)], stretch=True),
+    ], children=[
+        cnode("Shade", *FULL, 0, 0, [cimage([0, 0, 0, 0.55], raycast=True)]),
         cnode("Frame", 900, 620, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
             cnode("Victory", 500, 60, 0, 258, [ctext("VICTORY!", 44, GOLD)], [
                 cnode("Place", 300, 34, 0, -44, [ctext("", 28)])]),
@@ -1158,24 +1159,25 @@ def result_popups(base):
                           cnode("Reward", 100, 40, 130, 0, [ctext("50", 30, GOLD)])]},
             cbutton("Miss Out", "NO, THANKS", 240, 44, 0, -232, res, "OnclickMIssOut", [0.3, 0.33, 0.4, 1], size=22),
             cbutton("Claim", "CLAIM", 300, 74, 0, -160, res, "OnclickClaim", [1, 0.55, 0.08, 1], active=False),
-            {"name": "Home", "components": [rt(110, 60, -380, -272), cimage([0.22, 0.26, 0.34, 1], "Button", sliced=True, raycast=True),
+            {"name": "Home", "components": [rt(120, 60, -240, -272), cimage([0.22, 0.26, 0.34, 1], "Button", sliced=True, raycast=True),
                                             {"type": "Button", "onClick": {"calls": [{"target": ref(res), "method": "OnclickHome"}]}}],
              "children": [cnode("Glow", 0, 0, 0, 0, [cimage([1, 0.8, 0.3, 0.35], "Button", sliced=True)], stretch=True, active=False),
                           cnode("Label", 0, 0, 0, 0, [ctext("HOME", 24)], stretch=True)]},
-            cbutton("Replay", "REPLAY", 150, 60, 250, -272, res, "OnclickNextReplayGara", [0.22, 0.26, 0.34, 1], size=24),
-            cbutton("Next", "NEXT ROAD", 170, 60, 400, -272, res, "nextGamePlay", [0.22, 0.45, 0.9, 1], size=24),
+            cbutton("Replay", "REPLAY", 150, 60, 205, -272, res, "OnclickNextReplayGara", [0.22, 0.26, 0.34, 1], size=24),
+            cbutton("Next", "NEXT ROAD", 170, 60, 380, -272, res, "nextGamePlay", [0.22, 0.45, 0.9, 1], size=24),
         ]),
-        cnode("No Internet", 0, 0, 0, 0, [cimage([0, 0, 0, 0.7], raycast=True)], [
+        cnode("No Internet", *FULL, 0, 0, [cimage([0, 0, 0, 0.7], raycast=True)], [
             cnode("Frame", 520, 220, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
-                cnode("Text", 460, 100, 0, 30, [ctext("No internet connection.\nPlease try again.", 28)])]),
-        ], stretch=True, active=False),
+                cnode("Text", 460, 100, 0, 30, [ctext("No internet connection.\nPlease try again.", 28)]),
+                cbutton("OK", "OK", 180, 56, 0, -60, res, "OnclickCloseNoInternet", [0.22, 0.45, 0.9, 1])]),
+        ], active=False),
     ])
     ty = base + "/BG_Result/Thank You"
-    thank = cnode("Thank You", 0, 0, 0, 0, [
+    thank = cnode("Thank You", 0, 0, 0, 0, stretch=True, comps=[
         {"type": "UIThankYou", "txtMoney": ref(ty + "/Frame/Money", "Text"), "btnClaim": ref(ty + "/Frame/Shop", "Button")},
         {"type": "PopupAnimThankYou"},
-    ], [
-        cnode("Shade", 0, 0, 0, 0, [cimage([0, 0, 0, 0.6], raycast=True)], stretch=True),
+    ], children=[
+        cnode("Shade", *FULL, 0, 0, [cimage([0, 0, 0, 0.6], raycast=True)]),
         cnode("Frame", 600, 380, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
             cnode("Title", 500, 50, 0, 130, [ctext("THANK YOU!", 40, GOLD)]),
             cnode("Coin", 80, 80, -90, 30, [cimage([1, 1, 1, 1], "Coin")]),
@@ -1218,8 +1220,10 @@ def race_result():
     record = node("Record", [], [
         node("Title", [label("Lap Time", 40, 6, color=GOLD, bold=True)], pos=(0, 245)),
         node("Campaign", [], [
-            node("Left", [label("", 28, 6, color=[0.75, 0.8, 0.9, 1], pivot=TOP_LEFT, spacing=8, bold=True)], pos=(0, 180)),
-            node("Right", [label("", 28, 6, pivot=TOP_RIGHT, spacing=8, bold=True)], pos=(0, 180)),
+            # The screen centres the pair: the words end at x 0, the times start 40 to the right.
+            node("Left", [label("", 28, 6, color=[0.75, 0.8, 0.9, 1], pivot=TOP_RIGHT, spacing=8, bold=True)],
+                 pos=(0, 180)),
+            node("Right", [label("", 28, 6, pivot=TOP_LEFT, spacing=8, bold=True)], pos=(40, 180)),
         ], active=False),
         node("Practice", [], [
             node("Total Caption", [label("TOTAL", 24, 6, color=[0.75, 0.8, 0.9, 1], bold=True)], pos=(-170, 190)),
@@ -1240,11 +1244,12 @@ def race_result():
     ], pos=(0, 40), active=False)
 
     def bottom(name, advert):
-        buttons = [wide_button("Restart", "RESTART", "UI_OnRestartClick", -300, 0, w=220)]
+        # Clear of the medium rectangle at the lower left.
+        buttons = [wide_button("Restart", "RESTART", "UI_OnRestartClick", -140, 0, w=220)]
         if advert:
-            buttons.append(wide_button("Advertise", "+5 OIL", "UI_OnAdvertiseClick", 0, 0, w=220,
+            buttons.append(wide_button("Advertise", "+5 OIL", "UI_OnAdvertiseClick", 110, 0, w=220,
                                        icon="Image - Oil (128)"))
-        buttons.append(wide_button("Lobby", "LOBBY", "OnBack", 300, 0, w=220, color=[0.22, 0.45, 0.9, 1],
+        buttons.append(wide_button("Lobby", "LOBBY", "OnBack", 360, 0, w=220, color=[0.22, 0.45, 0.9, 1],
                                    icon="Image - Home (64)"))
         return node(name, [], buttons, pos=(0, -310), active=advert)
 
