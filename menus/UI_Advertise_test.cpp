@@ -48,7 +48,7 @@ TEST_F(AdvertiseTest, TheRewardedVideosOutcomeIsReportedOnceASecondAfterItCame) 
     SCOPED_TRACE(c.name);
     results.clear();
     c.arrange(Network());
-    UI_Advertise* screen = UI_Advertise::Show(UI_Advertise::Type::EngineAds, "rewardedVideo2", false, Record());
+    engine::Ref<UI_Advertise> screen(UI_Advertise::Show(UI_Advertise::Type::EngineAds, "rewardedVideo2", false, Record()));
     ASSERT_TRUE(screen);
     Step(30);
     EXPECT_TRUE(results.empty()) << "reported a second after the outcome";
@@ -58,7 +58,7 @@ TEST_F(AdvertiseTest, TheRewardedVideosOutcomeIsReportedOnceASecondAfterItCame) 
     if (c.result == UI_Advertise::Result::Complete) {
       EXPECT_TRUE(FirstAdViewing());
     }
-    EXPECT_TRUE(UI::IsNullOrClose(screen));
+    EXPECT_TRUE(UI::IsNullOrClose(screen.get()));
     Step(60 * 6);
     EXPECT_EQ(results.size(), 1u) << "the time-out never fires after an outcome";
     Step(60);  // the next video loads

@@ -81,13 +81,13 @@ TEST_F(GLRaceEndTest, ThePauseScreenThePopupsAndTheResultPagesReadAtAGlance) {
   engine::Input::FeedKey(engine::KeyCode::Escape, false);
   Drawing(true);
   Picture("RacePause.png");
-  UI_InGame_Pause* pause = dynamic_cast<UI_InGame_Pause*>(UI::stack.back().get());
+  engine::Ref<UI_InGame_Pause> pause(dynamic_cast<UI_InGame_Pause*>(UI::stack.back().get()));
   ASSERT_TRUE(pause);
   EXPECT_GT(Count(520, 520, 760, 600, Gold), 300) << "the PAUSED title";
   TapWidget(pause->transform()->Find("Panel/2"));
   Drawing(false);
   Step(2);
-  ASSERT_TRUE(UI::IsNullOrClose(pause)) << "continued by a tap";
+  ASSERT_TRUE(UI::IsNullOrClose(pause.get())) << "continued by a tap";
 
   ASSERT_TRUE(StepUntil([] { return UI_InGame_Result::instance() && UI_InGame_Result::instance()->pagesShown; },
                         60 * 300));

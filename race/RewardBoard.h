@@ -113,7 +113,6 @@ struct RewardBoard {
   void Take(GameData& data, bool takeCoin);
   // Every widget under root takes DISABLE_COLOR.
   static void Dim(const engine::Ref<engine::GameObject>& root);
-  bool changed(ItemKind kind) const { return items[kind].change != 0; }
   // The level block at the start: before the change, dimmed without one when asked.
   void ShowLevelStart(bool dimWithoutChange);
   void ShowLevel(int level, int experience);

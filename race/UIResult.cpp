@@ -219,18 +219,8 @@ void UIResult::OnclickHome() {
       engine::SceneManager::LoadScene("Lobby");
     });
   };
-  // Chained, never stacked: the lobby's advert waits for the interstitial's close.
-  AdmobAds* ads = GameController::Ads();
-  if (GameController::Interstitials().showAfterQuit && ads) {
-    engine::Ref<AdmobAds> wrapper(ads);
-    ads->ShowInterstitial(false, "quit_level_campain", [wrapper, home] {
-      if (AdmobAds* a = wrapper.get())
-        a->ShowInterstitialAd(true, home, "", "");
-      else
-        home();
-    }, nullptr, "", true);
-    return;
-  }
+  // Chained, never stacked: the lobby's advert waits for the interstitials' close.
+  if (GameController::Interstitials().showAfterQuit) return AdmobAds::ShowInterstitialPair(false, "quit_level_campain", home);
   home();
 }
 
@@ -247,22 +237,12 @@ void UIResult::OnclickNextReplayGara() {
 
 void UIResult::nextGamePlay() {
   engine::Ref<UIResult> self(this);
-  AdmobAds* ads = GameController::Ads();
-  if (GameController::Interstitials().showBeforeLevel && ads) {
-    // Chained: the next road starts in the close of the advert before it.
-    engine::Ref<AdmobAds> wrapper(ads);
-    ads->ShowInterstitial(false, "next_level_campain", [wrapper, self] {
-      auto next = [self] {
-        if (UIResult* s = self.get()) s->NextMap();
-      };
-      if (AdmobAds* a = wrapper.get())
-        a->ShowInterstitialAd(true, next, "", "");
-      else
-        next();
-    }, nullptr, "", true);
-    return;
-  }
-  NextMap();
+  auto next = [self] {
+    if (UIResult* s = self.get()) s->NextMap();
+  };
+  // Chained: the next road starts in the close of the adverts before it.
+  if (GameController::Interstitials().showBeforeLevel) return AdmobAds::ShowInterstitialPair(false, "next_level_campain", next);
+  next();
 }
 
 void UIResult::NextMap() {

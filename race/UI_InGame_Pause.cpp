@@ -44,21 +44,6 @@ void UI_InGame_Pause::OnClickRestart(const std::string&) {
   UI_Lobby::LoadLevel(engine::SceneManager::GetActiveScene().name, UI_Lobby::BGM.get());
 }
 
-void UI_InGame_Pause::TwoStepAdvert(const std::string& placement, std::function<void()> then) {
-  AdmobAds* ads = GameController::Ads();
-  if (!ads) return then();
-  engine::Ref<AdmobAds> wrapper(ads);
-  ads->ShowInterstitialBack(
-      false, placement,
-      [wrapper, then] {
-        if (AdmobAds* a = wrapper.get())
-          a->ShowInterstitialAd(true, then, "", "");
-        else
-          then();
-      },
-      nullptr, "", true);
-}
-
 void UI_InGame_Pause::OnClickContinue(const std::string& name) {
   engine::Ref<UI_InGame_Pause> self(this);
   auto finish = [self, name] {
@@ -68,7 +53,7 @@ void UI_InGame_Pause::OnClickContinue(const std::string& name) {
     }
   };
   if (!GameController::Interstitials().showBeforeLevel) return finish();
-  TwoStepAdvert("OnClickContinue", finish);
+  AdmobAds::ShowInterstitialPair(true, "OnClickContinue", finish);
 }
 
 void UI_InGame_Pause::OnClickQuit(const std::string& name) {
@@ -81,7 +66,7 @@ void UI_InGame_Pause::OnClickQuit(const std::string& name) {
     }
   };
   if (!GameController::Interstitials().showAfterQuit) return finish();
-  TwoStepAdvert("quit_level_campain", finish);
+  AdmobAds::ShowInterstitialPair(true, "quit_level_campain", finish);
 }
 
 void UI_InGame_Pause::OnBack() {
@@ -90,12 +75,10 @@ void UI_InGame_Pause::OnBack() {
 
 void UI_InGame_Pause::OnActivate() {
   UI_BasicMonitor::OnActivate();
-  AdmobAds::isMustShowMrec = true;
-  if (AdmobAds* ads = GameController::Ads()) ads->ShowMRec();
+  AdmobAds::SetScreenMRec(true);
 }
 
 void UI_InGame_Pause::OnDeactivate() {
   UI_BasicMonitor::OnDeactivate();
-  if (AdmobAds* ads = GameController::Ads()) ads->HideMRec();
-  AdmobAds::isMustShowMrec = false;
+  AdmobAds::SetScreenMRec(false);
 }

@@ -39,6 +39,4 @@ class UI_InGame_Pause : public UI_BasicMonitor {
   void ClickContinue() { OnClickContinue("2"); }
   void ClickQuit() { OnClickQuit("3"); }
   void Report(const std::string& name);
-  // The interstitial pair of continue and quit, then `then`.
-  void TwoStepAdvert(const std::string& placement, std::function<void()> then);
 };

@@ -55,7 +55,6 @@ UI_InGame_Result* UI_InGame_Result::Show(AudioObject* bgm) {
 void UI_InGame_Result::Awake() {
   UI_BasicMonitor::Awake();
   instance_ = this;
-  UI_reward.board.mileageLineWidth = 332;
 }
 
 void UI_InGame_Result::OnDestroy() {
@@ -66,14 +65,12 @@ void UI_InGame_Result::Start() { StartCoroutine(Process()); }
 
 void UI_InGame_Result::OnActivate() {
   UI_BasicMonitor::OnActivate();
-  AdmobAds::isMustShowMrec = true;
-  if (AdmobAds* ads = GameController::Ads()) ads->ShowMRec();
+  AdmobAds::SetScreenMRec(true);
 }
 
 void UI_InGame_Result::OnDeactivate() {
   UI_BasicMonitor::OnDeactivate();
-  if (AdmobAds* ads = GameController::Ads()) ads->HideMRec();
-  AdmobAds::isMustShowMrec = false;
+  AdmobAds::SetScreenMRec(false);
 }
 
 MotorbikeController* UI_InGame_Result::PlayerBike() const {
@@ -135,7 +132,7 @@ void UI_InGame_Result::SettlePractice(const std::string& mapName, const ResultBo
   _coinDifferent = data->coin.different;
 }
 
-void UI_InGame_Result::SettleWorldRecord(GameData::WorldRecordData& race, float) {
+void UI_InGame_Result::SettleWorldRecord(GameData::WorldRecordData& race) {
   _worldRecordData = &race;
   _worldRecordLeaderboard = race.leaderboard;
   if (!GameServiceHelper::isAuthenticated() || !_worldRecordLeaderboard) return;
@@ -182,7 +179,7 @@ void UI_InGame_Result::OnWorldRecordReport(bool success) {
   _rewardComplete = true;
 }
 
-void UI_InGame_Result::Settle(GameData& data) {
+void UI_InGame_Result::Settle() {
   GamePlaying* request = GamePlaying::instance();
   InGameManager* manager = InGameManager::instance();
   MotorbikeController* bike = PlayerBike();
@@ -191,14 +188,12 @@ void UI_InGame_Result::Settle(GameData& data) {
       SettleCampaign(static_cast<GameData::CampaignData&>(*request->realRaceData), manager ? manager->lapPosition : 0);
       break;
     case GameData::RaceType::WorldRecord:
-      SettleWorldRecord(static_cast<GameData::WorldRecordData&>(*request->realRaceData),
-                        bike ? bike->resultBoard.totalLapTime.time() : 0);
+      SettleWorldRecord(static_cast<GameData::WorldRecordData&>(*request->realRaceData));
       break;
     case GameData::RaceType::Practice:
       if (bike && manager) SettlePractice(manager->mapName, bike->resultBoard);
       break;
   }
-  (void)data;
 }
 
 // ------------------------------------------------------------ the routine
@@ -219,7 +214,7 @@ engine::Routine UI_InGame_Result::Process() {
   PlayerPrefsTool::Save([&] {
     if (data) data->ResetDifferent();
     if (manager) manager->SetMileage();
-    if (!noRace) Settle(*data);
+    if (!noRace) Settle();
     return true;
   });
   settled = !noRace;

@@ -133,7 +133,8 @@ class UI_InGame_Result : public UI_BasicMonitor {
   // The three settlements, each one save transaction with the race's mileage.
   void SettleCampaign(GameData::CampaignData& race, int place);
   void SettlePractice(const std::string& mapName, const ResultBoard& board);
-  void SettleWorldRecord(GameData::WorldRecordData& race, float totalTime);
+  // Waits for the score report only while signed in to the game service.
+  void SettleWorldRecord(GameData::WorldRecordData& race);
   // The place text of the pages and the popups.
   static std::string PlaceText(int place);
   // The experience a campaign place earns.
@@ -154,7 +155,7 @@ class UI_InGame_Result : public UI_BasicMonitor {
  private:
   engine::Routine Process();
   engine::Routine CameraProcess(engine::Ref<UI_Curtain> curtain);
-  void Settle(GameData& data);
+  void Settle();
   void OnWorldRecordReport(bool success);
   void FillCampaignPage();
   void FillPracticePage();

@@ -278,7 +278,7 @@ TEST_F(SettlementTest, AWorldRecordWithoutAGameServiceSettlesNothingAndNeverWait
   int oil = data().oil.value();
   UI_InGame_Result* screen = Screen();
   screen->_rewardComplete = true;
-  screen->SettleWorldRecord(race, 80);
+  screen->SettleWorldRecord(race);
   EXPECT_TRUE(screen->_rewardComplete);
   bool answered = false, success = true;
   screen->Process_WorldRecordLeaderboardReportScore([&](bool ok) { answered = true, success = ok; });
