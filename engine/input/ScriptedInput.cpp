@@ -66,6 +66,42 @@ ScriptedInput& ScriptedInput::Focus(int frame, bool focused) {
   return *this;
 }
 
+ScriptedInput& ScriptedInput::Click(int frame, const std::string& path, int timeout) {
+  Add({frame, Step::ClickStep, 0, 0, 0, TouchAction::Down, KeyCode::None, false, path, timeout});
+  return *this;
+}
+
+ScriptedInput::ClickFinder& ScriptedInput::Finder() {
+  static ClickFinder finder;
+  return finder;
+}
+
+void ScriptedInput::SetClickFinder(ClickFinder finder) { Finder() = std::move(finder); }
+
+bool ScriptedInput::RunClick(Step& s) {
+  if (clickPressed_) {
+    Input::FeedTouch(s.finger, s.x, s.y, TouchAction::Up);
+    clickPressed_ = false;
+    clickWaited_ = 0;
+    return true;
+  }
+  Vector2 at;
+  if (Finder() && Finder()(s.path, at)) {
+    s.x = at.x;
+    s.y = at.y;
+    Input::FeedTouch(s.finger, s.x, s.y, TouchAction::Down);
+    clickPressed_ = true;
+    return false;
+  }
+  if (++clickWaited_ > s.timeout) {
+    Debug::LogError("input script: no button to click at \"" + s.path + "\" after " + std::to_string(s.timeout) +
+                    " frames; the script stops");
+    failed_ = true;
+    next_ = steps_.size();
+  }
+  return false;
+}
+
 bool ScriptedInput::LoadJson(const std::string& path) {
   JsonReader r(path);
   Json j;
@@ -117,8 +153,15 @@ bool ScriptedInput::LoadJson(const std::string& path) {
     } else if (e.contains("focus")) {
       s.kind = Step::FocusStep;
       r.Read(e, "focus", s.down, JsonReader::Required);
+    } else if (e.contains("click")) {
+      s.kind = Step::ClickStep;
+      if (r.Read(e, "click", s.path) && s.path.empty()) {
+        auto at = r.Enter("click");
+        r.Error("a click needs the path of a button");
+      }
+      r.Read(e, "timeout", s.timeout, 1, INT_MAX);
     } else {
-      r.Error("needs \"touch\", \"key\", \"stick\", \"scroll\", \"pause\" or \"focus\"");
+      r.Error("needs \"touch\", \"key\", \"stick\", \"scroll\", \"pause\", \"focus\" or \"click\"");
     }
     steps.push_back(s);  // kept only when the whole script reads
   }, JsonReader::Required);
@@ -130,6 +173,12 @@ bool ScriptedInput::LoadJson(const std::string& path) {
 
 void ScriptedInput::FeedNext() {
   while (next_ < steps_.size() && steps_[next_].frame <= frame_) {
+    if (steps_[next_].kind == Step::ClickStep) {
+      // A click holds back the steps after it until it has pressed and released.
+      if (!RunClick(steps_[next_])) break;
+      ++next_;
+      continue;
+    }
     const Step& s = steps_[next_++];
     if (s.kind == Step::TouchStep) Input::FeedTouch(s.finger, s.x, s.y, s.action);
     if (s.kind == Step::KeyStep) Input::FeedKey(s.key, s.down);
