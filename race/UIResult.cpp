@@ -12,6 +12,7 @@
 #include "race/GamePlaying.h"
 #include "race/InGameManager.h"
 #include "race/LoadingRace.h"
+#include "race/SelectMapBox.h"
 #include "race/UIThankYou.h"
 #include "race/UI_InGame_Result.h"
 #include "riding/LinkController.h"
@@ -275,24 +276,11 @@ void UIResult::NextMap() {
 
 void UIResult::StartRace2(GameData::RaceData& road, const std::function<void()>& onStart) {
   GameData* data = GameData::instance.get();
-  GamePlaying* request = GamePlaying::instance();
-  if (!data || !request) return;
+  if (!data) return;
   GameData::RaceType type = GameData::RaceType::Campaign;
   for (GameData::WorldRecordData& row : data->worldRecordDatas)
     if (&row == &road) type = GameData::RaceType::WorldRecord;
-  PlayerPrefsTool::Save([&] {
-    if (type == GameData::RaceType::WorldRecord) {
-      data->worldRecord.set_value(0);
-      data->worldRecord.set_dayTry(data->worldRecord.dayTry() - 1);
-      data->worldRecord.UpdateDayTry();
-    }
-    data->helmet.set_value(data->helmet.value() - road.helmet);
-    data->helmet.UpdateCharge();
-    return true;
-  });
-  request->SetRace(type, road);
-  if (onStart) onStart();
-  request->StartRace(0, nullptr);
+  SelectMapBox::StartRace(type, road, onStart);
 }
 
 void UIResult::UI_Restart(int mapIndex, int roadIndex) {

@@ -208,6 +208,8 @@ void Engine::Shutdown() {
 
 int Engine::RunHeadless(const RunOptions& o) {
   Setup(o);
+  ScriptedInput* script = Input::scriptedSource();
+  Application::set_unattended(!script || !script->HasPlayerInput());
   RunBeforeSceneLoadHooks();
   if (!SceneManager::LoadScene(o.firstScene)) return 1;
   int frames = o.frames < 0 ? 600 : o.frames;

@@ -190,6 +190,12 @@ void ScriptedInput::FeedNext() {
   ++frame_;
 }
 
+bool ScriptedInput::HasPlayerInput() const {
+  for (const Step& s : steps_)
+    if (s.kind == Step::TouchStep || s.kind == Step::KeyStep || s.kind == Step::StickStep) return true;
+  return false;
+}
+
 bool ScriptedInput::finished() const { return next_ >= steps_.size(); }
 
 }  // namespace engine

@@ -46,6 +46,8 @@ class ScriptedInput {
   void FeedNext();
   int frame() const { return frame_; }
   bool finished() const;
+  // Whether the script touches, presses keys or moves the stick itself (clicks aside).
+  bool HasPlayerInput() const;
   // A click timed out: the rest of the script was dropped.
   bool failed() const { return failed_; }
   static KeyCode KeyFromName(const std::string& name);
