@@ -241,9 +241,11 @@ def age_prompt():
 
 
 def loading_screen():
+    # Above the race loading overlay (800): the first race of an installation
+    # waits behind it while the age prompt is answered.
     return node("Loading", [
         stretch(),
-        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 500},
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 850},
         SCALER,
         {"type": "GraphicRaycaster"},
         {"type": "CanvasGroup"},
