@@ -71,6 +71,7 @@ engine::Routine RideRace::Run() {
   request->adbrixRetentionName = "campaign_" + class_ + "_ama_" + std::to_string(road);
   request->SetRace(GameData::RaceType::Campaign, row);
   if (racers > 0) request->raceData.playerCount = racers;
+  if (laps > 0) request->raceData.lapCount = laps;
   request->StartRace(0, nullptr);
   requested_ = true;
 
