@@ -42,6 +42,8 @@ const bool g_resetInstalled = (engine::AddResetHook([] {
                                  UI_Lobby::explainContentsIndex = -1;
                                  UI_Lobby::BGM = nullptr;
                                  UI_Lobby::Instance = nullptr;
+                                 UI_Lobby::firstRun = true;
+                                 UI_Lobby::ui_RaceLoad = false;
                                }),
                                true);
 
