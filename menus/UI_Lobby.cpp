@@ -25,6 +25,7 @@
 #include "race/LeaderboardHelper.h"
 #include "race/SelectMapBox.h"
 #include "riding/MotorbikeController.h"
+#include "riding/RiderController.h"
 #include "services/AdmobAds.h"
 #include "services/IGAWorksHelper.h"
 #include "ui/PopupBase.h"
@@ -145,6 +146,8 @@ void UI_Lobby::Start() {
 void UI_Lobby::PlaceOnStand() {
   GameData* data = GameData::instance.get();
   if (!data || !data->selectMotorbike || !motorbikeStand) return;
+  // Back from a race the bike's riding copy has gone with the race scene: its shown model comes back.
+  data->selectMotorbike->InitializeShow(engine::Vector3(0, 0, 0), engine::Vector3(0, 0, 0), true);
   engine::Transform* bike = data->selectMotorbike->transform();
   bike->set_position(motorbikeStand->position());
   bike->set_rotation(motorbikeStand->rotation());
@@ -158,6 +161,8 @@ void UI_Lobby::PlaceOnStand() {
     body->transform()->set_localPosition(engine::Vector3(0, 0, 0));
     body->transform()->set_localRotation(engine::Quaternion::identity());
   }
+  if (RiderController* rider = data->selectRider ? data->selectRider->GetComponent<RiderController>() : nullptr)
+    rider->InitializeShow(data->selectMotorbike.get(), RiderController::ShowType::All);
 }
 
 void UI_Lobby::InitFirstInstall() {

@@ -300,7 +300,7 @@ def lobby_panel(screen_path):
               position=[-50, 4, 0]),
         plain("Contents", [dict(widget_label("", 22, 2, (0.72, 0.77, 0.86, 1)), pivot=3, width=400, alignment=1)],
               position=[-50, -80, 0]),
-    ], position=[-560, 170, 0])
+    ], position=[-560, 110, 0])
     explain = plain("Explain", [], [
         plain("Rider", [widget_sprite("Image - Explain Rider (256)", 150, 150, 3)], active=False),
     ], position=[-540, -230, 0])

@@ -551,7 +551,7 @@ def select_map_box():
                     r["ref"] = "Panel/" + r["ref"]
     root = node("SelectMapBox", [
         stretch(),
-        {"type": "Canvas", "renderMode": 1, "sortingLayerName": "Popup", "sortingOrder": 50},
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 50},
         SCALER,
         {"type": "GraphicRaycaster"},
         {"type": "SelectMapBox", "roadElements": [{"ref": "Panel/Roads/Viewport/Content/Road %d" % (i + 1)}
