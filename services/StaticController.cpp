@@ -297,7 +297,8 @@ engine::Routine StaticController::DownloadRoutine(std::string id) {
         return true;
       },
       [written](bool ok) { *written = ok ? 1 : -1; });
-  co_await engine::Until([written] { return written->load() != 0; });
+  // A frame loop rather than Until: a capturing lambda inside co_await is destroyed twice by GCC 12.
+  while (written->load() == 0) co_await engine::NextFrame();
   if (*written < 0) {
     Debug::LogError(*message + " " + id + " " + localPath);
     EndDownload(id, false);
@@ -450,8 +451,17 @@ void StaticController::LoadBundleObject(const std::string& id,
     Debug::LogDeveloper("LoadAssetBundle" + id);
     if (auto it = _assetBundleCacheList.find(id); it != _assetBundleCacheList.end()) {
       Debug::LogDeveloper("LoadAssetBundle " + id);
+      // The caller's type is looked up on the bundle's object afresh.
+      engine::Object* cached = it->second.CacheObject;
+      if (engine::Resources::IsLoaded(it->second.AssetBundle))
+        if (auto* prefab = engine::Resources::Load<engine::Prefab>(it->second.AssetBundle))
+          cached = pick(engine::Resources::TemplateRoot(prefab));
       if (onCompleted) onCompleted();
-      if (onSuccess) onSuccess(it->second.CacheObject);
+      if (cached) {
+        if (onSuccess) onSuccess(cached);
+      } else if (onError) {
+        onError();
+      }
       return;
     }
     Progress mapped = [onProgress](float v) { Report(onProgress, v * 0.5f + 0.5f); };
@@ -526,7 +536,7 @@ engine::Routine StaticController::BundleRoutine(std::string id,
     const engine::Json* tmpl = first.contains("template") ? &first["template"] : nullptr;
     if (!name.empty() && tmpl && tmpl->is_object()) {
       std::string path = "Static/" + id + "/" + name;
-      engine::Object* asset = engine::Resources::LoadFromJsonText(path, tmpl->dump());
+      engine::Object* asset = engine::Resources::LoadFromJsonText(path, engine::Json{{"template", *tmpl}}.dump());
       auto* prefab = dynamic_cast<engine::Prefab*>(asset);
       engine::GameObject* root = prefab ? engine::Resources::TemplateRoot(prefab) : nullptr;
       result = root ? pick(root) : nullptr;
