@@ -236,8 +236,10 @@ TEST_F(StaticControllerTest, LoadJsonReadsARecordAndRefusesBadText) {
     cache->LoadJson<Record>(id, [&](const Record& r) { got = r; calls.push_back("success"); },
                             [&] { calls.push_back("error"); }, [&] { calls.push_back("done"); });
     EXPECT_EQ(calls, (std::vector<std::string>{"done", c.ok ? "success" : "error"}));
-    if (c.ok) EXPECT_EQ(got.laps, 3);
-    if (c.ok) EXPECT_EQ(got.name, "Dunes");
+    if (c.ok) {
+      EXPECT_EQ(got.laps, 3);
+      EXPECT_EQ(got.name, "Dunes");
+    }
   }
 }
 
