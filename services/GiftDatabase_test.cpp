@@ -1,6 +1,7 @@
 // Crediting rewards: what each kind changes in the profile, and the lookups
 // of the authored table.
 #include "services/GiftDatabase.h"
+#include "services/AnalyticsController.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,17 @@ class GiftDatabaseTest : public ServicesTest {
 };
 
 TEST_F(GiftDatabaseTest, ClaimCreditsEachKindAsItsRuleSays) {
+  AnalyticsController::set_firebaseInitialized(true);
   UseProfile::set_Coin(50);
   GiftDatabase::Claim(GiftType::Coin, -120, Reason::none, false, true);
   EXPECT_EQ(UseProfile::Coin(), -70) << "a spend has no lower bound";
+  auto flows = Lines("analytics", "event");
+  ASSERT_EQ(flows.size(), 1u);
+  EXPECT_EQ(flows[0]["name"], AnalyticsController::RESOUCE_LOG);
+  EXPECT_EQ(flows[0]["parameters"]["type_source"], "Coin");
+  EXPECT_EQ(flows[0]["parameters"]["method"], "Sink") << "a spend";
+  EXPECT_EQ(flows[0]["parameters"]["value"], "120");
+  EXPECT_EQ(flows[0]["parameters"]["placement"], "none");
 
   int fans = UseProfile::GetNumItem(GiftType::FanItem, 0);
   GiftDatabase::Claim(GiftType::FanItem, 3, Reason::daily_login);
