@@ -12,7 +12,13 @@
 
 #include <openssl/evp.h>
 
+#include "app/GameController.h"
+#include "app/GameData.h"
+#include "app/LoadingController.h"
 #include "core/EventDispatcher.h"
+#include "engine/scene/SceneManager.h"
+#include "race/GamePlaying.h"
+#include "services/LevelPreload.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -325,6 +331,92 @@ TEST_F(StaticControllerTest, TheCleanUpDeletesFilesUnusedForTwoDaysAndSparesDefa
   EXPECT_TRUE(cache->garbageCollector().running());
   cache->garbageCollector().StopGarbage();
   EXPECT_FALSE(cache->garbageCollector().running());
+}
+
+}  // namespace
+
+namespace {
+
+class LevelPreloadTest : public StaticControllerTest {
+ protected:
+  // The race request and the game data of the Ride scene's root, the cache kept across the load.
+  void StartRoot() {
+    engine::DontDestroyOnLoad(cache->gameObject());
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Ride"));
+    engine::DestroyImmediate(engine::GameObject::Find("Ride"));
+    for (int i = 0; i < 5 && !GameData::instance; ++i) Step(1);
+    ASSERT_TRUE(GameData::instance);
+    LoadingController::LoadSavedData();
+    ASSERT_TRUE(GamePlaying::instance());
+    ASSERT_TRUE(GameController::Instance());
+  }
+  void Roads(int races, int ids) {
+    GameData::instance->campaignGroupDatas[0].amateurs.resize(races);
+    auto& list = GamePlaying::instance()->lstStringIDMap;
+    list.clear();
+    for (int i = 0; i < ids; ++i) list.push_back("road_" + std::to_string(i));
+  }
+};
+
+TEST_F(LevelPreloadTest, TheTargetIsFourRoadsAheadClampedToTheRacesAndTheIdList) {
+  StartRoot();
+  struct Case {
+    int races, ids, road, target;
+    const char* id;
+  };
+  const Case cases[] = {
+      {20, 25, 0, 4, "road_4"},    {20, 25, 10, 14, "road_14"}, {20, 25, 30, 20, "road_20"},
+      {20, 10, 30, 20, "road_9"},  // the list ends first: its last road stands in
+      {3, 25, 0, -1, ""},          // fewer races than the lead: nothing to keep ready
+  };
+  LevelPreload preload;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.road) + " of " + std::to_string(c.races));
+    Roads(c.races, c.ids);
+    GameController::Instance()->idRoad = c.road;
+    preload.ReloadLevel();
+    EXPECT_EQ(preload.preloadLevel(), c.road + LevelPreload::LEVEL_AHEAD);
+    EXPECT_EQ(preload.TargetLevel(), c.target);
+    EXPECT_EQ(preload.TargetResourceId(), c.id);
+    if (c.target < 0) {
+      EXPECT_EQ(preload.RunPass(*cache), LevelPreload::Pass::Failed);
+    }
+  }
+}
+
+TEST_F(LevelPreloadTest, APassDownloadsAMissingTargetOnceAndThenIdles) {
+  StartRoot();
+  Roads(20, 25);
+  GameController::Instance()->idRoad = 0;
+  Serve("road_4", "the fourth road");
+  LevelPreload preload;
+  preload.ReloadLevel();
+  EXPECT_EQ(preload.RunPass(*cache), LevelPreload::Pass::Started);
+  EXPECT_EQ(preload.RunPass(*cache), LevelPreload::Pass::Present) << "on its way";
+  StepUntil([&] { return cache->IsResourceExist("road_4"); });
+  Settle();
+  EXPECT_EQ(preload.RunPass(*cache), LevelPreload::Pass::Present) << "cached: nothing to do";
+  EXPECT_EQ(server->Requests("road_4"), 1);
+  EXPECT_EQ(server->TotalRequests(), 1);
+
+  // A second start keeps the one worker; a stop ends it.
+  preload.StartPreload();
+  EXPECT_TRUE(preload.running());
+  preload.StartPreload();
+  EXPECT_TRUE(preload.running());
+  preload.StopPreload();
+  EXPECT_FALSE(preload.running());
+  EXPECT_EQ(server->TotalRequests(), 1) << "the target was cached";
+
+  // After a race further on, the worker fetches the new target by itself.
+  Serve("road_14", "the fourteenth road");
+  GameController::Instance()->idRoad = 10;
+  preload.flagPoll = engine::TimeSpan::FromMilliseconds(5);
+  preload.StartPreload();
+  StepUntil([&] { return cache->IsResourceExist("road_14"); });
+  preload.StopPreload();
+  Settle();
+  EXPECT_EQ(server->Requests("road_14"), 1);
 }
 
 }  // namespace
