@@ -32,3 +32,10 @@ void GameController::Init() {
   else
     engine::Debug::LogError("GameController: no boot component is attached");
 }
+
+const AdsSegmentData::InterstitialsAds& GameController::Interstitials() {
+  static const AdsSegmentData::InterstitialsAds none;
+  GameController* root = Instance();
+  if (!root || !root->segmentController) return none;
+  return root->segmentController->GetCurrentSegment().adsData.config.interstitials;
+}

@@ -45,6 +45,14 @@ class GameController : public engine::Component {
     f.field("isLose", &GameController::isLose);
   }
 
+  // The root's ad wrapper, null without a root.
+  static AdmobAds* Ads() {
+    GameController* root = Instance();
+    return root ? root->admobAds.get() : nullptr;
+  }
+  // The current segment's interstitial switches; code defaults without a root.
+  static const AdsSegmentData::InterstitialsAds& Interstitials();
+
   void Start() override;
   // Segment settings, the consent flow (the ad wrapper starts when it ends), then the boot component.
   void Init();

@@ -5,13 +5,27 @@
 #include "app/GameData.h"
 #include "app/GameRealtimeManager.h"
 #include "app/PlayerPrefs_T.h"
+#include "core/AudioObject.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/SceneManager.h"
 #include "race/GameServiceHelper.h"
 #include "riding/MotorbikeController.h"
 #include "ui/UI_Top.h"
 
 REGISTER_COMPONENT(UI_Lobby);
+
+namespace {
+// A new run (a test, a restart of the engine) starts the advert counts afresh.
+const bool g_resetInstalled = (engine::AddResetHook([] {
+                                 UI_Lobby::playAdvertiseOrder = 0;
+                                 UI_Lobby::playSkippableAdvertiseReset = false;
+                                 UI_Lobby::playSkippableAdvertiseCount = 0;
+                                 UI_Lobby::BGM = nullptr;
+                               }),
+                               true);
+}  // namespace
 
 bool UI_Lobby::isFirstGamePlay() { return Quorv::PlayerPrefs_T::GetBool(IS_FIRST_GAME_PLAY_KEY, false); }
 void UI_Lobby::set_isFirstGamePlay(bool value) { Quorv::PlayerPrefs_T::SetBool(IS_FIRST_GAME_PLAY_KEY, value, false); }
@@ -49,3 +63,36 @@ std::string UI_Lobby::GetExplainMessage(int index) {
   if (index == 8) key += GameServiceHelper::gameServiceType() < 2 ? " Google" : " Apple";
   return key;
 }
+
+namespace {
+void OpenAdvertise(bool skippable, const std::string& placement, const UI_Advertise::Callback& onResult) {
+  if (UI_Lobby::playAdvertiseOrder == 0) {
+    UI_Lobby::playAdvertiseOrder = 1;
+    UI_Advertise::Show(UI_Advertise::Type::EngineAds, placement, skippable, onResult);
+  } else {
+    UI_Lobby::playAdvertiseOrder = 0;
+    UI_Advertise::Show(UI_Advertise::Type::Vungle, std::string(), skippable, onResult);
+  }
+}
+}  // namespace
+
+void UI_Lobby::PlayAdvertise(const UI_Advertise::Callback& onResult) { OpenAdvertise(false, "rewardedVideo2", onResult); }
+
+void UI_Lobby::PlaySkippableAdvertise(const UI_Advertise::Callback& onResult) {
+  GameData* data = GameData::instance.get();
+  auto complete = [&onResult] {
+    if (onResult) onResult(UI_Advertise::Result::Complete);
+  };
+  if (data && data->removeAdvertise) return complete();
+  if (playSkippableAdvertiseReset) {
+    playSkippableAdvertiseReset = false;
+    playSkippableAdvertiseCount = 0;
+    return complete();
+  }
+  if (++playSkippableAdvertiseCount < PLAY_SKIPPABLE_ADVERTISE_COUNT) return complete();
+  playSkippableAdvertiseReset = false;
+  playSkippableAdvertiseCount = 0;
+  OpenAdvertise(true, "video", onResult);
+}
+
+void UI_Lobby::LoadLevel(const std::string& name, AudioObject*) { engine::SceneManager::LoadScene(name); }

@@ -34,7 +34,8 @@ class GamePlaying : public EasyDataAsset<GamePlaying> {
   // The chosen catalogue row itself (the game data's, which lives for the
   // whole run); the result screen writes the stars into it.
   GameData::RaceData* realRaceData = nullptr;
-  std::vector<GameData::RaceData> nextRaceDatas;
+  // The catalogue rows that a win of this race opens.
+  std::vector<GameData::RaceData*> nextRaceDatas;
   std::string adbrixRetentionName;
   // Developer switches kept in the asset; nothing reads them.
   bool lobbyIgnoreCheck = false, inGameSkipIntro = false, inGameSkipSignal = false, inGameUserOnly = false;

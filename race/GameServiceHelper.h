@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "riding/ResultBoard.h"
 
 class GameServiceHelper {
  public:
@@ -19,4 +20,6 @@ class GameServiceHelper {
   static std::string ID() { return {}; }
   static std::string userName() { return {}; }
   static engine::Object* userImage() { return nullptr; }
+  // A race time as the boards write it.
+  static std::string ToLeaderboardTimeString(float time) { return ResultBoard::LapTime(time).sTime; }
 };

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "race/DistanceLOD.h"
+#include "menus/LobbyMonitor.h"
 #include "race/GamePlaying.h"
 #include "race/InGameCameraEffect.h"
 #include "race/LeaderboardHelper.h"
@@ -98,6 +99,11 @@ Vector3 InGameManager::LineupPosition(const Vector3& start, const Vector3& forwa
 }
 
 void InGameManager::Start() {
+  // The wear reminders wait for the race's reward screens.
+  if (LobbyMonitor* monitor = LobbyMonitor::instance()) {
+    monitor->pause = true;
+    monitor->lobby = false;
+  }
   if (mapAllApple) engine::Destroy(mapAllApple.get());
   isStartLogicAI = false;
   isOnfinish = false;
@@ -525,6 +531,8 @@ LinkController* InGameManager::MotorbikePhysicsRootToLink(const engine::Transfor
   }
   return nullptr;
 }
+
+AIController* InGameManager::NewAIController() { return Copy<AIController>(InputTemplate(true)); }
 
 void InGameManager::AddMotorbikeTrigger(MotorbikeController* motorbike) {
   MotorbikeModel* model = motorbike ? motorbike->model.get() : nullptr;

@@ -27,6 +27,7 @@
 #include "riding/LinkController.h"
 #include "riding/RoadData.h"
 
+class AIController;
 class LensFlareHelper;
 class PerformanceData;
 class RiderController;
@@ -184,6 +185,9 @@ class InGameManager : public engine::Component {
   // around its body collider's centre, in which it notices the bikes beside
   // and ahead of it.
   static void AddMotorbikeTrigger(MotorbikeController* motorbike);
+  // A new computer rider from the environment's template (or its usual path);
+  // null when none loads.
+  static AIController* NewAIController();
   // A racer placed by the scene's own loader (no request), at the end of the order.
   LinkController* AddLink(MotorbikeController* motorbike, bool user);
   // The field was built from a race request (not placed by the scene's loader).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Content.h"
+#include "race/GameServiceHelper.h"
 
 REGISTER_COMPONENT(LeaderboardHelper);
 
@@ -25,4 +26,9 @@ std::shared_ptr<LeaderboardHelper::Leaderboard> LeaderboardHelper::Find(const st
   for (const auto& l : _leaderboards)
     if (l->id == id) return l;
   return nullptr;
+}
+
+void LeaderboardHelper::Leaderboard::ReportScore(float, const std::string&, const std::string&,
+                                                 const std::function<void(bool)>& onResult) {
+  if (onResult) onResult(GameServiceHelper::isAuthenticated());
 }

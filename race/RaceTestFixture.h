@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "app/GameController.h"
 #include "app/GameData.h"
+#include "app/GameSetting.h"
 #include "app/LoadingController.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
@@ -16,13 +18,20 @@
 #include "race/GamePlaying.h"
 #include "race/InGameManager.h"
 #include "race/LoadingRace.h"
+#include "race/UIResult.h"
+#include "riding/AIController.h"
+#include "riding/LinkController.h"
 
 namespace race_test {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class RaceTest : public engine::EngineTest {
+// On the plain engine fixture, or on the offscreen GL one for pictures.
+template <class Base>
+class RaceTestOn : public Base {
  protected:
+  using Base::Base;
+  using Base::Step;
   // The root scene is the Ride scene less its "Ride" object, which goes before it starts.
   void StartRoot() {
     ASSERT_TRUE(engine::SceneManager::LoadScene("Ride"));
@@ -53,6 +62,31 @@ class RaceTest : public engine::EngineTest {
                ? InGameManager::instance()
                : nullptr;
   }
+  // The first campaign road of `laps` laps and `racers` riders, started as
+  // the map popup starts it (its helmets spent, the next road queued), with
+  // the player's bike on a computer rider; steps until the field is built.
+  InGameManager* CampaignRace(int laps, int racers) {
+    GameSetting::Current()->controller = GameSetting::Controller::Accelerometer1;
+    GameData::CampaignData& road = data().campaignGroupDatas[0].amateurs[0];
+    road.lapCount = laps;
+    road.playerCount = racers;
+    GameController::Instance()->idMap = 0;
+    GameController::Instance()->idRoad = 0;
+    request().nextRaceDatas.assign(1, &data().campaignGroupDatas[0].amateurs[1]);
+    engine::Ref<InGameManager> old(InGameManager::instance());
+    UIResult::StartRace2(road, nullptr);
+    auto built = [&old] {
+      InGameManager* m = InGameManager::instance();
+      return m && m != old.get() && m->fieldBuilt();
+    };
+    if (!StepUntil(built, 900)) return nullptr;
+    InGameManager* m = InGameManager::instance();
+    if (AIController* ai = InGameManager::NewAIController()) {
+      ai->Init();
+      m->userLink->InitializeInput(m->AILinkCount, ai);
+    }
+    return m;
+  }
   // Steps until `done` holds, at most `frames` frames; whether it did.
   bool StepUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -62,5 +96,7 @@ class RaceTest : public engine::EngineTest {
     return done();
   }
 };
+
+using RaceTest = RaceTestOn<engine::EngineTest>;
 
 }  // namespace race_test

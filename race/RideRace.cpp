@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/GameController.h"
 #include "app/GameData.h"
 #include "app/GameEnvironment.h"
 #include "app/LoadingController.h"
@@ -60,7 +61,11 @@ engine::Routine RideRace::Run() {
   GameData::RaceData& row = group->amateurs[static_cast<size_t>(road)];
   request->nextRaceDatas.clear();
   if (road + 1 < static_cast<int>(group->amateurs.size()))
-    request->nextRaceDatas.push_back(group->amateurs[static_cast<size_t>(road + 1)]);
+    request->nextRaceDatas.push_back(&group->amateurs[static_cast<size_t>(road + 1)]);
+  if (GameController* root = GameController::Instance()) {
+    root->idMap = campaignGroup;
+    root->idRoad = road;
+  }
   std::string class_ = row.class_;
   std::transform(class_.begin(), class_.end(), class_.begin(), [](unsigned char c) { return std::tolower(c); });
   request->adbrixRetentionName = "campaign_" + class_ + "_ama_" + std::to_string(road);
@@ -79,12 +84,7 @@ void RideRace::TakeRacers() {
   LinkController* player = manager->userLink;
   if (userAutomatic && !player->AI) {
     // As automatic driving does: a computer rider takes the player's bike before the start.
-    GameEnvironment* env = GameEnvironment::Current();
-    const engine::Object* original = env && env->motorbike.AIController
-                                         ? static_cast<const engine::Object*>(env->motorbike.AIController.get())
-                                         : engine::Resources::Load("Prefab/Motorbike/AIController");
-    engine::GameObject* go = original ? engine::Instantiate(original) : nullptr;
-    if (auto* ai = go ? go->GetComponent<AIController>() : nullptr) {
+    if (AIController* ai = InGameManager::NewAIController()) {
       ai->Init();
       player->InitializeInput(manager->AILinkCount, ai);
     }

@@ -19,6 +19,12 @@
 #include "engine/scene/SceneManager.h"
 #include "race/InGameCameraEffect.h"
 #include "race/InGameManager.h"
+#include "race/GamePlaying.h"
+#include "race/UI_InGame_Pause.h"
+#include "race/UI_InGame_Result.h"
+#include "app/VariableSystem.h"
+#include "menus/UI_Lobby.h"
+#include "ui/UI_Toast.h"
 #include "riding/AIController.h"
 #include "riding/LinkController.h"
 #include "riding/MotorbikeController.h"
@@ -709,9 +715,9 @@ void UI_InGame_Main::OnFinish(MotorbikeController* bike, bool best, bool beforeB
   BubbleSortMoto(manager->lstMoto);
   std::reverse(manager->lstMoto.begin(), manager->lstMoto.end());
   _closed = true;
-  // The result screen takes over here once the race has one; until then the finish is logged.
   engine::Debug::Log("[UI_InGame_Main] finish: place " + std::to_string(manager->lapPosition) + " of " +
                      std::to_string(manager->allLinkCount) + ", time " + board.totalLapTime.sTime);
+  UI_InGame_Result::Show(BGM.get());
   Close();
 }
 
@@ -723,13 +729,63 @@ void UI_InGame_Main::OnChangeCamera() {
     setting->camera = static_cast<GameSetting::Camera>(std::clamp(camera->selectCameraIndex, 0, 2));
 }
 
-void UI_InGame_Main::OnBack() {
-  if (!signalOff) return;
-  UI_OnQuitClick();
+void UI_InGame_Main::Back(bool toast) {
+  if (!isOnclickPause) return;
+  if (signalOff) {
+    Pause();
+    engine::Ref<UI_InGame_Main> self(this);
+    UI_InGame_Pause::Show([self](UI_InGame_Pause* pause, const std::string& name) {
+      if (UI_InGame_Main* hud = self.get()) hud->OnPauseButton(pause, name);
+    });
+    return;
+  }
+  if (toast && UI::IsNullOrClose(ui_Toast.get())) ui_Toast = UI_Toast::Show(nullptr, "You cannot go back at this stage.");
+  if (InGameManager* manager = InGameManager::instance()) manager->applicationPause = false;
 }
 
-void UI_InGame_Main::UI_OnQuitClick() {
+void UI_InGame_Main::Pause() {
+  if (pauseCount++ != 0) return;
+  set_visible(false);
+  if (CTime* clock = CTime::instance()) clock->timeScale = 0;
+  if (InGameCameraEffect* race = InGameCameraEffect::instance()) race->set_blurEnable(true);
+  if (AudioController* sounds = AudioController::existingInstance()) sounds->allVolume = 0;
+}
+
+void UI_InGame_Main::Resume() {
+  if (--pauseCount > 0) return;
+  set_visible(true);
   InGameManager* manager = InGameManager::instance();
-  if (manager && manager->loading) manager->loading->SetActive(true);
-  engine::SceneManager::LoadScene("Lobby");
+  if (CTime* clock = CTime::instance()) clock->timeScale = manager ? manager->timeScale : 1;
+  if (InGameCameraEffect* race = InGameCameraEffect::instance()) race->set_blurEnable(false);
+  if (AudioController* sounds = AudioController::existingInstance()) sounds->allVolume = VariableSystem::volumeMusic();
+  if (manager) manager->applicationPause = false;
+  pauseCount = 0;
+}
+
+void UI_InGame_Main::OnPauseButton(UI_InGame_Pause* pause, const std::string& name) {
+  engine::Ref<UI_InGame_Main> self(this);
+  auto clearCrash = [self] {
+    if (UI_InGame_Main* hud = self.get(); hud && hud->motorbike) hud->motorbike->isCrashed = false;
+  };
+  if (name == "1") {
+    UI_Lobby::PlaySkippableAdvertise([self, clearCrash](UI_Advertise::Result) {
+      clearCrash();
+      GamePlaying* request = GamePlaying::instance();
+      if (!request) return;
+      request->StartRace(1, [self] {
+        if (UI_InGame_Main* hud = self.get()) hud->Resume();
+      });
+    });
+  } else if (name == "2") {
+    Resume();
+    if (pause) pause->Close();
+  } else if (name == "3") {
+    UI_Lobby::PlaySkippableAdvertise([self, clearCrash](UI_Advertise::Result) {
+      clearCrash();
+      if (UI_InGame_Main* hud = self.get()) hud->Resume();
+      InGameManager* manager = InGameManager::instance();
+      if (manager && manager->loading) manager->loading->SetActive(true);
+      engine::SceneManager::LoadScene("Lobby");
+    });
+  }
 }

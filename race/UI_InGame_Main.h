@@ -38,6 +38,8 @@
 
 class AudioObject;
 class InGameManager;
+class UI_InGame_Pause;
+class UI_Toast;
 class Moto;
 class LinkController;
 class MotorbikeController;
@@ -245,10 +247,20 @@ class UI_InGame_Main : public UI_BasicMonitor {
   // The countdown text, every frame step until the green light.
   void SetTextTimeCout();
   void HideAutomaticDriving();
-  // Leaves the race for the lobby (the pause screen's quit, until that screen is part of the race).
-  void UI_OnQuitClick();
+  // The quit button: as the back key, with its toast.
+  void UI_OnQuitClick() { Back(true); }
   void OnChangeCamera() override;
-  void OnBack() override;
+  void OnBack() override { Back(true); }
+  // After the start sequence: pause and open the pause screen; before it,
+  // the "cannot go back" toast (once while it shows).
+  void Back(bool toast);
+  // Pauses nest: the first stops the game clock, hides the HUD, blurs the
+  // race camera and mutes the sound; only the last Resume undoes that.
+  void Pause();
+  void Resume();
+  // What the pause screen's buttons do: "1" restart, "2" continue, "3" quit.
+  void OnPauseButton(UI_InGame_Pause* pause, const std::string& name);
+  engine::Ref<UI_Toast> ui_Toast;
   // Echo of the player's inputs: the steering bars, the throttle and brake
   // gauge and, under the button scheme, the lit buttons.
   void OnInput(InputController::InputCode inputCode, float value);

@@ -25,6 +25,7 @@
 #include "race/RaceTestFixture.h"
 #include "race/RaceUIRoot.h"
 #include "race/UIChartLapPos.h"
+#include "race/UI_InGame_Pause.h"
 #include "riding/LinkController.h"
 #include "riding/MotorbikeCamera.h"
 #include "riding/MotorbikeController.h"
@@ -336,7 +337,11 @@ TEST_F(HudTest, LeavingTheRaceDuringTheTutorialLeavesTheTimeScaleAtOne) {
   buttons->OnclickTutorial();  // the second road's button: nothing here
   Step(60);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), ButtonControllerUI::TUTORIAL_TIME_SCALE);
+  ASSERT_TRUE(StepUntil([hud] { return hud->signalOff; }, 600));
   hud->UI_OnQuitClick();
+  UI_InGame_Pause* pause = dynamic_cast<UI_InGame_Pause*>(UI::stack.back().get());
+  ASSERT_TRUE(pause) << "the quit button pauses";
+  pause->OnClickQuit("3");
   ASSERT_TRUE(StepUntil([] { return InGameManager::instance() == nullptr; }, 120));
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }

@@ -853,3 +853,33 @@ void AdmobAds::OnShowOpenMax() {
     Network().Load(AdFormat::AppOpen);
   }
 }
+
+void AdmobAds::SetScreenMRec(bool shown) {
+  AdmobAds* ads = GameController::Ads();
+  if (shown) {
+    isMustShowMrec = true;
+    if (ads) ads->ShowMRec();
+  } else {
+    if (ads) ads->HideMRec();
+    isMustShowMrec = false;
+  }
+}
+
+void AdmobAds::ShowInterstitialPair(bool back, const std::string& placement, Action then) {
+  AdmobAds* ads = GameController::Ads();
+  if (!ads) {
+    Run(then);
+    return;
+  }
+  engine::Ref<AdmobAds> wrapper(ads);
+  Action second = [wrapper, then]() mutable {
+    if (AdmobAds* a = wrapper.get())
+      a->ShowInterstitialAd(true, then, "", "");
+    else
+      Run(then);
+  };
+  if (back)
+    ads->ShowInterstitialBack(false, placement, second, nullptr, "", true);
+  else
+    ads->ShowInterstitial(false, placement, second, nullptr, "", true);
+}

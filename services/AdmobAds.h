@@ -135,6 +135,14 @@ class AdmobAds : public engine::Component {
   void RefreshCollapseBanner();
   void ShowMRec();
   void HideMRec();
+  // A screen that carries the medium rectangle while it is active: shown with
+  // the must-show flag set, hidden with it cleared.
+  static void SetScreenMRec(bool shown);
+  // A main-network interstitial (on the back clock when asked) through the
+  // ad-break popup, whose close asks the second network's at once, whose
+  // close runs `then`: the adverts follow one another and the caller goes on
+  // after the last. Without a wrapper `then` runs at once.
+  static void ShowInterstitialPair(bool back, const std::string& placement, Action then);
   void HideAllAds();
   void ShowRewardedInterstitialAd(Action actionReward, Action actionNotLoadedVideo, Action actionClose,
                                   const std::string& actionType);

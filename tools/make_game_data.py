@@ -134,6 +134,8 @@ def events():
         event("Mileage%d" % km, MILEAGE, "Ride {0}", VALUE_CLASS, CHECK_MILEAGE, "", km * 1000, coin, oil)
     for level, coin, oil in ((5, 2000, 0), (10, 5000, 0), (20, 0, 50), (30, 0, 100)):
         event("Level%d" % level, LEVEL, "Reach level {0}", VALUE_CLASS, CHECK_LEVEL, "", level, coin, oil)
+    # Raised by the advert wait screen the first time a video paid (kept last: events are stored in order).
+    event("First ad viewing", 0, "Watch a video to the end", NONE, 0, "", 0, 500, 0)
     return out
 
 

@@ -10,7 +10,11 @@ scene that opens them:
                     UI_PurchaseOil.json, UI_PurchaseHelmet.json, the race intro
                     UI_InGame_Intro.json (its fly-overs are the road tool's
                     Prefab/InGame/Intro Path 1 and 2) and the race HUD
-                    UI_InGame_Main.json, the older loading screen UI_Loading.json
+                    UI_InGame_Main.json, the older loading screen UI_Loading.json,
+                    the race result UI_InGame_Result.json (with the finish,
+                    result and thank-you popups), the pause screen
+                    UI_InGame_Pause.json, the reward message UI_RewardMessage.json
+                    and the advert wait UI_Advertise.json
   content/Prefab/UI/Font/Bold.json                          the bold label font
   content/Scenes/UIGallery.json                             the gallery scene
 
@@ -920,6 +924,419 @@ def race_hud():
     ])
 
 
+# ------------------------------------------------------------------ end of a race
+
+GREEN_BAR = [0.3, 0.85, 0.35, 1]
+DIM_PANEL = [0.1, 0.12, 0.17, 0.97]
+
+
+def bar(name, w, depth, color, pos, base):
+    """A filled horizontal bar on a dark track, with its slider."""
+    return node(name, [], [
+        node("Track", [sprite(ROUND, w + 6, 22, depth, color=[0, 0, 0, 0.55], sliced=True)]),
+        node("Fill", [dict(sprite("Image - White", w, 14, depth + 1, color=color, pivot=LEFT), spriteType=3,
+                           fillAmount=1)], pos=(-w / 2, 0)),
+        node("Slider", [{"type": "UISlider", "foregroundWidget": ref(base + "/" + name + "/Fill", "UISprite"),
+                         "value": 1}]),
+    ], pos=pos)
+
+
+def tween_scale(enabled=False):
+    return {"type": "TweenScale", "from": [1, 1, 1], "to": [1.18, 1.18, 1], "duration": 0.5, "style": 2,
+            "enabled": enabled}
+
+
+def reward_item(name, icon, x, y, base, tint=None, size=34):
+    """One paid item: icon, amount and its highlight tween."""
+    path = base + "/" + name
+    return node(name, [tween_scale()], [
+        node("Icon", [sprite(icon, 46, 46, 6, color=tint)], pos=(-34, 0)),
+        node("Value", [label("0", size, 6, color=GOLD, pivot=LEFT, bold=True)], pos=(-4, 0)),
+    ], pos=(x, y)), {"root": ref(path), "tweener": ref(path, "TweenScale"), "label": ref(path + "/Value", "UILabel")}
+
+
+def part_block(name, caption, x, y, base, method):
+    path = base + "/" + name
+    return node(name, [], [
+        node("Caption", [label(caption, 20, 6, color=[0.75, 0.8, 0.9, 1], pivot=LEFT, bold=True)], pos=(-150, 22)),
+        node("Value", [label("100%", 20, 6, pivot=RIGHT, bold=True)], pos=(150, 22)),
+        bar("Bar", 300, 5, GREEN_BAR, (0, -6), path),
+        node("Alert", [{"type": "TweenAlpha", "from": 1, "to": 0.2, "duration": 0.4, "style": 2, "enabled": False},
+                       {"type": "TweenColor", "from": [1, 1, 1, 1], "to": [1, 0.3, 0.2, 1], "duration": 0.4,
+                        "style": 2, "enabled": False},
+                       sprite(GUIDE, 330, 70, 4, color=[1, 0.35, 0.2, 0.0], sliced=True)], pos=(0, 6)),
+        node("Repair Off", [sprite(ROUND, 96, 40, 6, color=[0.4, 0.42, 0.46, 1], sliced=True)], [
+            node("Label", [label("REPAIR", 18, 7, color=[0.75, 0.75, 0.75, 1], bold=True)])], pos=(218, 4)),
+        node("Repair", [sprite(ORANGE, 96, 40, 6, sliced=True), box(96, 40), button(".", method, duration=0.1)], [
+            node("Label", [label("REPAIR", 18, 7, bold=True)])], pos=(218, 4), active=False),
+    ], pos=(x, y)), {
+        "root": ref(path), "repairButton": ref(path + "/Repair Off"), "enabledRepairButton": ref(path + "/Repair"),
+        "conditionBar": ref(path + "/Bar/Slider", "UISlider"), "conditionImage": ref(path + "/Bar/Fill", "UISprite"),
+        "conditionValue": ref(path + "/Value", "UILabel"),
+        "alertTweeners": {"tweeners": [ref(path + "/Alert", "TweenAlpha"), ref(path + "/Alert", "TweenColor")]},
+    }
+
+
+def reward_board(base, target, level_y, basic_y, pieces_y, mileage_y, wear_y, line_width, status_method):
+    """The reward board's widgets under `base` and the board's authored fields."""
+    lv = base + "/Level"
+    level = node("Level", [], [
+        node("From", [label("Lv1", 30, 6, color=GOLD, pivot=RIGHT, bold=True),
+                      {"type": "TweenScale", "from": [1.4, 1.4, 1], "to": [1, 1, 1], "duration": 0.4, "enabled": False},
+                      {"type": "TweenColor", "from": [1, 1, 0.4, 1], "to": GOLD, "duration": 0.4, "enabled": False}],
+             pos=(-230, 0)),
+        bar("Bar", 380, 5, BLUE, (0, 0), lv),
+        node("Experience", [label("0/0", 20, 7, bold=True)], pos=(0, -26)),
+        node("To", [label("Lv2", 30, 6, color=[0.8, 0.85, 0.95, 1], pivot=LEFT, bold=True)], pos=(230, 0)),
+        node("Maximum", [label("MAX LEVEL", 30, 6, color=GOLD, bold=True)], active=False),
+    ], pos=(0, level_y))
+    basic_nodes, fields = [], []
+    for name, icon, x, tint in (("Experience", "Image - Star (128)", -250, [0.55, 0.8, 1, 1]),
+                                ("Coin", "Image - Coin (128)", -37, None), ("Oil", "Image - Oil (128)", 167, None),
+                                ("Helmet", "Image - Helmet (128)", 330, None)):
+        n, f = reward_item(name, icon, x, 0, base + "/Basic", tint=tint)
+        basic_nodes.append(n)
+        fields.append(f)
+    basic = node("Basic", [], basic_nodes, pos=(0, basic_y))
+    piece_nodes, piece_fields = [], []
+    tints = [[1, 0.45, 0.35, 1], [1, 0.8, 0.3, 1], [0.4, 0.85, 1, 1], [0.7, 1, 0.45, 1]]
+    for i, name in enumerate(("Speed", "Torque", "Curve", "Brake")):
+        n, f = reward_item(name, "Image - Tools (128)", -240 + i * 160, 0, base + "/Pieces", tint=tints[i], size=28)
+        piece_nodes.append(n)
+        piece_fields.append(f)
+    pieces = node("Pieces", [], piece_nodes, pos=(0, pieces_y), active=False)
+    special_item, special_field = reward_item("Special Coin", "Image - Coin (128)", 120, 0, base + "/Special")
+    special = node("Special", [], [
+        node("Contents", [label("Clear reward", 24, 6, color=[0.8, 0.85, 0.95, 1], pivot=RIGHT, bold=True)],
+             pos=(60, 0)),
+        special_item,
+    ], pos=(0, pieces_y), active=False)
+    mileage = node("Mileage", [], [
+        node("Caption", [label("MILEAGE", 20, 6, color=[0.75, 0.8, 0.9, 1], pivot=LEFT, bold=True)], pos=(-line_width / 2 - 60, 0)),
+        node("Line", [sprite("Image - White", line_width, 2, 5, color=[1, 1, 1, 0.35], pivot=LEFT)],
+             pos=(-line_width / 2 + 40, 0)),
+        node("Value", [label("0km", 22, 6, pivot=RIGHT, bold=True)], pos=(line_width / 2 + 40, 0)),
+    ], pos=(0, mileage_y))
+    oil, oil_f = part_block("Engine Oil", "ENGINE OIL", -190, wear_y, base, "UI_OnMotorbikeEngineOilRepairClick")
+    tire, tire_f = part_block("Tire", "TIRES", -190, wear_y - 62, base, "UI_OnMotorbikeTireRepairClick")
+    status = node("Status", [], [
+        node("Button", [sprite(ROUND, 150, 108, 6, color=[0.22, 0.26, 0.34, 1], sliced=True), box(150, 108),
+                        button(target, status_method, duration=0.1)], [
+            node("Icon", [sprite("Image - Wheel (128)", 46, 46, 7)], pos=(0, 16)),
+            node("Label", [label("STATUS", 18, 7, bold=True)], pos=(0, -30)),
+        ]),
+    ], pos=(250, wear_y - 31))
+    items = fields + piece_fields + [special_field]
+    board = {
+        "levelRoot": ref(lv), "fromLevelTweenScale": ref(lv + "/From", "TweenScale"),
+        "fromLevelTweenColor": ref(lv + "/From", "TweenColor"), "fromLevel": ref(lv + "/From", "UILabel"),
+        "level": ref(lv + "/Bar/Slider", "UISlider"), "levelExperienceValue": ref(lv + "/Experience", "UILabel"),
+        "toLevel": ref(lv + "/To", "UILabel"), "maximumLevel": ref(lv + "/Maximum"),
+        "items": items, "mileageRoot": ref(base + "/Mileage"), "mileageLine": ref(base + "/Mileage/Line", "UISprite"),
+        "mileage": ref(base + "/Mileage/Value", "UILabel"), "engineOil": oil_f, "tire": tire_f,
+        "motorbikeStatusRoot": ref(base + "/Status"), "motorbikeStatusButton": ref(base + "/Status/Button", "UIButton"),
+        "mileageLineWidth": line_width,
+    }
+    return [level, basic, pieces, special, mileage, oil, tire, status], board
+
+
+def wide_button(name, text, method, x, y, w=200, color=None, target=".", icon=None):
+    children = [node("Label", [label(text, 24, 9, bold=True)], pos=(14 if icon else 0, 0))]
+    if icon:
+        children.append(node("Icon", [sprite(icon, 34, 34, 9)], pos=(-w / 2 + 28, 0)))
+    return node(name, [sprite(ORANGE if color is None else ROUND, w, 58, 8, color=color, sliced=True), box(w, 58),
+                       button(target, method, duration=0.1)], children, pos=(x, y))
+
+
+# Canvas helpers for the result popups.
+def rt(w, h, x=0, y=0, anchor=(0.5, 0.5), stretch=False):
+    if stretch:
+        return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "sizeDelta": [w, h],
+            "anchoredPosition": [x, y], "pivot": [0.5, 0.5]}
+
+
+def cimage(color, sprite_asset=None, sliced=False, raycast=False):
+    c = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite_asset:
+        c["sprite"] = {"asset": "UI/Sprites/" + sprite_asset}
+    if sliced:
+        c["imageType"] = 1
+    return c
+
+
+def ctext(text, size, color=WHITE, align=1):
+    return {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
+
+
+def cnode(name, w, h, x, y, comps=(), children=(), active=True, stretch=False):
+    n = {"name": name, "components": [rt(w, h, x, y, stretch=stretch)] + list(comps)}
+    if children:
+        n["children"] = list(children)
+    if not active:
+        n["active"] = False
+    return n
+
+
+def cbutton(name, text, w, h, x, y, target, method, color, active=True, size=28):
+    return cnode(name, w, h, x, y, [cimage(color, "Button", sliced=True, raycast=True),
+                                    {"type": "Button", "onClick": {"calls": [{"target": ref(target), "method": method}]}}],
+                 [cnode("Label", 0, 0, 0, 0, [ctext(text, size)], stretch=True)], active=active)
+
+
+def result_popups(base):
+    """The finish, result and thank-you popups on their own canvas."""
+    fin = base + "/Finish"
+    rows = []
+    for i in range(10):
+        y = 150 - i * 36
+        rp = fin + "/Standings/Row %d" % (i + 1)
+        rows.append(cnode("Row %d" % (i + 1), 720, 34, 0, y, [
+            {"type": "UIChartRank", "imgBar": ref(rp + "/Bar", "Image"), "txtPosRank": ref(rp + "/Place", "Text"),
+             "txtNamePlayer": ref(rp + "/Name", "Text"), "txtMotoName": ref(rp + "/Motorbike", "Text"),
+             "txtTime": ref(rp + "/Time", "Text")}], [
+            cnode("Stripe", 0, 0, 0, 0, [cimage([1, 1, 1, 0.05 if i % 2 else 0.1])], stretch=True),
+            cnode("Bar", 0, 0, 0, 0, [cimage([1, 0.55, 0.08, 0.9], "Button", sliced=True)], stretch=True, active=False),
+            cnode("Place", 60, 34, -320, 0, [ctext("", 24, [1, 0.85, 0.5, 1])]),
+            cnode("Name", 220, 34, -160, 0, [ctext("", 24, [0.85, 0.88, 0.95, 1], align=0)]),
+            cnode("Motorbike", 220, 34, 70, 0, [ctext("", 22, [0.7, 0.75, 0.85, 1], align=0)]),
+            cnode("Time", 160, 34, 270, 0, [ctext("", 24, [0.85, 0.88, 0.95, 1], align=2)]),
+        ]))
+    stars = [cnode("Star %d" % (i + 1), 64, 64, -80 + 80 * i, 222, [cimage([1, 1, 1, 0.35], "Star")]) for i in range(3)]
+    finish = cnode("Finish", 0, 0, 0, 0, stretch=True, comps=[
+        {"type": "UIFinish", "txtIndexRank": ref(fin + "/Frame/Place", "Text"),
+         "sprUnlockStar": {"asset": "UI/Sprites/Star"},
+         "lstStar": [ref(fin + "/Frame/Star %d" % (i + 1), "Image") for i in range(3)],
+         "lstChartRank": [ref(fin + "/Standings/Row %d" % (i + 1), "UIChartRank") for i in range(10)],
+         "BG_Result": ref(base + "/BG_Result"), "indexUsd": 50},
+        {"type": "PopupAnimFinish"},
+    ], children=[
+        cnode("Shade", *FULL, 0, 0, [cimage([0, 0, 0, 0.55], raycast=True)]),
+        cnode("Frame", 800, 640, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
+            cnode("Title", 600, 50, 0, 280, [ctext("RACE FINISHED", 34, GOLD)]),
+            cnode("Place", 300, 60, 0, 170, [ctext("", 48)]),
+            cnode("Coins", 300, 36, 0, 128, [ctext("+50 COINS", 26, [1, 0.85, 0.35, 1])]),
+        ] + stars),
+        cnode("Standings", 720, 380, 0, -40, [], rows),
+        cbutton("Continue", "CONTINUE", 300, 66, 0, -265, fin, "OnClickContinue", [1, 0.55, 0.08, 1]),
+    ], active=False)
+    res = base + "/BG_Result/Result"
+    zone_colors = {2: [0.35, 0.55, 0.95, 1], 3: [0.3, 0.8, 0.45, 1], 4: [1, 0.65, 0.15, 1], 5: [0.95, 0.25, 0.25, 1]}
+    zones = []
+    for lo, hi, m in ((-387, -287, 2), (-287, -179, 3), (-179, -68, 4), (-68, 85, 5), (85, 195, 4), (195, 303, 3),
+                      (303, 399, 2)):
+        zones.append(cnode("x%d %d" % (m, lo), hi - lo - 4, 70, (lo + hi) / 2, 69, [cimage(zone_colors[m], "Button", sliced=True)],
+                           [cnode("Label", 0, 0, 0, 0, [ctext("x%d" % m, 30)], stretch=True)]))
+    result = cnode("Result", 0, 0, 0, 0, stretch=True, comps=[
+        {"type": "UIResult", "imgLose": ref(res + "/Frame/Lose"), "imgVictory": ref(res + "/Frame/Victory"),
+         "txtExp": ref(res + "/Frame/Experience", "Text"), "txtUsd": ref(res + "/Frame/Coins", "Text"),
+         "txtRankWin": ref(res + "/Frame/Victory/Place", "Text"), "txtRankLose": ref(res + "/Frame/Lose/Place", "Text"),
+         "txtReward": ref(res + "/Frame/Video/Reward", "Text"), "txtTotal": ref(res + "/Frame/Total", "Text"),
+         "imgHomeGara": ref(res + "/Frame/Home"), "imgEffectHome": ref(res + "/Frame/Home/Glow"),
+         "btnClickReward": ref(res + "/Frame/Video", "Button"), "btnMissOut": ref(res + "/Frame/Miss Out", "Button"),
+         "btnClaim": ref(res + "/Frame/Claim", "Button"), "noInternet": ref(res + "/No Internet"),
+         "thankYou": ref(base + "/BG_Result/Thank You", "UIThankYou"), "posArrowLucky": ref(res + "/Frame/Zones/Arrow")},
+        {"type": "PopupAnimResult"},
+    ], children=[
+        cnode("Shade", *FULL, 0, 0, [cimage([0, 0, 0, 0.55], raycast=True)]),
+        cnode("Frame", 900, 620, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
+            cnode("Victory", 500, 60, 0, 258, [ctext("VICTORY!", 44, GOLD)], [
+                cnode("Place", 300, 34, 0, -44, [ctext("", 28)])]),
+            cnode("Lose", 500, 60, 0, 258, [ctext("WELL RIDDEN", 44, [0.8, 0.85, 0.95, 1])], [
+                cnode("Place", 300, 34, 0, -44, [ctext("", 28)])], active=False),
+            cnode("Experience", 220, 40, -140, 160, [ctext("+10", 30, [0.55, 0.8, 1, 1])], [
+                cnode("Caption", 120, 30, 0, -30, [ctext("EXP", 20, [0.7, 0.75, 0.85, 1])])]),
+            cnode("Coins", 220, 40, 140, 160, [ctext("50", 30, GOLD)], [
+                cnode("Caption", 120, 30, 0, -30, [ctext("COINS", 20, [0.7, 0.75, 0.85, 1])])]),
+            cnode("Zones", 800, 140, 0, -30, [], zones + [
+                cnode("Arrow", 30, 100, 388, 69, [], [
+                    cnode("Stem", 8, 96, 0, 0, [cimage([1, 1, 1, 1])]),
+                    cnode("Head", 30, 24, 0, 46, [cimage([1, 1, 1, 1], "Button", sliced=True)])])]),
+            cnode("Total", 600, 40, 0, -85, [ctext("TOTAL EARNINGS", 28, [0.85, 0.88, 0.95, 1])]),
+            {"name": "Video", "components": [rt(380, 74, 0, -160), cimage([0.2, 0.75, 0.3, 1], "Button", sliced=True, raycast=True),
+                                             {"type": "Button", "onClick": {"calls": [{"target": ref(res), "method": "OnclickReward"}]}}],
+             "children": [cnode("Caption", 240, 40, -50, 0, [ctext("WATCH AD: GET", 26)]),
+                          cnode("Reward", 100, 40, 130, 0, [ctext("50", 30, GOLD)])]},
+            cbutton("Miss Out", "NO, THANKS", 240, 44, 0, -232, res, "OnclickMIssOut", [0.3, 0.33, 0.4, 1], size=22),
+            cbutton("Claim", "CLAIM", 300, 74, 0, -160, res, "OnclickClaim", [1, 0.55, 0.08, 1], active=False),
+            {"name": "Home", "components": [rt(120, 60, -240, -272), cimage([0.22, 0.26, 0.34, 1], "Button", sliced=True, raycast=True),
+                                            {"type": "Button", "onClick": {"calls": [{"target": ref(res), "method": "OnclickHome"}]}}],
+             "children": [cnode("Glow", 0, 0, 0, 0, [cimage([1, 0.8, 0.3, 0.35], "Button", sliced=True)], stretch=True, active=False),
+                          cnode("Label", 0, 0, 0, 0, [ctext("HOME", 24)], stretch=True)]},
+            cbutton("Replay", "REPLAY", 150, 60, 205, -272, res, "OnclickNextReplayGara", [0.22, 0.26, 0.34, 1], size=24),
+            cbutton("Next", "NEXT ROAD", 170, 60, 380, -272, res, "nextGamePlay", [0.22, 0.45, 0.9, 1], size=24),
+        ]),
+        cnode("No Internet", *FULL, 0, 0, [cimage([0, 0, 0, 0.7], raycast=True)], [
+            cnode("Frame", 520, 220, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
+                cnode("Text", 460, 100, 0, 30, [ctext("No internet connection.\nPlease try again.", 28)]),
+                cbutton("OK", "OK", 180, 56, 0, -60, res, "OnclickCloseNoInternet", [0.22, 0.45, 0.9, 1])]),
+        ], active=False),
+    ])
+    ty = base + "/BG_Result/Thank You"
+    thank = cnode("Thank You", 0, 0, 0, 0, stretch=True, comps=[
+        {"type": "UIThankYou", "txtMoney": ref(ty + "/Frame/Money", "Text"), "btnClaim": ref(ty + "/Frame/Shop", "Button")},
+        {"type": "PopupAnimThankYou"},
+    ], children=[
+        cnode("Shade", *FULL, 0, 0, [cimage([0, 0, 0, 0.6], raycast=True)]),
+        cnode("Frame", 600, 380, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
+            cnode("Title", 500, 50, 0, 130, [ctext("THANK YOU!", 40, GOLD)]),
+            cnode("Coin", 80, 80, -90, 30, [cimage([1, 1, 1, 1], "Coin")]),
+            cnode("Money", 200, 70, 40, 30, [ctext("0", 56, GOLD, align=0)]),
+            cnode("Caption", 500, 34, 0, -40, [ctext("coins added to your balance", 24, [0.8, 0.85, 0.95, 1])]),
+            cbutton("Shop", "GO TO SHOP", 300, 70, 0, -120, ty, "Close", [1, 0.55, 0.08, 1]),
+        ]),
+    ], active=False)
+    bg = cnode("BG_Result", 0, 0, 0, 0, [], [result, thank], stretch=True, active=False)
+    return {"name": "Result Canvas", "components": [
+        rt(0, 0, stretch=True),
+        {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 70},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+        {"type": "GraphicRaycaster"},
+        {"type": "UIRootResult", "uiFinish": ref(fin, "UIFinish")},
+    ], "children": [finish, bg]}
+
+
+def race_result():
+    """The race result screen: the reward and record pages, the bottom bars
+    and the canvas of the finish, result and thank-you popups."""
+    rw = "Panel/Pages/Reward"
+    board_nodes, board = reward_board(rw, ".", 125, 45, -25, -95, -150, 332, "UI_OnMotorbikeStatusClick")
+    rc = "Panel/Pages/Record"
+    stars = []
+    for n in (1, 2, 3):
+        stars.append(node("Stars %d" % n, [tween_scale()], [
+            node("Star %d" % i, [sprite("Image - Star (128)", 54, 54, 6)], pos=(-30 * (n - 1) + 60 * i, 0))
+            for i in range(n)], pos=(-80, 185), active=False))
+    reward = node("Reward", [], [
+        node("Title", [label("Complete Campaign", 40, 6, color=GOLD, bold=True),
+                       {"type": "TweenColor", "from": GOLD, "to": [1, 1, 1, 1], "duration": 0.5, "style": 2,
+                        "enabled": False}], pos=(0, 245)),
+        node("Contents", [label("", 34, 6, bold=True),
+                          {"type": "TweenColor", "from": [1, 1, 1, 1], "to": GOLD, "duration": 0.5, "style": 2,
+                           "enabled": False}], pos=(0, 185)),
+        node("Position Root", [], [node("Position", [label("", 34, 6, pivot=LEFT, bold=True)])], pos=(20, 185),
+             active=False),
+    ] + stars + board_nodes)
+    record = node("Record", [], [
+        node("Title", [label("Lap Time", 40, 6, color=GOLD, bold=True)], pos=(0, 245)),
+        node("Campaign", [], [
+            # The screen centres the pair: the words end at x 0, the times start 40 to the right.
+            node("Left", [label("", 28, 6, color=[0.75, 0.8, 0.9, 1], pivot=TOP_RIGHT, spacing=8, bold=True)],
+                 pos=(0, 180)),
+            node("Right", [label("", 28, 6, pivot=TOP_LEFT, spacing=8, bold=True)], pos=(40, 180)),
+        ], active=False),
+        node("Practice", [], [
+            node("Total Caption", [label("TOTAL", 24, 6, color=[0.75, 0.8, 0.9, 1], bold=True)], pos=(-170, 190)),
+            node("Best Caption", [label("BEST LAP", 24, 6, color=[0.75, 0.8, 0.9, 1], bold=True)], pos=(170, 190)),
+            node("Total", [label("", 24, 6, pivot=TOP, spacing=4)], pos=(-170, 165)),
+            node("Best", [label("", 24, 6, pivot=TOP, spacing=4)], pos=(170, 165)),
+        ], active=False),
+        node("World Record", [], [node("Contents", [label("", 28, 6, pivot=TOP, spacing=6)], pos=(0, 180))],
+             active=False),
+    ], active=False)
+    pages = node("Pages", [], [
+        node("Shadow", [sprite(SHADOW, 880, 600, 1, color=[0, 0, 0, 0.7], sliced=True)], pos=(6, -8)),
+        node("Frame", [sprite(PANEL, 880, 600, 2, color=DIM_PANEL, sliced=True)]),
+        node("Page", [sprite(ROUND, 96, 48, 7, color=[0.22, 0.26, 0.34, 1], sliced=True), box(96, 48),
+                      button(".", "UI_OnPageClick", duration=0.1)], [
+            node("Label", [label("1/2", 24, 8, bold=True)])], pos=(370, 260)),
+        reward, record,
+    ], pos=(0, 40), active=False)
+
+    def bottom(name, advert):
+        # Clear of the medium rectangle at the lower left.
+        buttons = [wide_button("Restart", "RESTART", "UI_OnRestartClick", -140, 0, w=220)]
+        if advert:
+            buttons.append(wide_button("Advertise", "+5 OIL", "UI_OnAdvertiseClick", 110, 0, w=220,
+                                       icon="Image - Oil (128)"))
+        buttons.append(wide_button("Lobby", "LOBBY", "OnBack", 360, 0, w=220, color=[0.22, 0.45, 0.9, 1],
+                                   icon="Image - Home (64)"))
+        return node(name, [], buttons, pos=(0, -310), active=advert)
+
+    fields = {
+        "UI_message": ref("Panel/Message"), "UI_messageContents": ref("Panel/Message/Contents", "UILabel"),
+        "UI_rewardRecord": ref("Panel/Pages"), "UI_page": ref("Panel/Pages/Page/Label", "UILabel"),
+        "UI_bottomRCA": ref("Panel/Bottom Advertise"), "UI_bottomRC": ref("Panel/Bottom"),
+        "UI_reward": {"root": ref(rw), "title": ref(rw + "/Title", "UILabel"),
+                      "contents": ref(rw + "/Contents", "UILabel"),
+                      "position": ref(rw + "/Position Root/Position", "UILabel"),
+                      "specialcontents": ref(rw + "/Special/Contents", "UILabel"),
+                      "titleTweenColor": ref(rw + "/Title", "TweenColor"),
+                      "contentsTweenColor": ref(rw + "/Contents", "TweenColor"),
+                      "stars": [ref(rw + "/Stars %d" % n, "TweenScale") for n in (1, 2, 3)],
+                      "positionRoot": ref(rw + "/Position Root"), "basicRoot": ref(rw + "/Basic"),
+                      "specialRoot": ref(rw + "/Special"), "upgradePieceRoot": ref(rw + "/Pieces"), "board": board},
+        "UI_record": {"root": ref(rc), "campaignRoot": ref(rc + "/Campaign"), "worldRecordRoot": ref(rc + "/World Record"),
+                      "practiceRoot": ref(rc + "/Practice"), "title": ref(rc + "/Title", "UILabel"),
+                      "campaignLeft": ref(rc + "/Campaign/Left", "UILabel"),
+                      "campaignRight": ref(rc + "/Campaign/Right", "UILabel"),
+                      "worldRecordContents": ref(rc + "/World Record/Contents", "UILabel"),
+                      "practiceTotalLapTime": ref(rc + "/Practice/Total", "UILabel"),
+                      "practiceBestLapTime": ref(rc + "/Practice/Best", "UILabel")},
+        "UI_temp": ref("Temp"), "uiRootResult": ref("Result Canvas", "UIRootResult"),
+    }
+    return screen("UI_InGame_Result", fields, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Message", [], [
+                node("Frame", [sprite(PANEL, 560, 90, 3, color=DIM_PANEL, sliced=True)]),
+                node("Contents", [label("", 28, 4)]),
+            ], active=False),
+            pages,
+            bottom("Bottom Advertise", True),
+            bottom("Bottom", False),
+        ]),
+        node("Temp", []),
+        result_popups("Result Canvas"),
+    ])
+
+
+def race_pause():
+    """The pause screen: restart, continue and quit over a dimmed race."""
+    return screen("UI_InGame_Pause", {}, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Shade", [sprite("Image - White", *FULL, 0, color=[0.02, 0.03, 0.06, 0.6]), box(*FULL)]),
+            node("Frame", [sprite(PANEL, 520, 430, 1, color=DIM_PANEL, sliced=True)], pos=(0, 20)),
+            node("Title", [label("PAUSED", 46, 3, color=GOLD, bold=True)], pos=(0, 180)),
+            wide_button("2", "CONTINUE", "OnClickContinue", 0, 80, w=360, color=[0.2, 0.75, 0.3, 1]),
+            wide_button("1", "RESTART", "OnClickRestart", 0, -5, w=360),
+            wide_button("3", "QUIT", "OnClickQuit", 0, -90, w=360, color=[0.22, 0.26, 0.34, 1],
+                        icon="Image - Home (64)"),
+            node("Hint", [label("ESC: BACK TO THE RACE IS THE CONTINUE BUTTON", 16, 3, color=[1, 1, 1, 0.5])],
+                 pos=(0, -160), active=False),
+        ]),
+    ])
+
+
+def reward_message():
+    """The reward message screen: title and text over the reward board."""
+    base = "Panel/Board"
+    board_nodes, board = reward_board(base, ".", 95, 20, -45, -110, -165, 743, "UI_OnMotorbikeStatusClick")
+    return screen("UI_RewardMessage", {
+        "UI_title": ref("Panel/Title", "UILabel"), "UI_contents": ref("Panel/Contents", "UILabel"),
+        "board": board, "UI_restartButton": ref("Panel/Restart"), "UI_OKButton": ref("Panel/OK"),
+    }, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Shade", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.6]), box(*FULL)]),
+            node("Frame", [sprite(PANEL, 960, 620, 1, color=DIM_PANEL, sliced=True)], pos=(0, 10)),
+            node("Title", [label("", 40, 3, color=GOLD, bold=True)], pos=(0, 270)),
+            node("Contents", [label("", 26, 3)], pos=(0, 215)),
+            node("Board", [], board_nodes),
+            wide_button("Restart", "RESTART", "UI_OnRestartClick", -150, -255, w=240),
+            wide_button("OK", "OK", "Close", 150, -255, w=240, color=[0.22, 0.45, 0.9, 1]),
+        ]),
+    ])
+
+
+def advertise():
+    """The advert wait: a touch-blocking shade; the busy spinner comes on top."""
+    return screen("UI_Advertise", {}, [
+        node("Panel", [{"type": "UIPanel"}], [
+            node("Shade", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.5]), box(*FULL)]),
+            node("Caption", [label("LOADING THE VIDEO...", 24, 1, color=[1, 1, 1, 0.8], bold=True)], pos=(0, -90)),
+        ]),
+    ])
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -934,7 +1351,9 @@ def main():
           {"data": {"type": "UIFont", "fontPath": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}})
     templates = [ui_root("UI Root (2D)", 10), ui_root("UI Root (3D)", 11, race=True), curtain(), message(), toast(), wait(),
                  product_popup(), popup(), capture(), tutorial(), top_bar(), user_screen()] + [
-                     purchase_screen("UI_Purchase" + kind) for kind in ("Coin", "Oil", "Helmet")] + [race_intro(), race_hud(), race_loading()]
+                     purchase_screen("UI_Purchase" + kind) for kind in ("Coin", "Oil", "Helmet")] + [race_intro(), race_hud(), race_loading(),
+                                                                               race_result(), race_pause(), reward_message(),
+                                                                               advertise()]
     for t in templates:
         write(os.path.join(ui, t["name"] + ".json"), {"template": t})
     write(os.path.join(content, "Scenes", "UIGallery.json"), gallery_scene())
