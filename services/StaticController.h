@@ -168,8 +168,6 @@ class StaticController : public engine::Component {
   mutable std::mutex defaultMutex_;
   std::set<std::string> _defaultResourceList;
   bool defaultsRead_ = false;
-  mutable std::mutex useMutex_;
-  std::map<std::string, engine::DateTime> lastUse_;
   std::unique_ptr<BasicGarbageCollector> _basicGarbageCollector = std::make_unique<BasicGarbageCollector>();
 
   struct Task {

@@ -306,6 +306,10 @@ TEST_F(StaticControllerTest, TheCleanUpDeletesFilesUnusedForTwoDaysAndSparesDefa
   for (std::string id : {"old", "recent", "default_road", "map.v2"}) std::ofstream(Local(id)) << R"({"laps": 1})";
   std::ofstream(Local("half") + ".part") << "h";
   cache->AddDefaultResources("default_road");
+  // One last-use time for all: files written one after another can straddle a
+  // tick of the file system's clock, and one a tick younger would outlive the 48 hours.
+  for (std::string id : {"recent", "default_road", "map.v2"})
+    fs::last_write_time(Local(id), fs::last_write_time(Local("old")));
   engine::DateTime written;
   ASSERT_TRUE(cache->LastUse("old", written));
   // "recent" was served just now, 47 hours into the future the others are 48 old.

@@ -41,6 +41,8 @@ PlatformServices::PlatformServices(std::string dataDir, ServiceSettings settings
   ads_ = std::make_unique<LocalAdNetwork>(dataDir_, settings_.ads, settings_.PresentAdUnits(), *clock_, random_,
                                           engine::Application::headless());
   consent_ = std::make_unique<LocalConsent>(dataDir_, settings_.consent, *clock_);
+  notifications_ = std::make_unique<LocalNotifications>(dataDir_, settings_.notifications, *clock_,
+                                                        engine::Application::headless());
   engine::Debug::Log("Services: local stand-ins in " + dataDir_ + "; " + settings_.BuildSummary());
 }
 
