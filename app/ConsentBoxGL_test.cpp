@@ -1,6 +1,7 @@
 // A picture of the advertising-consent box, drawn offscreen at 1280 x 720 and
 // written beside the test programs (screenshots/): a player where the form is
-// required, who has seen it before, is asked again at once.
+// required, who has seen it before, is asked again at once, and the box stays
+// above the loading screen that comes up after it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,8 +12,10 @@
 #include "services/AdmobAds.h"
 #include "services/UseProfile.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/ScreenUI.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/GLTest.h"
 #include "services/ServicesTestKit.h"
@@ -35,12 +38,21 @@ class GLConsentBoxTest : public engine::GLTest {
 TEST_F(GLConsentBoxTest, TheConsentBoxIsDrawnWithItsTwoChoices) {
   UseServiceSettings(dataDir, {{"consent", {{"region", "required"}}}});
   engine::PlayerPrefs::SetInt(TavroUMP::IS_CHOOSE_CMP, 1);
-  TavroUMP::routineHost = (new engine::GameObject("Host"))->AddComponent<AdmobAds>();
+  auto* host = new engine::GameObject("Host");
+  engine::DontDestroyOnLoad(host);
+  TavroUMP::routineHost = host->AddComponent<AdmobAds>();
   std::vector<bool> answers;
   TavroUMP::ShowConsentForm([&](bool ok) { answers.push_back(ok); });
   Step(60);
   engine::GameObject* go = TavroUMP::OpenBox();
   ASSERT_NE(go, nullptr);
+  // The loading screen comes up after the box, and sorts high in its own system.
+  ASSERT_TRUE(engine::SceneManager::LoadScene("LoadingInit"));
+  Step(3);
+  engine::GameObject* loading = engine::GameObject::Find("Loading");
+  ASSERT_NE(loading, nullptr);
+  ASSERT_GE(engine::ScreenUI::Get().PlaceOf(loading), 0) << "the loading screen is drawn";
+  EXPECT_GT(engine::ScreenUI::Get().PlaceOf(go), engine::ScreenUI::Get().PlaceOf(loading));
   auto* box = go->GetComponent<ConfirmBox>();
   auto frame = Frame();
   ASSERT_TRUE(engine::WriteAllBytes(ScreenshotPath("ConsentBox.png"), frame->EncodeToPNG()));

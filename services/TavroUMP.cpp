@@ -172,7 +172,11 @@ void TavroUMP::PresentForm(LocalConsent::FormKind kind, std::function<void(bool 
   // The box outlives the start-up scene: the player answers when ready.
   SceneObjectTool::DontDestroyOnLoad(go);
   // Drawn over the screen itself, not through the start-up scene's camera, which goes with its scene.
-  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+  // Modal: no screen shown after it (the loading screen, the age prompt) may cover it.
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) {
+    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    canvas->modal = true;
+  }
   go->set_name("ConsentBox");
   box_ = go;
   go->SetActive(true);
