@@ -494,6 +494,25 @@ void StaticController::LoadBundleObject(const std::string& id,
   FetchThen(id, "LoadAssetBundle", step, onError, onCompleted, onProgress);
 }
 
+engine::GameObject* StaticController::OpenBundleIndex(const std::string& id, const std::string& bytes,
+                                                      std::string& path) {
+  engine::LoadContext ctx(GetLocalPath(id));
+  engine::Json index;
+  if (!ctx.Parse(bytes, index) || !ctx.ExpectObject(index)) return nullptr;
+  const engine::Json* assets = ctx.Find(index, "assets", engine::JsonReader::Required);
+  if (!assets || !assets->is_array() || assets->empty() || !(*assets)[0].is_object()) return nullptr;
+  const engine::Json& first = (*assets)[0];
+  const engine::Json* name = first.contains("name") ? &first["name"] : nullptr;
+  const engine::Json* tmpl = first.contains("template") ? &first["template"] : nullptr;
+  // The name joins the path the asset is kept under: it follows the rule of ids, so it cannot step out of it.
+  if (!name || !name->is_string() || !IsValidResourceId(name->get<std::string>()) || !tmpl || !tmpl->is_object())
+    return nullptr;
+  path = "Static/" + id + "/" + name->get<std::string>();
+  engine::Object* asset = engine::Resources::LoadFromJsonText(path, engine::Json{{"template", *tmpl}}.dump());
+  auto* prefab = dynamic_cast<engine::Prefab*>(asset);
+  return prefab ? engine::Resources::TemplateRoot(prefab) : nullptr;
+}
+
 engine::Routine StaticController::BundleRoutine(std::string id,
                                                 std::function<engine::Object*(engine::GameObject*)> pick) {
   auto progress = [this, &id](float v) {
@@ -523,26 +542,12 @@ engine::Routine StaticController::BundleRoutine(std::string id,
     end(nullptr);
     co_return;
   }
-  engine::LoadContext ctx(GetLocalPath(id));
-  engine::Json index;
-  const engine::Json* assets = nullptr;
-  if (ctx.Parse(bytes, index) && ctx.ExpectObject(index)) assets = ctx.Find(index, "assets", engine::JsonReader::Required);
   progress(0.8f);
   co_await engine::NextFrame();
-  engine::Object* result = nullptr;
-  if (assets && assets->is_array() && !assets->empty() && (*assets)[0].is_object()) {
-    const engine::Json& first = (*assets)[0];
-    std::string name = first.value("name", "");
-    const engine::Json* tmpl = first.contains("template") ? &first["template"] : nullptr;
-    if (!name.empty() && tmpl && tmpl->is_object()) {
-      std::string path = "Static/" + id + "/" + name;
-      engine::Object* asset = engine::Resources::LoadFromJsonText(path, engine::Json{{"template", *tmpl}}.dump());
-      auto* prefab = dynamic_cast<engine::Prefab*>(asset);
-      engine::GameObject* root = prefab ? engine::Resources::TemplateRoot(prefab) : nullptr;
-      result = root ? pick(root) : nullptr;
-      if (result) _assetBundleCacheList.emplace(id, CacheAssetBundle(path, result));
-    }
-  }
+  std::string path;
+  engine::GameObject* root = OpenBundleIndex(id, bytes, path);
+  engine::Object* result = root ? pick(root) : nullptr;
+  if (result) _assetBundleCacheList.emplace(id, CacheAssetBundle(path, result));
   if (!result) Debug::LogWarning("StaticController: the bundle " + id + " holds no usable first asset");
   progress(1.0f);
   end(result);

@@ -117,6 +117,15 @@ class StaticController : public engine::Component {
   void LoadAssetBundle(const std::string& resourceId, std::function<void(T*)> onSuccess, Action onError = nullptr,
                        Action onCompleted = nullptr, Progress onProgress = nullptr);
 
+  // Reads the text of a downloaded JSON file into the value; false when it
+  // does not parse as an object or a field does not read. `source` names it in messages.
+  template <class T>
+  static bool ReadJson(const std::string& source, const std::string& text, T& value);
+  // Builds the first asset of a bundle's index (a JSON object whose "assets"
+  // list holds named templates) and gives its root, or null when there is
+  // none to build; `path` is where the asset is kept among the loaded ones.
+  static engine::GameObject* OpenBundleIndex(const std::string& id, const std::string& bytes, std::string& path);
+
   // When the cache last served the file of the id (universal time); the
   // clean-up reads this record, since access times are not kept on Linux.
   bool LastUse(const std::string& fileId, engine::DateTime& utc) const;
@@ -188,14 +197,7 @@ void StaticController::LoadJson(const std::string& resourceId, std::function<voi
     Report(onProgress, 0.5f);
     std::string text;
     T value{};
-    bool ok = ReadCached(resourceId, text);
-    if (ok) {
-      engine::LoadContext ctx(GetLocalPath(resourceId));
-      engine::Json j;
-      ok = ctx.Parse(text, j) && ctx.ExpectObject(j);
-      if (ok) engine::Codec<T>::Read(j, value, ctx);
-      ok = ok && ctx.errors() == 0;
-    }
+    bool ok = ReadCached(resourceId, text) && ReadJson(GetLocalPath(resourceId), text, value);
     if (!ok) DeleteResource(resourceId, true);
     if (onCompleted) onCompleted();
     if (!ok) {
@@ -205,6 +207,15 @@ void StaticController::LoadJson(const std::string& resourceId, std::function<voi
     }
   };
   FetchThen(resourceId, "LoadJson", step, onError, onCompleted, onProgress);
+}
+
+template <class T>
+bool StaticController::ReadJson(const std::string& source, const std::string& text, T& value) {
+  engine::LoadContext ctx(source);
+  engine::Json j;
+  if (!ctx.Parse(text, j) || !ctx.ExpectObject(j)) return false;
+  engine::Codec<T>::Read(j, value, ctx);
+  return ctx.errors() == 0;
 }
 
 template <class T>

@@ -302,6 +302,32 @@ TEST_F(StaticControllerTest, ABundleOpensOnlyWithItsShippedDigestAndServesJoined
   }
 }
 
+TEST_F(StaticControllerTest, ABundleIndexWithoutAUsableFirstAssetBuildsNothing) {
+  const std::string road = R"("template": {"name": "Road", "components": [{"type": "Image"}]})";
+  const std::vector<std::pair<std::string, std::string>> broken = {
+      {"not JSON", "{\"assets\": ["},
+      {"not an object", "[1, 2]"},
+      {"no assets", "{}"},
+      {"assets not a list", R"({"assets": {"name": "Road"}})"},
+      {"no assets listed", R"({"assets": []})"},
+      {"a name that is not text", R"({"assets": [{"name": 7, )" + road + "}]}"},
+      {"a name that steps out", R"({"assets": [{"name": "../Prefab/Manager/GameData", )" + road + "}]}"},
+      {"no template", R"({"assets": [{"name": "Road"}]})"},
+      {"a template that is not an object", R"({"assets": [{"name": "Road", "template": "Road"}]})"},
+  };
+  for (const auto& [name, bytes] : broken) {
+    SCOPED_TRACE(name);
+    std::string path;
+    EXPECT_EQ(StaticController::OpenBundleIndex("bundle", bytes, path), nullptr);
+  }
+  std::string path;
+  engine::GameObject* root =
+      StaticController::OpenBundleIndex("bundle", R"({"assets": [{"name": "Road", )" + road + "}]}", path);
+  ASSERT_NE(root, nullptr);
+  EXPECT_NE(root->GetComponent<engine::Image>(), nullptr);
+  EXPECT_EQ(path, "Static/bundle/Road");
+}
+
 TEST_F(StaticControllerTest, TheCleanUpDeletesFilesUnusedForTwoDaysAndSparesDefaultsAndParts) {
   for (std::string id : {"old", "recent", "default_road", "map.v2"}) std::ofstream(Local(id)) << R"({"laps": 1})";
   std::ofstream(Local("half") + ".part") << "h";

@@ -30,6 +30,7 @@ class TavroUMP {
   static void ShowConsentForm(std::function<void(bool)> onConsentValidated);
   // The consent service asks for a privacy-options entry.
   static bool RequirePrivacyOptionsForm();
+  // The form to choose again; nothing opens it yet (the settings screen will).
   static void ShowPrivacyOptionsForm(std::function<void(const std::string&)> actionError);
 
   // The game's box for a form: Accept stores consent, Decline stores none.
