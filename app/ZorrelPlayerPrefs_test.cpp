@@ -219,6 +219,10 @@ TEST_F(ZorrelPlayerPrefsTest, KilledWriterLeavesLastCommittedValuesWhole) {
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
+  // The child may commit more rounds between our last read and the kill on a busy
+  // machine: what it reported before it died is the bound, not the 40 we waited for.
+  int reported = committed;
+  while (read(fds[0], &got, sizeof got) == sizeof got) reported = got;
   close(fds[0]);
   ASSERT_TRUE(WIFSIGNALED(status));
   ASSERT_EQ(committed, 40);
@@ -227,13 +231,13 @@ TEST_F(ZorrelPlayerPrefsTest, KilledWriterLeavesLastCommittedValuesWhole) {
   coin.key = "coin";
   coin.Initialize();
   coin.Load();
-  EXPECT_GE(coin.value(), committed);
-  EXPECT_LE(coin.value(), committed + 2);  // at most the saves after the last report
+  EXPECT_GE(coin.value(), reported);
+  EXPECT_LE(coin.value(), reported + 2);  // at most the saves after the last report
   PlayerPrefsTool::category = GameData::playerPrefsCategory();
   std::string text = PlayerPrefsTool::GetString("coinText", "");
   EXPECT_EQ(text, std::string(200, 'x') + std::to_string(coin.value()));
   int counter = Store::GetInt("counter");
-  EXPECT_GE(counter, committed);
+  EXPECT_GE(counter, reported);
   EXPECT_EQ(Store::GetString("deviceUniqueID", ""), "device-" + std::to_string(counter));
   EXPECT_EQ(CountLogs("fails its check"), 0);
 }
