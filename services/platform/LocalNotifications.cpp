@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
@@ -290,17 +289,6 @@ void LocalNotifications::Load() {
 void LocalNotifications::Save() const {
   Json list = Json::array();
   for (const Entry& e : entries_) list.push_back(ToJson(e));
-  std::filesystem::path path(path_), temporary(path_ + ".part");
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out << Json{{"notifications", list}}.dump(1) << '\n';
-    if (!out) {
-      engine::Debug::LogWarning("Notifications: cannot keep the planned notifications in " + path_);
-      return;
-    }
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) engine::Debug::LogWarning("Notifications: cannot keep the planned notifications in " + path_);
+  if (!engine::WriteFileReplacing(path_, Json{{"notifications", list}}.dump(1) + "\n"))
+    engine::Debug::LogWarning("Notifications: cannot keep the planned notifications in " + path_);
 }
