@@ -3,6 +3,7 @@
 #include "core/SceneObjectTool.h"
 #include "engine/scene/Content.h"
 #include "engine/core/Debug.h"
+#include "services/TavroUMP.h"
 
 REGISTER_COMPONENT(GameController);
 
@@ -17,9 +18,14 @@ void GameController::Init() {
     segmentController->Init();
   else
     engine::Debug::LogError("GameController: no segment settings are attached");
-  if (admobAds)
-    admobAds->Init();
-  else
+  if (admobAds) {
+    // The adverts start once the consent is decided, with what the player chose.
+    engine::Ref<GameController> self(this);
+    TavroUMP::routineHost = this;
+    TavroUMP::ShowConsentForm([self](bool) {
+      if (self && self->admobAds) self->admobAds->Init();
+    });
+  } else
     engine::Debug::LogError("GameController: no ad wrapper is attached");
   if (preInitialize)
     preInitialize->Init();

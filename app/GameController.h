@@ -54,7 +54,7 @@ class GameController : public engine::Component {
   static const AdsSegmentData::InterstitialsAds& Interstitials();
 
   void Start() override;
-  // Segment settings, then the ad wrapper, then the boot component.
+  // Segment settings, the consent flow (the ad wrapper starts when it ends), then the boot component.
   void Init();
 
  private:

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/testing/EngineTest.h"
+#include "services/UseProfile.h"
 #include "services/platform/PlatformServices.h"
 
 using namespace engine;
@@ -38,8 +39,8 @@ TEST_F(GameControllerTest, RootStartsPublishesItselfAndBootsIntoTheLoadingScene)
   EXPECT_TRUE(root->dataContains->gameData);
   EXPECT_TRUE(root->dataContains->localizationTA);
   EXPECT_NE(root->dataContains->localizationTA->text.find("English"), std::string::npos);
-  EXPECT_TRUE(PlatformServices::Get().localAds().IsStarted(AdNetworkId::Main));
-  EXPECT_TRUE(PlatformServices::Get().localAds().IsStarted(AdNetworkId::Second));
+  // The adverts wait for the consent flow, which waits for the remote settings (3 s at most).
+  EXPECT_FALSE(PlatformServices::Get().localAds().IsStarted(AdNetworkId::Main));
   EXPECT_EQ(root->segmentController->GetCurrentSegment().nameSegment, "Default");
   EXPECT_FALSE(GameData::instance);  // the boot routine waits one frame first
   Step(5);
@@ -47,6 +48,11 @@ TEST_F(GameControllerTest, RootStartsPublishesItselfAndBootsIntoTheLoadingScene)
   EXPECT_EQ(SceneManager::GetActiveScene().name, "LoadingInit");
   EXPECT_EQ(GameController::Instance(), root);
   EXPECT_FLOAT_EQ(root->progessLoading, 1.0f);
+  for (int frame = 0; frame < 4 * 60 && !PlatformServices::Get().localAds().IsStarted(AdNetworkId::Main); ++frame)
+    Step(1);
+  EXPECT_TRUE(PlatformServices::Get().localAds().IsStarted(AdNetworkId::Main));
+  EXPECT_TRUE(PlatformServices::Get().localAds().IsStarted(AdNetworkId::Second));
+  EXPECT_FALSE(UseProfile::AdvertisingConsentGiven()) << "no form was needed, and none assumed";
 }
 
 TEST_F(GameControllerTest, MessagesReachOnlyHandlersOfTheCurrentScene) {

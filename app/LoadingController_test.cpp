@@ -18,6 +18,8 @@
 #include "race/LoadingRace.h"
 #include "riding/MotorbikeController.h"
 #include "services/AdmobAds.h"
+#include "services/TavroUMP.h"
+#include "engine/io/PlayerPrefs.h"
 #include "services/ServicesTestKit.h"
 #include "ui/UITestKit.h"
 
@@ -30,6 +32,8 @@ class LoadingControllerTest : public UITest {
   // A launch from the first scene; the data folder stays between launches.
   void Launch(bool interStart = true) {
     engine::ResetEngine();
+    // A returning player who has answered the consent form: the adverts start at once.
+    engine::PlayerPrefs::SetInt(TavroUMP::IS_CHOOSE_CMP, 1);
     PublishRemoteConfig({{"enable_inter_start", interStart}});
     engine::RunBeforeSceneLoadHooks();
     ASSERT_TRUE(SceneManager::LoadScene("Boot"));

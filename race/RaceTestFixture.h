@@ -22,6 +22,9 @@
 #include "riding/AIController.h"
 #include "riding/LinkController.h"
 
+#include "engine/io/PlayerPrefs.h"
+#include "services/TavroUMP.h"
+
 namespace race_test {
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -34,6 +37,8 @@ class RaceTestOn : public Base {
   using Base::Step;
   // The root scene is the Ride scene less its "Ride" object, which goes before it starts.
   void StartRoot() {
+    // A returning player who has answered the consent form: the adverts start at once.
+    engine::PlayerPrefs::SetInt(TavroUMP::IS_CHOOSE_CMP, 1);
     ASSERT_TRUE(engine::SceneManager::LoadScene("Ride"));
     engine::GameObject* ride = engine::GameObject::Find("Ride");
     ASSERT_TRUE(ride);

@@ -1,6 +1,51 @@
 #include "services/GiftDatabase.h"
 
+#include <cstdlib>
+
+#include "app/GameController.h"
+#include "core/EventDispatcher.h"
+#include "engine/core/Debug.h"
+#include "services/AnalyticsController.h"
+#include "services/UseProfile.h"
+
 REGISTER_COMPONENT(GiftDatabase);
+REGISTER_COMPONENT(DailyLoginDatabase);
+REGISTER_COMPONENT(TavroUtils);
+
+std::string ReasonName(Reason reason) {
+  static const char* names[] = {"none",
+                                "daily_login",
+                                "open_chest_star",
+                                "open_chest_level",
+                                "in_campain_level",
+                                "reward_revive_box",
+                                "video_gird",
+                                "weekly_challenge",
+                                "royal_pass_free",
+                                "royal_pass_iap",
+                                "coin_challenge",
+                                "diamod_challenge",
+                                "race_space_challenge",
+                                "complete_story",
+                                "x_coin_end_level",
+                                "in_sugget_start_level"};
+  int i = static_cast<int>(reason);
+  return i >= 0 && i < static_cast<int>(std::size(names)) ? names[i] : std::to_string(i);
+}
+
+GiftRewardShow RewardRandom::GetReward() const {
+  GiftRewardShow show;
+  show.type = typeItem;
+  show.amount = amount;
+  return show;
+}
+
+std::string TavroUtils::GetDeviceId() {
+  std::string linked = UseProfile::LinkedId();
+  if (linked.empty()) return {};
+  m_deviceId = linked;
+  return m_deviceId;
+}
 
 std::string GiftTypeName(GiftType type) {
   static const std::pair<GiftType, const char*> names[] = {
@@ -45,4 +90,56 @@ bool GiftDatabase::GetGift(GiftType giftType, Gift& gift) const {
       return true;
     }
   return false;
+}
+
+engine::Sprite* GiftDatabase::GetIconItem(GiftType giftType) const {
+  Gift gift;
+  return GetGift(giftType, gift) ? gift.getGiftSprite() : nullptr;
+}
+
+engine::Prefab* GiftDatabase::GetAnimItem(GiftType giftType) const {
+  Gift gift;
+  return GetGift(giftType, gift) ? gift.getGiftAnim() : nullptr;
+}
+
+void GiftDatabase::AddItem(GiftType giftType, int amount, bool isUnlimited) {
+  if (isUnlimited)
+    UseProfile::AddTimeEndUnlimitedItem(giftType, amount);
+  else
+    UseProfile::AddItem(giftType, amount);
+}
+
+void GiftDatabase::Claim(GiftType giftType, int amount, Reason reason, bool isUnlimited, bool) {
+  switch (giftType) {
+    case GiftType::Coin:
+      UseProfile::set_Coin(UseProfile::Coin() + amount);
+      break;
+    case GiftType::Health:
+      if (isUnlimited)
+        UseProfile::AddTimeEndUnlimitedHealth(amount);
+      else
+        UseProfile::set_Health(UseProfile::Health() + amount);
+      engine::Debug::LogDeveloper("HEALTH_CHANGE " + UseProfile::TimeEndUnlimitedHealth().ToString());
+      EventDispatcher::EventDispatcher::Instance()->PostEvent(EventID::HEALTH_CHANGE);
+      break;
+    case GiftType::RemoveAds:
+      UseProfile::set_IsRemoveAds(true);
+      if (GameController* root = GameController::Instance(); root && root->admobAds) root->admobAds->DestroyBanner();
+      break;
+    case GiftType::ReturnItem:
+    case GiftType::MangetItem:
+    case GiftType::FanItem:
+    case GiftType::IceItem:
+    case GiftType::LightElectricItem:
+    case GiftType::AddTimeItem:
+      AddItem(giftType, amount, isUnlimited);
+      break;
+    case GiftType::X2WeeklyChallgeneItem:
+      UseProfile::AddTimeEndUnlimitedItem(giftType, amount);
+      break;
+    default:
+      break;
+  }
+  AnalyticsController::ResouceLog(giftType, amount < 1 ? ActionGiftType::Sink : ActionGiftType::Source,
+                                  std::abs(amount), ReasonName(reason));
 }

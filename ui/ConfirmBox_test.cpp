@@ -32,8 +32,8 @@ TEST_F(ConfirmBoxTest, TheCanvasLayersContentLoadsWithoutAFault) {
   for (GiftType t : {GiftType::Coin, GiftType::Health, GiftType::RemoveAds, GiftType::Oil, GiftType::Helmet}) {
     Gift g;
     ASSERT_TRUE(gifts->GetGift(t, g));
-    ASSERT_TRUE(g.getGiftSprite);
-    EXPECT_NE(g.getGiftSprite->texture(), nullptr);
+    ASSERT_TRUE(g.getGiftSprite());
+    EXPECT_NE(g.getGiftSprite()->texture(), nullptr);
   }
 }
 

@@ -56,8 +56,8 @@ void MoneyEffect::SetSpriteIcon(GiftType itemType) {
   Gift gift;
   GameController* root = GameController::Instance();
   GiftDatabase* table = root && root->dataContains ? root->dataContains->giftDatabase.get() : nullptr;
-  if (table && table->GetGift(itemType, gift) && gift.getGiftSprite) {
-    icon->sprite = gift.getGiftSprite.get();
+  if (table && table->GetGift(itemType, gift) && gift.getGiftSprite()) {
+    icon->sprite = gift.getGiftSprite();
     SetShown(icon, true);
   } else {
     icon->sprite = nullptr;

@@ -68,7 +68,15 @@ float CameraRank(const Canvas& c) {
 }
 }  // namespace
 
+bool Canvas::inModalBand() const {
+  if (modal) return true;
+  Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+  return root && root->modal;
+}
+
 bool Canvas::DrawsBefore(const Canvas& o) const {
+  bool ma = inModalBand(), mb = o.inModalBand();
+  if (ma != mb) return mb;
   float ra = CameraRank(*this), rb = CameraRank(o);
   if (ra != rb) return ra < rb;
   int la = SortingLayer::GetLayerValueFromID(sortingLayerID());

@@ -5,7 +5,9 @@
 // the camera and the plane distance only decide where it sorts against other
 // canvases. Canvases sort by render mode (camera canvases first, by camera
 // depth), sorting layer, sorting order and then the order they were enabled.
-// A nested canvas sorts with its root unless it overrides the sorting.
+// A nested canvas sorts with its root unless it overrides the sorting. A
+// modal canvas (and what sorts inside it) draws in the shared order's modal
+// band, above every canvas and widget panel that is not modal.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -29,12 +31,14 @@ class Canvas : public Component {
   float planeDistance = 100;
   int sortingOrder = 0;
   bool overrideSorting = false;
+  bool modal = false;
 
   template <class F>
   static void Declare(F& f) {
     f.field("renderMode", &Canvas::renderMode).field("worldCamera", &Canvas::worldCamera);
     f.field("planeDistance", &Canvas::planeDistance).field("sortingOrder", &Canvas::sortingOrder);
     f.field("overrideSorting", &Canvas::overrideSorting).field("sortingLayerName", &Canvas::sortingLayerName_);
+    f.field("modal", &Canvas::modal);
   }
 
   const std::string& sortingLayerName() const { return sortingLayerName_; }
@@ -48,6 +52,8 @@ class Canvas : public Component {
   // The canvas whose sorting this one follows: itself when it is a root or
   // overrides the sorting, else the nearest such canvas above it.
   Canvas* sortingCanvas();
+  // In the modal band: itself or its root canvas is modal.
+  bool inModalBand() const;
   // Compares draw order: true when this canvas draws before the other.
   bool DrawsBefore(const Canvas& other) const;
 

@@ -29,7 +29,8 @@ void CanvasLayer::RemoveCanvas() {
 void CanvasLayer::CollectUnits(std::vector<ScreenUnit>& out) {
   Canvas::UpdateLayouts();
   Canvas::SortedCanvases(sorted_);
-  for (Canvas* canvas : sorted_) out.push_back({this, canvas, canvas->gameObject(), canvas->shownSequence()});
+  for (Canvas* canvas : sorted_)
+    out.push_back({this, canvas, canvas->gameObject(), canvas->shownSequence(), canvas->inModalBand()});
 }
 
 void CanvasLayer::DrawUnit(const ScreenUnit& unit, ScreenBatch& batch) {

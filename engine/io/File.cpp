@@ -28,4 +28,20 @@ bool ReadFile(const std::string& path, std::string& out) {
   return true;
 }
 
+bool WriteFileReplacing(const std::string& path, const std::string& bytes) {
+  std::filesystem::path target(path), temporary(path + ".part");
+  std::error_code ec;
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+  bool written;
+  {
+    std::ofstream out(temporary, std::ios::binary);
+    out << bytes;
+    written = static_cast<bool>(out);
+  }
+  if (written) std::filesystem::rename(temporary, target, ec);
+  if (written && !ec) return true;
+  std::filesystem::remove(temporary, ec);
+  return false;
+}
+
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Whole-file reads, existence checks and folder creation: the one way engine
-// and game code touch files they read.
+// Whole-file reads and replacements, existence checks and folder creation:
+// the one way engine and game code touch files they read.
 #pragma once
 #include <string>
 
@@ -11,5 +11,8 @@ bool MakeDirectories(const std::string& path);
 bool FileExists(const std::string& path);
 // The whole file as bytes; false when it cannot be read.
 bool ReadFile(const std::string& path, std::string& out);
+// Writes the bytes to path + ".part", then puts that file in the path's place,
+// making the folders: a reader sees the old file or the new one, never half.
+bool WriteFileReplacing(const std::string& path, const std::string& bytes);
 
 }  // namespace engine

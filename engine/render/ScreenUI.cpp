@@ -115,6 +115,7 @@ void ScreenUI::Units(std::vector<ScreenUnit>& out) {
   // own order, and between systems what was shown later goes on top.
   std::vector<size_t>& at = heads_;
   at.assign(systems_.size(), 0);
+  modal_.clear();
   for (;;) {
     int pick = -1;
     for (size_t s = 0; s < lists_.size(); ++s) {
@@ -123,8 +124,14 @@ void ScreenUI::Units(std::vector<ScreenUnit>& out) {
         pick = static_cast<int>(s);
     }
     if (pick < 0) break;
-    out.push_back(lists_[static_cast<size_t>(pick)][at[static_cast<size_t>(pick)]++]);
+    const ScreenUnit& unit = lists_[static_cast<size_t>(pick)][at[static_cast<size_t>(pick)]++];
+    if (unit.modal)
+      modal_.push_back(unit);
+    else
+      out.push_back(unit);
   }
+  out.insert(out.end(), modal_.begin(), modal_.end());
+  modal_.clear();
 }
 
 int ScreenUI::PlaceOf(const GameObject* go) {

@@ -6,6 +6,9 @@
 // opened later lies above what was open before it, whichever system draws it.
 // Drawing, touches and the back key all follow that one order: the topmost
 // hit under a finger takes the touch, and nothing below it sees the touch.
+// Modal units (a box that must be answered) form a band above all others,
+// in that same order among themselves, so a screen shown after a modal box,
+// or sorting higher in its own system, never covers it.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -23,6 +26,7 @@ struct ScreenUnit {
   void* item = nullptr;           // the system's own unit (a panel, a canvas)
   GameObject* owner = nullptr;    // the unit's object
   uint64_t shown = 0;             // ScreenUI::NextShown() when the unit was enabled
+  bool modal = false;             // in the band above every unit that is not
 };
 
 class ScreenUISystem {
@@ -81,6 +85,7 @@ class ScreenUI : public ScreenLayer {
   std::vector<std::vector<ScreenUnit>> lists_;
   std::vector<size_t> heads_;  // the merge's place in each list, kept for its capacity
   std::vector<ScreenUnit> units_;
+  std::vector<ScreenUnit> modal_;  // the merge's modal units, kept for its capacity
   PointerRouter router_;
   Receiver* receiver_;
 };

@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/ScreenBatch.h"
+#include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UIBuild.h"
 
@@ -125,6 +126,47 @@ TEST_F(ScreenUITest, AStandingCanvasThatShowsANewPictureComesOnTop) {
   Step();
   EXPECT_GT(ScreenUI::Get().PlaceOf(effects->gameObject()), ScreenUI::Get().PlaceOf(GameObject::Find("Lobby")));
   EXPECT_GT(FirstQuadOf(kGreen), FirstQuadOf(kBlue)) << "the coin flies over the screen";
+}
+
+TEST_F(ScreenUITest, AModalBoxStaysAboveWhatIsShownAfterItOrSortsHigher) {
+  struct Case {
+    const char* name;
+    bool widgetScreen;  // what comes up over the box: a widget screen, else a canvas
+    int sortingOrder;   // of that canvas
+  };
+  const std::vector<Case> cases = {
+      {"a widget screen shown later", true, 0},
+      {"a canvas shown later", false, 0},
+      {"a canvas sorting higher", false, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks.clear();
+    Canvas* box = CanvasBox("Consent", kRed);
+    box->modal = true;
+    Step();
+    GameObject* later = nullptr;
+    if (c.widgetScreen) {
+      later = WidgetScreen("Loading", 50, kBlue)->gameObject();
+    } else {
+      Canvas* canvas = CanvasBox("Loading", kBlue);
+      canvas->sortingOrder = c.sortingOrder;
+      later = canvas->gameObject();
+    }
+    Step();
+    ASSERT_GE(FirstQuadOf(kBlue), 0);
+    EXPECT_GT(FirstQuadOf(kRed), FirstQuadOf(kBlue)) << "the box draws over it";
+    EXPECT_GT(ScreenUI::Get().PlaceOf(box->gameObject()), ScreenUI::Get().PlaceOf(later));
+    Tap(640, 360);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Consent"});
+
+    // Not modal, the same box lies under what came later.
+    box->modal = false;
+    Step();
+    EXPECT_LT(FirstQuadOf(kRed), FirstQuadOf(kBlue));
+    DestroyImmediate(box->gameObject());
+    DestroyImmediate(later);
+  }
 }
 
 TEST_F(ScreenUITest, APressHeldOnOneSystemIsNotClickedByTheOther) {

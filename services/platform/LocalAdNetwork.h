@@ -72,6 +72,8 @@ class LocalAdNetwork : public AdNetwork {
 
   // For tests and tools.
   bool IsStarted(AdNetworkId network) const { return net(network).started; }
+  // The consent the network was last started with.
+  bool HasConsent(AdNetworkId network) const { return net(network).consent; }
   void QueueOutcome(AdFormat format, AdOutcome outcome);
   // The full-screen format on screen, if any, and what it shows.
   std::optional<AdFormat> showing() const;

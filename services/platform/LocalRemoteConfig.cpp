@@ -244,18 +244,6 @@ void LocalRemoteConfig::SaveState() {
   if (fetched_) state["fetched"] = CopyJson(*fetched_);
   if (active_) state["active"] = CopyJson(*active_);
   std::filesystem::path path = std::filesystem::path(dataDir_) / STATE_FILE;
-  std::filesystem::path temporary = path;
-  temporary += ".part";
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out << state.dump(1) << '\n';
-    if (!out) {
-      engine::Debug::LogWarning("RemoteConfig: cannot keep the fetched copy in " + path.string());
-      return;
-    }
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) engine::Debug::LogWarning("RemoteConfig: cannot keep the fetched copy in " + path.string());
+  if (!engine::WriteFileReplacing(path.string(), state.dump(1) + "\n"))
+    engine::Debug::LogWarning("RemoteConfig: cannot keep the fetched copy in " + path.string());
 }

@@ -40,6 +40,9 @@ PlatformServices::PlatformServices(std::string dataDir, ServiceSettings settings
   reachability_ = std::make_unique<LocalReachability>(settings_.online, settings_.loopback, *clock_);
   ads_ = std::make_unique<LocalAdNetwork>(dataDir_, settings_.ads, settings_.PresentAdUnits(), *clock_, random_,
                                           engine::Application::headless());
+  consent_ = std::make_unique<LocalConsent>(dataDir_, settings_.consent, *clock_);
+  notifications_ = std::make_unique<LocalNotifications>(dataDir_, settings_.notifications, *clock_,
+                                                        engine::Application::headless());
   engine::Debug::Log("Services: local stand-ins in " + dataDir_ + "; " + settings_.BuildSummary());
 }
 

@@ -1,13 +1,15 @@
 // The local stand-ins of the platform's online services, made together on
 // first use from the data folder's services.json, on one clock and one seeded
 // random source: remote configuration, analytics, attribution, push messaging,
-// reachability and the ad networks. Game code reaches them through their
+// reachability, the ad networks, the consent form service and local notifications. Game code reaches them through their
 // interfaces; tests and tools may reach the stand-ins themselves. Made and
 // used from the main thread; workers only hold what they were handed.
 #pragma once
 #include <memory>
 #include <string>
 
+#include "services/platform/LocalConsent.h"
+#include "services/platform/LocalNotifications.h"
 #include "services/platform/ServiceClock.h"
 #include "services/platform/ServiceRandom.h"
 #include "services/platform/ServiceSettings.h"
@@ -40,6 +42,8 @@ class PlatformServices {
   LocalPushMessaging& localPush() { return *push_; }
   LocalReachability& localReachability() { return *reachability_; }
   LocalAdNetwork& localAds() { return *ads_; }
+  LocalConsent& consent() { return *consent_; }
+  LocalNotifications& notifications() { return *notifications_; }
 
   PlatformServices(std::string dataDir, ServiceSettings settings, std::unique_ptr<ServiceClock> clock,
                    uint64_t seed);
@@ -58,6 +62,8 @@ class PlatformServices {
   std::unique_ptr<LocalPushMessaging> push_;
   std::unique_ptr<LocalReachability> reachability_;
   std::unique_ptr<LocalAdNetwork> ads_;
+  std::unique_ptr<LocalConsent> consent_;
+  std::unique_ptr<LocalNotifications> notifications_;
 
   static inline std::unique_ptr<PlatformServices> current_;
 };

@@ -129,7 +129,8 @@ ServiceSettings ServiceSettings::Load(const std::string& dataDir) {
     return s;
   }
   CheckMembers(r, document,
-               {"seed", "online", "loopback", "build", "remoteConfig", "analytics", "attribution", "push", "ads"});
+               {"seed", "online", "loopback", "build", "remoteConfig", "analytics", "attribution", "push", "ads",
+                "resourceCache", "notifications", "consent"});
   uint64_t seed = 0;
   if (r.Read(document, "seed", seed)) s.seed = seed;
   ReadChoice<OnlineMode>(r, document, "online", s.online,
@@ -161,6 +162,26 @@ ServiceSettings ServiceSettings::Load(const std::string& dataDir) {
     r.Read(*j, "tokenDelay", s.push.tokenDelay, 0.0, 86400.0);
   }
   ReadAds(r, document, s.ads);
+  if (const Json* j = Section(r, document, "resourceCache", {"serverRoot", "stallCheck", "connectTimeout"})) {
+    auto at = r.Enter("resourceCache");
+    r.Read(*j, "serverRoot", s.resourceCache.serverRoot);
+    r.Read(*j, "stallCheck", s.resourceCache.stallCheck, 0.01, 3600.0);
+    r.Read(*j, "connectTimeout", s.resourceCache.connectTimeout, 0.01, 3600.0);
+  }
+  if (const Json* j = Section(r, document, "notifications", {"desktop"})) {
+    auto at = r.Enter("notifications");
+    r.Read(*j, "desktop", s.notifications.desktop);
+  }
+  if (const Json* j = Section(r, document, "consent", {"region", "answerDelay", "fetchWait", "formWait"})) {
+    auto at = r.Enter("consent");
+    ReadChoice<ConsentRegion>(r, *j, "region", s.consent.region,
+                              {{"not_required", ConsentRegion::NotRequired},
+                               {"required", ConsentRegion::Required},
+                               {"error", ConsentRegion::Error}});
+    r.Read(*j, "answerDelay", s.consent.answerDelay, 0.0, 3600.0);
+    r.Read(*j, "fetchWait", s.consent.fetchWait, 0.0, 3600.0);
+    r.Read(*j, "formWait", s.consent.formWait, 0.01, 86400.0);
+  }
   s.document = std::move(document);
   return s;
 }

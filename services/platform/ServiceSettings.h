@@ -18,6 +18,9 @@
 //     "ads": {"initDelay": 0.2,
 //             "interstitial": {"fillRate": 1, "loadDelay": 0.5, "displayFailureRate": 0,
 //                              "displayTime": 3, "revenue": 0.004}, ...}
+//     "resourceCache": {"serverRoot": "http://127.0.0.1:8080/static", "stallCheck": 3, "connectTimeout": 10},
+//     "notifications": {"desktop": true},
+//     "consent": {"region": "not_required", "answerDelay": 0, "fetchWait": 3, "formWait": 600}
 //   }
 //
 // The ad formats of "ads": interstitial, rewarded, appOpen, banner, mrec,
@@ -39,6 +42,29 @@
 #include "services/platform/LocalPushMessaging.h"
 #include "services/platform/LocalReachability.h"
 #include "services/platform/LocalRemoteConfig.h"
+
+// The resource cache's network: the root address of the files (empty: the
+// loopback address followed by "/static"), the stall check period and the
+// connection time-out, in seconds.
+struct ResourceCacheSettings {
+  std::string serverRoot;
+  double stallCheck = 3;
+  double connectTimeout = 10;
+};
+
+// The desktop reminders: shown on the desktop while the game runs, unless off.
+struct NotificationServiceSettings {
+  bool desktop = true;
+};
+
+// The consent form service's answer for this device's region.
+enum class ConsentRegion { NotRequired, Required, Error };
+struct ConsentSettings {
+  ConsentRegion region = ConsentRegion::NotRequired;
+  double answerDelay = 0;  // seconds before the service answers a request
+  double fetchWait = 3;    // seconds the flow waits for the remote configuration
+  double formWait = 600;   // seconds the flow waits for the service and the form
+};
 
 // Ids and keys that a phone build would compile in.
 struct BuildSettings {
@@ -64,6 +90,9 @@ class ServiceSettings {
   AttributionSettings attribution;
   PushSettings push;
   AdsSettings ads;
+  ResourceCacheSettings resourceCache;
+  NotificationServiceSettings notifications;
+  ConsentSettings consent;
   // The whole file as read (an empty object without one).
   nlohmann::json document = nlohmann::json::object();
 
