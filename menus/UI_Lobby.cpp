@@ -1,7 +1,6 @@
 #include "menus/UI_Lobby.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "app/GameController.h"
@@ -13,6 +12,7 @@
 #include "app/VariableSystem.h"
 #include "core/AudioController.h"
 #include "core/AudioObject.h"
+#include "core/stringTool.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
@@ -48,14 +48,6 @@ const bool g_resetInstalled = (engine::AddResetHook([] {
                                }),
                                true);
 
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 void Retention(const std::string& name) {
   if (IGAWorksHelper* r = IGAWorksHelper::instance()) r->AdbrixRetention(name);
 }
@@ -91,7 +83,7 @@ void UI_Lobby::Start() {
   GameData* data = GameData::instance.get();
   if (data && data->selectMotorbike && data->selectMotorbike->data) {
     const MotorbikeData& bike = *data->selectMotorbike->data;
-    if (UI_company) UI_company->set_text(Upper(bike.companyName));
+    if (UI_company) UI_company->set_text(stringTool::ToUpper(bike.companyName));
     if (UI_model) UI_model->set_text(std::to_string(bike.year) + " " + bike.modelName + " " + bike.colorName);
     if (UI_contents)
       UI_contents->set_text(bike.engineType + "\nFront Tire " + bike.frontTireType + "\nRear Tire " + bike.rearTireType);
@@ -174,7 +166,7 @@ void UI_Lobby::InitFirstInstall() {
   std::vector<GameData::CampaignData>& roads = data->campaignGroupDatas[0].amateurs;
   request->nextRaceDatas.clear();
   if (roads.size() > 1) request->nextRaceDatas.push_back(&roads[1]);
-  std::string lowerClass = Lower(roads[0].class_);
+  std::string lowerClass = stringTool::ToLower(roads[0].class_);
   int idRoad = GameController::Instance() ? GameController::Instance()->idRoad : 0;
   request->adbrixRetentionName = "campaign_" + lowerClass + "_ama_" + std::to_string(idRoad);
   StartRace(GameData::RaceType::Campaign, roads[0], [lowerClass] { Retention("use_helmet_campaign_" + lowerClass); });

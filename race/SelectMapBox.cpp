@@ -1,12 +1,12 @@
 #include "race/SelectMapBox.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "app/GameController.h"
 #include "app/PlayerPrefsTool.h"
 #include "core/SceneObjectTool.h"
+#include "core/stringTool.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -23,10 +23,6 @@ REGISTER_COMPONENT(MapElement);
 REGISTER_COMPONENT(SelectMapBox);
 
 namespace {
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 void SetActive(engine::GameObject* go, bool on) {
   if (go && go->activeSelf() != on) go->SetActive(on);
 }
@@ -221,7 +217,7 @@ void SelectMapBox::UI_OnCampaignStartClick(int mapIndex, int roadIndex) {
   GameData::CampaignData& next = roadIndex + 1 < static_cast<int>(roads.size())
                                      ? roads[static_cast<size_t>(roadIndex + 1)]
                                      : road;
-  std::string class_ = Lower(road.class_);
+  std::string class_ = stringTool::ToLower(road.class_);
   std::string retention = "campaign_" + class_ + "_ama_" + std::to_string(roadIndex);
   std::vector<GameData::RaceData*> queued = request->nextRaceDatas;
   std::string retentionBefore = request->adbrixRetentionName;

@@ -5,6 +5,7 @@
 
 #include "app/GameController.h"
 #include "app/PlayerPrefsTool.h"
+#include "core/stringTool.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -39,10 +40,6 @@ void ShowLoadingCover() {
 }
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
   if (t) t->text = s;
-}
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
 }
 }  // namespace
 
@@ -263,7 +260,7 @@ void UIResult::NextMap() {
       request->nextRaceDatas.clear();
       request->nextRaceDatas.push_back(&roads[static_cast<size_t>(root->idRoad + 1)]);
     }
-    std::string class_ = Lower(road.class_);
+    std::string class_ = stringTool::ToLower(road.class_);
     request->adbrixRetentionName = "campaign_" + class_ + "_ama_" + std::to_string(root->idRoad);
     StartRace2(road, [class_] { ::AnalyticsController::LogEventFirebase("use_helmet_campaign_" + class_); });
     return;
@@ -295,7 +292,7 @@ void UIResult::UI_Restart(int mapIndex, int roadIndex) {
   root->idRoad = roadIndex;
   GameData::CampaignData& road = roads[static_cast<size_t>(roadIndex)];
   request->nextRaceDatas.assign(1, &road);
-  std::string class_ = Lower(road.class_);
+  std::string class_ = stringTool::ToLower(road.class_);
   request->adbrixRetentionName = "campaign_" + class_ + "_ama_" + std::to_string(roadIndex);
   StartRace2(road, nullptr);
 }

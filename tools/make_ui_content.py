@@ -574,7 +574,7 @@ def gift_table():
     # and the game's own Oil (100) and Helmet (101).
     kinds = [(1, "Coin"), (2, "Heart"), (3, "NoAds"), (100, "Oil"), (101, "Helmet")]
     return {"data": {"type": "GiftDatabase",
-                     "giftList": [{"type": t, "getGiftSprite": sprite(s)} for t, s in kinds]}}
+                     "giftList": [{"type": t, "giftSprite": sprite(s)} for t, s in kinds]}}
 
 
 def main():
