@@ -39,30 +39,30 @@ void ScriptedInput::Add(const Step& s) {
 }
 
 ScriptedInput& ScriptedInput::Touch(int frame, int finger, float x, float y, TouchAction action) {
-  Add({frame, Step::TouchStep, finger, x, y, action, KeyCode::None, false});
+  Add({frame, Step::TouchStep, finger, x, y, action, KeyCode::None, false, {}, DEFAULT_CLICK_TIMEOUT});
   return *this;
 }
 ScriptedInput& ScriptedInput::Key(int frame, KeyCode key, bool down) {
-  Add({frame, Step::KeyStep, 0, 0, 0, TouchAction::Down, key, down});
+  Add({frame, Step::KeyStep, 0, 0, 0, TouchAction::Down, key, down, {}, DEFAULT_CLICK_TIMEOUT});
   return *this;
 }
 ScriptedInput& ScriptedInput::Stick(int frame, float x, float y) {
-  Add({frame, Step::StickStep, 0, x, y, TouchAction::Move, KeyCode::None, false});
+  Add({frame, Step::StickStep, 0, x, y, TouchAction::Move, KeyCode::None, false, {}, DEFAULT_CLICK_TIMEOUT});
   return *this;
 }
 
 ScriptedInput& ScriptedInput::Scroll(int frame, float x, float y) {
-  Add({frame, Step::ScrollStep, 0, x, y, TouchAction::Move, KeyCode::None, false});
+  Add({frame, Step::ScrollStep, 0, x, y, TouchAction::Move, KeyCode::None, false, {}, DEFAULT_CLICK_TIMEOUT});
   return *this;
 }
 
 ScriptedInput& ScriptedInput::Pause(int frame, bool paused) {
-  Add({frame, Step::PauseStep, 0, 0, 0, TouchAction::Down, KeyCode::None, paused});
+  Add({frame, Step::PauseStep, 0, 0, 0, TouchAction::Down, KeyCode::None, paused, {}, DEFAULT_CLICK_TIMEOUT});
   return *this;
 }
 
 ScriptedInput& ScriptedInput::Focus(int frame, bool focused) {
-  Add({frame, Step::FocusStep, 0, 0, 0, TouchAction::Down, KeyCode::None, focused});
+  Add({frame, Step::FocusStep, 0, 0, 0, TouchAction::Down, KeyCode::None, focused, {}, DEFAULT_CLICK_TIMEOUT});
   return *this;
 }
 
@@ -108,7 +108,7 @@ bool ScriptedInput::LoadJson(const std::string& path) {
   if (!r.ParseFile(j) || !r.ExpectObject(j)) return false;
   std::vector<Step> steps;
   r.ForEach(j, "events", [&](const Json& e) {
-    Step s{0, Step::TouchStep, 0, 0, 0, TouchAction::Down, KeyCode::None, false};
+    Step s{0, Step::TouchStep, 0, 0, 0, TouchAction::Down, KeyCode::None, false, {}, DEFAULT_CLICK_TIMEOUT};
     if (!r.ExpectObject(e) || !r.Read(e, "frame", s.frame, 0, INT_MAX, JsonReader::Required)) return;
     std::string name;
     if (e.contains("touch")) {
