@@ -210,11 +210,12 @@ TEST_F(LobbyTest, TheFreeCashOfferPaysAWatchedVideoOrShowsTheNoInternetNotice) {
 // through the real buttons, home, the race button and the second road's card.
 class GameLoopTest : public engine::EngineTest {
  protected:
-  std::string Run(const std::string& script) {
-    std::string command = std::string("QUINDLE_INPUT_SCRIPT=") + script + " " + QUINDLE_BINARY +
-                          " --headless --frames 40000 --seed 7 --data-dir " + dataDir + " 2>/dev/null";
-    if (script.empty()) command = std::string(QUINDLE_BINARY) + " --headless --frames 40000 --seed 7 --data-dir " +
-                                  dataDir + " 2>/dev/null";
+  // A headless run of `frames` frames (the seed's races settle well within
+  // them), with an input script or none.
+  std::string Run(int frames, const std::string& script = "") {
+    std::string command = std::string(QUINDLE_BINARY) + " --headless --frames " + std::to_string(frames) +
+                          " --seed 7 --data-dir " + dataDir + " 2>/dev/null";
+    if (!script.empty()) command = "QUINDLE_INPUT_SCRIPT=" + script + " " + command;
     std::string out;
     FILE* p = popen(command.c_str(), "r");
     if (!p) return out;
@@ -235,7 +236,7 @@ class GameLoopTest : public engine::EngineTest {
 };
 
 TEST_F(GameLoopTest, AFirstStartRacesAndSettlesTheFirstRoad) {
-  std::string out = Run("");
+  std::string out = Run(16000);  // the first road settles by frame 11000
   EXPECT_NE(out.find("scene=InGame - Hillside"), std::string::npos) << out;
   GameData* d = Saved();
   ASSERT_TRUE(d);
@@ -255,7 +256,7 @@ TEST_F(GameLoopTest, AScriptThroughTheRealButtonsPlaysAndSettlesTheNextRoad) {
     {"frame": 0, "click": "Lobby/UI_Lobby/RaceButton", "timeout": 1200},
     {"frame": 0, "click": "SelectMapBox/Panel/Roads/Viewport/Content/Road 2/Play", "timeout": 1200},
     {"frame": 0, "click": "UI_InGame_Result/Result Canvas/Finish/Continue", "timeout": 30000}]})";
-  std::string out = Run(script);
+  std::string out = Run(28000, script);  // the second by frame 20000
   EXPECT_EQ(out.find("script=failed"), std::string::npos) << out;
   EXPECT_NE(out.find("scene=InGame - Harbour"), std::string::npos) << out;
   GameData* d = Saved();
