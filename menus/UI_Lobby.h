@@ -70,7 +70,7 @@ class UI_Lobby : public UI_BasicMonitor {
   // ---- authored
   engine::Ref<engine::Light> light;
   std::string audioID;
-  // The top of the showroom stand the selected motorbike is put on.
+  // The showroom stand, placed under the shown motorbike when the lobby starts.
   engine::Ref<engine::Transform> motorbikeStand;
   engine::Ref<engine::GameObject> UI_adminShowButton, UI_adminContents;
   engine::Ref<engine::UILabel> UI_company, UI_model, UI_contents;
