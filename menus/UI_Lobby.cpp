@@ -154,6 +154,7 @@ void UI_Lobby::SetMotorbikeStand(MotorbikeController* motorbike, engine::Transfo
       float height = model->riderPosition->position().y;
       if (height <= 0) riderDepth = -height;
     }
+    // The lift over the wheel base is the pitch in radians (small angles); a seat sunk below the ground lifts more.
     float degrees = 57.29578f / motorbike->wheelBase * (motorbikeStandHeight + riderDepth);
     auto* pivot = new engine::GameObject("Stand Pivot");
     pivot->transform()->set_position(contact->position());
