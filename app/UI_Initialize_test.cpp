@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "app/VariableSystem.h"
 #include "app/GameData.h"
 #include "app/LoadingController.h"
 #include "engine/core/Application.h"
@@ -161,6 +162,7 @@ class GLInitializeTest : public engine::GLTest {
 };
 
 TEST_F(GLInitializeTest, TheShowsAreDrawnBehindTheCurtain) {
+  VariableSystem::set_isFirstInstall(true);  // past the first race of the installation: the lobby stays
   engine::RunBeforeSceneLoadHooks();
   ASSERT_TRUE(SceneManager::LoadScene("Boot"));
   for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != "Lobby"; ++i) Step(1);

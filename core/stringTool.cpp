@@ -1,6 +1,7 @@
 #include "core/stringTool.h"
 
 #include <algorithm>
+#include <cctype>
 #include <regex>
 
 std::string stringTool::Remove(const std::string& s, const std::string& removeString) {
@@ -104,4 +105,14 @@ std::string stringTool::Format(const std::string& format, const std::vector<std:
     out += c;
   }
   return out;
+}
+
+std::string stringTool::ToLower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string stringTool::ToUpper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
 }

@@ -35,4 +35,8 @@ class stringTool {
   // stand for one brace. A placeholder that names no argument or is not
   // closed stays as written, so a bad translation shows rather than fails.
   static std::string Format(const std::string& format, const std::vector<std::string>& args);
+
+  // The text in ASCII lower or upper case (names, classes, keys).
+  static std::string ToLower(std::string s);
+  static std::string ToUpper(std::string s);
 };

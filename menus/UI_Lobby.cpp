@@ -1,17 +1,35 @@
 #include "menus/UI_Lobby.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "app/GameController.h"
 #include "app/GameData.h"
+#include "app/GameEnvironment.h"
 #include "app/GameRealtimeManager.h"
+#include "app/GameSetting.h"
 #include "app/PlayerPrefs_T.h"
+#include "app/VariableSystem.h"
+#include "core/AudioController.h"
 #include "core/AudioObject.h"
+#include "core/stringTool.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "menus/LobbyMonitor.h"
+#include "race/GamePlaying.h"
 #include "race/GameServiceHelper.h"
+#include "race/LeaderboardHelper.h"
+#include "race/SelectMapBox.h"
 #include "riding/MotorbikeController.h"
+#include "riding/RiderController.h"
+#include "services/AdmobAds.h"
+#include "services/IGAWorksHelper.h"
+#include "ui/PopupBase.h"
+#include "ui/UI_Message.h"
 #include "ui/UI_Top.h"
 
 REGISTER_COMPONENT(UI_Lobby);
@@ -22,9 +40,17 @@ const bool g_resetInstalled = (engine::AddResetHook([] {
                                  UI_Lobby::playAdvertiseOrder = 0;
                                  UI_Lobby::playSkippableAdvertiseReset = false;
                                  UI_Lobby::playSkippableAdvertiseCount = 0;
+                                 UI_Lobby::explainContentsIndex = -1;
                                  UI_Lobby::BGM = nullptr;
+                                 UI_Lobby::Instance = nullptr;
+                                 UI_Lobby::firstRun = true;
+                                 UI_Lobby::ui_RaceLoad = false;
                                }),
                                true);
+
+void Retention(const std::string& name) {
+  if (IGAWorksHelper* r = IGAWorksHelper::instance()) r->AdbrixRetention(name);
+}
 }  // namespace
 
 bool UI_Lobby::isFirstGamePlay() { return Quorv::PlayerPrefs_T::GetBool(IS_FIRST_GAME_PLAY_KEY, false); }
@@ -37,8 +63,83 @@ void UI_Lobby::Awake() {
 }
 
 void UI_Lobby::Start() {
+  Instance = this;
+  if (popUpAnim) popUpAnim->Show();
+  GameSetting* setting = GameSetting::Current();
+  if (setting && setting->installRun) {
+    setting->installRun = false;
+    Retention("level_1");
+  }
+  if (LobbyMonitor* monitor = LobbyMonitor::instance()) {
+    monitor->pause = false;
+    monitor->lobby = true;
+  }
+  if (LeaderboardHelper* boards = LeaderboardHelper::instance()) boards->set_autoUpdate(true);
+  if (GameEnvironment* env = GameEnvironment::Current()) env->set_light(light.get());
+  if (!audioID.empty())
+    if (AudioController* audio = AudioController::instance()) BGM = audio->Play(audioID, nullptr);
+  PlaceOnStand();
+  bool firstVisit = setting && setting->IsTutorial(GameSetting::Tutorial::Lobby);
+  GameData* data = GameData::instance.get();
+  if (data && data->selectMotorbike && data->selectMotorbike->data) {
+    const MotorbikeData& bike = *data->selectMotorbike->data;
+    if (UI_company) UI_company->set_text(stringTool::ToUpper(bike.companyName));
+    if (UI_model) UI_model->set_text(std::to_string(bike.year) + " " + bike.modelName + " " + bike.colorName);
+    if (UI_contents)
+      UI_contents->set_text(bike.engineType + "\nFront Tire " + bike.frontTireType + "\nRear Tire " + bike.rearTireType);
+  }
+  if (data) {
+    data->ResearchCampaign();
+    data->ResearchEvent();
+  }
+  if (!firstVisit) {
+    if (ui_RaceLoad) {
+      ui_RaceLoad = false;
+      UI_OnRaceClick();
+    }
+    if (firstRun)
+      if (IGAWorksHelper* r = IGAWorksHelper::instance()) r->PromotionShowAD("space1");
+  }
+  if (UI_adminShowButton) engine::Destroy(UI_adminShowButton.get());
+  if (UI_adminContents) engine::Destroy(UI_adminContents.get());
+  UI_gameService = GameServiceHelper::gameServiceType() < 2 ? UI_googlePlayGames : UI_appleGameCenter;
+  if (setting) {
+    if (!GameServiceHelper::isAuthenticated()) setting->gameServiceMenu = false;
+    if (UI_gameService) UI_gameService->SetActive(setting->gameServiceMenu);
+    if (setting->downloadTenMillionBonus1000Oil) {
+      setting->downloadTenMillionBonus1000Oil = false;
+      setting->Save();
+    }
+    if (setting->downloadMillionBonus300Oil) {
+      setting->downloadMillionBonus300Oil = false;
+      setting->Save();
+    }
+  }
+  firstRun = false;
+  if (!isFirstGamePlay()) {
+    set_isFirstGamePlay(true);
+    if (data)
+      for (const engine::Ref<MotorbikeData>& bike : data->motorbikeDatas) {
+        if (!bike) continue;
+        bike->set_isBuySucces(bike->ID == 0);
+        engine::Debug::Log("GameData.instance.motorbikeDatas[i].isBuySucces = " +
+                           std::string(bike->isBuySucces() ? "True" : "False"));
+      }
+  }
+  if (SelectMapBox* box = SelectMapBox::instance()) box->gameObject()->SetActive(false);
+  InitFirstInstall();
+  if (!VariableSystem::isFirstlLobby()) {
+    VariableSystem::set_isFirstlLobby(true);
+    return;
+  }
+  AdmobAds::ShowInterstitialPair(true, "Lobby", nullptr);
+}
+
+void UI_Lobby::PlaceOnStand() {
   GameData* data = GameData::instance.get();
   if (!data || !data->selectMotorbike || !motorbikeStand) return;
+  // Back from a race the bike's riding copy has gone with the race scene: its shown model comes back.
+  data->selectMotorbike->InitializeShow(engine::Vector3(0, 0, 0), engine::Vector3(0, 0, 0), true);
   engine::Transform* bike = data->selectMotorbike->transform();
   bike->set_position(motorbikeStand->position());
   bike->set_rotation(motorbikeStand->rotation());
@@ -52,9 +153,90 @@ void UI_Lobby::Start() {
     body->transform()->set_localPosition(engine::Vector3(0, 0, 0));
     body->transform()->set_localRotation(engine::Quaternion::identity());
   }
+  if (RiderController* rider = data->selectRider ? data->selectRider->GetComponent<RiderController>() : nullptr)
+    rider->InitializeShow(data->selectMotorbike.get(), RiderController::ShowType::All);
+}
+
+void UI_Lobby::InitFirstInstall() {
+  if (VariableSystem::isFirstInstall()) return;
+  VariableSystem::set_isFirstInstall(true);
+  GameData* data = GameData::instance.get();
+  GamePlaying* request = GamePlaying::instance();
+  if (!data || !request || data->campaignGroupDatas.empty() || data->campaignGroupDatas[0].amateurs.empty()) return;
+  std::vector<GameData::CampaignData>& roads = data->campaignGroupDatas[0].amateurs;
+  request->nextRaceDatas.clear();
+  if (roads.size() > 1) request->nextRaceDatas.push_back(&roads[1]);
+  std::string lowerClass = stringTool::ToLower(roads[0].class_);
+  int idRoad = GameController::Instance() ? GameController::Instance()->idRoad : 0;
+  request->adbrixRetentionName = "campaign_" + lowerClass + "_ama_" + std::to_string(idRoad);
+  StartRace(GameData::RaceType::Campaign, roads[0], [lowerClass] { Retention("use_helmet_campaign_" + lowerClass); });
+}
+
+void UI_Lobby::StartRace(GameData::RaceType raceType, GameData::RaceData& raceData,
+                         const std::function<void()>& onStart) {
+  SelectMapBox::StartRace(raceType, raceData, onStart);
+}
+
+std::string UI_Lobby::StarTotalText(const std::vector<GameData::CampaignGroupData>& groups) {
+  int stars = 0, most = 0;
+  for (const GameData::CampaignGroupData& group : groups)
+    for (const GameData::CampaignData& road : group.amateurs) {
+      stars += std::max(road.star, 0);
+      most += 3;
+    }
+  return std::to_string(stars) + "/" + std::to_string(most);
+}
+
+void UI_Lobby::UI_OnRaceClick() {
+  GameData* data = GameData::instance.get();
+  if (!data) return;
+  SelectMapBox::Setup(std::to_string(data->level.value()), std::to_string(data->coin.value()),
+                      StarTotalText(data->campaignGroupDatas), data->campaignGroupDatas);
+}
+
+void UI_Lobby::UI_OnGameServiceClick() {
+  GameSetting* setting = GameSetting::Current();
+  if (!setting || !(setting->gameServiceMenu || GameServiceHelper::isAuthenticated())) return;
+  setting->gameServiceMenu = !setting->gameServiceMenu;
+  if (UI_gameService) UI_gameService->SetActive(setting->gameServiceMenu);
+}
+
+void UI_Lobby::Update() {
+  UI_BasicMonitor::Update();
+  GameData* data = GameData::instance.get();
+  bool highlight = data && data->rewardEventCount > 0;
+  if (UI_eventButtonHighlight && UI_eventButtonHighlight->activeSelf() != highlight)
+    UI_eventButtonHighlight->SetActive(highlight);
+}
+
+void UI_Lobby::OnFocusUpdate() {
+  UI_BasicMonitor::OnFocusUpdate();
+  LobbyMonitor* monitor = LobbyMonitor::existing();
+  if (!monitor || !monitor->isExplainMessage()) return;
+  monitor->set_isExplainMessage(false);
+  ShowExplain();
+}
+
+void UI_Lobby::ShowExplain() {
+  if (UI_explainImage) UI_explainImage->SetActive(true);
+  int index = explainContentsIndex;
+  // A new tip each time: never the one shown last.
+  while (index == explainContentsIndex) index = engine::Random::Range(0, EXPLAIN_COUNT);
+  explainContentsIndex = index;
+  engine::Ref<engine::GameObject> image = UI_explainImage;
+  UI_Message* bubble = UI_Message::Show(
+      UI_explain.get(), GetExplainMessage(index), UI_Message::PointPosition::Left, 0.3f,
+      [image](UI_Message* message, const std::string&) {
+        if (image) image->SetActive(false);
+        if (message) message->Close();
+      },
+      550, EXPLAIN_MESSAGE_AUTO_CLOSE_TIME);
+  if (bubble) bubble->transform()->set_localPosition(engine::Vector3(60, 80, 0));
 }
 
 void UI_Lobby::OnBack() {
+  UI_BasicMonitor::OnBack();
+  set_visible(false);
   if (GameRealtimeManager* manager = GameRealtimeManager::instance()) manager->ApplicationQuit();
 }
 

@@ -1,22 +1,34 @@
-// The lobby screen: the selected motorbike on its stand under the top bar;
-// its back key and the bar's quit button quit the game. Also the statics
-// that a restart resets and the first-game flag.
+// The lobby: the hub between races. The selected motorbike stands on the
+// showroom stand under the top bar, with its maker, model and build beside
+// it; the race button opens the road choice, the back key and the bar's quit
+// button quit the game, and a tip bubble opens now and then. Its start runs
+// the very first race of an installation, and from the second visit on asks
+// for an interstitial. Also the statics other screens use: the advert helpers,
+// the scene loader, the loading tips and the race start.
 #pragma once
+#include <functional>
 #include <string>
 
+#include "app/GameData.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "menus/UI_Advertise.h"
 #include "ui/UI_BasicMonitor.h"
 
 class AudioObject;
+class PopupBase;
 class UI_Top;
 
 class UI_Lobby : public UI_BasicMonitor {
  public:
-  // The lobby's first entry after a start: how its information panel opens.
+  // The live lobby screen.
+  static inline engine::Ref<UI_Lobby> Instance;
+  // True until the first lobby start of a run has finished.
   static inline bool firstRun = true;
-  // The lobby reopens the race choice on entry.
+  // A race was started from the menus: the next lobby start reopens the race choice.
   static inline bool ui_RaceLoad = false;
 
   // The lobby music.
@@ -28,6 +40,10 @@ class UI_Lobby : public UI_BasicMonitor {
   // Set after a rewarded advert paid: the next skippable request shows none.
   static inline bool playSkippableAdvertiseReset = false;
   static inline int playSkippableAdvertiseCount = 0;
+  // The loading tips: their number, the bubble's time on screen, the last shown.
+  static constexpr int EXPLAIN_COUNT = 10;
+  static constexpr float EXPLAIN_MESSAGE_AUTO_CLOSE_TIME = 15;
+  static inline int explainContentsIndex = -1;
 
   // A rewarded advert through the advert wait screen, alternating the network.
   static void PlayAdvertise(const UI_Advertise::Callback& onResult);
@@ -35,32 +51,76 @@ class UI_Lobby : public UI_BasicMonitor {
   // a skippable advert (none when adverts are removed or after a paid one).
   static void PlaySkippableAdvertise(const UI_Advertise::Callback& onResult);
   // Loads the scene at once; the music is not touched.
-  static void LoadLevel(const std::string& name, AudioObject* bgm);
+  static void LoadLevel(const std::string& name, AudioObject* bgm = nullptr);
+  static std::string GetExplainMessage(int index);
 
   static inline const std::string IS_FIRST_GAME_PLAY_KEY = "isFirstGamePlay";
-  // The loading tips: their number and the translation key of tip `index`.
-  static constexpr int EXPLAIN_COUNT = 10;
-  static std::string GetExplainMessage(int index);
   // Plain preference "isFirstGamePlay", written without a flush.
   static bool isFirstGamePlay();
   static void set_isFirstGamePlay(bool value);
 
+  // ---- authored
+  engine::Ref<engine::Light> light;
+  std::string audioID;
   // The top of the showroom stand the selected motorbike is put on.
   engine::Ref<engine::Transform> motorbikeStand;
+  engine::Ref<engine::GameObject> UI_adminShowButton, UI_adminContents;
+  engine::Ref<engine::UILabel> UI_company, UI_model, UI_contents;
+  engine::Ref<engine::GameObject> UI_googlePlayGames, UI_appleGameCenter;
+  engine::Ref<engine::GameObject> UI_gameService;
+  engine::Ref<engine::UISprite> UI_gameServiceIcon;
+  engine::Ref<engine::GameObject> UI_eventButtonHighlight;
+  engine::Ref<engine::Transform> UI_explain;
+  engine::Ref<engine::GameObject> UI_explainImage;
+  engine::Ref<engine::GameObject> noInternet;
+  engine::Ref<PopupBase> popUpAnim;
 
   UI_Top* top() const { return _top.get(); }
+
+  // Opens the road choice with the level, the coins and the stars won of all.
+  void UI_OnRaceClick();
+  void UI_OnShopClick() { LoadLevel("Shop"); }
+  void UI_OnGarageClick() { LoadLevel("Garage"); }
+  void UI_OnGameServiceClick();
+  void UI_OnGameServiceAchievementClick() {}
+  void UI_OnGameServiceLeaderboardClick() {}
+  void UI_OnRemoveAdvertiseClick() {}
+  // The star text of the race choice: the stars won (a locked road counts 0) over three per road.
+  static std::string StarTotalText(const std::vector<GameData::CampaignGroupData>& groups);
+  // Spends a race's cost in one save and hands it to the race request.
+  static void StartRace(GameData::RaceType raceType, GameData::RaceData& raceData, const std::function<void()>& onStart);
 
   void OnBack() override;
   void OnReturn() override { set_visible(true); }
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   template <class F>
   static void Declare(F& f) {
     UI_BasicMonitor::Declare(f);
+    f.field("light", &UI_Lobby::light).field("audioID", &UI_Lobby::audioID);
     f.field("motorbikeStand", &UI_Lobby::motorbikeStand);
+    f.field("UI_adminShowButton", &UI_Lobby::UI_adminShowButton).field("UI_adminContents", &UI_Lobby::UI_adminContents);
+    f.field("UI_company", &UI_Lobby::UI_company).field("UI_model", &UI_Lobby::UI_model);
+    f.field("UI_contents", &UI_Lobby::UI_contents);
+    f.field("UI_googlePlayGames", &UI_Lobby::UI_googlePlayGames);
+    f.field("UI_appleGameCenter", &UI_Lobby::UI_appleGameCenter);
+    f.field("UI_gameServiceIcon", &UI_Lobby::UI_gameServiceIcon);
+    f.field("UI_eventButtonHighlight", &UI_Lobby::UI_eventButtonHighlight);
+    f.field("UI_explain", &UI_Lobby::UI_explain).field("UI_explainImage", &UI_Lobby::UI_explainImage);
+    f.field("noInternet", &UI_Lobby::noInternet).field("popUpAnim", &UI_Lobby::popUpAnim);
+    f.method("UI_OnRaceClick", &UI_Lobby::UI_OnRaceClick).method("UI_OnShopClick", &UI_Lobby::UI_OnShopClick);
+    f.method("UI_OnGarageClick", &UI_Lobby::UI_OnGarageClick);
+    f.method("UI_OnGameServiceClick", &UI_Lobby::UI_OnGameServiceClick);
   }
 
+ protected:
+  void OnFocusUpdate() override;
+
  private:
+  void PlaceOnStand();
+  void InitFirstInstall();
+  void ShowExplain();
   engine::Ref<UI_Top> _top;
 };

@@ -1,5 +1,7 @@
 #include "race/ButtonControllerUI.h"
 
+#include "engine/core/Application.h"
+
 #include "app/GameSetting.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -80,6 +82,8 @@ void ButtonControllerUI::SetTweenTutorial() {
   if (manager->isTutorial && (manager->indexLevelMap == 1 || manager->indexLevelMap == 2)) {
     if (shownThisFrame_) engine::Time::set_timeScale(TUTORIAL_TIME_SCALE);
     manager->isTutorial = false;
+    // Nobody plays this run: the computer rider on the player's bike reads the lesson at once.
+    if (shownThisFrame_ && engine::Application::unattended()) DismissTutorial();
   }
   shownThisFrame_ = false;
 }

@@ -136,6 +136,7 @@ TEST_F(RequestTest, TheMainNetworksRaceInterstitialComesOnlyAtTheSecondLoadOfARu
 TEST_F(RequestTest, AnUnknownMapHidesTheOverlayStopsItsSoundAndGoesBackToTheLobby) {
   overlay().audioID = "BGM_InGame";  // a loop, so only the overlay can stop it
   overlay().isStartLoad = false;     // held at the gate, with the sound playing
+  VariableSystem::set_isFirstInstall(true);  // the lobby it falls back to starts no first race
   request().SetRace(GameData::RaceType::Campaign, FirstRoad());
   request().raceData.mapName = "Nowhere";
   request().StartRace(0, nullptr);
@@ -148,7 +149,7 @@ TEST_F(RequestTest, AnUnknownMapHidesTheOverlayStopsItsSoundAndGoesBackToTheLobb
   ASSERT_TRUE(StepUntil([&] { return !overlay().isRunning; }, 120));
   Step(2);
   EXPECT_FALSE(overlay().shown());
-  EXPECT_FALSE(sound && sound->isPlaying());
+  EXPECT_FALSE(sound && sound->isPlaying() && sound->item().ID == "BGM_InGame") << "the lobby may play its own music";
   EXPECT_TRUE(HasLog(engine::LogType::Error, "InGame - Nowhere"));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Lobby");
 }

@@ -1,5 +1,7 @@
 #include "race/InGameManager.h"
 
+#include "engine/core/Application.h"
+
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -355,6 +357,12 @@ bool InGameManager::BuildField() {
 
   data->AddMileage(PENALTY_MILEAGE, true);
   penaltyCharged_ = true;
+  // A run that nobody plays (headless, no script riding) races the player's bike on a computer rider.
+  if (engine::Application::unattended() && !userLink->AI)
+    if (AIController* ai = NewAIController()) {
+      ai->Init();
+      userLink->InitializeInput(AILinkCount, ai);
+    }
   timeScale = data->GetTimeScale(userLink->motorbike->TotalTorque(0));
   motorbikePhysicsRoots.clear();
   for (const auto& link : allLinks) {

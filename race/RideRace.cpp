@@ -9,6 +9,7 @@
 #include "app/LoadingController.h"
 #include "core/CTime.h"
 #include "core/SceneObjectTool.h"
+#include "core/stringTool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -66,11 +67,11 @@ engine::Routine RideRace::Run() {
     root->idMap = campaignGroup;
     root->idRoad = road;
   }
-  std::string class_ = row.class_;
-  std::transform(class_.begin(), class_.end(), class_.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string class_ = stringTool::ToLower(row.class_);
   request->adbrixRetentionName = "campaign_" + class_ + "_ama_" + std::to_string(road);
   request->SetRace(GameData::RaceType::Campaign, row);
   if (racers > 0) request->raceData.playerCount = racers;
+  if (laps > 0) request->raceData.lapCount = laps;
   request->StartRace(0, nullptr);
   requested_ = true;
 

@@ -30,8 +30,9 @@ class RideRace : public engine::Component {
   // The campaign road raced: its group and its place among the amateur roads.
   int campaignGroup = 0;
   int road = 0;
-  // The size of the field; 0 for the road's own (benchmarks race a set field).
+  // The size of the field and the laps; 0 for the road's own (tests and benchmarks race a set field).
   int racers = 0;
+  int laps = 0;
   // Game time after the green light at which the race is called, finished or not.
   float timeLimit = 900;
   // The player's bike on a computer rider; set for headless runs without an input script.
@@ -41,7 +42,7 @@ class RideRace : public engine::Component {
   static void Declare(F& f) {
     f.field("campaignGroup", &RideRace::campaignGroup).field("road", &RideRace::road);
     f.field("timeLimit", &RideRace::timeLimit).field("userAutomatic", &RideRace::userAutomatic);
-    f.field("racers", &RideRace::racers);
+    f.field("racers", &RideRace::racers).field("laps", &RideRace::laps);
   }
 
   void Awake() override;

@@ -1,4 +1,4 @@
-// The ride of eight racers on the generated road: the player's bike on a
+// The ride of eight racers on the generated roads: the player's bike on a
 // computer rider, as automatic driving does, three laps.
 #include "race/RideRace.h"
 
@@ -57,13 +57,27 @@ std::string RunQuindle(const std::string& args) {
 
 class RideRaceTest : public EngineTest {};
 
-// The first campaign road, asked for through the request and raced in the
-// race scene the overlay loaded: every racer finishes its laps.
-TEST_F(RideRaceTest, TheFirstCampaignRoadsFieldFinishesItsLapsOnTheRoadWithNothingNotANumber) {
+// A road of the campaign and where the game data first lists it.
+struct CampaignRoad {
+  const char* name;
+  int group, road;
+};
+
+class RoadRaceTest : public EngineTest, public ::testing::WithParamInterface<CampaignRoad> {};
+
+// Each road, asked for through the request and raced in the race scene the
+// overlay loaded by eight riders over three laps: every racer finishes its
+// laps, nobody leaves the road for good and nothing is not a number.
+TEST_P(RoadRaceTest, EightRidersFinishThreeLapsOnTheRoadWithNothingNotANumber) {
+  const CampaignRoad& c = GetParam();
   Random::InitState(11);
   ASSERT_TRUE(SceneManager::LoadScene("Ride"));
   RideRace* race = GameObject::Find("Ride")->GetComponent<RideRace>();
   ASSERT_TRUE(race->userAutomatic) << "headless, the player's bike rides on a computer rider";
+  race->campaignGroup = c.group;
+  race->road = c.road;
+  race->racers = 8;
+  race->laps = 3;
   size_t racers = 0;
   int laps = 0;
   const int kMostFrames = 60 * 60 * 6;  // six minutes of racing at most
@@ -94,37 +108,53 @@ TEST_F(RideRaceTest, TheFirstCampaignRoadsFieldFinishesItsLapsOnTheRoadWithNothi
   ASSERT_TRUE(race->over()) << "after " << frames << " frames";
   EXPECT_EQ(nonFinite, 0);
   EXPECT_TRUE(race->requested());
-  // Every lap of every racer lasts about as long as the others: a missed
-  // pass of the line makes one lap twice as long.
-  std::vector<float> lapTimes;
+  // Every racer's lap lasts about as long as the others' same lap (the start,
+  // and a tutorial road's slowed computer riders, make some laps longer than
+  // the rest): a missed pass of the line makes one lap twice as long.
+  std::vector<std::vector<float>> lapTimes(static_cast<size_t>(laps));
   for (auto& link : InGameManager::instance()->allLinks) {
     float before = 0;
-    for (const auto& t : link->motorbike->resultBoard.lapTimes) {
-      lapTimes.push_back(t.time() - before);
-      before = t.time();
+    const auto& board = link->motorbike->resultBoard.lapTimes;
+    ASSERT_GE(board.size(), static_cast<size_t>(laps));
+    for (size_t k = 0; k < static_cast<size_t>(laps); ++k) {
+      lapTimes[k].push_back(board[k].time() - before);
+      before = board[k].time();
     }
   }
-  ASSERT_GE(lapTimes.size(), racers * static_cast<size_t>(laps));
-  std::vector<float> sorted = lapTimes;
-  std::sort(sorted.begin(), sorted.end());
-  float median = sorted[sorted.size() / 2];
-  for (float lap : lapTimes) {
-    EXPECT_GT(lap, median * 0.7f);
-    EXPECT_LT(lap, median * 1.4f) << "a lap the line did not count";
+  for (size_t k = 0; k < lapTimes.size(); ++k) {
+    std::vector<float> sorted = lapTimes[k];
+    std::sort(sorted.begin(), sorted.end());
+    float median = sorted[sorted.size() / 2];
+    for (float lap : lapTimes[k]) EXPECT_LT(lap, median * 1.4f) << "lap " << k + 1 << ": a lap the line did not count";
   }
+  InGameManager* manager = InGameManager::instance();
+  EXPECT_EQ(manager->mapName, c.name);
+  EXPECT_EQ(racers, 8u);
+  EXPECT_EQ(laps, 3);
+  // A lap's length from the road's track lines, 4 m apart; no lap is cut
+  // short (faster than 250 km/h on average).
+  float lap = 4.0f * static_cast<float>(manager->roadData->count);
+  for (size_t k = 0; k < lapTimes.size(); ++k)
+    for (float t : lapTimes[k]) EXPECT_GT(t, lap / 70) << "lap " << k + 1 << " of " << lap << " m";
   const auto& results = race->results();
   ASSERT_GE(results.size(), 2u);
   ASSERT_EQ(results.size(), racers);
-  EXPECT_EQ(results.back().link, InGameManager::instance()->userLink) << "the player's racer is made last";
+  EXPECT_EQ(results.back().link, manager->userLink) << "the player's racer is made last";
   EXPECT_TRUE(results.back().link->AI);
   for (size_t i = 0; i < results.size(); ++i) {
     EXPECT_TRUE(results[i].finished) << results[i].name;
-    EXPECT_GT(results[i].time, laps * 40) << results[i].name << ": laps of 2.5 km";
-    // The first road is a tutorial road: past the booster stop the computer riders are slowed.
-    EXPECT_LT(results[i].time, laps * 110) << results[i].name;
+    // Slower than 65 km/h on average (the tutorial road slows the computer
+    // riders past its booster stop) is a racer that lost its way.
+    EXPECT_LT(results[i].time, laps * lap / 18) << results[i].name << ": laps of " << lap << " m";
     EXPECT_LT(longestOffRoad[i], 4 * 60) << results[i].name << " was off the road for good";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Campaign, RoadRaceTest,
+                         ::testing::Values(CampaignRoad{"Hillside", 0, 0}, CampaignRoad{"Harbour", 0, 1},
+                                           CampaignRoad{"Pinewood", 0, 2}, CampaignRoad{"Canyon", 0, 3},
+                                           CampaignRoad{"Vineyard", 1, 3}, CampaignRoad{"Glacier", 2, 3}),
+                         [](const ::testing::TestParamInfo<CampaignRoad>& info) { return std::string(info.param.name); });
 
 // The player's fingers on the four buttons of the button scheme, moved each
 // frame the way a computer rider watching the same bike would ride it.

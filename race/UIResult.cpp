@@ -5,6 +5,7 @@
 
 #include "app/GameController.h"
 #include "app/PlayerPrefsTool.h"
+#include "core/stringTool.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -12,6 +13,7 @@
 #include "race/GamePlaying.h"
 #include "race/InGameManager.h"
 #include "race/LoadingRace.h"
+#include "race/SelectMapBox.h"
 #include "race/UIThankYou.h"
 #include "race/UI_InGame_Result.h"
 #include "riding/LinkController.h"
@@ -38,10 +40,6 @@ void ShowLoadingCover() {
 }
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
   if (t) t->text = s;
-}
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
 }
 }  // namespace
 
@@ -262,7 +260,7 @@ void UIResult::NextMap() {
       request->nextRaceDatas.clear();
       request->nextRaceDatas.push_back(&roads[static_cast<size_t>(root->idRoad + 1)]);
     }
-    std::string class_ = Lower(road.class_);
+    std::string class_ = stringTool::ToLower(road.class_);
     request->adbrixRetentionName = "campaign_" + class_ + "_ama_" + std::to_string(root->idRoad);
     StartRace2(road, [class_] { ::AnalyticsController::LogEventFirebase("use_helmet_campaign_" + class_); });
     return;
@@ -275,24 +273,11 @@ void UIResult::NextMap() {
 
 void UIResult::StartRace2(GameData::RaceData& road, const std::function<void()>& onStart) {
   GameData* data = GameData::instance.get();
-  GamePlaying* request = GamePlaying::instance();
-  if (!data || !request) return;
+  if (!data) return;
   GameData::RaceType type = GameData::RaceType::Campaign;
   for (GameData::WorldRecordData& row : data->worldRecordDatas)
     if (&row == &road) type = GameData::RaceType::WorldRecord;
-  PlayerPrefsTool::Save([&] {
-    if (type == GameData::RaceType::WorldRecord) {
-      data->worldRecord.set_value(0);
-      data->worldRecord.set_dayTry(data->worldRecord.dayTry() - 1);
-      data->worldRecord.UpdateDayTry();
-    }
-    data->helmet.set_value(data->helmet.value() - road.helmet);
-    data->helmet.UpdateCharge();
-    return true;
-  });
-  request->SetRace(type, road);
-  if (onStart) onStart();
-  request->StartRace(0, nullptr);
+  SelectMapBox::StartRace(type, road, onStart);
 }
 
 void UIResult::UI_Restart(int mapIndex, int roadIndex) {
@@ -307,7 +292,7 @@ void UIResult::UI_Restart(int mapIndex, int roadIndex) {
   root->idRoad = roadIndex;
   GameData::CampaignData& road = roads[static_cast<size_t>(roadIndex)];
   request->nextRaceDatas.assign(1, &road);
-  std::string class_ = Lower(road.class_);
+  std::string class_ = stringTool::ToLower(road.class_);
   request->adbrixRetentionName = "campaign_" + class_ + "_ama_" + std::to_string(roadIndex);
   StartRace2(road, nullptr);
 }

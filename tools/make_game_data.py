@@ -18,7 +18,13 @@ import os
 import sys
 
 CLASSES = ["C", "B", "A", "S", "SS"]
-MAP = "Hillside"  # the one road the game ships so far
+MAP = "Hillside"  # the first road: the practice and world-record races
+# The roads of tools/roads in the campaign's order: each class's maps start
+# one road further on, so every class has its own roads (tools/make_road.py).
+ROADS = ["Hillside", "Harbour", "Pinewood", "Canyon", "Vineyard", "Glacier"]
+# Each road's computer riders: a little slower where corners or dirt slow everyone.
+ROAD_BALANCE = {"Hillside": (-6, -4, 0), "Harbour": (-4, -3, 5), "Pinewood": (-9, -6, -10),
+                "Canyon": (-8, -5, -5), "Vineyard": (-3, -2, 5), "Glacier": (-7, -5, -5)}
 MOTORBIKES = ["Motorbike_%02d" % n for n in range(2, 8)]
 RIDERS = ["Rider_%02d" % n for n in range(1, 4)]
 SUITS = ["Suit_%02d" % n for n in range(1, 5)]
@@ -85,12 +91,15 @@ def campaign():
                 "pros": (3, 3, 8, 1, 500, 70, 0.5),
                 "championships": (2, 4, 10, 2, 900, 120, 0.8)}.items():
             races = []
+            first_road = {"amateurs": 0, "pros": 4, "championships": 7}[tier]
             for i in range(count):
+                road = ROADS[(g + first_road + i) % len(ROADS)]
                 first = int(round(coin * scale * (1 + 0.1 * i), -1))
                 races.append({
                     "title": "%s %s %d" % (class_, tier[:-1].capitalize(), i + 1),
                     "level": 1 + 4 * g + (0 if tier == "amateurs" else (1 if tier == "pros" else 2)) + i // 2,
-                    "class_": class_, "helmet": helmets, "star": -1, "mapName": MAP, "raceRule": 1,
+                    "class_": class_, "helmet": helmets, "star": -1, "mapName": road, "raceRule": 1,
+                    "icon": asset("UI/Sprites/Road - " + road),
                     "lapCount": laps, "playerCount": players, "AIClass": class_,
                     "AILevel": round(min(1.0, ai + 0.05 * i + 0.03 * g), 2),
                     "rewardExperience": int(exp * scale * (1 + 0.1 * i)),
@@ -203,12 +212,13 @@ def balance():
                        "beginTorque": torque, "endTorque": torque + 8 + 2 * g,
                        "beginCurve": curve, "endCurve": curve + 12 + 2 * g,
                        "beginBrake": brake, "endBrake": brake + 15 + 3 * g})
-    maps = [{"mapName": MAP, "cornerTopSpeedOffset": -6, "topSpeedOffset": -4, "torqueOffset": -1,
-             "curveResistanceOffset": 0, "brakeTorqueOffset": 0, "customAIFollowData": True,
+    maps = [{"mapName": road, "cornerTopSpeedOffset": corner, "topSpeedOffset": top, "torqueOffset": -1,
+             "curveResistanceOffset": curve, "brakeTorqueOffset": 0, "customAIFollowData": True,
              "AIFollowFrontData": {"distance": 120, "offsetRatio": 1, "topSpeedOffset": -12, "torqueOffset": -3,
                                    "curveResistanceOffset": -40, "brakeTorqueOffset": 0},
              "AIFollowBackwardData": {"distance": 250, "offsetRatio": 1, "topSpeedOffset": 15, "torqueOffset": 4,
-                                      "curveResistanceOffset": 60, "brakeTorqueOffset": 5}}]
+                                      "curveResistanceOffset": 60, "brakeTorqueOffset": 5}}
+            for road, (corner, top, curve) in ROAD_BALANCE.items()]
     positions = []
     for p in range(10):
         top = round(1.0 - 0.09 * p, 2)

@@ -21,7 +21,12 @@ points; the road is sampled every 2 m and banked a little into its corners.
 Nothing is random but the seeded placement of trees, so every run writes the
 same files.
 
-Usage: tools/make_road.py [description.json] [content folder]
+Usage: tools/make_road.py [description.json] [content folder]   (default: every road of tools/roads)
+
+A description may set the road's look in "scenery": the colours of the grass,
+embankments, ground, sky and far hills, the hills' height, the roadside plant
+("tree", "pine", "cactus" or "rock"), every how many samples one may stand and
+the share of those left empty ("plantSkip"), and the light.
 """
 import json
 import math
@@ -241,10 +246,34 @@ def runs(keys):
     return out
 
 
-def tree_mesh():
+def tree_mesh(kind):
+    """A trunk and a crown of one kind of roadside plant or stone, at the origin."""
+    if kind == "pine":
+        m = mk.cylinder((0, 1.0, 0), 0.2, 2.0, "y", 8)
+        leaves = mk.cylinder((0, 4.0, 0), 1.9, 4.2, "y", 10, radius2=0.6)
+        leaves.merge(mk.cylinder((0, 7.2, 0), 1.3, 3.6, "y", 10, radius2=0.05))
+        return m, leaves
+    if kind == "cactus":
+        m = mk.cylinder((0, 1.8, 0), 0.35, 3.6, "y", 8)
+        m.merge(mk.cylinder((0.7, 2.2, 0), 0.22, 1.6, "y", 8))
+        m.merge(mk.box((0.4, 1.5, 0), (0.8, 0.3, 0.3)))
+        m.merge(mk.cylinder((-0.6, 2.6, 0), 0.2, 1.4, "y", 8))
+        m.merge(mk.box((-0.35, 2.0, 0), (0.7, 0.28, 0.28)))
+        return mk.Mesh(), m
+    if kind == "rock":
+        m = mk.box((0, 0.9, 0), (3.2, 2.2, 2.6))
+        m.merge(mk.box((1.4, 0.5, 0.9), (1.8, 1.4, 1.6)))
+        return mk.Mesh(), m
     m = mk.cylinder((0, 1.2, 0), 0.22, 2.4, "y", 8)
     leaves = mk.cylinder((0, 4.6, 0), 2.0, 5.0, "y", 10, radius2=0.05)
     return m, leaves
+
+
+# What a road looks like around it, unless its description says otherwise.
+SCENERY = {"grass": COLORS["Grass"], "apron": COLORS["Apron"], "ground": COLORS["Ground"],
+           "sky": [0.58, 0.72, 0.86], "hills": [0.55, 0.66, 0.72], "hillHeight": 1.0,
+           "plant": "tree", "plantColor": COLORS["Leaves"], "plantEvery": 9, "plantSkip": 0.45,
+           "light": [1, 0.97, 0.9], "lightIntensity": 0.85}
 
 
 # ------------------------------------------------------------------ the scene
@@ -263,6 +292,7 @@ def heading_deg(flat):
 
 def build(desc, content):
     name = desc["map"]
+    look = dict(SCENERY, **desc.get("scenery", {}))
     folder = "Meshes/Roads/" + name
     hw = desc["width"] / 2
     cw, vw = desc["curbWidth"], desc["vergeWidth"]
@@ -299,13 +329,13 @@ def build(desc, content):
         for corner, segs in runs(grass_key):
             start = hw + cw if corner else hw
             lo, hi = (start, wall_off) if side > 0 else (-wall_off, -start)
-            pieces.add("Grass", strip(frs, segs, lo, hi), COLORS["Grass"], LAYERS["Grass"], collider=True)
+            pieces.add("Grass", strip(frs, segs, lo, hi), look["grass"], LAYERS["Grass"], collider=True)
         for _, segs in runs([0] * n):
             face, rest = wall(frs, segs, wall_off, desc["wallHeight"], side)
             # Unlit, so the walls on the far side of the light do not go black.
             pieces.add("Wall", face, COLORS["Wall"], LAYERS["Road Limit"], collider=True, lit=False)
             pieces.add("WallTop", rest, COLORS["WallTop"])
-            pieces.add("Apron", apron(frs, segs, wall_off, side, -0.6), COLORS["Apron"])
+            pieces.add("Apron", apron(frs, segs, wall_off, side, -0.6), look["apron"])
 
     # White edge lines on the tarmac.
     for side in (-1, 1):
@@ -342,12 +372,12 @@ def build(desc, content):
 
     # Trees and far hills outside the embankments, placed from a fixed seed.
     rnd = random.Random(7)
-    trunk, leaves = tree_mesh()
+    trunk, leaves = tree_mesh(look["plant"])
     trunks, crowns = mk.Mesh(), mk.Mesh()
-    for i in range(0, n, 9):
+    for i in range(0, n, look["plantEvery"]):
         fr = frs[i]
         for side in (-1, 1):
-            if rnd.random() < 0.45:
+            if rnd.random() < look["plantSkip"]:
                 continue
             off = wall_off + 14 + rnd.random() * 30
             p = mk.add(fr.c, mk.mul(fr.right, side * off))
@@ -359,27 +389,27 @@ def build(desc, content):
             trunks.merge(trunk.transformed(lambda v, s=s, pos=pos: mk.add(mk.mul(v, s), pos), lambda q: q))
             crowns.merge(leaves.transformed(lambda v, s=s, pos=pos: mk.add(mk.mul(v, s), pos), lambda q: q))
     pieces.add("Trunks", trunks, COLORS["Trunk"])
-    pieces.add("Trees", crowns, COLORS["Leaves"])
+    pieces.add("Trees", crowns, look["plantColor"])
     cx = sum(f.c[0] for f in frs) / n
     cz = sum(f.c[2] for f in frs) / n
     hills = mk.Mesh()
     for k in range(36):
         a0, a1 = 2 * math.pi * k / 36, 2 * math.pi * (k + 1) / 36
         r = 1400
-        h0 = 60 + 45 * math.sin(k * 1.7) + 25 * math.sin(k * 0.6)
-        h1 = 60 + 45 * math.sin((k + 1) * 1.7) + 25 * math.sin((k + 1) * 0.6)
+        h0 = look["hillHeight"] * (60 + 45 * math.sin(k * 1.7) + 25 * math.sin(k * 0.6))
+        h1 = look["hillHeight"] * (60 + 45 * math.sin((k + 1) * 1.7) + 25 * math.sin((k + 1) * 0.6))
         p0 = (cx + r * math.sin(a0), -1, cz + r * math.cos(a0))
         p1 = (cx + r * math.sin(a1), -1, cz + r * math.cos(a1))
         inward0 = mk.norm((cx - p0[0], 0, cz - p0[2]))
         inward1 = mk.norm((cx - p1[0], 0, cz - p1[2]))
         hills.quad(hills.vertex(p0, inward0), hills.vertex(p1, inward1), hills.vertex((p1[0], h1, p1[2]), inward1),
                    hills.vertex((p0[0], h0, p0[2]), inward0))
-    pieces.add("FarHills", hills, [0.55, 0.66, 0.72], lit=False)
+    pieces.add("FarHills", hills, look["hills"], lit=False)
     ground = mk.Mesh()
     g = 1600
     ids = [ground.vertex((cx + x, -0.7, cz + z), (0, 1, 0)) for x, z in ((-g, -g), (-g, g), (g, g), (g, -g))]
     ground.quad(*ids)
-    pieces.add("Ground", ground, COLORS["Ground"])
+    pieces.add("Ground", ground, look["ground"])
 
     # ---- the track data
     lines = []
@@ -430,11 +460,12 @@ def build(desc, content):
     cam_pos = mk.add(mk.add(start.c, mk.mul(start.flat, -12)), (0, 4, 0))
     objects = [
         {"name": "Directional light", "rotation": [48, 35, 0],
-         "components": [{"type": "Light", "lightType": 1, "color": [1, 0.97, 0.9], "intensity": 0.85}]},
+         "components": [{"type": "Light", "lightType": 1, "color": look["light"],
+                         "intensity": look["lightIntensity"]}]},
         {"name": "Race Camera", "tag": "MainCamera", "position": v3(cam_pos),
          "rotation": [12, round(heading_deg(start.flat), 3), 0],
          "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 3000,
-                         "clearFlags": 2, "backgroundColor": [0.58, 0.72, 0.86],
+                         "clearFlags": 2, "backgroundColor": look["sky"],
                          "cullingMask": -1 & ~(1 << MINI_MAP_LAYER)},
                         {"type": "FlareLayer"},
                         {"type": "FastBloom", "threshold": 0.82, "intensity": 0.45},
@@ -449,7 +480,8 @@ def build(desc, content):
                          "updateLight": ref("Directional light", "Light"), "updateDistance": 30,
                          "updateHeight": 5, "update": True}]},
         {"name": "InGameManager", "components": [{
-            "type": "InGameManager", "mapName": name, "roadData": ref("Track"), "lapCount": 3, "indexLevelMap": 1,
+            "type": "InGameManager", "mapName": name, "roadData": ref("Track"), "lapCount": 3,
+            "indexLevelMap": desc.get("indexLevelMap", 1),
             "light": ref("Directional light", "Light"), "lensFlare": ref("Lens Flare", "LensFlareHelper"),
             "motorbikeLineupSpace": [2.5, 4.5], "motorbikeStartPosition": ref("Start Position"),
             "lstPosStartMotorbike": [ref("Grid/" + g["name"]) for g in grid], "audioID": "BGM_InGame",
@@ -470,7 +502,7 @@ def build(desc, content):
         loading_cover(),
     ] + mini_map_objects(name, frs[0].c)
     # A light haze far off; the race camera's rig switches it off for the race.
-    render_settings = {"fog": True, "fogColor": [0.58, 0.72, 0.86], "fogMode": 1, "fogStartDistance": 400,
+    render_settings = {"fog": True, "fogColor": look["sky"], "fogMode": 1, "fogStartDistance": 400,
                        "fogEndDistance": 1800}
     intro_paths(content)
     scene_path = os.path.join(content, "Scenes", "InGame - %s.json" % name)
@@ -644,11 +676,14 @@ def race_camera():
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     root = os.path.dirname(here)
-    desc_path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "roads", "Hillside.json")
+    roads = os.path.join(here, "roads")
+    paths = [sys.argv[1]] if len(sys.argv) > 1 else [os.path.join(roads, f) for f in sorted(os.listdir(roads))
+                                                     if f.endswith(".json")]
     content = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "content")
-    with open(desc_path) as f:
-        desc = json.load(f)
-    build(desc, content)
+    for desc_path in paths:
+        with open(desc_path) as f:
+            desc = json.load(f)
+        build(desc, content)
 
 
 if __name__ == "__main__":

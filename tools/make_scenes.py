@@ -241,9 +241,11 @@ def age_prompt():
 
 
 def loading_screen():
+    # Above the race loading overlay (800): the first race of an installation
+    # waits behind it while the age prompt is answered.
     return node("Loading", [
         stretch(),
-        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 500},
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 850},
         SCALER,
         {"type": "GraphicRaycaster"},
         {"type": "CanvasGroup"},
@@ -274,12 +276,104 @@ def loading_scene():
 
 # ------------------------------------------------------------------ Lobby
 
+def lobby_buttons(screen_path):
+    """The lobby's race button, bottom right, where a thumb finds it."""
+    race = plain("RaceButton", [widget_sprite("Frame - Round Rectangle Orange Gradient (128)", 320, 110, 4),
+                                {"type": "UIBoxCollider", "size": [320, 110, 0]},
+                                {"type": "UIButton", "onClick": [{"target": ref(screen_path), "method": "UI_OnRaceClick"}]}],
+                 [plain("Label", [widget_label("RACE", 54, 6)], position=[0, 4, 0]),
+                  plain("Hint", [widget_label("CAMPAIGN", 20, 6, (1, 0.93, 0.8, 1))], position=[0, -36, 0])],
+                 position=[440, -250, 0])
+    return [race]
+
+
+def lobby_panel(screen_path):
+    """The selected motorbike's maker, model and build at the left, the tip
+    anchor under them, the game-service menus (closed) and the administrator
+    objects that the lobby removes when it starts."""
+    text_block = plain("Description", [], [
+        plain("Backdrop", [widget_sprite("Frame - Panel (128)", 440, 250, 0, (0.08, 0.09, 0.13, 0.78))],
+              position=[150, -40, 0]),
+        plain("Company", [dict(widget_label("", 46, 2, (1, 0.62, 0.16, 1)), pivot=3, width=400)],
+              position=[-50, 50, 0]),
+        plain("Model", [dict(widget_label("", 26, 2, (0.9, 0.92, 0.96, 1)), pivot=3, width=400)],
+              position=[-50, 4, 0]),
+        plain("Contents", [dict(widget_label("", 22, 2, (0.72, 0.77, 0.86, 1)), pivot=3, width=400, alignment=1)],
+              position=[-50, -80, 0]),
+    ], position=[-560, 110, 0])
+    explain = plain("Explain", [], [
+        plain("Rider", [widget_sprite("Image - Explain Rider (256)", 150, 150, 3)], active=False),
+    ], position=[-540, -230, 0])
+    services = [plain(n, [], [plain("Frame", [widget_sprite("Frame - Panel (128)", 220, 120, 3)])],
+                      position=[-500, -40, 0], active=False) for n in ("GooglePlayGames", "AppleGameCenter")]
+    admin = [plain("AdminButton", [], active=False), plain("AdminContents", [], active=False)]
+    return [text_block, explain] + services + admin + lobby_buttons(screen_path)
+
+
+def lobby_intro():
+    """The lobby's intro: a showroom ribbon that slides in under the top bar."""
+    ribbon = node("Ribbon", [rect((0, 1), (0, 1), (420, 56), (-420, -118), (0, 0.5)),
+                             image((0.85, 0.42, 0.12, 0.92), raycast=False),
+                             {"type": "ItemMove", "hidePos": [-420, -118], "showPos": [0, -118], "hideTime": 0.35,
+                              "showTime": 0.35}], [
+        node("Label", [rect((0, 0.5), (1, 0.5), (-40, 50), (10, 0)), text("SHOWROOM", 30, (1, 1, 1, 1))]),
+    ])
+    return node("PopUpAnim", [
+        stretch(),
+        {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 5},
+        SCALER,
+        {"type": "MenuAnimControl", "items": [{"item": ref("PopUpAnim/Ribbon", "ItemMove"), "delayShow": 0.2}]},
+        {"type": "PopupAnim"},
+    ], [ribbon])
+
+
+def no_internet(name):
+    """The no-internet notice with its try-again button."""
+    panel = node("Panel", [rect(size=(560, 300)), image(PANEL, "Panel", sliced=True)], [
+        node("Title", [rect((0.5, 1), None, (500, 50), (0, -50)), text("NO INTERNET", 36, GOLD)]),
+        node("Message", [rect(size=(480, 80), pos=(0, 20)),
+                         text("Connect to the internet to watch a video.", 24, PALE)]),
+        button("TryAgain", (240, 68), (0, -90), GREEN, "TRY AGAIN", 28),
+        node("Loading", [rect(size=(48, 48), pos=(200, -90)), image((1, 1, 1, 1), "Spinner", raycast=False), SPIN],
+             active=False),
+    ])
+    return node(name, [
+        stretch(),
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 300},
+        SCALER,
+        {"type": "GraphicRaycaster"},
+        {"type": "UINoInternet", "btnClickTryAgain": ref(name + "/Panel/TryAgain"),
+         "loadingInternet": ref(name + "/Panel/Loading")},
+    ], [node("Dim", [stretch(), image((0, 0, 0, 0.65))]), panel], active=False)
+
+
+def free_cash():
+    """The free-cash offer: 100 coins for a video."""
+    panel = node("Panel", [rect(size=(600, 360)), image(PANEL, "Panel", sliced=True)], [
+        node("Title", [rect((0.5, 1), None, (520, 50), (0, -50)), text("FREE COINS", 38, GOLD)]),
+        node("Coin", [rect(size=(90, 90), pos=(-90, 30)), image(sprite_name="Coin", raycast=False)]),
+        node("Amount", [rect(size=(160, 70), pos=(40, 30)), text("+100", 48)]),
+        node("Message", [rect(size=(520, 40), pos=(0, -40)), text("Watch a short video for 100 coins.", 24, PALE)]),
+        button("Reward", (240, 68), (-130, -120), GREEN, "WATCH", 28),
+        button("Quit", (200, 68), (140, -120), STEEL, "NO, THANKS", 26),
+    ])
+    return node("PopupNotice", [
+        stretch(),
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 250},
+        SCALER,
+        {"type": "GraphicRaycaster"},
+        {"type": "PopupNotice", "btnReward": ref("PopupNotice/Panel/Reward"), "btnQuit": ref("PopupNotice/Panel/Quit")},
+    ], [node("Dim", [stretch(), image((0, 0, 0, 0.65))]), panel], active=False)
+
+
 def lobby_scene():
+    screen_path = "UI Root (2D)/UI_Lobby"
+    panel = screen_path + "/Panel"
     return {"objects": [
         plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": [0.16, 0.18, 0.24],
                                "fieldOfView": 45}],
               tag="MainCamera", position=[0, 1.35, -4.6], rotation=[10, 0, 0]),
-        plain("Directional Light", [{"type": "Light", "lightType": 1, "color": [1, 0.96, 0.9], "intensity": 1.0}],
+        plain("Directional light", [{"type": "Light", "lightType": 1, "color": [1, 0.96, 0.9], "intensity": 1.0}],
               rotation=[45, -35, 0]),
         plain("Floor", [{"type": "MeshFilter", "primitive": "Plane"},
                         {"type": "MeshRenderer", "material": {"color": [0.2, 0.22, 0.27]}}], scale=[3, 1, 3]),
@@ -292,8 +386,24 @@ def lobby_scene():
             plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
                               "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},
                              {"type": "UICamera"}]),
-            plain("UI_Lobby", [{"type": "UI_Lobby", "motorbikeStand": ref("Motorbike Stand")}]),
+            plain("UI_Lobby", [{"type": "UI_Lobby", "motorbikeStand": ref("Motorbike Stand"),
+                                "light": ref("Directional light", "Light"), "audioID": "BGM_Lobby",
+                                "UI_company": ref(panel + "/Description/Company", "UILabel"),
+                                "UI_model": ref(panel + "/Description/Model", "UILabel"),
+                                "UI_contents": ref(panel + "/Description/Contents", "UILabel"),
+                                "UI_explain": ref(panel + "/Explain"),
+                                "UI_explainImage": ref(panel + "/Explain/Rider"),
+                                "UI_googlePlayGames": ref(panel + "/GooglePlayGames"),
+                                "UI_appleGameCenter": ref(panel + "/AppleGameCenter"),
+                                "UI_adminShowButton": ref(panel + "/AdminButton"),
+                                "UI_adminContents": ref(panel + "/AdminContents"),
+                                "noInternet": ref("NoInternet"), "popUpAnim": ref("PopUpAnim", "PopupAnim"),
+                                "uiPanels": [ref(panel)]}],
+                  [plain("Panel", [{"type": "UIPanel"}], lobby_panel(screen_path))]),
         ]),
+        lobby_intro(),
+        no_internet("NoInternet"),
+        free_cash(),
     ]}
 
 

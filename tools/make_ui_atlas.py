@@ -18,7 +18,7 @@ import struct
 import sys
 import zlib
 
-ATLAS = 512
+ATLAS = 1024
 PAD = 2  # transparent-free gutter: each sprite's edge pixels are repeated into it
 
 
@@ -575,6 +575,9 @@ def road_points(name):
     return out
 
 
+# Every road of tools/roads, by name.
+ROADS = sorted(f[:-5] for f in os.listdir(os.path.join(os.path.dirname(os.path.abspath(__file__)), "roads"))
+               if f.endswith(".json"))
 MINI_MAP_HEIGHT = 120
 MINI_MAP_MARGIN = 8
 
@@ -668,10 +671,9 @@ SPRITES = [
     ("Image - Home (64)", home_icon),
     ("Image - Explain Rider (256)", explain_rider),
     ("Image - Wheel (128)", wheel_icon),
-    ("Mini Map - Hillside", lambda: mini_map("Hillside")),
     ("Gauge - Dial", dial),
     ("Image - Circle (32)", lambda: circle(32, WHITE)),
-] + [("Rectangle Top Frame (%s)" % name, (lambda t=tones: round_rect(t[0], t[1], rim=t[2])))
+] + [("Mini Map - " + road, (lambda r=road: mini_map(r))) for road in ROADS] + [("Rectangle Top Frame (%s)" % name, (lambda t=tones: round_rect(t[0], t[1], rim=t[2])))
      for name, tones in TOP_FRAMES.items()]
 
 
@@ -786,6 +788,9 @@ def main():
     write_icon(content, "Mini Map Rival", rival_icon())
     write_icon(content, "Control Pressed", control_pressed())
     write_icon(content, "Control Released", control_released())
+    # The road choice's cards show each road as the minimap does.
+    for road in ROADS:
+        write_icon(content, "Road - " + road, mini_map(road)[0])
     print("wrote %d sprites to %s and the minimap icons" % (len(table), out_dir))
 
 

@@ -480,12 +480,101 @@ def coin_skeleton():
                                                    {"time": 0.5, "value": 0}]}]}]}}
 
 
+ROAD_CARDS = 5
+GOLD = (1, 0.78, 0.25, 1)
+PALE = (0.82, 0.86, 0.93, 1)
+
+
+def road_card(i):
+    """A road card: its frames (unlocked, locked, the next road's green), the
+    road's picture, its name, three star slots, the lock and the play button."""
+    card = "Roads/Viewport/Content/Road %d" % (i + 1)
+    stars = [node("Star %d" % (k + 1), [rect((0, 0.5), None, (34, 34), (300 + 40 * k, 0)),
+                                         image(GOLD, "Star", raycast=False)]) for k in range(3)]
+    slots = [node("Slot %d" % (k + 1), [rect((0, 0.5), None, (34, 34), (300 + 40 * k, 0)),
+                                         image((0.3, 0.33, 0.4, 1), "Star", raycast=False)]) for k in range(3)]
+    return node("Road %d" % (i + 1), [
+        rect((0.5, 1), None, (960, 84), (0, -46 - 94 * i)),
+        {"type": "CanvasGroup"},
+        {"type": "RoadElement", "indexNameText": "ROAD %d" % (i + 1), "nameText": {"ref": card + "/Name"},
+         "iconRoad": {"ref": card + "/Icon"}, "stars": [{"ref": card + "/Star %d" % (k + 1)} for k in range(3)],
+         "lockObj": {"ref": card + "/Lock"}, "imgLock": {"ref": card + "/Shade"},
+         "playBtn": {"ref": card + "/Play"}, "canvasGroup": {"ref": card}, "imgGreen": {"ref": card + "/Green"},
+         "imgBlue": {"ref": card + "/Blue"}, "imgWhite": {"ref": card + "/White"}},
+    ], [
+        node("Green", [stretch(-10, -10), image((0.3, 0.85, 0.4, 1), "Panel", sliced=True, raycast=False)],
+             active=False),
+        node("White", [stretch(), image((0.24, 0.27, 0.35, 1), "Panel", sliced=True, raycast=False)]),
+        node("Blue", [stretch(), image((0.16, 0.2, 0.3, 1), "Panel", sliced=True, raycast=False)], active=False),
+        node("Icon", [rect((0, 0.5), None, (112, 68), (70, 0)), image(raycast=False)]),
+        node("Name", [rect((0, 0.5), None, (240, 50), (260, 0)), text("ROAD %d" % (i + 1), 30, align=0)]),
+    ] + slots + stars + [
+        node("Shade", [stretch(), image((0.05, 0.06, 0.1, 0.55), raycast=False)], active=False),
+        node("Lock", [rect((1, 0.5), None, (220, 50), (-130, 0)), text("LOCKED", 28, (0.6, 0.65, 0.75, 1))],
+             active=False),
+        button_node("Play", (190, 64), (-110, 0), (0.22, 0.68, 0.36, 1), "PLAY", anchor=(1, 0.5), label_size=30),
+    ])
+
+
+def select_map_box():
+    """The road choice: the first campaign map's roads as cards under the
+    player's level, coins and stars, with a back button."""
+    header = [
+        node("Title", [rect((0.5, 1), None, (600, 56), (0, -44)), text("CHOOSE A ROAD", 40, GOLD)]),
+        button_node("Back", (64, 64), (52, -44), (0.36, 0.42, 0.55, 1), "<", anchor=(0, 1), label_size=40),
+        node("Level", [rect((0, 1), None, (220, 40), (230, -44)), text("LEVEL 1", 28, PALE, align=0)]),
+        node("Coin Icon", [rect((1, 1), None, (38, 38), (-330, -44)), image(sprite_name="Coin", raycast=False)]),
+        node("Money", [rect((1, 1), None, (150, 40), (-230, -44)), text("0", 28, align=0)]),
+        node("Star Icon", [rect((1, 1), None, (38, 38), (-140, -44)), image(GOLD, "Star", raycast=False)]),
+        node("Stars", [rect((1, 1), None, (110, 40), (-60, -44)), text("0/0", 28, align=0)]),
+    ]
+    roads = node("Roads", [rect((0.5, 0.5), None, (980, 490), (0, -40)), {"type": "ScrollRect",
+                                                                        "content": {"ref": "Panel/Roads/Viewport/Content"},
+                                                                        "viewport": {"ref": "Panel/Roads/Viewport"}}], [
+        node("Viewport", [stretch()], [
+            node("Content", [rect((0, 1), (1, 1), (0, 94 * ROAD_CARDS), (0, 0), (0.5, 1))],
+                 [road_card(i) for i in range(ROAD_CARDS)]),
+        ]),
+    ])
+    maps = node("Maps", [rect(size=(980, 200)), {"type": "ScrollRect", "vertical": False,
+                                                   "content": {"ref": "Panel/Maps/Content"}}],
+                [node("Content", [rect(size=(980, 200))])], active=False)
+    campaign = node("Campaign", [rect((0.5, 1), None, (600, 36), (0, -96)), text("AMATEUR CAMPAIGN", 24, PALE)])
+    # The cards' references run from the popup's root.
+    for c in roads["children"][0]["children"][0]["children"]:
+        comp = c["components"][2]
+        for k, v in list(comp.items()):
+            if isinstance(v, dict) and "ref" in v:
+                v["ref"] = "Panel/" + v["ref"]
+            if isinstance(v, list):
+                for r in v:
+                    r["ref"] = "Panel/" + r["ref"]
+    root = node("SelectMapBox", [
+        stretch(),
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 50},
+        SCALER,
+        {"type": "GraphicRaycaster"},
+        {"type": "SelectMapBox", "roadElements": [{"ref": "Panel/Roads/Viewport/Content/Road %d" % (i + 1)}
+                                                  for i in range(ROAD_CARDS)],
+         "backBtn": {"ref": "Panel/Back"}, "levelText": {"ref": "Panel/Level"}, "moneyText": {"ref": "Panel/Money"},
+         "totalProcessText": {"ref": "Panel/Stars"}, "selectMapGroup": {"ref": "Panel/Maps"},
+         "selectRoadGroup": {"ref": "Panel/Campaign"}, "selectRoadGroupFix": {"ref": "Panel/Roads"},
+         "selectMapScroll": {"ref": "Panel/Maps"}, "scrollRectRoad": {"ref": "Panel/Roads"},
+         "mapParentContent": {"ref": "Panel/Maps/Content"}},
+    ], [
+        node("Dim", [stretch(), image((0, 0, 0, 0.7))]),
+        node("Panel", [rect(size=(1100, 660), pos=(0, -10)), image(DARK, "Panel", sliced=True)],
+             header + [campaign, maps, roads]),
+    ])
+    return {"template": root}
+
+
 def gift_table():
     # Reward kinds by their number: the publisher's Coin, Health and RemoveAds,
     # and the game's own Oil (100) and Helmet (101).
     kinds = [(1, "Coin"), (2, "Heart"), (3, "NoAds"), (100, "Oil"), (101, "Helmet")]
     return {"data": {"type": "GiftDatabase",
-                     "giftList": [{"type": t, "getGiftSprite": sprite(s)} for t, s in kinds]}}
+                     "giftList": [{"type": t, "giftSprite": sprite(s)} for t, s in kinds]}}
 
 
 def main():
@@ -496,6 +585,7 @@ def main():
     write_json("UI/Popups/AdDelayInterBox.json", ad_break_popup("AdDelayInterBox", "PopupDelayInter", "Ad break"))
     write_json("UI/Popups/AdBreakBox.json", ad_break_popup("AdBreakBox", "AdBreakBox", "Ad break"))
     write_json("UI/Popups/FakeLoading.json", fake_loading())
+    write_json("UI/Popups/SelectMapBox.json", select_map_box())
     write_json("UI/Effects/MoneyEffect.json", money_effect())
     write_json("UI/Effects/ComboEffect.json", combo_effect())
     write_json("Anim/ComboEffect.json", combo_skeleton())

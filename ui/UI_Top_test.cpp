@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "app/VariableSystem.h"
 #include "app/GameData.h"
 #include "app/LoadingController.h"
 #include "core/AudioObject.h"
@@ -34,6 +35,7 @@ class UI_TopTest : public UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
+    VariableSystem::set_isFirstInstall(true);  // past the first race of the installation: the lobby stays
     engine::RunBeforeSceneLoadHooks();
     ASSERT_TRUE(SceneManager::LoadScene("Boot"));
     StepUntil([] { return SceneManager::GetActiveScene().name == "Lobby"; }, 5);
@@ -239,6 +241,7 @@ TEST_F(GLLobbyTest, TheLobbyDrawsTheMotorbikeOnItsStandUnderTheTopBar) {
   // A picture of the lobby and its bar: the banner (which stands over the bar's middle) and the
   // medium rectangle have no fill.
   UseServiceSettings(dataDir, {{"ads", {{"banner", {{"fillRate", 0}}}, {"mrec", {{"fillRate", 0}}}}}});
+  VariableSystem::set_isFirstInstall(true);
   engine::RunBeforeSceneLoadHooks();
   ASSERT_TRUE(SceneManager::LoadScene("Boot"));
   for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != "Lobby"; ++i) Step(1);

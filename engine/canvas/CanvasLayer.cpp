@@ -1,6 +1,8 @@
 #include "engine/canvas/CanvasLayer.h"
 
+#include "engine/canvas/Button.h"
 #include "engine/canvas/GraphicRaycaster.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/render/ScreenBatch.h"
 
 namespace engine {
@@ -52,6 +54,17 @@ GameObject* CanvasLayer::HitTest(const Vector2& screen, void*& unit) {
   GameObject* target = GraphicRaycaster::PointerTarget(screen, sorting);
   unit = sorting;
   return target;
+}
+
+bool CanvasLayer::ClickPoint(GameObject* go, Vector2& screen) {
+  auto* button = go->GetComponent<Button>();
+  auto* rect = go->GetComponent<RectTransform>();
+  if (!button || !button->enabled() || !button->IsInteractable() || !rect) return false;
+  Canvas::UpdateLayouts();
+  Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  screen = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  return true;
 }
 
 PointerReceiver& CanvasLayer::receiver() { return GraphicRaycaster::receiver(); }

@@ -26,6 +26,7 @@ class CanvasLayer : public ScreenUISystem {
   void DrawUnit(const ScreenUnit& unit, ScreenBatch& batch) override;
   GameObject* HitTest(const Vector2& screen, void*& unit) override;
   PointerReceiver& receiver() override;
+  bool ClickPoint(GameObject* go, Vector2& screen) override;
   bool HasUnits() const override { return canvases_ > 0; }
   int screenOrder() const override { return SCREEN_ORDER; }
 

@@ -92,6 +92,7 @@ void Application::Reset() {
   targetFrameRate_ = -1;
   developerMode_ = false;
   holdHeadlessRun_ = false;
+  unattended_ = false;
   summaryNote_.clear();
   focusChanged_.Clear();
 }

@@ -47,6 +47,10 @@ class Application {
   static void set_developerMode(bool on) { developerMode_ = on; }
   static bool headless() { return headless_; }
   static void set_headless(bool h) { headless_ = h; }
+  // A run nobody plays: headless from the command line with no input script
+  // that touches, presses keys or moves the stick (clicks alone leave it so).
+  static bool unattended() { return unattended_; }
+  static void set_unattended(bool u) { unattended_ = u; }
 
   // A scene that ends the run itself (a whole race) holds the headless loop
   // open past its default frame count, until it quits.
@@ -67,6 +71,7 @@ class Application {
   static inline int targetFrameRate_ = -1;
   static inline bool runInBackground_ = false;
   static inline bool headless_ = true;
+  static inline bool unattended_ = false;
   static inline bool developerMode_ = false;
   static inline bool holdHeadlessRun_ = false;
   static inline std::string summaryNote_;

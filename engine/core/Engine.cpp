@@ -190,6 +190,7 @@ std::string Engine::Summary(const RunOptions&) {
   ss << "quindle: frames=" << Time::frameCount() << " time=" << buf << " scene=" << World::Get().activeScene().name
      << " objects=" << World::Get().objects().size() << " seed=" << usedSeed_ << " random=" << Random::NextUInt();
   if (!Application::summaryNote().empty()) ss << " " << Application::summaryNote();
+  if (ScriptedInput* script = Input::scriptedSource(); script && script->failed()) ss << " script=failed";
   return ss.str();
 }
 
@@ -207,6 +208,8 @@ void Engine::Shutdown() {
 
 int Engine::RunHeadless(const RunOptions& o) {
   Setup(o);
+  ScriptedInput* script = Input::scriptedSource();
+  Application::set_unattended(!script || !script->HasPlayerInput());
   RunBeforeSceneLoadHooks();
   if (!SceneManager::LoadScene(o.firstScene)) return 1;
   int frames = o.frames < 0 ? 600 : o.frames;

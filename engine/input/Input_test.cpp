@@ -206,7 +206,11 @@ TEST_F(InputTest, MalformedScriptsAreRefusedWholeWithTheEventNamed) {
       {R"({"frame": 0, "stick": [0.5, "up"]})", "events[1].stick[1]: expected a number, found a text"},
       {R"({"frame": 0, "stick": [3, 0]})", "events[1].stick: a stick reads from -1 to 1 on each axis"},
       {R"({"frame": 0, "pause": "yes"})", "events[1].pause: expected true or false, found a text"},
-      {R"({"frame": 0})", "events[1]: needs \"touch\", \"key\", \"stick\", \"scroll\", \"pause\" or \"focus\""},
+      {R"({"frame": 0, "click": ""})", "events[1].click: a click needs the path of a button"},
+      {R"({"frame": 0, "click": 3})", "events[1].click: expected a text, found the number 3"},
+      {R"({"frame": 0, "click": "A/B", "timeout": 0})", "events[1].timeout: the number 0 is out of range"},
+      {R"({"frame": 0})",
+       "events[1]: needs \"touch\", \"key\", \"stick\", \"scroll\", \"pause\", \"focus\" or \"click\""},
       {R"("tap")", "events[1]: expected an object, found a text"},
   };
   for (const Case& c : cases) {

@@ -39,31 +39,67 @@ void ScriptedInput::Add(const Step& s) {
 }
 
 ScriptedInput& ScriptedInput::Touch(int frame, int finger, float x, float y, TouchAction action) {
-  Add({frame, Step::TouchStep, finger, x, y, action, KeyCode::None, false});
+  Add({frame, Step::TouchStep, finger, x, y, action, KeyCode::None, false, {}, DEFAULT_CLICK_TIMEOUT});
   return *this;
 }
 ScriptedInput& ScriptedInput::Key(int frame, KeyCode key, bool down) {
-  Add({frame, Step::KeyStep, 0, 0, 0, TouchAction::Down, key, down});
+  Add({frame, Step::KeyStep, 0, 0, 0, TouchAction::Down, key, down, {}, DEFAULT_CLICK_TIMEOUT});
   return *this;
 }
 ScriptedInput& ScriptedInput::Stick(int frame, float x, float y) {
-  Add({frame, Step::StickStep, 0, x, y, TouchAction::Move, KeyCode::None, false});
+  Add({frame, Step::StickStep, 0, x, y, TouchAction::Move, KeyCode::None, false, {}, DEFAULT_CLICK_TIMEOUT});
   return *this;
 }
 
 ScriptedInput& ScriptedInput::Scroll(int frame, float x, float y) {
-  Add({frame, Step::ScrollStep, 0, x, y, TouchAction::Move, KeyCode::None, false});
+  Add({frame, Step::ScrollStep, 0, x, y, TouchAction::Move, KeyCode::None, false, {}, DEFAULT_CLICK_TIMEOUT});
   return *this;
 }
 
 ScriptedInput& ScriptedInput::Pause(int frame, bool paused) {
-  Add({frame, Step::PauseStep, 0, 0, 0, TouchAction::Down, KeyCode::None, paused});
+  Add({frame, Step::PauseStep, 0, 0, 0, TouchAction::Down, KeyCode::None, paused, {}, DEFAULT_CLICK_TIMEOUT});
   return *this;
 }
 
 ScriptedInput& ScriptedInput::Focus(int frame, bool focused) {
-  Add({frame, Step::FocusStep, 0, 0, 0, TouchAction::Down, KeyCode::None, focused});
+  Add({frame, Step::FocusStep, 0, 0, 0, TouchAction::Down, KeyCode::None, focused, {}, DEFAULT_CLICK_TIMEOUT});
   return *this;
+}
+
+ScriptedInput& ScriptedInput::Click(int frame, const std::string& path, int timeout) {
+  Add({frame, Step::ClickStep, 0, 0, 0, TouchAction::Down, KeyCode::None, false, path, timeout});
+  return *this;
+}
+
+ScriptedInput::ClickFinder& ScriptedInput::Finder() {
+  static ClickFinder finder;
+  return finder;
+}
+
+void ScriptedInput::SetClickFinder(ClickFinder finder) { Finder() = std::move(finder); }
+
+bool ScriptedInput::RunClick(Step& s) {
+  if (clickPressed_) {
+    Input::FeedTouch(s.finger, s.x, s.y, TouchAction::Up);
+    clickPressed_ = false;
+    clickWaited_ = 0;
+    return true;
+  }
+  Vector2 at;
+  if (Finder() && Finder()(s.path, at)) {
+    s.x = at.x;
+    s.y = at.y;
+    Input::FeedTouch(s.finger, s.x, s.y, TouchAction::Down);
+    clickPressed_ = true;
+    return false;
+  }
+  if (++clickWaited_ > s.timeout) {
+    Debug::LogError("input script: no button to click at \"" + s.path + "\" after " + std::to_string(s.timeout) +
+                    " frames; the script stops");
+    failed_ = true;
+    next_ = steps_.size();
+  }
+  return false;
 }
 
 bool ScriptedInput::LoadJson(const std::string& path) {
@@ -72,7 +108,7 @@ bool ScriptedInput::LoadJson(const std::string& path) {
   if (!r.ParseFile(j) || !r.ExpectObject(j)) return false;
   std::vector<Step> steps;
   r.ForEach(j, "events", [&](const Json& e) {
-    Step s{0, Step::TouchStep, 0, 0, 0, TouchAction::Down, KeyCode::None, false};
+    Step s{0, Step::TouchStep, 0, 0, 0, TouchAction::Down, KeyCode::None, false, {}, DEFAULT_CLICK_TIMEOUT};
     if (!r.ExpectObject(e) || !r.Read(e, "frame", s.frame, 0, INT_MAX, JsonReader::Required)) return;
     std::string name;
     if (e.contains("touch")) {
@@ -117,8 +153,15 @@ bool ScriptedInput::LoadJson(const std::string& path) {
     } else if (e.contains("focus")) {
       s.kind = Step::FocusStep;
       r.Read(e, "focus", s.down, JsonReader::Required);
+    } else if (e.contains("click")) {
+      s.kind = Step::ClickStep;
+      if (r.Read(e, "click", s.path) && s.path.empty()) {
+        auto at = r.Enter("click");
+        r.Error("a click needs the path of a button");
+      }
+      r.Read(e, "timeout", s.timeout, 1, INT_MAX);
     } else {
-      r.Error("needs \"touch\", \"key\", \"stick\", \"scroll\", \"pause\" or \"focus\"");
+      r.Error("needs \"touch\", \"key\", \"stick\", \"scroll\", \"pause\", \"focus\" or \"click\"");
     }
     steps.push_back(s);  // kept only when the whole script reads
   }, JsonReader::Required);
@@ -130,6 +173,12 @@ bool ScriptedInput::LoadJson(const std::string& path) {
 
 void ScriptedInput::FeedNext() {
   while (next_ < steps_.size() && steps_[next_].frame <= frame_) {
+    if (steps_[next_].kind == Step::ClickStep) {
+      // A click holds back the steps after it until it has pressed and released.
+      if (!RunClick(steps_[next_])) break;
+      ++next_;
+      continue;
+    }
     const Step& s = steps_[next_++];
     if (s.kind == Step::TouchStep) Input::FeedTouch(s.finger, s.x, s.y, s.action);
     if (s.kind == Step::KeyStep) Input::FeedKey(s.key, s.down);
@@ -139,6 +188,12 @@ void ScriptedInput::FeedNext() {
     if (s.kind == Step::FocusStep) Application::SetWindowFocused(s.down);
   }
   ++frame_;
+}
+
+bool ScriptedInput::HasPlayerInput() const {
+  for (const Step& s : steps_)
+    if (s.kind == Step::TouchStep || s.kind == Step::KeyStep || s.kind == Step::StickStep) return true;
+  return false;
 }
 
 bool ScriptedInput::finished() const { return next_ >= steps_.size(); }

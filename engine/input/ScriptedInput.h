@@ -10,7 +10,15 @@
 // pause pauses (true) or resumes (false) the application as a minimised or
 // restored window would; focus takes the window's focus away (false) or
 // gives it back (true), as switching to another application and back does.
+//
+// {"frame": 0, "click": "Lobby/UI_Lobby/RaceButton", "timeout": 600} clicks a
+// button by its object path (GameObject::FindPath): from its frame on, it
+// waits until the button is active, takes clicks and is the topmost target at
+// its centre, then presses finger 0 there and releases it a frame later. The
+// steps after a click wait for it. A click still waiting after `timeout`
+// frames (600 unless given) logs its path, fails the script and ends it.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +34,11 @@ class ScriptedInput {
   ScriptedInput& Scroll(int frame, float x, float y);
   ScriptedInput& Pause(int frame, bool paused);
   ScriptedInput& Focus(int frame, bool focused);
+  ScriptedInput& Click(int frame, const std::string& path, int timeout = DEFAULT_CLICK_TIMEOUT);
+  static constexpr int DEFAULT_CLICK_TIMEOUT = 600;
+  // Where a path's button can be clicked now (the screen UI installs it).
+  using ClickFinder = std::function<bool(const std::string& path, Vector2& screen)>;
+  static void SetClickFinder(ClickFinder finder);
   // False (with a log line naming the path and the event) when the file is
   // missing or malformed; then none of its events are added.
   bool LoadJson(const std::string& path);
@@ -33,21 +46,33 @@ class ScriptedInput {
   void FeedNext();
   int frame() const { return frame_; }
   bool finished() const;
+  // Whether the script touches, presses keys or moves the stick itself (clicks aside).
+  bool HasPlayerInput() const;
+  // A click timed out: the rest of the script was dropped.
+  bool failed() const { return failed_; }
   static KeyCode KeyFromName(const std::string& name);
 
  private:
   struct Step {
     int frame;
-    enum Kind { TouchStep, KeyStep, StickStep, PauseStep, ScrollStep, FocusStep } kind;
+    enum Kind { TouchStep, KeyStep, StickStep, PauseStep, ScrollStep, FocusStep, ClickStep } kind;
     int finger;
     float x, y;
     TouchAction action;
     KeyCode key;
     bool down;
+    std::string path;  // a click's button
+    int timeout = DEFAULT_CLICK_TIMEOUT;
   };
+  // False while the click at next_ still waits or holds its press.
+  bool RunClick(Step& s);
+  static ClickFinder& Finder();
   std::vector<Step> steps_;  // kept in frame order
   size_t next_ = 0;
   int frame_ = 0;
+  int clickWaited_ = 0;    // frames the current click has waited
+  bool clickPressed_ = false;
+  bool failed_ = false;
   void Add(const Step& s);
 };
 

@@ -6,6 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/OverlayLayer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ScreenBatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -14,6 +17,12 @@ namespace engine {
 
 namespace {
 const bool g_resetInstalled = (AddResetHook([] { ScreenUI::Get().ForgetPointers(); }), true);
+// Input scripts click buttons by their object path where a player sees them.
+const bool g_clickFinderInstalled = (ScriptedInput::SetClickFinder([](const std::string& path, Vector2& at) {
+                                       GameObject* go = GameObject::FindPath(path);
+                                       return go && ScreenUI::Get().ClickableAt(go, at);
+                                     }),
+                                     true);
 }  // namespace
 
 // Asks every system for its topmost hit and gives the touch to the one whose
@@ -134,6 +143,22 @@ int ScreenUI::PlaceOf(const GameObject* go) {
     if (owner && (owner == go || owner->transform()->IsChildOf(go->transform()))) place = static_cast<int>(i);
   }
   return place;
+}
+
+bool ScreenUI::ClickableAt(GameObject* go, Vector2& screen) {
+  if (!go || !go->activeInHierarchy() || OverlayLayer::Get().takesInput()) return false;
+  for (ScreenUISystem* s : systems_) {
+    Vector2 at;
+    if (!s->ClickPoint(go, at)) continue;
+    if (!(at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(Screen::width()) &&
+          at.y < static_cast<float>(Screen::height())))
+      return false;
+    GameObject* hit = receiver_->HitTest(at);
+    if (!hit || !(hit == go || hit->transform()->IsChildOf(go->transform()))) return false;
+    screen = at;
+    return true;
+  }
+  return false;
 }
 
 void ScreenUI::ProcessPointers() {

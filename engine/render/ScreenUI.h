@@ -41,6 +41,9 @@ class ScreenUISystem {
   virtual GameObject* HitTest(const Vector2& screen, void*& unit) = 0;
   // Receives the pointer events of the targets it hit.
   virtual PointerReceiver& receiver() = 0;
+  // The screen point a click on the object presses, when the object is one of
+  // the system's buttons and takes clicks now; false otherwise.
+  virtual bool ClickPoint(GameObject* /*go*/, Vector2& /*screen*/) { return false; }
   // Where the system's units sort among the other screen layers (sprites, texts).
   virtual bool HasUnits() const = 0;
   virtual int screenOrder() const = 0;
@@ -60,6 +63,11 @@ class ScreenUI : public ScreenLayer {
   // The place in the order of the topmost unit at or under the object; -1
   // when it has none. A larger place draws above a smaller one.
   int PlaceOf(const GameObject* go);
+
+  // Where a player would click the object now: the centre of a button that
+  // takes clicks, lies on the screen and is the topmost target there (no
+  // screen, box or advert covers it). False when there is no such point.
+  bool ClickableAt(GameObject* go, Vector2& screen);
 
   // Once per frame after input sampling: routes every finger and the mouse.
   static void ProcessPointers();

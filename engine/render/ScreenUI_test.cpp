@@ -12,7 +12,9 @@
 #include "engine/canvas/GraphicRaycaster.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/ScreenBatch.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
@@ -180,6 +182,65 @@ TEST_F(ScreenUITest, APressHeldOnOneSystemIsNotClickedByTheOther) {
   Input::FeedTouch(0, 900, 360, TouchAction::Up);
   Step();
   EXPECT_TRUE(clicks.empty());
+}
+
+
+// An input script clicks buttons of both systems by their object path, where
+// and when a player could: it waits while a box covers the button or the
+// button is off, and the steps after a click wait for it.
+TEST_F(ScreenUITest, AScriptClicksButtonsByPathOnceAPlayerCouldReachThem) {
+  WidgetScreen("Start", 0, kBlue);
+  Canvas* box = CanvasBox("Confirm", kRed);
+  Button* confirm = box->transform()->Find("Confirm Button")->GetComponent<Button>();
+  confirm->interactable = false;
+  ScriptedInput script;
+  script.Click(0, "Confirm/Confirm Button").Click(0, "UI Root (2D)/Start/Start Button").Key(1, KeyCode::C, true);
+  Input::SetScriptedSource(&script);
+  Step(30);
+  EXPECT_TRUE(clicks.empty()) << "the box's button takes no clicks, and it covers the screen's";
+  EXPECT_FALSE(Input::GetKey(KeyCode::C)) << "a later step waits for the click";
+  confirm->interactable = true;
+  Step(3);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Confirm"});
+  Step(10);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Confirm"}) << "the box still covers the screen's button";
+  box->gameObject()->SetActive(false);
+  Step(4);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Confirm", "Start"}));
+  EXPECT_TRUE(Input::GetKey(KeyCode::C));
+  EXPECT_TRUE(script.finished());
+  EXPECT_FALSE(script.failed());
+  Input::SetScriptedSource(nullptr);
+}
+
+TEST_F(ScreenUITest, AClickThatFindsNoButtonInTimeFailsTheScriptAndTheRunSummarySaysSo) {
+  WidgetScreen("Start", 0, kBlue);
+  ScriptedInput script;
+  script.Click(0, "UI Root (2D)/Start/Missing", 20).Click(0, "UI Root (2D)/Start/Start Button");
+  Input::SetScriptedSource(&script);
+  Step(20);
+  EXPECT_FALSE(script.failed()) << "it waits its whole time-out";
+  EXPECT_EQ(Engine::Summary({}).find("script=failed"), std::string::npos);
+  Step(5);
+  EXPECT_TRUE(script.failed());
+  EXPECT_TRUE(script.finished()) << "the rest of the script is dropped";
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_TRUE(HasLog(LogType::Error, "UI Root (2D)/Start/Missing"));
+  EXPECT_NE(Engine::Summary({}).find("script=failed"), std::string::npos);
+  Input::SetScriptedSource(nullptr);
+}
+
+TEST(ScriptedInputClickTest, AScriptFileReadsClicksWithOrWithoutATimeOut) {
+  std::string path = ::testing::TempDir() + "/click-script.json";
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_TRUE(f);
+  std::fputs(R"({"events": [{"frame": 0, "click": "Lobby/UI_Lobby/RaceButton"},
+                           {"frame": 0, "click": "Lobby/UI_Lobby/RaceButton", "timeout": 30000}]})", f);
+  std::fclose(f);
+  ScriptedInput script;
+  ASSERT_TRUE(script.LoadJson(path));
+  EXPECT_FALSE(script.finished());
+  std::remove(path.c_str());
 }
 
 }  // namespace

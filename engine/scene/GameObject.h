@@ -74,6 +74,10 @@ class GameObject : public Object {
   // The active object with this name in any loaded scene, or null.
   static GameObject* Find(const std::string& name);
   static GameObject* FindWithTag(const std::string& tag);
+  // The active object at a path of names split by "/": the first an active
+  // object anywhere (the active scene's name may come before it), each next
+  // the nearest active descendant of that name. Null when one is missing.
+  static GameObject* FindPath(const std::string& path);
 
  private:
   friend class World;

@@ -8,6 +8,8 @@
 #include "engine/render/ScreenBatch.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenUI.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButtonColor.h"
 #include "engine/ui/UICamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
@@ -138,6 +140,17 @@ class WidgetScreens : public ScreenUISystem {
     GameObject* hit = first ? first->HitTest(screen) : nullptr;
     unit = hit ? hit->GetComponentInParent<UIPanel>() : nullptr;
     return hit;
+  }
+  bool ClickPoint(GameObject* go, Vector2& screen) override {
+    auto* area = go->GetComponent<UIBoxCollider>();
+    if (!area || !area->enabled()) return false;
+    if (auto* button = go->GetComponent<UIButtonColor>(); button && !button->isEnabled()) return false;
+    UICamera* camera = UICamera::FindFor(go);
+    Camera* cam = camera ? camera->cachedCamera() : nullptr;
+    if (!cam) return false;
+    Vector3 at = cam->WorldToScreenPoint(go->transform()->TransformPoint(area->center));
+    screen = {at.x, at.y};
+    return true;
   }
   PointerReceiver& receiver() override { return receiver_; }
   bool HasUnits() const override { return !UIRoot::list().empty(); }

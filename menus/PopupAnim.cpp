@@ -1,0 +1,4 @@
+#include "menus/PopupAnim.h"
+
+REGISTER_COMPONENT(PopupAnim);
+REGISTER_COMPONENT(PopupAnimShop);

@@ -1,0 +1,270 @@
+// The lobby: the first start of an installation goes straight into the first
+// campaign road, a return from a race reopens the race choice, the star total,
+// the tip bubble, the free-cash and no-internet popups, and the whole game
+// loop of a headless run from an empty data folder.
+#include "menus/UI_Lobby.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include "app/GameController.h"
+#include "app/GameSetting.h"
+#include "app/LoadingController.h"
+#include "app/VariableSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/render/ScreenUI.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "menus/LobbyMonitor.h"
+#include "menus/PopupNotice.h"
+#include "menus/UINoInternet.h"
+#include "race/GamePlaying.h"
+#include "race/LoadingRace.h"
+#include "race/SelectMapBox.h"
+#include "services/ServicesTestKit.h"
+#include "services/platform/PlatformServices.h"
+#include "ui/UITestKit.h"
+#include "ui/UI_Message.h"
+
+using engine::SceneManager;
+
+namespace {
+
+class LobbyTest : public UITest {
+ protected:
+  // A launch of the game from its first scene, up to the lobby's start.
+  void Launch() {
+    engine::RunBeforeSceneLoadHooks();
+    ASSERT_TRUE(SceneManager::LoadScene("Boot"));
+    StepUntil([] { return SceneManager::GetActiveScene().name == "Lobby"; }, 10);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "Lobby");
+    Step(2);
+    if (auto* loader = engine::FindObjectOfType<LoadingController>()) loader->OnPopupButtonClicked();
+    data = GameData::instance.get();
+    ASSERT_TRUE(data);
+  }
+  std::vector<GameData::CampaignData>& Roads() { return data->campaignGroupDatas[0].amateurs; }
+  GameData* data = nullptr;
+};
+
+TEST_F(LobbyTest, TheFirstStartOfAnInstallationRacesTheFirstRoadWithoutALobbyInterstitial) {
+  Launch();
+  GamePlaying* request = GamePlaying::instance();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->realRaceData, &Roads()[0]);
+  EXPECT_EQ(request->raceData.title, Roads()[0].title);
+  ASSERT_EQ(request->nextRaceDatas.size(), 1u);
+  EXPECT_EQ(request->nextRaceDatas[0], &Roads()[1]);
+  EXPECT_EQ(request->adbrixRetentionName, "campaign_c_ama_0");
+  EXPECT_TRUE(UI_Lobby::ui_RaceLoad);
+  EXPECT_TRUE(VariableSystem::isFirstInstall());
+  EXPECT_TRUE(VariableSystem::isFirstlLobby()) << "no lobby interstitial now; the next visit may show one";
+  int helmets = data->helmet.value();
+  EXPECT_EQ(helmets, data->helmet.maxCharge - Roads()[0].helmet);
+  engine::PlayerPrefs::Close();
+  data->Load();
+  EXPECT_EQ(data->helmet.value(), helmets) << "charged in one save";
+  EXPECT_TRUE(UI_Lobby::isFirstGamePlay());
+  for (const auto& bike : data->motorbikeDatas) EXPECT_EQ(bike->isBuySucces(), bike->ID == 0) << bike->ID;
+  StepUntil([] { return SceneManager::GetActiveScene().name == "InGame - Hillside"; }, 30);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "InGame - Hillside");
+}
+
+TEST_F(LobbyTest, AReturnFromARaceReopensTheRaceChoiceOnceButTheFirstVisitLeavesTheFlag) {
+  VariableSystem::set_isFirstInstall(true);  // no first race
+  UI_Lobby::ui_RaceLoad = true;
+  Launch();
+  EXPECT_TRUE(UI_Lobby::ui_RaceLoad) << "the first visit leaves it";
+  EXPECT_FALSE(SelectMapBox::instance());
+  ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
+  Step(2);
+  EXPECT_FALSE(UI_Lobby::ui_RaceLoad);
+  EXPECT_EQ(CountLogs("Instance Box"), 1) << "the race choice was set up once";
+  ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
+  Step(2);
+  EXPECT_EQ(CountLogs("Instance Box"), 1) << "and not again without a race";
+}
+
+TEST_F(LobbyTest, TheRaceButtonOpensTheRaceChoiceWithTheLevelCoinsAndStarsWon) {
+  VariableSystem::set_isFirstInstall(true);
+  Launch();
+  Step(60 * 3);
+  for (size_t i = 0; i < Roads().size(); ++i) Roads()[i].star = std::array<int, 4>{3, 2, 0, -1}[i];
+  data->coin.set_value(1234);
+  UI_Lobby* lobby = UI_Lobby::Instance.get();
+  ASSERT_TRUE(lobby);
+  auto* button = engine::GameObject::FindPath("Lobby/UI_Lobby/RaceButton");
+  ASSERT_TRUE(button);
+  engine::Vector2 at;
+  ASSERT_TRUE(engine::ScreenUI::Get().ClickableAt(button, at));
+  Tap(at);
+  Step(20);
+  SelectMapBox* box = SelectMapBox::instance();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->gameObject()->activeInHierarchy());
+  EXPECT_EQ(box->levelText->text, "LEVEL " + std::to_string(data->level.value()));
+  EXPECT_EQ(box->moneyText->text, "1234");
+  EXPECT_EQ(box->totalProcessText->text, UI_Lobby::StarTotalText(data->campaignGroupDatas));
+  EXPECT_EQ(box->currentRoadIndex, 2);
+}
+
+TEST(LobbyStarTotalTest, LockedRoadsCountNothingAndEveryRoadCountsThreeToTheMost) {
+  struct Case {
+    std::vector<std::vector<int>> groups;
+    const char* text;
+  } cases[] = {
+      {{{-1, 0, 2, 3}}, "5/12"},
+      {{{3, 3}, {1, -1, -1}}, "7/15"},
+      {{}, "0/0"},
+  };
+  for (const Case& c : cases) {
+    std::vector<GameData::CampaignGroupData> groups(c.groups.size());
+    for (size_t g = 0; g < c.groups.size(); ++g) {
+      for (int star : c.groups[g]) {
+        groups[g].amateurs.emplace_back();
+        groups[g].amateurs.back().star = star;
+      }
+      groups[g].pros.emplace_back();
+      groups[g].pros.back().star = 3;  // only the amateur roads count
+    }
+    EXPECT_EQ(UI_Lobby::StarTotalText(groups), c.text);
+  }
+}
+
+TEST_F(LobbyTest, TheTipBubbleNeverShowsTheSameTipTwiceInARow) {
+  VariableSystem::set_isFirstInstall(true);
+  Launch();
+  Step(60 * 3);
+  LobbyMonitor* monitor = LobbyMonitor::instance();
+  ASSERT_TRUE(monitor);
+  UI_Lobby* lobby = UI_Lobby::Instance.get();
+  ASSERT_TRUE(lobby);
+  int last = -1;
+  for (int round = 0; round < 12; ++round) {
+    monitor->set_isExplainMessage(true);
+    Step(2);
+    EXPECT_FALSE(monitor->isExplainMessage()) << "the lobby took it";
+    ASSERT_GE(UI_Lobby::explainContentsIndex, 0);
+    ASSERT_LT(UI_Lobby::explainContentsIndex, UI_Lobby::EXPLAIN_COUNT);
+    EXPECT_NE(UI_Lobby::explainContentsIndex, last) << "round " << round;
+    last = UI_Lobby::explainContentsIndex;
+    EXPECT_TRUE(lobby->UI_explainImage->activeSelf());
+    auto* bubble = engine::FindObjectOfType<UI_Message>();
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->transform()->localPosition(), engine::Vector3(60, 80, 0));
+    bubble->OnBack();  // its button: the rider picture goes and the bubble closes
+    Step(70);
+    EXPECT_FALSE(lobby->UI_explainImage->activeSelf());
+  }
+  EXPECT_EQ(UI_Lobby::GetExplainMessage(3), "Explain3");
+  EXPECT_EQ(UI_Lobby::GetExplainMessage(8), "Explain8 Google");
+}
+
+TEST_F(LobbyTest, TheFreeCashOfferPaysAWatchedVideoOrShowsTheNoInternetNotice) {
+  for (bool online : {false, true}) {
+    SCOPED_TRACE(online ? "online" : "offline");
+    UseServiceSettings(dataDir, {{"online", online ? "on" : "off"}});
+    VariableSystem::set_isFirstInstall(true);
+    Launch();
+    Step(60 * 3);
+    UI_Lobby* lobby = UI_Lobby::Instance.get();
+    ASSERT_TRUE(lobby);
+    auto* offer = engine::FindObjectOfType<PopupNotice>(true);
+    ASSERT_TRUE(offer);
+    offer->gameObject()->SetActive(true);
+    Step(10);
+    int coins = data->coin.value();
+    Tap(Centre(offer->btnReward.get()));
+    if (!online) {
+      EXPECT_TRUE(offer->gameObject()->activeSelf()) << "the offer stays";
+      ASSERT_TRUE(lobby->noInternet->activeSelf());
+      auto* notice = lobby->noInternet->GetComponent<UINoInternet>();
+      Tap(Centre(notice->btnClickTryAgain.get()));
+      EXPECT_FALSE(lobby->noInternet->activeSelf()) << "try again closes the notice, whatever the connection";
+      EXPECT_EQ(data->coin.value(), coins);
+      // The quit button hides the offer; its object goes 0.3 s later.
+      Tap(Centre(offer->btnQuit.get()));
+      Step(10);
+      EXPECT_TRUE(offer->gameObject()->activeSelf());
+      Step(20);
+      EXPECT_FALSE(offer->gameObject()->activeSelf());
+    } else {
+      StepUntil([&] { return !offer->gameObject()->activeSelf(); }, 10);
+      EXPECT_FALSE(offer->gameObject()->activeSelf()) << "a paid video closes the offer at once";
+      EXPECT_EQ(data->coin.value(), coins + PopupNotice::REWARD_COINS);
+      engine::PlayerPrefs::Close();
+      data->Load();
+      EXPECT_EQ(data->coin.value(), coins + PopupNotice::REWARD_COINS);
+    }
+    SceneManager::LoadScene("Boot");  // the next launch
+    Step(2);
+  }
+}
+
+// The game as a player lives in it, headless from an empty data folder: the
+// first road straight from the start, settled; then, with an input script
+// through the real buttons, home, the race button and the second road's card.
+class GameLoopTest : public engine::EngineTest {
+ protected:
+  // A headless run of `frames` frames (the seed's races settle well within
+  // them), with an input script or none.
+  std::string Run(int frames, const std::string& script = "") {
+    std::string command = std::string(QUINDLE_BINARY) + " --headless --frames " + std::to_string(frames) +
+                          " --seed 7 --data-dir " + dataDir + " 2>/dev/null";
+    if (!script.empty()) command = "QUINDLE_INPUT_SCRIPT=" + script + " " + command;
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+    pclose(p);
+    return out;
+  }
+  // The game data as the next start reads it.
+  GameData* Saved() {
+    engine::PlayerPrefs::Close();
+    auto* d = engine::Resources::Load<GameData>("Prefab/Manager/GameData");
+    EXPECT_TRUE(d);
+    if (!d) return nullptr;
+    d->Load();
+    return d;
+  }
+};
+
+TEST_F(GameLoopTest, AFirstStartRacesAndSettlesTheFirstRoad) {
+  std::string out = Run(16000);  // the first road settles by frame 11000
+  EXPECT_NE(out.find("scene=InGame - Hillside"), std::string::npos) << out;
+  GameData* d = Saved();
+  ASSERT_TRUE(d);
+  auto& roads = d->campaignGroupDatas[0].amateurs;
+  EXPECT_GE(roads[0].star, 1) << "the first road's star";
+  EXPECT_EQ(roads[1].star, 0) << "the second road opened";
+  EXPECT_EQ(roads[2].star, -1);
+  EXPECT_GT(d->coin.value(), d->coin.default_) << "the race's coins";
+  EXPECT_GT(d->experience.value(), 0);
+}
+
+TEST_F(GameLoopTest, AScriptThroughTheRealButtonsPlaysAndSettlesTheNextRoad) {
+  std::string script = scratchDir + "/loop.json";
+  std::ofstream(script) << R"({"events": [
+    {"frame": 0, "click": "UI_InGame_Result/Result Canvas/Finish/Continue", "timeout": 30000},
+    {"frame": 0, "click": "UI_InGame_Result/Result Canvas/BG_Result/Result/Frame/Home", "timeout": 1200},
+    {"frame": 0, "click": "Lobby/UI_Lobby/RaceButton", "timeout": 1200},
+    {"frame": 0, "click": "SelectMapBox/Panel/Roads/Viewport/Content/Road 2/Play", "timeout": 1200},
+    {"frame": 0, "click": "UI_InGame_Result/Result Canvas/Finish/Continue", "timeout": 30000}]})";
+  std::string out = Run(28000, script);  // the second by frame 20000
+  EXPECT_EQ(out.find("script=failed"), std::string::npos) << out;
+  EXPECT_NE(out.find("scene=InGame - Harbour"), std::string::npos) << out;
+  GameData* d = Saved();
+  ASSERT_TRUE(d);
+  auto& roads = d->campaignGroupDatas[0].amateurs;
+  EXPECT_GE(roads[0].star, 1);
+  EXPECT_GE(roads[1].star, 1) << "the second road raced and settled";
+  EXPECT_EQ(roads[2].star, 0) << "the third opened";
+}
+
+}  // namespace
