@@ -1,4 +1,4 @@
-// One frame of an eight-rider race on the generated road, started as the
+// One frame of a race (one to eight riders) on the generated road, started as the
 // Ride scene starts it (the race request, the loading overlay, the race
 // manager, the intro and the start signal): headless (the race manager, the
 // computer riders, the riders and their motions, the driving model, the
@@ -32,31 +32,37 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// The ride, raced until `frames` frames after the start so the field has spread out.
-RideRace* StartRide(int frames) {
+// The ride with a field of `riders`, raced until `frames` frames after the
+// start so the field has spread out.
+RideRace* StartRide(int frames, int riders = 8) {
   Random::InitState(1);
   if (!SceneManager::LoadScene("Ride")) return nullptr;
   GameObject* go = GameObject::Find("Ride");
   RideRace* race = go ? go->GetComponent<RideRace>() : nullptr;
   if (!race) return nullptr;
   race->userAutomatic = true;
-  race->racers = 8;
+  race->racers = riders;
   for (int i = 0; i < 1800 && !race->started(); ++i) World::Get().Step(kFrame);
   for (int i = 0; i < frames; ++i) World::Get().Step(kFrame);
   return race->started() ? race : nullptr;
 }
 
-void BM_EightRiderRaceFrame(benchmark::State& state) {
+// The headless race frame with a field of 1, 2, 4 or 8 riders; `per_rider`
+// is the frame's time divided by the field.
+void BM_RaceFrame(benchmark::State& state) {
   ResetEngine();
+  const int riders = static_cast<int>(state.range(0));
   // A lap and a half: every surface, sound, skid mark and motion has been met.
-  if (!StartRide(5400)) {
+  if (!StartRide(5400, riders)) {
     state.SkipWithError("the ride did not start");
     return;
   }
   bench::CountedFrames(state, [] { World::Get().Step(kFrame); });
+  state.counters["per_rider"] = benchmark::Counter(
+      static_cast<double>(riders), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   ResetEngine();
 }
-BENCHMARK(BM_EightRiderRaceFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceFrame)->ArgName("riders")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 void BM_RaceHudStep(benchmark::State& state) {
   ResetEngine();

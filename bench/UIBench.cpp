@@ -76,6 +76,8 @@ void Frame(Screen200& s, int i) {
   s.list->MoveRelative({0, (i / 60) % 2 ? -4.0f : 4.0f, 0});
   Input::FeedMouse(i % 60 < 30 ? 120.0f + i % 30 : 250.0f + i % 30, 580);
   World::Get().Step(1.0 / 60);
+  // Headless the quads are built when read, as a test reads them.
+  (void)Renderer::Current().screenBatch();
 }
 
 // With finish the GPU's work is waited for each frame, so the drawing counts too.

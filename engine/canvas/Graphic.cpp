@@ -38,10 +38,10 @@ void Graphic::BuildQuads(std::vector<CanvasQuad>& out) const {
 void Graphic::PushLocalQuad(std::vector<CanvasQuad>& out, const Rect& r, const Rect& uv, const Color& c,
                             const Texture2D* tex) const {
   if (r.width <= 0 || r.height <= 0) return;
-  const Transform* t = transform();
+  const glm::mat4& m = transform()->localToWorldMatrix();
   CanvasQuad q;
-  const Vector3 p[4] = {t->TransformPoint({r.xMin(), r.yMin(), 0}), t->TransformPoint({r.xMin(), r.yMax(), 0}),
-                        t->TransformPoint({r.xMax(), r.yMax(), 0}), t->TransformPoint({r.xMax(), r.yMin(), 0})};
+  const glm::vec4 p[4] = {m * glm::vec4(r.xMin(), r.yMin(), 0, 1), m * glm::vec4(r.xMin(), r.yMax(), 0, 1),
+                          m * glm::vec4(r.xMax(), r.yMax(), 0, 1), m * glm::vec4(r.xMax(), r.yMin(), 0, 1)};
   for (int i = 0; i < 4; ++i) q.corners[i] = {p[i].x, p[i].y};
   q.uvs[0] = {uv.xMin(), uv.yMin()};
   q.uvs[1] = {uv.xMin(), uv.yMax()};

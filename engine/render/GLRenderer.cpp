@@ -399,17 +399,7 @@ GLRenderer::GpuTarget& GLRenderer::TargetOf(const RenderTexture& target) {
   return g;
 }
 
-glm::mat4 GLRenderer::ModelMatrix(const Transform* t) const {
-  glm::mat4 m(1);
-  for (; t; t = t->parent()) {
-    Vector3 p = t->localPosition(), s = t->localScale();
-    Quaternion q = t->localRotation();
-    glm::mat4 local = glm::translate(glm::mat4(1), glm::vec3(p.x, p.y, p.z)) *
-                      glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z)) * glm::scale(glm::mat4(1), glm::vec3(s.x, s.y, s.z));
-    m = local * m;
-  }
-  return m;
-}
+glm::mat4 GLRenderer::ModelMatrix(const Transform* t) const { return t ? t->localToWorldMatrix() : glm::mat4(1); }
 
 void GLRenderer::Render() {
   ++framesRendered_;

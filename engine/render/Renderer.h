@@ -1,8 +1,9 @@
 // The renderer the frame loop draws with: a null renderer by default
 // (headless runs), or the OpenGL renderer once a window or an off-screen
 // context exists. Graphics resources tell it when they die so it can free
-// what it uploaded for them. Both build the frame's 2D batch from the shown
-// screen layers, so headless runs see the same screen-space geometry.
+// what it uploaded for them. Both give the frame's 2D batch from the shown
+// screen layers, so headless runs see the same screen-space geometry; the
+// null renderer builds it only when it is asked for, since nothing draws it.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -27,7 +28,13 @@ class Renderer {
   virtual void ForgetResource(uint64_t id) = 0;
   int framesRendered() const { return framesRendered_; }
   // The screen-space quads of the last frame rendered.
-  const ScreenBatch& screenBatch() const { return screenBatch_; }
+  const ScreenBatch& screenBatch() {
+    if (screenBatchStale_) {
+      screenBatchStale_ = false;
+      BuildScreenBatch();
+    }
+    return screenBatch_;
+  }
 
   static Renderer& Current();
   // Replaces the renderer (null: back to the null renderer).
@@ -40,6 +47,8 @@ class Renderer {
   void BuildScreenBatch();
   int framesRendered_ = 0;
   ScreenBatch screenBatch_;
+  // Set by a frame that left the batch to be built when asked for.
+  bool screenBatchStale_ = false;
 
  private:
   std::vector<class ScreenLayer*> layers_;
@@ -52,7 +61,7 @@ class NullRenderer : public Renderer {
   bool drawsPixels() const override { return false; }
   void Render() override {
     ++framesRendered_;
-    BuildScreenBatch();
+    screenBatchStale_ = true;
   }
   bool ReadPixels(const Rect&, Texture2D&, int, int) override { return false; }
   void ForgetResource(uint64_t) override {}

@@ -13,6 +13,41 @@ void Transform::DetachFromParent() {
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
   ++parentStamp_;
+  MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+  if (poseStale_ && matrixStale_) return;
+  poseStale_ = matrixStale_ = true;
+  for (Transform* c : children_) c->MarkWorldStale();
+}
+
+void Transform::UpdateWorldPose() const {
+  if (!parent_) {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  } else {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    worldRotation_ = parent_->rotation() * localRotation_;
+    worldScale_ = Vector3::Scale(parent_->lossyScale(), localScale_);
+  }
+  poseStale_ = false;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+  if (!matrixStale_) return worldMatrix_;
+  const Vector3 p = localPosition_, s = localScale_;
+  const Quaternion q = localRotation_;
+  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z, wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  glm::mat4 local(glm::vec4((1 - 2 * (yy + zz)) * s.x, 2 * (xy + wz) * s.x, 2 * (xz - wy) * s.x, 0),
+                  glm::vec4(2 * (xy - wz) * s.y, (1 - 2 * (xx + zz)) * s.y, 2 * (yz + wx) * s.y, 0),
+                  glm::vec4(2 * (xz + wy) * s.z, 2 * (yz - wx) * s.z, (1 - 2 * (xx + yy)) * s.z, 0),
+                  glm::vec4(p.x, p.y, p.z, 1));
+  worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  matrixStale_ = false;
+  return worldMatrix_;
 }
 
 void TransformWatcher::Watch(Transform* t) {
@@ -130,14 +165,20 @@ Transform* Transform::Find(const std::string& path) const {
   return const_cast<Transform*>(cur);
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+  if (poseStale_) UpdateWorldPose();
+  return worldPosition_;
+}
 
 void Transform::set_position(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
   Changed();
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+  if (poseStale_) UpdateWorldPose();
+  return worldRotation_;
+}
 
 void Transform::set_rotation(const Quaternion& q) {
   localRotation_ = Quaternion::Normalize(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
@@ -145,7 +186,8 @@ void Transform::set_rotation(const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (poseStale_) UpdateWorldPose();
+  return worldScale_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {

@@ -1,9 +1,13 @@
 // Position, rotation and scale of a GameObject in its parent's space, with the
-// hierarchy of children and conversions between local and world space.
+// hierarchy of children and conversions between local and world space. The
+// world pose and the local-to-world matrix are kept once worked out, until a
+// change of this transform or of one above it marks them stale.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <glm/mat4x4.hpp>
 
 #include "engine/scene/Component.h"
 #include "engine/math/Quaternion.h"
@@ -72,6 +76,8 @@ class Transform : public Component {
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void set_eulerAngles(const Vector3& e) { set_rotation(Quaternion::Euler(e)); }
   Vector3 lossyScale() const;
+  // This object's local space to world space (translation, rotation, scale).
+  const glm::mat4& localToWorldMatrix() const;
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
@@ -106,8 +112,14 @@ class Transform : public Component {
   void DetachFromParent();
   void Changed() {
     ++changeStamp_;
+    MarkWorldStale();
     if (watchedBelow_ > 0) NotifyWatchers();
   }
+  // Marks the kept world values of this transform and every descendant
+  // stale. A transform whose values are kept has kept parents, so a stale
+  // transform has only stale descendants and the walk stops there.
+  void MarkWorldStale();
+  void UpdateWorldPose() const;
   void NotifyWatchers();
   // Adds n to the watcher count of this transform and of every ancestor.
   void CountWatchers(int n);
@@ -120,6 +132,14 @@ class Transform : public Component {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  // The kept world values: the pose, worked out as the chain of parents
+  // gives it, and the matrix.
+  mutable bool poseStale_ = true;
+  mutable bool matrixStale_ = true;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_ = Vector3::one();
+  mutable glm::mat4 worldMatrix_{1.0f};
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -64,4 +65,53 @@ TEST_F(TransformTest, FindByChildPath) {
   // A parent cannot move under its own child.
   root->transform()->SetParent(wheel->transform());
   EXPECT_EQ(root->transform()->parent(), nullptr);
+}
+
+// The kept world pose and matrix follow every change that moves a transform:
+// its own values, an ancestor's, a new parent and leaving the parent. After
+// each change, what is read matches the pose worked out from the local values.
+TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeAbove) {
+  auto* a = new GameObject("A");
+  auto* b = new GameObject("B");
+  auto* c = new GameObject("C");
+  auto* other = new GameObject("Other");
+  b->transform()->SetParent(a->transform(), false);
+  c->transform()->SetParent(b->transform(), false);
+  c->transform()->set_localPosition({0, 0, 1});
+  b->transform()->set_localPosition({1, 0, 0});
+  other->transform()->set_position({0, 5, 0});
+  Transform* t = c->transform();
+  // What the chain of local values gives, worked out without the kept values.
+  auto expected = [](const Transform* x) {
+    Vector3 p = x->localPosition();
+    for (const Transform* up = x->parent(); up; up = up->parent())
+      p = up->localRotation() * Vector3::Scale(up->localScale(), p) + up->localPosition();
+    return p;
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  } cases[] = {
+      {"the root moves", [&] { a->transform()->set_position({3, 0, 0}); }},
+      {"the root turns", [&] { a->transform()->set_eulerAngles({0, 90, 0}); }},
+      {"the middle is scaled", [&] { b->transform()->set_localScale({2, 2, 2}); }},
+      {"the middle turns", [&] { b->transform()->set_localRotation(Quaternion::Euler(90, 0, 0)); }},
+      {"the child moves", [&] { t->set_localPosition({0, 1, 1}); }},
+      {"the middle takes a new parent", [&] { b->transform()->SetParent(other->transform(), false); }},
+      {"the old root moves after", [&] { a->transform()->set_position({-7, 0, 0}); }},
+      {"the middle leaves its parent", [&] { b->transform()->SetParent(nullptr, false); }},
+      {"the new parent moves after", [&] { other->transform()->set_position({0, -9, 0}); }},
+  };
+  for (auto& k : cases) {
+    // Read first so the values are kept, then change and read again.
+    (void)t->position();
+    (void)t->localToWorldMatrix();
+    k.apply();
+    SCOPED_TRACE(k.change);
+    ExpectNear(t->position(), expected(t));
+    const glm::mat4& m = t->localToWorldMatrix();
+    ExpectNear({m[3][0], m[3][1], m[3][2]}, expected(t));
+    Vector3 up = t->rotation() * Vector3::up();
+    ExpectNear({m[1][0], m[1][1], m[1][2]}, t->lossyScale().y * up);
+  }
 }

@@ -41,21 +41,7 @@ struct UIProjection {
   }
 
   // An object's local space to world space, from its transform chain.
-  static glm::mat4 LocalToWorld(const Transform* t) {
-    glm::mat4 m(1);
-    for (; t; t = t->parent()) {
-      Vector3 p = t->localPosition(), s = t->localScale();
-      Quaternion q = t->localRotation();
-      float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-      float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z, wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-      glm::mat4 local(glm::vec4((1 - 2 * (yy + zz)) * s.x, 2 * (xy + wz) * s.x, 2 * (xz - wy) * s.x, 0),
-                      glm::vec4(2 * (xy - wz) * s.y, (1 - 2 * (xx + zz)) * s.y, 2 * (yz + wx) * s.y, 0),
-                      glm::vec4(2 * (xz + wy) * s.z, 2 * (yz - wx) * s.z, (1 - 2 * (xx + yy)) * s.z, 0),
-                      glm::vec4(p.x, p.y, p.z, 1));
-      m = local * m;
-    }
-    return m;
-  }
+  static glm::mat4 LocalToWorld(const Transform* t) { return t ? t->localToWorldMatrix() : glm::mat4(1); }
 };
 
 }  // namespace engine
