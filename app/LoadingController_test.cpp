@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "race/LoadingRace.h"
 #include "riding/MotorbikeController.h"
+#include "riding/MotorbikeModel.h"
 #include "services/AdmobAds.h"
 #include "services/TavroUMP.h"
 #include "engine/io/PlayerPrefs.h"
@@ -82,8 +83,11 @@ TEST_F(LoadingControllerTest, AnInstantLoadStillShowsTheLoadingScreenForItsWaitT
   ASSERT_TRUE(GameData::instance->selectMotorbike);
   auto* body = GameData::instance->selectMotorbike->GetComponentInChildren<engine::Rigidbody>();
   ASSERT_NE(body, nullptr);
-  for (engine::Transform* t : {GameData::instance->selectMotorbike->transform(), body->transform()})
-    EXPECT_LT((t->position() - stand->transform()->position()).magnitude(), 0.01f) << t->gameObject()->name();
+  EXPECT_LT(body->transform()->localPosition().magnitude(), 1e-4f) << "the body held at its rest pose";
+  MotorbikeController* bike = GameData::instance->selectMotorbike.get();
+  EXPECT_NEAR(bike->transform()->position().x, stand->transform()->position().x, 1e-4);
+  engine::Vector3 front = bike->modelOriginal->position.frontWheelBottom->position();
+  EXPECT_NEAR(front.y - stand->transform()->position().y, 0.34f - 0.2749165f, 1e-3) << "the front wheel on the stand";
   EXPECT_TRUE(GameData::instance->selectMotorbike->gameObject()->activeInHierarchy());
 }
 

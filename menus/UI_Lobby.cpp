@@ -12,6 +12,7 @@
 #include "app/VariableSystem.h"
 #include "core/AudioController.h"
 #include "core/AudioObject.h"
+#include "core/SceneObjectTool.h"
 #include "core/stringTool.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -25,6 +26,7 @@
 #include "race/LeaderboardHelper.h"
 #include "race/SelectMapBox.h"
 #include "riding/MotorbikeController.h"
+#include "riding/MotorbikeModel.h"
 #include "riding/RiderController.h"
 #include "services/AdmobAds.h"
 #include "services/IGAWorksHelper.h"
@@ -135,15 +137,60 @@ void UI_Lobby::Start() {
   AdmobAds::ShowInterstitialPair(true, "Lobby", nullptr);
 }
 
+void UI_Lobby::SetMotorbikeStand(MotorbikeController* motorbike, engine::Transform* motorbikeStand,
+                                 float motorbikeStandCenterZ, float motorbikeStandHeight, float swingArmHeightOffset,
+                                 float swingArmAngleOffset) {
+  MotorbikeModel* model = motorbike ? motorbike->modelOriginal.get() : nullptr;
+  if (!model || !model->root || !motorbikeStand) return;
+  engine::Transform* bike = motorbike->transform();
+  motorbikeStand->set_localPosition(model->root->position());
+  motorbikeStand->set_localRotation(model->root->rotation());
+  motorbikeStand->set_localPosition(motorbikeStand->localPosition() +
+                                    motorbikeStand->localRotation() * engine::Vector3(0, 0, motorbikeStandCenterZ));
+
+  if (engine::Transform* contact = model->position.frontWheelBottom.get()) {
+    float riderDepth = 0;
+    if (model->riderPosition) {
+      float height = model->riderPosition->position().y;
+      if (height <= 0) riderDepth = -height;
+    }
+    // The lift over the wheel base is the pitch in radians (small angles); a seat sunk below the ground lifts more.
+    float degrees = 57.29578f / motorbike->wheelBase * (motorbikeStandHeight + riderDepth);
+    auto* pivot = new engine::GameObject("Stand Pivot");
+    pivot->transform()->set_position(contact->position());
+    pivot->transform()->set_rotation(contact->rotation());
+    engine::Transform* parent = bike->parent();
+    bike->SetParent(pivot->transform(), true);
+    pivot->transform()->Rotate(engine::Vector3(degrees, 0, 0));
+    bike->SetParent(parent, true);
+    engine::DestroyImmediate(pivot);
+  }
+
+  if (TransformHelper* arm = model->swingArm.get()) {
+    arm->PositionFixed(0, swingArmHeightOffset, 0);
+    arm->RotateFixed(swingArmAngleOffset, 0, 0);
+  }
+
+  if (engine::Transform* shadow = model->shadow.get()) {
+    engine::Vector3 euler = shadow->eulerAngles();
+    shadow->set_eulerAngles(engine::Vector3(0, euler.y, euler.z));
+    engine::Vector3 at = shadow->position();
+    GameEnvironment* env = GameEnvironment::Current();
+    shadow->set_position(engine::Vector3(at.x, env ? env->shadowHeight : at.y, at.z));
+  }
+
+  engine::Vector3 stand = motorbikeStand->localPosition();
+  motorbikeStand->set_localPosition(engine::Vector3(-1.657f, stand.y + 0.2749165f, stand.z + 0.319f));
+  engine::Vector3 at = bike->position();
+  bike->set_position(engine::Vector3(-1.657f, at.y + 0.34f, at.z + 0.319f));
+}
+
 void UI_Lobby::PlaceOnStand() {
   GameData* data = GameData::instance.get();
   if (!data || !data->selectMotorbike || !motorbikeStand) return;
   // Back from a race the bike's riding copy has gone with the race scene: its shown model comes back.
   data->selectMotorbike->InitializeShow(engine::Vector3(0, 0, 0), engine::Vector3(0, 0, 0), true);
-  engine::Transform* bike = data->selectMotorbike->transform();
-  bike->set_position(motorbikeStand->position());
-  bike->set_rotation(motorbikeStand->rotation());
-  // A showpiece here: its body is held still on the stand, back at its rest pose.
+  // A showpiece here: its body is held still, back at its rest pose, before it is put on the stand.
   std::vector<engine::Rigidbody*> bodies;
   data->selectMotorbike->gameObject()->GetComponentsInChildren(bodies, true);
   for (engine::Rigidbody* body : bodies) {
@@ -153,8 +200,14 @@ void UI_Lobby::PlaceOnStand() {
     body->transform()->set_localPosition(engine::Vector3(0, 0, 0));
     body->transform()->set_localRotation(engine::Quaternion::identity());
   }
-  if (RiderController* rider = data->selectRider ? data->selectRider->GetComponent<RiderController>() : nullptr)
+  SetMotorbikeStand(data->selectMotorbike.get(), motorbikeStand.get(), -0.1f, 0.03f, -0.063f, 3.347f);
+  // Its turn on the stand's pivot made it one of this scene's objects.
+  SceneObjectTool::DontDestroyOnLoad(data->selectMotorbike->gameObject());
+  if (RiderController* rider = data->selectRider ? data->selectRider->GetComponent<RiderController>() : nullptr) {
+    // The boot loader and the shop hide the rider at zero scale; here it sits on the bike.
+    rider->transform()->set_localScale(engine::Vector3(1, 1, 1));
     rider->InitializeShow(data->selectMotorbike.get(), RiderController::ShowType::All);
+  }
 }
 
 void UI_Lobby::InitFirstInstall() {

@@ -19,6 +19,7 @@
 #include "ui/UI_BasicMonitor.h"
 
 class AudioObject;
+class MotorbikeController;
 class PopupBase;
 class UI_Top;
 
@@ -53,6 +54,13 @@ class UI_Lobby : public UI_BasicMonitor {
   // Loads the scene at once; the music is not touched.
   static void LoadLevel(const std::string& name, AudioObject* bgm = nullptr);
   static std::string GetExplainMessage(int index);
+  // Puts a shown motorbike (at the origin, wheels on the ground) on the
+  // showroom stand: the stand under its root, the rear lifted about the front
+  // contact, the swing arm hanging, the shadow level, both moved to the
+  // showroom's place. The lobby, garage and shop all pass -0.1, 0.03, -0.063, 3.347.
+  static void SetMotorbikeStand(MotorbikeController* motorbike, engine::Transform* motorbikeStand,
+                                float motorbikeStandCenterZ, float motorbikeStandHeight, float swingArmHeightOffset,
+                                float swingArmAngleOffset);
 
   static inline const std::string IS_FIRST_GAME_PLAY_KEY = "isFirstGamePlay";
   // Plain preference "isFirstGamePlay", written without a flush.
@@ -62,7 +70,7 @@ class UI_Lobby : public UI_BasicMonitor {
   // ---- authored
   engine::Ref<engine::Light> light;
   std::string audioID;
-  // The top of the showroom stand the selected motorbike is put on.
+  // The showroom stand, placed under the shown motorbike when the lobby starts.
   engine::Ref<engine::Transform> motorbikeStand;
   engine::Ref<engine::GameObject> UI_adminShowButton, UI_adminContents;
   engine::Ref<engine::UILabel> UI_company, UI_model, UI_contents;

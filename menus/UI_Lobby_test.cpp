@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
 #include "app/GameController.h"
+#include "app/GameEnvironment.h"
 #include "app/GameSetting.h"
 #include "app/LoadingController.h"
 #include "app/VariableSystem.h"
@@ -22,6 +24,9 @@
 #include "menus/LobbyMonitor.h"
 #include "menus/PopupNotice.h"
 #include "menus/UINoInternet.h"
+#include "riding/MotorbikeController.h"
+#include "riding/MotorbikeModel.h"
+#include "riding/RiderController.h"
 #include "race/GamePlaying.h"
 #include "race/LoadingRace.h"
 #include "race/SelectMapBox.h"
@@ -110,6 +115,87 @@ TEST_F(LobbyTest, TheRaceButtonOpensTheRaceChoiceWithTheLevelCoinsAndStarsWon) {
   EXPECT_EQ(box->moneyText->text, "1234");
   EXPECT_EQ(box->totalProcessText->text, UI_Lobby::StarTotalText(data->campaignGroupDatas));
   EXPECT_EQ(box->currentRoadIndex, 2);
+}
+
+// A shown motorbike put on a stand: the rear lifted about the front contact by
+// the stand's height (and by the rider seat's depth below the ground when the
+// bike is shown sunk), the swing arm let down, the shadow level on the stand,
+// then both moved to the showroom's place.
+TEST_F(LobbyTest, TheStandLiftsTheRearAboutTheFrontContactAndPlacesBikeAndStand) {
+  VariableSystem::set_isFirstInstall(true);
+  Launch();
+  MotorbikeController* bike = data->selectMotorbike.get();
+  ASSERT_TRUE(bike);
+  MotorbikeModel* model = bike->modelOriginal.get();
+  ASSERT_TRUE(model && model->root && model->swingArm && model->shadow && model->riderPosition);
+  const float height = 0.03f, centerZ = -0.1f, armHeight = -0.063f, armAngle = 3.347f;
+  bike->InitializeShow(engine::Vector3(0, 0, 0), engine::Vector3(0, 0, 0), true);
+  const float seat = model->riderPosition->position().y;
+  ASSERT_GT(seat, 0.5f) << "the seat is well above the wheels' ground";
+  struct Case {
+    float showHeight;  // where the bike is shown; its wheels on the ground at 0
+    float riderDepth;  // the rider seat's depth below the ground counted in the tilt
+  } cases[] = {{0, 0}, {-1.2f, 1.2f - seat}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.showHeight);
+    bike->InitializeShow(engine::Vector3(0, c.showHeight, 0), engine::Vector3(0, 0, 0), true);
+    engine::Vector3 front = model->position.frontWheelBottom->position();
+    engine::Vector3 root = model->root->position();
+    engine::Vector3 armPosition = model->swingArm->transform()->localPosition();
+    engine::Quaternion armRotation = model->swingArm->transform()->localRotation();
+    auto* stand = (new engine::GameObject("Stand"))->transform();
+
+    UI_Lobby::SetMotorbikeStand(bike, stand, centerZ, height, armHeight, armAngle);
+
+    const engine::Vector3 moved(-1.657f - front.x, 0.34f, 0.319f);
+    float degrees = 57.29578f / bike->wheelBase * (height + c.riderDepth);
+    float lift = bike->wheelBase * std::sin(degrees * 3.14159265f / 180);
+    engine::Vector3 nowFront = model->position.frontWheelBottom->position();
+    EXPECT_NEAR((nowFront - (front + moved)).magnitude(), 0, 1e-4) << "the front contact is the pivot";
+    float rise = model->position.rearWheelBottom->position().y - nowFront.y;
+    EXPECT_NEAR(rise, lift, 1e-3) << "the rear lifted about the front contact";
+    EXPECT_NEAR(bike->transform()->forward().y, -std::sin(degrees * 3.14159265f / 180), 1e-4) << "nose down";
+    EXPECT_NEAR(bike->transform()->position().x, -1.657f, 1e-5);
+
+    engine::Vector3 arm = model->swingArm->transform()->localPosition() - armPosition;
+    EXPECT_NEAR((arm - engine::Vector3(0, armHeight, 0)).magnitude(), 0, 1e-5) << "the swing arm let down";
+    float turned = engine::Quaternion::Angle(armRotation * engine::Quaternion::Euler(armAngle, 0, 0),
+                                             model->swingArm->transform()->localRotation());
+    EXPECT_NEAR(turned, 0, 0.01f) << "and turned about X";
+
+    EXPECT_NEAR(model->shadow->up().y, 1, 1e-5) << "the shadow level";
+    EXPECT_NEAR(model->shadow->position().y, GameEnvironment::Current()->shadowHeight + 0.34f, 1e-4)
+        << "at the shadow height, lifted onto the stand with the bike";
+
+    EXPECT_NEAR(stand->localPosition().x, -1.657f, 1e-5);
+    EXPECT_NEAR(stand->localPosition().y, root.y + 0.2749165f, 1e-5);
+    EXPECT_NEAR(stand->localPosition().z, root.z + centerZ + 0.319f, 1e-5) << "the stand behind the root";
+    engine::DestroyImmediate(stand->gameObject());
+  }
+}
+
+TEST_F(LobbyTest, TheShowroomShowsTheSelectedBikeOnItsStandWithTheRiderSeated) {
+  VariableSystem::set_isFirstInstall(true);
+  Launch();
+  UI_Lobby* lobby = UI_Lobby::Instance.get();
+  ASSERT_TRUE(lobby && lobby->motorbikeStand);
+  MotorbikeController* bike = data->selectMotorbike.get();
+  ASSERT_TRUE(bike);
+  MotorbikeModel* model = bike->modelOriginal.get();
+  EXPECT_NEAR(bike->transform()->position().x, -1.657f, 1e-5);
+  EXPECT_NEAR(model->position.frontWheelBottom->position().y, 0.34f, 1e-3) << "on the stand's top";
+  EXPECT_NEAR(lobby->motorbikeStand->position().x, -1.657f, 1e-5);
+  ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
+  Step(2);
+  ASSERT_EQ(data->selectMotorbike.get(), bike) << "the shown bike outlives the lobby scene";
+  ASSERT_TRUE(data->selectRider);
+  auto* rider = data->selectRider->GetComponent<RiderController>();
+  ASSERT_TRUE(rider) << "the selected rider rides";
+  EXPECT_EQ(rider->_motorbike.get(), bike);
+  EXPECT_TRUE(rider->gameObject()->activeInHierarchy());
+  EXPECT_EQ(rider->transform()->lossyScale(), engine::Vector3(1, 1, 1)) << "shown again after the boot loader hid it";
+  EXPECT_NEAR((rider->transform()->position() - model->riderPosition->position()).magnitude(), 0, 0.05f)
+      << "seated on the bike";
 }
 
 TEST(LobbyStarTotalTest, LockedRoadsCountNothingAndEveryRoadCountsThreeToTheMost) {

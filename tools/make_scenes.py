@@ -370,18 +370,33 @@ def lobby_scene():
     screen_path = "UI Root (2D)/UI_Lobby"
     panel = screen_path + "/Panel"
     return {"objects": [
+        # A side view of the showroom bike, which stands facing +z with its rear
+        # contact at (-1.657, 0.34, 0.32); aimed a little behind the bike's middle
+        # so the bike sits right of the description.
         plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": [0.16, 0.18, 0.24],
                                "fieldOfView": 45}],
-              tag="MainCamera", position=[0, 1.35, -4.6], rotation=[10, 0, 0]),
+              tag="MainCamera", position=[2.87, 1.55, 0.75], rotation=[10, -90, 0]),
         plain("Directional light", [{"type": "Light", "lightType": 1, "color": [1, 0.96, 0.9], "intensity": 1.0}],
-              rotation=[45, -35, 0]),
+              rotation=[45, -125, 0]),
         plain("Floor", [{"type": "MeshFilter", "primitive": "Plane"},
-                        {"type": "MeshRenderer", "material": {"color": [0.2, 0.22, 0.27]}}], scale=[3, 1, 3]),
-        plain("Stand", [{"type": "MeshFilter", "primitive": "Cube"},
-                        {"type": "MeshRenderer", "material": {"color": [0.55, 0.58, 0.64]}}],
-              position=[0, 0.06, 0], scale=[2.6, 0.12, 2.6]),
-        # Where the selected motorbike stands: on the stand's top, turned to show its side.
-        plain("Motorbike Stand", position=[-0.5, 0.12, 0.1], rotation=[0, 110, 0]),
+                        {"type": "MeshRenderer", "material": {"color": [0.2, 0.22, 0.27]}}],
+              position=[-1.657, 0, 1.0], scale=[3, 1, 3]),
+        # The showroom stand. The lobby puts its origin 0.1 behind the bike's rear
+        # contact and 0.065 under the wheels; its plinth stands on the floor.
+        plain("Motorbike Stand", children=[
+            plain("Plinth", [{"type": "MeshFilter", "primitive": "Cube"},
+                             {"type": "MeshRenderer", "material": {"color": [0.3, 0.32, 0.37]}}],
+                  position=[0, -0.115, 0.8], scale=[1.3, 0.32, 2.7]),
+            plain("Deck", [{"type": "MeshFilter", "primitive": "Cube"},
+                           {"type": "MeshRenderer", "material": {"color": [0.58, 0.61, 0.67]}}],
+                  position=[0, 0.055, 0.8], scale=[1.24, 0.02, 2.64]),
+            plain("Trim", [{"type": "MeshFilter", "primitive": "Cube"},
+                           {"type": "MeshRenderer", "material": {"color": [0.85, 0.4, 0.12], "lit": False}}],
+                  position=[0, 0.0, 0.8], scale=[1.32, 0.03, 2.72]),
+            plain("Wheel Chock", [{"type": "MeshFilter", "primitive": "Cube"},
+                                  {"type": "MeshRenderer", "material": {"color": [0.12, 0.13, 0.15]}}],
+                  position=[0, 0.11, 1.78], scale=[0.16, 0.09, 0.12]),
+        ]),
         plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
             plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
                               "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},
