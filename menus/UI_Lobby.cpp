@@ -20,7 +20,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "menus/LobbyCameraEffect.h"
 #include "menus/LobbyMonitor.h"
+#include "menus/UI_Lobby_TotalInformation.h"
 #include "race/GamePlaying.h"
 #include "race/GameServiceHelper.h"
 #include "race/LeaderboardHelper.h"
@@ -90,6 +92,8 @@ void UI_Lobby::Start() {
     if (UI_contents)
       UI_contents->set_text(bike.engineType + "\nFront Tire " + bike.frontTireType + "\nRear Tire " + bike.rearTireType);
   }
+  if (setting && setting->showTotalInformation && UI_totalInformation)
+    UI_totalInformation->Show(true, firstVisit ? false : firstRun);
   if (data) {
     data->ResearchCampaign();
     data->ResearchEvent();
@@ -118,6 +122,7 @@ void UI_Lobby::Start() {
     }
   }
   firstRun = false;
+  if (UI_totalInformation) UI_totalInformation->Init();
   if (!isFirstGamePlay()) {
     set_isFirstGamePlay(true);
     if (data)
@@ -287,9 +292,18 @@ void UI_Lobby::ShowExplain() {
   if (bubble) bubble->transform()->set_localPosition(engine::Vector3(60, 80, 0));
 }
 
+void UI_Lobby::UI_OnTotalInformationOpenClick() {
+  if (UI_totalInformation) UI_totalInformation->Show(true, true);
+}
+
+void UI_Lobby::UI_OnGameServiceSaveCloudClick() {
+  if (LobbyCameraEffect* camera = LobbyCameraEffect::instance.get()) camera->set_autoRotation(true);
+}
+
 void UI_Lobby::OnBack() {
   UI_BasicMonitor::OnBack();
   set_visible(false);
+  if (LobbyCameraEffect* camera = LobbyCameraEffect::instance.get()) camera->set_blurEnable(true);
   if (GameRealtimeManager* manager = GameRealtimeManager::instance()) manager->ApplicationQuit();
 }
 
