@@ -222,13 +222,13 @@ void UI_Lobby_TotalInformation::GetFreeCash() {
 float UI_Lobby_TotalInformation::ExperienceRatio(const std::vector<int>& table, int level, int experience,
                                                  std::string& text) {
   const int count = static_cast<int>(table.size());
-  if (level >= count) {
+  if (count == 0 || level >= count) {
     text = NumberFormat::N0(experience) + "/" + NumberFormat::N0(experience);
     return 1;
   }
   // Before the first level there is no previous threshold to read.
   const int previous = level > 0 ? table[level - 1] : 0;
-  const int next = level >= 0 ? table[level] : 0;
+  const int next = table[std::max(level, 0)];
   text = NumberFormat::N0(experience) + "/" + NumberFormat::N0(next);
   return next != previous ? static_cast<float>(experience - previous) / static_cast<float>(next - previous) : 1;
 }
