@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/GameData.h"
 #include "app/GameSetting.h"
 #include "app/LoadingController.h"
@@ -15,6 +17,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/TweenColor.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/LobbyMonitor.h"
@@ -206,6 +210,33 @@ TEST_F(LobbyPanelTest, AMaxedRowShowsTheMaxLookAndItsButtonChangesNothing) {
   EXPECT_FALSE(panel->CheckUpgradeMax()) << "torque and curve are not maxed";
   bike->upgradeTorqueLevel = bike->upgradeCurveLevel = entries;
   EXPECT_TRUE(panel->CheckUpgradeMax());
+}
+
+// The panel as an input script reaches it headless: closed, opened again by
+// its button, the upgrade tab, and a torque upgrade bought.
+TEST_F(LobbyPanelTest, AnInputScriptReachesThePanelAndBuysAnUpgrade) {
+  Launch();
+  const MotorbikeData::UpgradeRequired price = bike->data->upgradeRequireds[bike->upgradeTorqueLevel];
+  data->upgradeTorquePiece.set_value(price.piece);
+  data->coin.set_value(price.coin + 7);
+  const int level = bike->upgradeTorqueLevel;
+  std::string script = scratchDir + "/panel.json";
+  std::ofstream(script) << R"({"events": [
+    {"frame": 0, "click": "Lobby/TotalInformation/Close", "timeout": 120},
+    {"frame": 0, "click": "Lobby/UI_Lobby/Panel/Information", "timeout": 120},
+    {"frame": 0, "click": "Lobby/TotalInformation/Upgrade Tab", "timeout": 120},
+    {"frame": 0, "click": "Lobby/TotalInformation/Upgrade/Torque/Upgrade", "timeout": 120}]})";
+  engine::ScriptedInput input;
+  ASSERT_TRUE(input.LoadJson(script));
+  engine::Input::SetScriptedSource(&input);
+  for (int i = 0; i < 600 && !input.finished(); ++i) Step(1);
+  Step(2);
+  engine::Input::SetScriptedSource(nullptr);
+  EXPECT_FALSE(input.failed());
+  EXPECT_TRUE(input.finished());
+  EXPECT_EQ(bike->upgradeTorqueLevel, level + 1);
+  EXPECT_EQ(data->coin.value(), 7);
+  EXPECT_EQ(GameSetting::Current()->showTotalInformationTab, 1) << "the tab is remembered";
 }
 
 }  // namespace
