@@ -68,6 +68,8 @@ TEST_F(LobbyPanelTest, ConditionTextsAndColoursFollowTheWear) {
     EXPECT_EQ(panel->UI_basicMotorbikeTireConditionValue->text(), c.tireText);
     float oil = bike->engineOilConditionRatio();
     EXPECT_FLOAT_EQ(panel->UI_basicMotorbikeEngineOilConditionSlider->value(), oil);
+    EXPECT_FLOAT_EQ(panel->UI_previewMotorbikeEngineOilCondition->value(), oil);
+    EXPECT_FLOAT_EQ(panel->UI_previewMotorbikeTireCondition->value(), bike->tireConditionRatio());
     engine::Color want = UI_Lobby_TotalInformation::MOTORBIKE_ENGINE_OIL_CONDITION_COLOR.Lerp(oil);
     EXPECT_NEAR(panel->UI_basicMotorbikeEngineOilConditionImage->color().g, want.g, 1e-4);
   }

@@ -452,6 +452,9 @@ def lobby_total_information(screen_path):
     tabs = [
         widget_button("Basic Tab", 150, 44, 22, "Frame - Round Rectangle (128)", (0.36, 0.42, 0.55, 1), "BASIC", 22,
                       [-150, 245, 0], [(p, "UI_OnTabBasicClick")]),
+        # The bike's engine oil and tires at a glance on the basic tab.
+        bar("Oil Preview", 110, 4, 24, (0.95, 0.7, 0.15, 1), (-205, 230)),
+        bar("Tire Preview", 110, 4, 24, (0.85, 0.88, 0.95, 1), (-205, 224)),
         widget_button("Upgrade Tab", 150, 44, 22, "Frame - Round Rectangle (128)", (0.36, 0.42, 0.55, 1), "UPGRADE",
                       22, [10, 245, 0], [(p, "UI_OnTabUpgradeClick")]),
         widget_button("Close", 44, 44, 22, "Image - Close (64)", (1, 1, 1, 1), "", 10, [205, 245, 0],
@@ -467,6 +470,8 @@ def lobby_total_information(screen_path):
         "UI_userInformationOpenButton": ref(screen_path + "/Panel/Information"),
         "UI_tab": {"contents": [ref(p + "/Basic"), ref(p + "/Upgrade")]},
         "UI_previewUpgrade": ref(base_u + "Tuned", "UISlider"),
+        "UI_previewMotorbikeEngineOilCondition": ref(p + "/Oil Preview", "UISlider"),
+        "UI_previewMotorbikeTireCondition": ref(p + "/Tire Preview", "UISlider"),
         "UI_basicUserName": ref(bt + "Name", "UILabel"), "UI_basicUserLevel": ref(bt + "Level", "UILabel"),
         "UI_basicUserMileage": ref(bt + "Mileage", "UILabel"),
         "UI_basicUserExperienceSlider": ref(bt + "Experience", "UISlider"),
