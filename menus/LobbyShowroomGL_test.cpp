@@ -23,6 +23,7 @@
 #include "engine/testing/GLTest.h"
 #include "menus/AutoTouchRotationZoom.h"
 #include "menus/LobbyCameraEffect.h"
+#include "menus/MenusTestKit.h"
 #include "menus/UI_Lobby.h"
 #include "menus/UI_Lobby_TotalInformation.h"
 #include "riding/MotorbikeController.h"
@@ -35,45 +36,8 @@ using engine::SceneManager;
 
 namespace {
 
-std::string ScreenshotPath(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
-
-class GLShowroomTest : public engine::GLTest {
+class GLShowroomTest : public GLMenuTest {
  protected:
-  GLShowroomTest() : GLTest(1280, 720) {}
-  template <class Fn>
-  bool StepUntil(Fn&& done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) Step(1);
-    return done();
-  }
-  bool Click(const std::string& path, int frames = 600) {
-    engine::Vector2 at;
-    auto ready = [&] {
-      engine::GameObject* go = engine::GameObject::FindPath(path);
-      return go && engine::ScreenUI::Get().ClickableAt(go, at);
-    };
-    if (!StepUntil(ready, frames)) return false;
-    Tap(at.x, at.y);
-    return true;
-  }
-  std::unique_ptr<engine::Texture2D> Picture(const std::string& name) {
-    Step(2);
-    auto frame = Frame();
-    EXPECT_TRUE(engine::WriteAllBytes(ScreenshotPath(name), frame->EncodeToPNG()));
-    return frame;
-  }
-  template <class F>
-  static float Share(const engine::Texture2D& t, int x0, int y0, int x1, int y1, F is) {
-    int n = 0, all = 0;
-    for (int y = y0; y < y1; y += 4)
-      for (int x = x0; x < x1; x += 4, ++all) n += is(t.GetPixel(x, y)) ? 1 : 0;
-    return all ? static_cast<float>(n) / static_cast<float>(all) : 0;
-  }
-  // The motorbike's paint: the showroom around it is greys.
-  static bool Paint(engine::Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.3f; }
   // Where the bike's paint lies on the screen: its middle column.
   static float PaintCentreX(const engine::Texture2D& t) {
     double sum = 0;
@@ -86,21 +50,10 @@ class GLShowroomTest : public engine::GLTest {
         }
     return n ? static_cast<float>(sum / n) : -1;
   }
-  void Launch() {
-    UseServiceSettings(dataDir, {{"ads", {{"banner", {{"fillRate", 0}}}, {"mrec", {{"fillRate", 0}}}}}});
-    VariableSystem::set_isFirstInstall(true);
-    engine::RunBeforeSceneLoadHooks();
-    ASSERT_TRUE(SceneManager::LoadScene("Boot"));
-    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "Lobby"; }, 600));
-    Step(2);
-    if (auto* loader = engine::FindObjectOfType<LoadingController>()) loader->OnPopupButtonClicked();
-    StepUntil([] { return !PopupDelayInter::IsOpen() && !PlatformServices::Get().localAds().showing(); }, 300);
-    Step(60);
-  }
 };
 
 TEST_F(GLShowroomTest, TheBikePanelOpensOnItsTwoTabsBesideTheBike) {
-  Launch();
+  LaunchToLobby();
   UI_Lobby* lobby = UI_Lobby::Instance.get();
   ASSERT_TRUE(lobby && lobby->UI_totalInformation);
   UI_Lobby_TotalInformation* panel = lobby->UI_totalInformation.get();
@@ -123,7 +76,7 @@ TEST_F(GLShowroomTest, TheBikePanelOpensOnItsTwoTabsBesideTheBike) {
 }
 
 TEST_F(GLShowroomTest, AScriptedDragOnTheStandShowsTheBikeFromAnotherSide) {
-  Launch();
+  LaunchToLobby();
   ASSERT_TRUE(Click("Lobby/TotalInformation/Close"));
   Step(40);
   LobbyCameraEffect* effect = LobbyCameraEffect::instance.get();

@@ -32,6 +32,8 @@
 #include "riding/RiderController.h"
 #include "services/AdmobAds.h"
 #include "services/IGAWorksHelper.h"
+#include "services/RemoteConfigController.h"
+#include "services/platform/PlatformServices.h"
 #include "ui/PopupBase.h"
 #include "ui/UI_Message.h"
 #include "ui/UI_Top.h"
@@ -342,6 +344,14 @@ void UI_Lobby::PlaySkippableAdvertise(const UI_Advertise::Callback& onResult) {
   playSkippableAdvertiseReset = false;
   playSkippableAdvertiseCount = 0;
   OpenAdvertise(true, "video", onResult);
+}
+
+bool UI_Lobby::ShowNoInternetWhenOffline() {
+  bool requireInternet = RemoteConfigController::GetBoolConfig("on_off_require_internet", true);
+  if (!requireInternet || !PlatformServices::exists() || PlatformServices::Get().reachability().IsReachable())
+    return false;
+  if (UI_Lobby* lobby = Instance.get(); lobby && lobby->noInternet) lobby->noInternet->SetActive(true);
+  return true;
 }
 
 void UI_Lobby::LoadLevel(const std::string& name, AudioObject*) { engine::SceneManager::LoadScene(name); }

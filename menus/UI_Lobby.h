@@ -52,6 +52,9 @@ class UI_Lobby : public UI_BasicMonitor {
   // Reports Complete at once unless this call is the one in four that shows
   // a skippable advert (none when adverts are removed or after a paid one).
   static void PlaySkippableAdvertise(const UI_Advertise::Callback& onResult);
+  // True, with the lobby's no-internet notice opened, when a rewarded video
+  // needs a connection (the remote switch "on_off_require_internet") and there is none.
+  static bool ShowNoInternetWhenOffline();
   // Loads the scene at once; the music is not touched.
   static void LoadLevel(const std::string& name, AudioObject* bgm = nullptr);
   static std::string GetExplainMessage(int index);

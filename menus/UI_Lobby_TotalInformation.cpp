@@ -21,8 +21,6 @@
 #include "menus/UI_Shop.h"
 #include "riding/MotorbikeController.h"
 #include "services/AdmobAds.h"
-#include "services/RemoteConfigController.h"
-#include "services/platform/PlatformServices.h"
 #include "ui/MoneyEffectController.h"
 #include "ui/PopupBase.h"
 
@@ -201,11 +199,7 @@ void UI_Lobby_TotalInformation::ShowCommingSoon() {
 }
 
 void UI_Lobby_TotalInformation::GetFreeCash() {
-  bool requireInternet = RemoteConfigController::GetBoolConfig("on_off_require_internet", true);
-  if (requireInternet && PlatformServices::exists() && !PlatformServices::Get().reachability().IsReachable()) {
-    if (UI_Lobby* lobby = UI_Lobby::Instance.get(); lobby && lobby->noInternet) lobby->noInternet->SetActive(true);
-    return;
-  }
+  if (UI_Lobby::ShowNoInternetWhenOffline()) return;
   AdmobAds* ads = GameController::Ads();
   if (!ads) return;
   engine::Ref<UI_Lobby_TotalInformation> self(this);
@@ -383,57 +377,46 @@ UpgradeProcess::Result UI_Lobby_TotalInformation::Upgrade(const std::string& eve
 }
 
 namespace {
-// Pays n pieces from a balance and takes the row's glow of a lost race away.
-std::function<void(int)> PayPieces(intItemData& balance, UpgradeElement* row) {
-  engine::Ref<UpgradeElement> r(row);
-  return [&balance, r](int n) {
+// The four upgrade kinds: the event name, the piece balance, the level, the
+// level adder of the game data and the row.
+struct UpgradeKind {
+  const char* eventName;
+  intItemData GameData::*piece;
+  int GameData::PurchaseMotorbike::*level;
+  void (GameData::*addLevel)(int);
+  engine::Ref<UpgradeElement> UI_Lobby_TotalInformation::*row;
+};
+const UpgradeKind UPGRADE_KINDS[] = {
+    {"speed", &GameData::upgradeSpeedPiece, &GameData::PurchaseMotorbike::upgradeSpeedLevel,
+     &GameData::AddUpgradeSpeedLevel, &UI_Lobby_TotalInformation::upgradeSpeed},
+    {"torque", &GameData::upgradeTorquePiece, &GameData::PurchaseMotorbike::upgradeTorqueLevel,
+     &GameData::AddUpgradeTorqueLevel, &UI_Lobby_TotalInformation::upgradeAccele},
+    {"curve", &GameData::upgradeCurvePiece, &GameData::PurchaseMotorbike::upgradeCurveLevel,
+     &GameData::AddUpgradeCurveLevel, &UI_Lobby_TotalInformation::upgradeHanding},
+    {"brake", &GameData::upgradeBrakePiece, &GameData::PurchaseMotorbike::upgradeBrakeLevel,
+     &GameData::AddUpgradeBrakeLevel, &UI_Lobby_TotalInformation::upgradeBrake},
+};
+}  // namespace
+
+void UI_Lobby_TotalInformation::UpgradeOf(int kind) {
+  GameData* data = GameData::instance.get();
+  GameData::PurchaseMotorbike* bike = data ? data->selectPurchaseMotorbike() : nullptr;
+  if (!bike) return;
+  const UpgradeKind& k = UPGRADE_KINDS[kind];
+  intItemData& balance = data->*k.piece;
+  engine::Ref<UpgradeElement> row = this->*k.row;
+  // The payment also takes the row's glow of a lost race away.
+  auto pay = [&balance, row](int n) {
     balance.set_value(balance.value() - n);
-    if (UpgradeElement* e = r.get()) {
+    if (UpgradeElement* e = row.get()) {
       e->ShowEffect(false);
       e->isLose = false;
     }
   };
-}
-}  // namespace
-
-void UI_Lobby_TotalInformation::UI_OnUpgradeSpeedClick() {
-  GameData* data = GameData::instance.get();
-  GameData::PurchaseMotorbike* bike = data ? data->selectPurchaseMotorbike() : nullptr;
-  if (!bike) return;
-  Upgrade("speed", data->upgradeSpeedPiece.value(), bike->upgradeSpeedLevel, PayPieces(data->upgradeSpeedPiece, upgradeSpeed.get()),
-          [data](int n) { data->AddUpgradeSpeedLevel(n); });
-  for (UpgradeElement* e : {upgradeAccele.get(), upgradeHanding.get(), upgradeBrake.get()})
-    if (e) e->CheckBtnUpgrade(e->Element);
-}
-
-void UI_Lobby_TotalInformation::UI_OnUpgradeTorqueClick() {
-  GameData* data = GameData::instance.get();
-  GameData::PurchaseMotorbike* bike = data ? data->selectPurchaseMotorbike() : nullptr;
-  if (!bike) return;
-  Upgrade("torque", data->upgradeTorquePiece.value(), bike->upgradeTorqueLevel,
-          PayPieces(data->upgradeTorquePiece, upgradeAccele.get()), [data](int n) { data->AddUpgradeTorqueLevel(n); });
-  for (UpgradeElement* e : {upgradeSpeed.get(), upgradeHanding.get(), upgradeBrake.get()})
-    if (e) e->CheckBtnUpgrade(e->Element);
-}
-
-void UI_Lobby_TotalInformation::UI_OnUpgradeCurveClick() {
-  GameData* data = GameData::instance.get();
-  GameData::PurchaseMotorbike* bike = data ? data->selectPurchaseMotorbike() : nullptr;
-  if (!bike) return;
-  Upgrade("curve", data->upgradeCurvePiece.value(), bike->upgradeCurveLevel,
-          PayPieces(data->upgradeCurvePiece, upgradeHanding.get()), [data](int n) { data->AddUpgradeCurveLevel(n); });
-  for (UpgradeElement* e : {upgradeSpeed.get(), upgradeAccele.get(), upgradeBrake.get()})
-    if (e) e->CheckBtnUpgrade(e->Element);
-}
-
-void UI_Lobby_TotalInformation::UI_OnUpgradeBrakeClick() {
-  GameData* data = GameData::instance.get();
-  GameData::PurchaseMotorbike* bike = data ? data->selectPurchaseMotorbike() : nullptr;
-  if (!bike) return;
-  Upgrade("brake", data->upgradeBrakePiece.value(), bike->upgradeBrakeLevel,
-          PayPieces(data->upgradeBrakePiece, upgradeBrake.get()), [data](int n) { data->AddUpgradeBrakeLevel(n); });
-  for (UpgradeElement* e : {upgradeSpeed.get(), upgradeAccele.get(), upgradeHanding.get()})
-    if (e) e->CheckBtnUpgrade(e->Element);
+  auto addLevel = [data, &k](int n) { (data->*k.addLevel)(n); };
+  Upgrade(k.eventName, balance.value(), bike->*k.level, pay, addLevel);
+  for (int other = 0; other < 4; ++other)
+    if (UpgradeElement* e = (this->*UPGRADE_KINDS[other].row).get(); other != kind && e) e->CheckBtnUpgrade(e->Element);
 }
 
 bool UI_Lobby_TotalInformation::CheckUpgradeMax() {

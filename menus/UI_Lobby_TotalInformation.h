@@ -136,10 +136,10 @@ class UI_Lobby_TotalInformation : public TuneUp_Component {
   void UI_OnTabBasicClick();
   void UI_OnTabUpgradeClick();
   void UI_OnCloseClick() { Show(false, true); }
-  void UI_OnUpgradeSpeedClick();
-  void UI_OnUpgradeTorqueClick();
-  void UI_OnUpgradeCurveClick();
-  void UI_OnUpgradeBrakeClick();
+  void UI_OnUpgradeSpeedClick() { UpgradeOf(0); }
+  void UI_OnUpgradeTorqueClick() { UpgradeOf(1); }
+  void UI_OnUpgradeCurveClick() { UpgradeOf(2); }
+  void UI_OnUpgradeBrakeClick() { UpgradeOf(3); }
   // One upgrade step through the rule the shop shares; the rows redraw on the next refresh.
   UpgradeProcess::Result Upgrade(const std::string& eventName, int upgradePiece, int upgradeLevel,
                                  const std::function<void(int)>& addUpgradePieceFunction,
@@ -168,6 +168,8 @@ class UI_Lobby_TotalInformation : public TuneUp_Component {
 
  private:
   void FadeStep(float r);
+  // One upgrade of kind 0 speed, 1 torque, 2 curve, 3 brake; then the other rows check their glow.
+  void UpgradeOf(int kind);
   void RegisterButtons();
   void RemoveFreeCashButtons();
   // The upgrade buttons' handlers, by row.

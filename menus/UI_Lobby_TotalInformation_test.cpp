@@ -22,6 +22,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/LobbyMonitor.h"
+#include "menus/MenusTestKit.h"
 #include "menus/UI_Lobby.h"
 #include "services/ServicesTestKit.h"
 #include "ui/UITestKit.h"
@@ -30,24 +31,17 @@ using engine::SceneManager;
 
 namespace {
 
-class LobbyPanelTest : public UITest {
+class LobbyPanelTest : public LobbyTest {
  protected:
   void Launch() {
     VariableSystem::set_isFirstInstall(true);  // no first race
-    engine::RunBeforeSceneLoadHooks();
-    ASSERT_TRUE(SceneManager::LoadScene("Boot"));
-    StepUntil([] { return SceneManager::GetActiveScene().name == "Lobby"; }, 10);
-    ASSERT_EQ(SceneManager::GetActiveScene().name, "Lobby");
-    Step(2);
-    if (auto* loader = engine::FindObjectOfType<LoadingController>()) loader->OnPopupButtonClicked();
+    LobbyTest::Launch();
     Step(60);
-    data = GameData::instance.get();
-    ASSERT_TRUE(data && UI_Lobby::Instance && UI_Lobby::Instance->UI_totalInformation);
+    ASSERT_TRUE(UI_Lobby::Instance && UI_Lobby::Instance->UI_totalInformation);
     panel = UI_Lobby::Instance->UI_totalInformation.get();
     bike = data->selectPurchaseMotorbike();
     ASSERT_TRUE(bike && bike->data && bike->engineOilData && bike->tireData);
   }
-  GameData* data = nullptr;
   UI_Lobby_TotalInformation* panel = nullptr;
   GameData::PurchaseMotorbike* bike = nullptr;
 };

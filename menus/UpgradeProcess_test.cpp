@@ -13,24 +13,18 @@
 #include "engine/core/Engine.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
-#include "ui/UITestKit.h"
+#include "menus/MenusTestKit.h"
 
 using engine::SceneManager;
 
 namespace {
 
-class UpgradeProcessTest : public UITest {
+class UpgradeProcessTest : public LobbyTest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
+    LobbyTest::SetUp();
     VariableSystem::set_isFirstInstall(true);
-    engine::RunBeforeSceneLoadHooks();
-    ASSERT_TRUE(SceneManager::LoadScene("Boot"));
-    StepUntil([] { return SceneManager::GetActiveScene().name == "Lobby"; }, 10);
-    Step(2);
-    if (auto* loader = engine::FindObjectOfType<LoadingController>()) loader->OnPopupButtonClicked();
-    data = GameData::instance.get();
-    ASSERT_TRUE(data);
+    Launch();
     bike = data->selectPurchaseMotorbike();
     ASSERT_TRUE(bike && bike->data);
     text = MakeCanvas("Feedback")->gameObject()->AddComponent<engine::Text>();
@@ -52,7 +46,6 @@ class UpgradeProcessTest : public UITest {
       if (e.name == bike->data->class_ + " class motorbike " + name) return e.state;
     return GameData::EventState::None;
   }
-  GameData* data = nullptr;
   GameData::PurchaseMotorbike* bike = nullptr;
   engine::Text* text = nullptr;
   engine::TweenRef tween;
