@@ -5,6 +5,7 @@
 #include "core/ScreenTool.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenUI.h"
 #include "engine/scene/GameObject.h"
 
 REGISTER_COMPONENT(TouchRotationZoom);
@@ -81,12 +82,14 @@ bool TouchRotationZoom::HitsTarget(Vector2 screen) {
   return raycastHit.transform.get() == activeTarget.get();
 }
 
-void TouchRotationZoom::OnTouch(int, Vector2 position, Vector2 delta, TouchPhase phase, int inputCount) {
+void TouchRotationZoom::OnTouch(int id, Vector2 position, Vector2 delta, TouchPhase phase, int inputCount) {
   using P = CustomTouchController;
   switch (phase) {
     case TouchPhase::Began:
       if (inputCount == 1) {
         if (on || (!rotation && !zoom)) return;
+        // A press on a button or a popup over the showroom is the menu's, not the view's.
+        if (engine::ScreenUI::Get().router().pressedBy(id)) return;
         if (!HitsTarget(position)) return;
         on = true;
         rotationDeltaAverage = Vector2();
@@ -143,7 +146,7 @@ void TouchRotationZoom::Update() {
   if (rotationMomentum && !on && rotationDeltaAverage.sqrMagnitude() >= 1e-10f && rotation)
     OnRotationTouch(rotationDeltaAverage, TouchPhase::Moved);
   float wheel = engine::Input::mouseScrollDelta().y;
-  if (wheel != 0 && zoom && HitsTarget(engine::Input::mousePosition()))
+  if (wheel != 0 && zoom && !engine::ScreenUI::Get().router().hovered() && HitsTarget(engine::Input::mousePosition()))
     CallZoomTouch(wheel * WHEEL_ZOOM_STEP, TouchPhase::Moved);
 }
 

@@ -2,7 +2,8 @@
 // drag that must start on a chosen target object (orbit) and a two-finger
 // pinch (zoom), with momentum that keeps the orbit turning for a moment after
 // the finger lifts. What a gesture does is the subclass's, through its two
-// hooks. On the desktop the mouse wheel over the target pinches too.
+// hooks. On the desktop the mouse wheel over the target pinches too. A touch
+// or the wheel on a menu over the view (a button, a popup) is left to the menu.
 #pragma once
 #include <functional>
 

@@ -15,7 +15,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/testing/EngineTest.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "ui/UITestKit.h"
 #include "menus/AutoTouchRotationZoom.h"
 
 using engine::Input;
@@ -25,7 +27,7 @@ using engine::Vector3;
 
 namespace {
 
-class TouchOrbitTest : public engine::EngineTest {
+class TouchOrbitTest : public UITest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -85,6 +87,27 @@ TEST_F(TouchOrbitTest, ADragTurnsTheViewOnlyWhenItStartsOnTheTarget) {
     EXPECT_FALSE(rig->on);
     EXPECT_TRUE(rig->autoRotation) << "restored when the finger lifts";
   }
+}
+
+TEST_F(TouchOrbitTest, APressOnAMenuOverTheTargetLeavesTheViewAlone) {
+  engine::Canvas* canvas = MakeCanvas("Popup");
+  auto* dim = new engine::GameObject("Dim");
+  dim->transform()->SetParent(canvas->transform(), false);
+  dim->AddComponent<engine::RectTransform>()->sizeDelta = Vector2(4000, 4000);
+  dim->AddComponent<engine::Image>();
+  Step(1);
+  float yaw = rig->touchRotation.y;
+  Drag(onTarget, 120, 4);
+  EXPECT_FLOAT_EQ(rig->touchRotation.y, yaw);
+  Input::FeedMouse(onTarget.x, onTarget.y);
+  Step(1);
+  Input::FeedScroll(0, 3);
+  Step(1);
+  EXPECT_FLOAT_EQ(rig->touchZoomRatio, 0) << "nor does the wheel over it";
+  engine::DestroyImmediate(canvas->gameObject());
+  Step(1);
+  Drag(onTarget, 120, 4);
+  EXPECT_GT(rig->touchRotation.y - yaw, 0) << "with the menu gone the drag turns the view";
 }
 
 TEST_F(TouchOrbitTest, ThePitchStopsAtItsLimitsAndTheYawKeepsWithinOneTurn) {
