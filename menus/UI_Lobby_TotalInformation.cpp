@@ -1,6 +1,7 @@
 #include "menus/UI_Lobby_TotalInformation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/GameController.h"
 #include "app/GameData.h"
@@ -8,7 +9,6 @@
 #include "app/GameSetting.h"
 #include "app/MotorbikeData.h"
 #include "app/PerformanceData.h"
-#include "engine/ui/TweenColor.h"
 #include "core/AudioController_T.h"
 #include "core/CTime.h"
 #include "core/SingleTool.h"
@@ -16,6 +16,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/TweenColor.h"
 #include "menus/LobbyMonitor.h"
 #include "menus/UI_Lobby.h"
 #include "menus/UI_Shop.h"
