@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/render/RenderTexture.h"
 
@@ -69,6 +70,9 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;
   // The same as fractions of the viewport.
   Vector3 WorldToViewportPoint(const Vector3& world) const;
+  // The ray from the near plane through a pixel of the target (origin
+  // bottom-left), for picking what lies under a touch.
+  Ray ScreenPointToRay(const Vector2& screen) const;
 
  private:
   static std::vector<Camera*>& Registry();
