@@ -12,6 +12,7 @@
 #include "core/stringTool.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Engine.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
@@ -19,6 +20,8 @@
 #include "engine/scene/SceneManager.h"
 #include "menus/ItemElement.h"
 #include "menus/UI_Lobby.h"
+#include "menus/UpgradeElement.h"
+#include "menus/UpgradeProcess.h"
 #include "race/SelectMapBox.h"
 #include "riding/MotorbikeController.h"
 #include "riding/RiderController.h"
@@ -99,7 +102,6 @@ void UI_Shop::RefreshCounters() {
   GameData* data = GameData::instance.get();
   if (!data) return;
   Write(MoneyText.get(), std::to_string(data->coin.value()));
-  Write(LevelText.get(), "LV." + std::to_string(data->level.value()));
 }
 
 void UI_Shop::Start() {
@@ -150,10 +152,25 @@ void UI_Shop::Start() {
                {FreeCashBtn.get(), &UI_Shop::GetFreeCash},          {btnPlus.get(), &UI_Shop::OnclickPlus},
                {RaceBtn.get(), &UI_Shop::UI_OnRaceClick},           {quitBtn.get(), &UI_Shop::OnQuit},
                {homeBtn.get(), &UI_Shop::OnQuit},                   {BikerTabBtn.get(), &UI_Shop::ShowCommingSoon},
-               {HelmetTabBtn.get(), &UI_Shop::ShowCommingSoon},     {LockBtn.get(), &UI_Shop::ShowUnlockAt}};
+               {HelmetTabBtn.get(), &UI_Shop::ShowCommingSoon},     {LockBtn.get(), &UI_Shop::ShowUnlockAt},
+               {btnUpgradeAll.get(), &UI_Shop::UI_OnUpgradeClickAll}};
   for (const Wire& w : wires)
     if (w.button) w.button->onClick.AddListener(this, w.action);
+  struct RowWire {
+    UpgradeElement* row;
+    void (UI_Shop::*action)();
+  } rowWires[] = {{upgradeSpeed.get(), &UI_Shop::UI_OnUpgradeSpeedClick},
+                  {upgradeAccele.get(), &UI_Shop::UI_OnUpgradeTorqueClick},
+                  {upgradeHanding.get(), &UI_Shop::UI_OnUpgradeCurveClick},
+                  {upgradeBrake.get(), &UI_Shop::UI_OnUpgradeBrakeClick}};
+  engine::Ref<UI_Shop> self(this);
+  for (const RowWire& w : rowWires)
+    if (w.row && w.row->upgradeBtn)
+      w.row->upgradeBtn->onClick.Add([self, action = w.action] {
+        if (UI_Shop* shop = self.get()) (shop->*action)();
+      });
   CheckRaceStatus(entry, true);
+  ContentsRefresh(entry);
   StarRateRefresh(entry);
   RefreshCounters();
   // The shop shows the motorbike alone.
@@ -178,6 +195,7 @@ void UI_Shop::MotoBikeSelect(MotorbikeData* entry) {
     ShowMotorbike(entry, entry->defaultTireID);
     CheckRaceStatus(entry, true);
     RefreshAllButton(entry->ID);
+    ContentsRefresh(entry);
     StarRateRefresh(entry);
   }
   const int cards = static_cast<int>(loadedElement.size());
@@ -291,6 +309,7 @@ void UI_Shop::UI_OnMotorbikeBuyClick() {
     if (AudioController* audio = AudioController::instance()) audio->Play(PURCHASE_AUDIO_ID, nullptr);
   }
   if (data->selectMotorbike) data->selectMotorbike->gameObject()->SetActive(false);
+  ContentsRefresh(entry);
   RefreshCounters();
   CheckRaceStatus(entry, false);
   RefreshAllButton(entry->ID);
@@ -376,3 +395,110 @@ void UI_Shop::OnBack() {
 void UI_Shop::ShowCommingSoon() { FlyUp("COMMING SOON!"); }
 
 void UI_Shop::ShowUnlockAt() { FlyUp("UNLOCK AT " + std::to_string(curDataLevel) + " !"); }
+
+GameData::PurchaseMotorbike* UI_Shop::OwnedOnShow() const {
+  GameData* data = GameData::instance.get();
+  if (!data) return nullptr;
+  for (GameData::PurchaseMotorbike& bike : data->purchaseMotorbikes)
+    if (bike.ID == _motorbikeID) return &bike;
+  return nullptr;
+}
+
+void UI_Shop::ShowGlow() {
+  GameData* data = GameData::instance.get();
+  if (skeletonEffect && data) skeletonEffect->SetActive(valueAllCoinUp <= static_cast<float>(data->coin.value()));
+}
+
+void UI_Shop::ContentsRefresh(MotorbikeData* entry) {
+  GameData* data = GameData::instance.get();
+  if (!data || !entry) return;
+  Write(LevelText.get(), "LEVEL " + engine::NumberFormat::N0(data->level.value()));
+  Write(MoneyText.get(), std::to_string(data->coin.value()));
+  Write(MotoBikeNameText2.get(), entry->name);
+  const GameData::PurchaseMotorbike* owned = nullptr;
+  for (const GameData::PurchaseMotorbike& bike : data->purchaseMotorbikes)
+    if (bike.ID == entry->ID) owned = &bike;
+  if (owned) data->SetPurchaseMotorbike(owned);
+  valueAllCoinUp = 0;
+  UpdateRefresh(upgradeSpeed.get(), entry->speed, entry->upgradeSpeed, owned ? owned->upgradeSpeedLevel : -1);
+  UpdateRefresh(upgradeAccele.get(), entry->torque, entry->upgradeTorque, owned ? owned->upgradeTorqueLevel : -1);
+  UpdateRefresh(upgradeHanding.get(), entry->curve, entry->upgradeCurve, owned ? owned->upgradeCurveLevel : -1);
+  ShowGlow();
+}
+
+void UI_Shop::UpdateRefresh(UpgradeElement* row, float baseValue, float upgradeValue, int upgradeLevel) {
+  GameData* data = GameData::instance.get();
+  GameData::PurchaseMotorbike* selected = data ? data->selectPurchaseMotorbike() : nullptr;
+  if (!row || !selected || !selected->data) return;
+  const MotorbikeData& bike = *selected->data;
+  const int entries = static_cast<int>(bike.upgradeRequireds.size());
+  if (upgradeLevel < 0) {
+    row->UpgradeMax(baseValue, true);
+    ShowButton(btnUpgradeAll.get(), false);
+    ShowButton(btnUpgradeMaxAll.get(), false);
+    return;
+  }
+  const float value = baseValue + bike.GetUpgradeValue(upgradeValue, static_cast<float>(upgradeLevel), true);
+  if (upgradeLevel < entries) {
+    const int coin = bike.upgradeRequireds[static_cast<size_t>(upgradeLevel)].coin;
+    row->UpgradeProcces(value, value + upgradeValue, upgradeValue, engine::NumberFormat::N0(coin));
+    ShowButton(btnUpgradeAll.get(), true);
+    ShowButton(btnUpgradeMaxAll.get(), false);
+    valueAllCoinUp += static_cast<float>(coin);
+    Write(txtPriceUpgradeAll.get(), std::to_string(static_cast<long long>(valueAllCoinUp)));
+  } else {
+    row->UpgradeMax(value, false);
+    ShowButton(btnUpgradeAll.get(), false);
+    ShowButton(btnUpgradeMaxAll.get(), true);
+  }
+}
+
+void UI_Shop::UpgradeOf(int kind, bool checkMax) {
+  GameData* data = GameData::instance.get();
+  // A bike on show that is not owned sells no upgrade: the selected owned one would pay for it.
+  if (!data || !OwnedOnShow()) return;
+  GameData::PurchaseMotorbike* bike = data->selectPurchaseMotorbike();
+  if (!bike) return;
+  const UpgradeProcess::Kind& k = UpgradeProcess::KINDS[kind];
+  intItemData& balance = data->*k.piece;
+  UpgradeElement* rows[] = {upgradeSpeed.get(), upgradeAccele.get(), upgradeHanding.get(), nullptr};
+  engine::Ref<UpgradeElement> row = rows[kind];
+  auto pay = [&balance, row](int n) {
+    balance.set_value(balance.value() - n);
+    if (UpgradeElement* e = row.get()) {
+      e->ShowEffect(false);
+      e->isLose = false;
+    }
+  };
+  auto addLevel = [data, &k](int n) { (data->*k.addLevel)(n); };
+  if (UpgradeProcess::Run(k.eventName, balance.value(), bike->*k.level, pay, addLevel, txtNotEnoughCash.get(),
+                          txtTween) == UpgradeProcess::Result::Upgraded)
+    ContentsRefresh(bike->data.get());
+  if (checkMax) CheckUpgradeMax();
+}
+
+void UI_Shop::UI_OnUpgradeClickAll() {
+  GameData* data = GameData::instance.get();
+  GameData::PurchaseMotorbike* owned = OwnedOnShow();
+  GameData::PurchaseMotorbike* selected = data ? data->selectPurchaseMotorbike() : nullptr;
+  if (!data || !owned || !selected || !selected->data) return;
+  const int entries = static_cast<int>(selected->data->upgradeRequireds.size());
+  if (static_cast<float>(data->coin.value()) < valueAllCoinUp) {
+    Activate(popUpNotice.get());
+  } else if (owned->upgradeSpeedLevel < entries && owned->upgradeTorqueLevel < entries &&
+             owned->upgradeCurveLevel < entries) {
+    UI_OnUpgradeSpeedClick();
+    UI_OnUpgradeTorqueClick();
+    UI_OnUpgradeCurveClick();
+  }
+  ShowGlow();
+}
+
+void UI_Shop::CheckUpgradeMax() {
+  GameData* data = GameData::instance.get();
+  GameData::PurchaseMotorbike* bike = data ? data->selectPurchaseMotorbike() : nullptr;
+  if (!bike || !bike->data) return;
+  const int entries = static_cast<int>(bike->data->upgradeRequireds.size());
+  if (bike->upgradeSpeedLevel >= entries && bike->upgradeTorqueLevel >= entries && bike->upgradeCurveLevel >= entries)
+    OnclickChangeMoto(1);
+}

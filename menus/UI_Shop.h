@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameData.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Text.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Light.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 #include "ui/UI_BasicMonitor.h"
 
 class AudioObject;
@@ -22,6 +24,7 @@ class ItemElement;
 class MotorbikeData;
 class MotorbikeController;
 class PopupBase;
+class UpgradeElement;
 
 class UI_Shop : public UI_BasicMonitor {
  public:
@@ -74,7 +77,13 @@ class UI_Shop : public UI_BasicMonitor {
   // The sliding panels; while one is open the back key closes it.
   std::vector<engine::Ref<engine::GameObject>> UI_insides;
   int curDataLevel = 0;
-  int valueAllCoinUp = 0;
+  // The upgrade rows of speed, torque, curve and brake, and the upgrade-all buttons.
+  engine::Ref<UpgradeElement> upgradeSpeed, upgradeAccele, upgradeHanding, upgradeBrake;
+  engine::Ref<engine::Button> btnUpgradeMaxAll;
+  engine::Ref<engine::Text> txtPriceUpgradeAll, txtNotEnoughCash;
+  engine::TweenRef txtTween;
+  // The next coin prices of the rows refreshed since the last contents refresh.
+  float valueAllCoinUp = 0;
 
   // ---- state
   int _motorbikeID = -1;
@@ -104,6 +113,15 @@ class UI_Shop : public UI_BasicMonitor {
   void OnBack() override;
   void ShowCommingSoon();
   void ShowUnlockAt();
+  void ContentsRefresh(MotorbikeData* data);
+  void UpdateRefresh(UpgradeElement* upgradeEle, float baseValue, float upgradeValue, int upgradeLevel);
+  void UI_OnUpgradeSpeedClick() { UpgradeOf(0, true); }
+  void UI_OnUpgradeTorqueClick() { UpgradeOf(1, true); }
+  void UI_OnUpgradeCurveClick() { UpgradeOf(2, true); }
+  void UI_OnUpgradeBrakeClick() { UpgradeOf(3, false); }
+  void UI_OnUpgradeClickAll();
+  // With speed, torque and curve of the selected motorbike all maxed, the carousel shows the next one.
+  void CheckUpgradeMax();
   void OnLeftClick() { OnclickChangeMoto(-1); }
   void OnRightClick() { OnclickChangeMoto(1); }
   // The road a map's race button offers: the last road without a star, else
@@ -133,11 +151,19 @@ class UI_Shop : public UI_BasicMonitor {
     f.field("popUpAnimShop", &UI_Shop::popUpAnimShop).field("popUpNotice", &UI_Shop::popUpNotice);
     f.field("noInternet", &UI_Shop::noInternet).field("UI_insides", &UI_Shop::UI_insides);
     f.field("curDataLevel", &UI_Shop::curDataLevel);
+    f.field("upgradeSpeed", &UI_Shop::upgradeSpeed).field("upgradeAccele", &UI_Shop::upgradeAccele);
+    f.field("upgradeHanding", &UI_Shop::upgradeHanding).field("upgradeBrake", &UI_Shop::upgradeBrake);
+    f.field("btnUpgradeMaxAll", &UI_Shop::btnUpgradeMaxAll).field("txtPriceUpgradeAll", &UI_Shop::txtPriceUpgradeAll);
+    f.field("txtNotEnoughCash", &UI_Shop::txtNotEnoughCash);
     f.method("OnLeftClick", &UI_Shop::OnLeftClick).method("OnRightClick", &UI_Shop::OnRightClick);
   }
 
  private:
   MotorbikeData* Entry(int id) const;
+  // The owned record of the motorbike on show, or null.
+  GameData::PurchaseMotorbike* OwnedOnShow() const;
+  void UpgradeOf(int kind, bool checkMax);
+  void ShowGlow();
   void ShowMotorbike(MotorbikeData* data, int tireID);
   void RefreshCounters();
   engine::Routine ScrollToPosition(float target);

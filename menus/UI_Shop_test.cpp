@@ -18,6 +18,7 @@
 #include "menus/ItemElement.h"
 #include "menus/MenusTestKit.h"
 #include "menus/UI_Lobby.h"
+#include "menus/UpgradeElement.h"
 #include "riding/MotorbikeController.h"
 
 using engine::SceneManager;
@@ -195,6 +196,71 @@ TEST_F(ShopTest, AnInputScriptBuysAMotorbikeThatTheReloadedGameDataOwns) {
   EXPECT_TRUE(Owns(1)) << "the purchase was saved";
   EXPECT_EQ(data->coin.value(), 5);
   EXPECT_EQ(data->selectPurchaseMotorbike()->ID, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class ShopUpgradeTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    ShopTest::SetUp();
+    OpenShop();
+    bike = data->selectPurchaseMotorbike();
+    ASSERT_TRUE(bike && bike->data);
+    entries = static_cast<int>(bike->data->upgradeRequireds.size());
+    data->coin.set_value(100000000);
+    for (intItemData* p : {&data->upgradeSpeedPiece, &data->upgradeTorquePiece, &data->upgradeCurvePiece})
+      p->set_value(100000);
+  }
+  GameData::PurchaseMotorbike* bike = nullptr;
+  int entries = 0;
+};
+
+// The last entry paid: the max bar, the maxed-out button in place of upgrade
+// all, the full-upgrade event once, and with all three maxed the next bike.
+TEST_F(ShopUpgradeTest, PayingTheLastEntryMaxesTheRowAndMovesToTheNextBike) {
+  bike->upgradeSpeedLevel = bike->upgradeTorqueLevel = entries;
+  bike->upgradeCurveLevel = entries - 1;
+  shop->ContentsRefresh(bike->data.get());
+  EXPECT_TRUE(Shown(shop->btnUpgradeAll));
+  data->eventDatas.emplace_back();
+  data->eventDatas.back().name = bike->data->class_ + " class motorbike curve full upgrade";
+  const size_t event = data->eventDatas.size() - 1;
+  shop->UI_OnUpgradeCurveClick();
+  EXPECT_EQ(bike->upgradeCurveLevel, entries);
+  EXPECT_EQ(data->eventDatas[event].state, GameData::EventState::Reward);
+  EXPECT_EQ(shop->_motorbikeID, 1) << "all three maxed: the carousel moves on";
+  shop->OnclickChangeMoto(-1);
+  EXPECT_FALSE(shop->upgradeHanding->BonusProcessImage->gameObject()->activeSelf());
+  EXPECT_EQ(shop->upgradeHanding->valueBarChild->spriteName(), shop->upgradeHanding->maxBarSpt);
+  EXPECT_FALSE(Shown(shop->btnUpgradeAll));
+  EXPECT_TRUE(Shown(shop->btnUpgradeMaxAll));
+  const int coins = data->coin.value();
+  const int rewards = data->rewardEventCount;
+  shop->UI_OnUpgradeCurveClick();
+  EXPECT_EQ(data->coin.value(), coins) << "a maxed stat sells nothing";
+  EXPECT_EQ(data->rewardEventCount, rewards) << "the full-upgrade event fires once";
+}
+
+TEST_F(ShopUpgradeTest, UpgradeAllSkipsAStatWithoutPiecesAndABikeNotOwnedSellsNothing) {
+  data->upgradeTorquePiece.set_value(0);
+  const int speed = bike->upgradeSpeedLevel, torque = bike->upgradeTorqueLevel, curve = bike->upgradeCurveLevel;
+  shop->UI_OnUpgradeClickAll();
+  EXPECT_EQ(bike->upgradeSpeedLevel, speed + 1);
+  EXPECT_EQ(bike->upgradeTorqueLevel, torque);
+  EXPECT_EQ(bike->upgradeCurveLevel, curve + 1);
+
+  shop->OnclickChangeMoto(1);
+  ASSERT_FALSE(Owns(1));
+  const int coins = data->coin.value();
+  shop->UI_OnUpgradeSpeedClick();
+  shop->UI_OnUpgradeClickAll();
+  EXPECT_EQ(bike->upgradeSpeedLevel, speed + 1) << "the selected owned bike is not charged";
+  EXPECT_EQ(data->coin.value(), coins);
+  EXPECT_FALSE(Shown(shop->btnUpgradeAll));
+  EXPECT_FALSE(Shown(shop->btnUpgradeMaxAll));
 }
 
 }  // namespace

@@ -381,9 +381,10 @@ def condition_row(prefix, name, icon, y):
     ]), base
 
 
-def upgrade_row(name, caption, element, y, max_value):
-    o = UPGRADE_ORIGIN
-    base = INFO_PATH + "/Upgrade/" + name
+def upgrade_row(name, caption, element, y, max_value, parent=None, o=UPGRADE_ORIGIN):
+    """One upgrade row under `parent` (the lobby panel's upgrade tab unless
+    given), laid out about the parent's origin `o`."""
+    base = (parent or INFO_PATH + "/Upgrade") + "/" + name
     return plain(name, [{"type": "UpgradeElement", "Element": element, "maxValue": max_value,
                          "ValueProcessImage": ref(base + "/Value Bar", "UISprite"),
                          "BonusProcessImage": ref(base + "/Bonus Bar", "UISprite"),
@@ -682,6 +683,8 @@ def lobby_scene():
 # ------------------------------------------------------------------ Shop
 
 SHOP = "Shop Canvas"
+# The shop's upgrade rows sit at the left over the carousel (the speed, torque and curve rows; no brake row).
+SHOP_UPGRADE_ORIGIN = (-400, -75)
 CARD_W, CARD_H, CARD_GAP = 130, 118, 14
 NIGHT = (0.08, 0.09, 0.13, 0.88)
 
@@ -745,7 +748,15 @@ def shop_canvas():
         buy_money, buy_ads,
         button("Free Cash", (280, 84), (0, 6), GREEN, "FREE CASH +100", 26),
         button("Lock", (280, 84), (0, 6), STEEL, "LOCKED", 26, active=False),
-        button("Upgrade All", (280, 84), (0, 100), ORANGE, "UPGRADE ALL", 26, active=False),
+        node("Upgrade All", [rect(size=(280, 84), pos=(0, 100)), image(ORANGE, "Button", sliced=True),
+                             {"type": "Button"}], [
+            node("Glow", [stretch(-14, -14), image((1, 0.85, 0.3, 0.45), "Panel", sliced=True, raycast=False)],
+                 active=False),
+            node("Label", [rect(size=(260, 30), pos=(0, 18)), text("UPGRADE ALL", 26)]),
+            node("Coin", [rect(size=(28, 28), pos=(-60, -16)), image(sprite_name="Coin", raycast=False)]),
+            node("Price", [rect(size=(150, 34), pos=(30, -16)), text("", 26, (1, 0.97, 0.85, 1))]),
+        ], active=False),
+        button("Upgrade Max All", (280, 84), (0, 100), STEEL, "FULLY UPGRADED", 26, active=False),
         node("Race", [rect(size=(280, 100), pos=(0, -96)), image((0.95, 0.5, 0.12, 1), "Button", sliced=True),
                       {"type": "Button"}], [node("Label", [stretch(), text("RACE", 44)])]),
     ])
@@ -772,10 +783,10 @@ def shop_canvas():
 
 
 def shop_intro():
-    """The shop's intro: a ribbon that slides in under the title."""
-    ribbon = node("Ribbon", [rect((0, 1), (0, 1), (420, 50), (-420, -330), (0, 0.5)),
+    """The shop's intro: a ribbon that slides in beside the title."""
+    ribbon = node("Ribbon", [rect((0, 1), (0, 1), (380, 50), (-420, -50), (0, 0.5)),
                              image((0.85, 0.42, 0.12, 0.92), raycast=False),
-                             {"type": "ItemMove", "hidePos": [-420, -330], "showPos": [0, -330], "hideTime": 0.35,
+                             {"type": "ItemMove", "hidePos": [-420, -50], "showPos": [470, -50], "hideTime": 0.35,
                               "showTime": 0.35}], [
         node("Label", [rect((0, 0.5), (1, 0.5), (-40, 44), (10, 0)), text("NEW BIKES", 28, (1, 1, 1, 1))]),
     ])
@@ -815,12 +826,27 @@ def shop_scene():
         if child["name"] in ("Left", "Right"):
             child["components"][2]["onClick"] = {"calls": [{"target": ref("UI Root (2D)/UI_Shop"),
                                                             "method": "On%sClick" % child["name"]}]}
+    rows_path = "UI Root (2D)/UI_Shop/Upgrade"
+    rows = plain("Upgrade", [{"type": "UIPanel", "depth": 1}], [
+        plain("Backdrop", [dict(widget_sprite("Frame - Panel (128)", 470, 190, 20, (0.1, 0.11, 0.16, 0.9)),
+                                spriteType=1)]),
+        upgrade_row("Speed", "SPEED", 0, 58, 400, rows_path, (0, 0)),
+        upgrade_row("Torque", "TORQUE", 1, 0, 80, rows_path, (0, 0)),
+        upgrade_row("Curve", "HANDLING", 2, -58, 100, rows_path, (0, 0)),
+    ], position=list(SHOP_UPGRADE_ORIGIN) + [0])
+    screen.update({"upgradeSpeed": ref(rows_path + "/Speed", "UpgradeElement"),
+                   "upgradeAccele": ref(rows_path + "/Torque", "UpgradeElement"),
+                   "upgradeHanding": ref(rows_path + "/Curve", "UpgradeElement"),
+                   "btnUpgradeMaxAll": ref(a + "Upgrade Max All", "Button"),
+                   "txtPriceUpgradeAll": ref(a + "Upgrade All/Price", "Text"),
+                   "skeletonEffect": ref(a + "Upgrade All/Glow"),
+                   "txtNotEnoughCash": ref(p + "/Not Enough Cash", "Text")})
     return {"objects": showroom() + [
         plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
             plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
                               "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},
                              {"type": "UICamera"}]),
-            plain("UI_Shop", [screen]),
+            plain("UI_Shop", [screen], [rows]),
         ]),
         canvas,
         shop_intro(),
