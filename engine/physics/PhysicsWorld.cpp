@@ -323,6 +323,14 @@ bool PhysicsWorld::PairWanted(const btCollisionObject* a, const btCollisionObjec
   };
   int la = layerOf(a), lb = layerOf(b);
   if (la < 0 || la > 31 || lb < 0 || lb > 31) return true;
+  // A trigger's own choice of layers: its pairs with the others would be
+  // tested every step for reports nobody reads.
+  auto meets = [](const btCollisionObject* o, int otherLayer) {
+    if (o->getUserIndex() != kColliderTag) return true;
+    const Collider* c = static_cast<const Collider*>(o->getUserPointer());
+    return !c->builtTrigger_ || ((static_cast<uint32_t>(c->triggerLayers) >> otherLayer) & 1u);
+  };
+  if (!meets(a, lb) || !meets(b, la)) return false;
   return !((ignored_[la] >> lb) & 1u);
 }
 
