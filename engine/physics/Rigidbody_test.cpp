@@ -384,6 +384,36 @@ TEST_F(RigidbodyTest, RaysHitEachPartOfABodyAndOnlyMovedCollidersAreSynced) {
   EXPECT_EQ(PhysicsWorld::Get().bodyCount(), 1u);
 }
 
+TEST_F(RigidbodyTest, ARayLeavesWaitingTheMovedCollidersItCannotHit) {
+  BoxCollider* ground = StaticBox("Ground", {0, 0, 0}, {4, 1, 4}, 11);
+  BoxCollider* bike = StaticBox("Bike", {10, 0, 0}, {1, 1, 1}, 9);
+  BoxCollider* zone = StaticBox("Zone", {20, 0, 0}, {1, 1, 1}, 11);
+  zone->isTrigger = true;
+  Steps(1);
+  ASSERT_EQ(PhysicsWorld::Get().dirtyCount(), 0u);
+  for (BoxCollider* c : {ground, bike, zone}) c->transform()->set_position(c->transform()->position() + Vector3(0, 0, 5));
+  ASSERT_EQ(PhysicsWorld::Get().dirtyCount(), 3u);
+
+  struct Case {
+    Vector3 from;
+    int32_t mask;
+    bool triggers;
+    Collider* hit;
+    size_t waiting;  // after the ray
+  } cases[] = {
+      {{0, 10, 5}, 1 << 11, false, ground, 2},  // the bike and the trigger wait
+      {{20, 10, 5}, 1 << 11, false, nullptr, 2},
+      {{10, 10, 5}, 1 << 9, false, bike, 1},    // where the bike is now
+      {{20, 10, 5}, 1 << 11, true, zone, 0},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    bool any = Physics::Raycast(c.from, Vector3::down(), hit, 20, c.mask, c.triggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore);
+    EXPECT_EQ(any ? hit.collider.get() : nullptr, c.hit) << c.from.x;
+    EXPECT_EQ(PhysicsWorld::Get().dirtyCount(), c.waiting) << c.from.x;
+  }
+}
+
 TEST_F(RigidbodyTest, AHandlerMayDestroyTheOtherObject) {
   BoxCollider* floor = StaticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
   Rigidbody* body = Body("Crate", {0, 0.51f, 0});
