@@ -18,6 +18,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/GLTest.h"
+#include "menus/MenusTestKit.h"
 #include "menus/UI_Lobby.h"
 #include "race/ButtonControllerUI.h"
 #include "race/InGameManager.h"
@@ -35,69 +36,18 @@ using engine::SceneManager;
 
 namespace {
 
-std::string ScreenshotPath(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
-
-class GLLoopTest : public engine::GLTest {
+class GLLoopTest : public GLMenuTest {
  protected:
-  GLLoopTest() : GLTest(1280, 720) {}
   void Drawing(bool on) {
     if (on)
       engine::Renderer::Set(std::make_unique<engine::GLRenderer>());
     else
       engine::Renderer::Set(std::make_unique<engine::NullRenderer>());
   }
-  template <class Fn>
-  bool StepUntil(Fn&& done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) Step(1);
-    return done();
-  }
-  // A click where the player sees the button, once it can be clicked.
-  bool Click(const std::string& path, int frames = 600) {
-    engine::Vector2 at;
-    auto ready = [&] {
-      engine::GameObject* go = engine::GameObject::FindPath(path);
-      return go && engine::ScreenUI::Get().ClickableAt(go, at);
-    };
-    if (!StepUntil(ready, frames)) return false;
-    Tap(at.x, at.y);
-    return true;
-  }
-  std::unique_ptr<engine::Texture2D> Picture(const std::string& name) {
-    Step(2);
-    auto frame = Frame();
-    EXPECT_TRUE(engine::WriteAllBytes(ScreenshotPath(name), frame->EncodeToPNG()));
-    return frame;
-  }
-  // The share of sampled pixels that pass `is`.
-  template <class F>
-  static float Share(const engine::Texture2D& t, int x0, int y0, int x1, int y1, F is) {
-    int n = 0, all = 0;
-    for (int y = y0; y < y1; y += 4)
-      for (int x = x0; x < x1; x += 4, ++all) n += is(t.GetPixel(x, y)) ? 1 : 0;
-    return all ? static_cast<float>(n) / static_cast<float>(all) : 0;
-  }
-  static bool Orange(engine::Color c) { return c.r > 0.8f && c.g > 0.35f && c.g < 0.7f && c.b < 0.3f; }
-  // The motorbike's paint on the stand: the showroom around it is greys.
-  static bool Paint(engine::Color c) {
-    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.3f;
-  }
 };
 
 TEST_F(GLLoopTest, TheLoopFromTheLobbyThroughTheRoadChoiceARaceAndBackReadsAtAGlance) {
-  // Pictures without the banner and the medium rectangle over them.
-  UseServiceSettings(dataDir, {{"ads", {{"banner", {{"fillRate", 0}}}, {"mrec", {{"fillRate", 0}}}}}});
-  VariableSystem::set_isFirstInstall(true);
-  engine::RunBeforeSceneLoadHooks();
-  ASSERT_TRUE(SceneManager::LoadScene("Boot"));
-  ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "Lobby"; }, 600));
-  Step(2);
-  if (auto* loader = engine::FindObjectOfType<LoadingController>()) loader->OnPopupButtonClicked();
-  StepUntil([] { return !PopupDelayInter::IsOpen() && !PlatformServices::Get().localAds().showing(); }, 300);
-  Step(60);
+  LaunchToLobby();
   auto lobby = Picture("LoopLobby.png");
   // The race button's orange at the bottom right.
   EXPECT_GT(Share(*lobby, 960, 80, 1200, 150, Orange), 0.5f);

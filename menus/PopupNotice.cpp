@@ -5,8 +5,6 @@
 #include "app/PlayerPrefsTool.h"
 #include "menus/UI_Lobby.h"
 #include "services/AdmobAds.h"
-#include "services/RemoteConfigController.h"
-#include "services/platform/PlatformServices.h"
 
 REGISTER_COMPONENT(PopupNotice);
 
@@ -39,11 +37,7 @@ engine::Routine PopupNotice::DeactivateLater() {
 }
 
 void PopupNotice::GetReward() {
-  bool requireInternet = RemoteConfigController::GetBoolConfig("on_off_require_internet", true);
-  if (requireInternet && PlatformServices::exists() && !PlatformServices::Get().reachability().IsReachable()) {
-    if (UI_Lobby* lobby = UI_Lobby::Instance.get(); lobby && lobby->noInternet) lobby->noInternet->SetActive(true);
-    return;
-  }
+  if (UI_Lobby::ShowNoInternetWhenOffline()) return;
   AdmobAds* ads = GameController::Ads();
   if (!ads) return;
   engine::Ref<PopupNotice> self(this);

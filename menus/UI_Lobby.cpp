@@ -20,7 +20,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "menus/LobbyCameraEffect.h"
 #include "menus/LobbyMonitor.h"
+#include "menus/UI_Lobby_TotalInformation.h"
 #include "race/GamePlaying.h"
 #include "race/GameServiceHelper.h"
 #include "race/LeaderboardHelper.h"
@@ -30,6 +32,8 @@
 #include "riding/RiderController.h"
 #include "services/AdmobAds.h"
 #include "services/IGAWorksHelper.h"
+#include "services/RemoteConfigController.h"
+#include "services/platform/PlatformServices.h"
 #include "ui/PopupBase.h"
 #include "ui/UI_Message.h"
 #include "ui/UI_Top.h"
@@ -90,6 +94,8 @@ void UI_Lobby::Start() {
     if (UI_contents)
       UI_contents->set_text(bike.engineType + "\nFront Tire " + bike.frontTireType + "\nRear Tire " + bike.rearTireType);
   }
+  if (setting && setting->showTotalInformation && UI_totalInformation)
+    UI_totalInformation->Show(true, firstVisit ? false : firstRun);
   if (data) {
     data->ResearchCampaign();
     data->ResearchEvent();
@@ -118,6 +124,7 @@ void UI_Lobby::Start() {
     }
   }
   firstRun = false;
+  if (UI_totalInformation) UI_totalInformation->Init();
   if (!isFirstGamePlay()) {
     set_isFirstGamePlay(true);
     if (data)
@@ -287,9 +294,18 @@ void UI_Lobby::ShowExplain() {
   if (bubble) bubble->transform()->set_localPosition(engine::Vector3(60, 80, 0));
 }
 
+void UI_Lobby::UI_OnTotalInformationOpenClick() {
+  if (UI_totalInformation) UI_totalInformation->Show(true, true);
+}
+
+void UI_Lobby::UI_OnGameServiceSaveCloudClick() {
+  if (LobbyCameraEffect* camera = LobbyCameraEffect::instance.get()) camera->set_autoRotation(true);
+}
+
 void UI_Lobby::OnBack() {
   UI_BasicMonitor::OnBack();
   set_visible(false);
+  if (LobbyCameraEffect* camera = LobbyCameraEffect::instance.get()) camera->set_blurEnable(true);
   if (GameRealtimeManager* manager = GameRealtimeManager::instance()) manager->ApplicationQuit();
 }
 
@@ -328,6 +344,14 @@ void UI_Lobby::PlaySkippableAdvertise(const UI_Advertise::Callback& onResult) {
   playSkippableAdvertiseReset = false;
   playSkippableAdvertiseCount = 0;
   OpenAdvertise(true, "video", onResult);
+}
+
+bool UI_Lobby::ShowNoInternetWhenOffline() {
+  bool requireInternet = RemoteConfigController::GetBoolConfig("on_off_require_internet", true);
+  if (!requireInternet || !PlatformServices::exists() || PlatformServices::Get().reachability().IsReachable())
+    return false;
+  if (UI_Lobby* lobby = Instance.get(); lobby && lobby->noInternet) lobby->noInternet->SetActive(true);
+  return true;
 }
 
 void UI_Lobby::LoadLevel(const std::string& name, AudioObject*) { engine::SceneManager::LoadScene(name); }

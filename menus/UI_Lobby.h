@@ -21,6 +21,7 @@
 class AudioObject;
 class MotorbikeController;
 class PopupBase;
+class UI_Lobby_TotalInformation;
 class UI_Top;
 
 class UI_Lobby : public UI_BasicMonitor {
@@ -51,6 +52,9 @@ class UI_Lobby : public UI_BasicMonitor {
   // Reports Complete at once unless this call is the one in four that shows
   // a skippable advert (none when adverts are removed or after a paid one).
   static void PlaySkippableAdvertise(const UI_Advertise::Callback& onResult);
+  // True, with the lobby's no-internet notice opened, when a rewarded video
+  // needs a connection (the remote switch "on_off_require_internet") and there is none.
+  static bool ShowNoInternetWhenOffline();
   // Loads the scene at once; the music is not touched.
   static void LoadLevel(const std::string& name, AudioObject* bgm = nullptr);
   static std::string GetExplainMessage(int index);
@@ -82,6 +86,8 @@ class UI_Lobby : public UI_BasicMonitor {
   engine::Ref<engine::GameObject> UI_explainImage;
   engine::Ref<engine::GameObject> noInternet;
   engine::Ref<PopupBase> popUpAnim;
+  // The slide-in panel of the player and the selected motorbike.
+  engine::Ref<UI_Lobby_TotalInformation> UI_totalInformation;
 
   UI_Top* top() const { return _top.get(); }
 
@@ -93,6 +99,10 @@ class UI_Lobby : public UI_BasicMonitor {
   void UI_OnGameServiceAchievementClick() {}
   void UI_OnGameServiceLeaderboardClick() {}
   void UI_OnRemoveAdvertiseClick() {}
+  void UI_OnTotalInformationOpenClick();
+  // Both turn the showroom's slow orbit on again; nothing is saved or loaded.
+  void UI_OnGameServiceSaveCloudClick();
+  void UI_OnGameServiceLoadCloudClick() { UI_OnGameServiceSaveCloudClick(); }
   // The star text of the race choice: the stars won (a locked road counts 0) over three per road.
   static std::string StarTotalText(const std::vector<GameData::CampaignGroupData>& groups);
   // Spends a race's cost in one save and hands it to the race request.
@@ -118,6 +128,10 @@ class UI_Lobby : public UI_BasicMonitor {
     f.field("UI_eventButtonHighlight", &UI_Lobby::UI_eventButtonHighlight);
     f.field("UI_explain", &UI_Lobby::UI_explain).field("UI_explainImage", &UI_Lobby::UI_explainImage);
     f.field("noInternet", &UI_Lobby::noInternet).field("popUpAnim", &UI_Lobby::popUpAnim);
+    f.field("UI_totalInformation", &UI_Lobby::UI_totalInformation);
+    f.method("UI_OnTotalInformationOpenClick", &UI_Lobby::UI_OnTotalInformationOpenClick);
+    f.method("UI_OnGameServiceSaveCloudClick", &UI_Lobby::UI_OnGameServiceSaveCloudClick);
+    f.method("UI_OnGameServiceLoadCloudClick", &UI_Lobby::UI_OnGameServiceLoadCloudClick);
     f.method("UI_OnRaceClick", &UI_Lobby::UI_OnRaceClick).method("UI_OnShopClick", &UI_Lobby::UI_OnShopClick);
     f.method("UI_OnGarageClick", &UI_Lobby::UI_OnGarageClick);
     f.method("UI_OnGameServiceClick", &UI_Lobby::UI_OnGameServiceClick);

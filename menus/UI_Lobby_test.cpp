@@ -22,6 +22,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/LobbyMonitor.h"
+#include "menus/MenusTestKit.h"
 #include "menus/PopupNotice.h"
 #include "menus/UINoInternet.h"
 #include "riding/MotorbikeController.h"
@@ -39,24 +40,12 @@ using engine::SceneManager;
 
 namespace {
 
-class LobbyTest : public UITest {
+class LobbyRoadTest : public LobbyTest {
  protected:
-  // A launch of the game from its first scene, up to the lobby's start.
-  void Launch() {
-    engine::RunBeforeSceneLoadHooks();
-    ASSERT_TRUE(SceneManager::LoadScene("Boot"));
-    StepUntil([] { return SceneManager::GetActiveScene().name == "Lobby"; }, 10);
-    ASSERT_EQ(SceneManager::GetActiveScene().name, "Lobby");
-    Step(2);
-    if (auto* loader = engine::FindObjectOfType<LoadingController>()) loader->OnPopupButtonClicked();
-    data = GameData::instance.get();
-    ASSERT_TRUE(data);
-  }
   std::vector<GameData::CampaignData>& Roads() { return data->campaignGroupDatas[0].amateurs; }
-  GameData* data = nullptr;
 };
 
-TEST_F(LobbyTest, TheFirstStartOfAnInstallationRacesTheFirstRoadWithoutALobbyInterstitial) {
+TEST_F(LobbyRoadTest, TheFirstStartOfAnInstallationRacesTheFirstRoadWithoutALobbyInterstitial) {
   Launch();
   GamePlaying* request = GamePlaying::instance();
   ASSERT_TRUE(request);
@@ -79,7 +68,7 @@ TEST_F(LobbyTest, TheFirstStartOfAnInstallationRacesTheFirstRoadWithoutALobbyInt
   EXPECT_EQ(SceneManager::GetActiveScene().name, "InGame - Hillside");
 }
 
-TEST_F(LobbyTest, AReturnFromARaceReopensTheRaceChoiceOnceButTheFirstVisitLeavesTheFlag) {
+TEST_F(LobbyRoadTest, AReturnFromARaceReopensTheRaceChoiceOnceButTheFirstVisitLeavesTheFlag) {
   VariableSystem::set_isFirstInstall(true);  // no first race
   UI_Lobby::ui_RaceLoad = true;
   Launch();
@@ -94,7 +83,7 @@ TEST_F(LobbyTest, AReturnFromARaceReopensTheRaceChoiceOnceButTheFirstVisitLeaves
   EXPECT_EQ(CountLogs("Instance Box"), 1) << "and not again without a race";
 }
 
-TEST_F(LobbyTest, TheRaceButtonOpensTheRaceChoiceWithTheLevelCoinsAndStarsWon) {
+TEST_F(LobbyRoadTest, TheRaceButtonOpensTheRaceChoiceWithTheLevelCoinsAndStarsWon) {
   VariableSystem::set_isFirstInstall(true);
   Launch();
   Step(60 * 3);
@@ -121,7 +110,7 @@ TEST_F(LobbyTest, TheRaceButtonOpensTheRaceChoiceWithTheLevelCoinsAndStarsWon) {
 // the stand's height (and by the rider seat's depth below the ground when the
 // bike is shown sunk), the swing arm let down, the shadow level on the stand,
 // then both moved to the showroom's place.
-TEST_F(LobbyTest, TheStandLiftsTheRearAboutTheFrontContactAndPlacesBikeAndStand) {
+TEST_F(LobbyRoadTest, TheStandLiftsTheRearAboutTheFrontContactAndPlacesBikeAndStand) {
   VariableSystem::set_isFirstInstall(true);
   Launch();
   MotorbikeController* bike = data->selectMotorbike.get();
@@ -174,7 +163,7 @@ TEST_F(LobbyTest, TheStandLiftsTheRearAboutTheFrontContactAndPlacesBikeAndStand)
   }
 }
 
-TEST_F(LobbyTest, TheShowroomShowsTheSelectedBikeOnItsStandWithTheRiderSeated) {
+TEST_F(LobbyRoadTest, TheShowroomShowsTheSelectedBikeOnItsStandWithTheRiderSeated) {
   VariableSystem::set_isFirstInstall(true);
   Launch();
   UI_Lobby* lobby = UI_Lobby::Instance.get();
@@ -221,7 +210,7 @@ TEST(LobbyStarTotalTest, LockedRoadsCountNothingAndEveryRoadCountsThreeToTheMost
   }
 }
 
-TEST_F(LobbyTest, TheTipBubbleNeverShowsTheSameTipTwiceInARow) {
+TEST_F(LobbyRoadTest, TheTipBubbleNeverShowsTheSameTipTwiceInARow) {
   VariableSystem::set_isFirstInstall(true);
   Launch();
   Step(60 * 3);
@@ -250,7 +239,7 @@ TEST_F(LobbyTest, TheTipBubbleNeverShowsTheSameTipTwiceInARow) {
   EXPECT_EQ(UI_Lobby::GetExplainMessage(8), "Explain8 Google");
 }
 
-TEST_F(LobbyTest, TheFreeCashOfferPaysAWatchedVideoOrShowsTheNoInternetNotice) {
+TEST_F(LobbyRoadTest, TheFreeCashOfferPaysAWatchedVideoOrShowsTheNoInternetNotice) {
   for (bool online : {false, true}) {
     SCOPED_TRACE(online ? "online" : "offline");
     UseServiceSettings(dataDir, {{"online", online ? "on" : "off"}});

@@ -292,7 +292,7 @@ def lobby_panel(screen_path):
     anchor under them, the game-service menus (closed) and the administrator
     objects that the lobby removes when it starts."""
     text_block = plain("Description", [], [
-        plain("Backdrop", [widget_sprite("Frame - Panel (128)", 440, 250, 0, (0.08, 0.09, 0.13, 0.78))],
+        plain("Backdrop", [dict(widget_sprite("Frame - Panel (128)", 440, 250, 0), spriteType=1)],
               position=[150, -40, 0]),
         plain("Company", [dict(widget_label("", 46, 2, (1, 0.62, 0.16, 1)), pivot=3, width=400)],
               position=[-50, 50, 0]),
@@ -307,7 +307,227 @@ def lobby_panel(screen_path):
     services = [plain(n, [], [plain("Frame", [widget_sprite("Frame - Panel (128)", 220, 120, 3)])],
                       position=[-500, -40, 0], active=False) for n in ("GooglePlayGames", "AppleGameCenter")]
     admin = [plain("AdminButton", [], active=False), plain("AdminContents", [], active=False)]
-    return [text_block, explain] + services + admin + lobby_buttons(screen_path)
+    information = widget_button("Information", 200, 60, 4, "Frame - Round Rectangle (128)", (0.36, 0.42, 0.55, 1),
+                                "MY BIKE", 26, [-520, -250, 0], [(screen_path, "UI_OnTotalInformationOpenClick")])
+    return [text_block, explain] + services + admin + [information] + lobby_buttons(screen_path)
+
+
+# The lobby's slide-in panel of the player and the selected motorbike, in the
+# lobby's widget root: it slides in from the left over the description.
+INFO_SHOWN = (-385, -55)
+INFO_HIDDEN = (-1060, -55)
+DESCRIPTION_AT = (-560, 110)
+DESCRIPTION_AWAY = (-1000, 110)
+# The basic tab's origin in the panel: the reminder bubbles are placed from it.
+BASIC_ORIGIN = (-130, 300)
+UPGRADE_ORIGIN = (0, 150)
+DARK = (0.07, 0.08, 0.11, 1)
+ORANGE = (1, 0.62, 0.16, 1)
+
+
+def left_label(text, size, depth, color=(1, 1, 1, 1), width=300):
+    return dict(widget_label(text, size, depth, color), pivot=3, width=width, alignment=1)
+
+
+def right_label(text, size, depth, color=(1, 1, 1, 1), width=200):
+    return dict(widget_label(text, size, depth, color), pivot=5, width=width, alignment=3)
+
+
+def bar(path, width, height, depth, color, position, value=1.0):
+    """A slider at `path` under the panel: a dark track with a coloured bar
+    that shrinks toward its left end."""
+    name = path.split("/")[-1]
+    return plain(name, [{"type": "UISlider", "foregroundWidget": ref(INFO_PATH + "/" + path + "/Fill", "UISprite"),
+                         "value": value}], [
+        plain("Track", [dict(widget_sprite("Image - White", width, height, depth, DARK), pivot=3)]),
+        plain("Fill", [dict(widget_sprite("Image - White", width, height, depth + 1, color), pivot=3)]),
+    ], position=list(position[:2]) + [0])
+
+
+def at(origin, x, y):
+    return [x - origin[0], y - origin[1], 0]
+
+
+def widget_button(name, w, h, depth, sprite, color, label, label_size, position, calls=(), label_color=(1, 1, 1, 1)):
+    return plain(name, [dict(widget_sprite(sprite, w, h, depth, color)), {"type": "UIBoxCollider", "size": [w, h, 0]},
+                        {"type": "UIButton", "onClick": [{"target": ref(t), "method": m} for t, m in calls]}],
+                 [plain("Label", [widget_label(label, label_size, depth + 2, label_color)])], position=position)
+
+
+def condition_row(prefix, name, icon, y):
+    """An engine-oil or tire row: its icon tinted by the condition, the name, the bar and the percentage."""
+    o = BASIC_ORIGIN
+    base = "Basic/" + name
+    return plain(name, [], [
+        plain("Icon", [widget_sprite(icon, 48, 48, 23),
+                       {"type": "TweenScale", "from": [1, 1, 1], "to": [1.25, 1.25, 1], "duration": 0.4,
+                        "style": 2, "enabled": False},
+                       {"type": "TweenColor", "from": [1, 1, 1, 1], "to": [1, 0.2, 0.15, 1], "duration": 0.4,
+                        "style": 2, "enabled": False}], position=at(o, -205, y)),
+        # Seen only while its tweener pulses it: a part worn to the repair mark.
+        plain("Alert", [dict(widget_label("REPAIR", 18, 24, (1, 0.35, 0.25, 0))),
+                        {"type": "TweenAlpha", "from": 0.2, "to": 1, "duration": 0.4, "style": 2, "enabled": False}],
+              position=at(o, 195, y + 14)),
+        plain("Name", [left_label("", 19, 23, PALE, 320)], position=at(o, -170, y + 14)),
+        bar(base + "/Bar", 300, 12, 22, (0.95, 0.7, 0.15, 1), at(o, -170, y - 12)),
+        plain("Value", [right_label("", 24, 23)], position=at(o, 230, y - 12)),
+    ]), base
+
+
+def upgrade_row(name, caption, element, y, max_value):
+    o = UPGRADE_ORIGIN
+    base = INFO_PATH + "/Upgrade/" + name
+    return plain(name, [{"type": "UpgradeElement", "Element": element, "maxValue": max_value,
+                         "ValueProcessImage": ref(base + "/Value Bar", "UISprite"),
+                         "BonusProcessImage": ref(base + "/Bonus Bar", "UISprite"),
+                         "valueBarChild": ref(base + "/Value Bar", "UISprite"),
+                         "maxBarSpt": "Frame - Round Rectangle Orange Gradient (128)", "defBarSpt": "Image - White",
+                         "value": ref(base + "/Value", "UILabel"), "bonusValue": ref(base + "/Bonus", "UILabel"),
+                         "priceText": ref(base + "/Upgrade/Price", "UILabel"),
+                         "upgradeBtn": ref(base + "/Upgrade", "UIButton"),
+                         "skeletonEffect": ref(base + "/Glow")}], [
+        plain("Caption", [left_label(caption, 20, 23, PALE, 200)], position=at(o, -220, y + 16)),
+        plain("Track", [dict(widget_sprite("Image - White", 250, 14, 22, DARK), pivot=3)], position=at(o, -220, y - 10)),
+        plain("Bonus Bar", [dict(widget_sprite("Image - White", 250, 14, 23, (0.35, 0.85, 0.45, 1)), pivot=3,
+                                 spriteType=3)], position=at(o, -220, y - 10)),
+        plain("Value Bar", [dict(widget_sprite("Image - White", 250, 14, 24, (0.95, 0.7, 0.15, 1)), pivot=3,
+                                 spriteType=3)], position=at(o, -220, y - 10)),
+        plain("Value", [right_label("", 20, 23)], position=at(o, 30, y + 16)),
+        plain("Bonus", [left_label("", 18, 23, (0.45, 0.95, 0.55, 1), 80)], position=at(o, 36, y + 16)),
+        plain("Glow", [widget_sprite("Frame - Round Rectangle Shadow (128)", 150, 70, 21, (1, 0.8, 0.3, 0.8))],
+              position=at(o, 160, y), active=False),
+        plain("Upgrade", [dict(widget_sprite("Frame - Round Rectangle Orange Gradient (128)", 130, 58, 22)),
+                          {"type": "UIBoxCollider", "size": [130, 58, 0]}, {"type": "UIButton"}], [
+            plain("Label", [widget_label("UPGRADE", 18, 24)], position=[0, 12, 0]),
+            plain("Coin", [widget_sprite("Image - Coin (128)", 20, 20, 24)], position=[-38, -12, 0]),
+            plain("Price", [left_label("", 18, 24, (1, 0.95, 0.8, 1), 90)], position=[-24, -12, 0]),
+        ], position=at(o, 160, y)),
+    ])
+
+
+INFO_PATH = "UI Root (2D)/UI_Lobby/TotalInformation"
+
+
+def lobby_total_information(screen_path):
+    p = INFO_PATH
+    b = BASIC_ORIGIN
+    oil, _ = condition_row("Oil", "Engine Oil", "Image - Oil (128)", -80)
+    tire, _ = condition_row("Tire", "Tire", "Image - Wheel (128)", -165)
+    stars = [plain("Star %d" % i, [widget_sprite("Image - Star (128)", 26, 26, 23, (1, 0.8, 0.2, 1))],
+                   position=at(b, -215 + 30 * i, 32)) for i in range(5)]
+    basic = plain("Basic", [], [
+        plain("Name", [left_label("", 28, 23, (1, 1, 1, 1), 300)], position=at(b, -215, 195)),
+        plain("Level Caption", [right_label("LEVEL", 18, 23, PALE, 80)], position=at(b, 150, 195)),
+        plain("Level", [right_label("", 30, 23, ORANGE, 70)], position=at(b, 220, 195)),
+        bar("Basic/Experience", 435, 12, 22, (0.3, 0.7, 1, 1), at(b, -215, 163)),
+        plain("Experience Value", [right_label("", 17, 23, PALE, 300)], position=at(b, 220, 143)),
+        plain("Mileage Caption", [left_label("TOTAL MILEAGE", 17, 23, PALE, 200)], position=at(b, -215, 115)),
+        plain("Mileage", [right_label("", 22, 23, (1, 1, 1, 1), 200)], position=at(b, 220, 115)),
+        plain("Rule", [widget_sprite("Image - White", 440, 2, 22, (0.4, 0.45, 0.55, 1))], position=at(b, 0, 95)),
+        plain("Motorbike", [left_label("", 24, 23, ORANGE, 440)], position=at(b, -215, 68)),
+        plain("Stars", [], stars),
+        plain("Motorbike Mileage", [right_label("", 20, 23, (1, 1, 1, 1), 200)], position=at(b, 220, 32)),
+        plain("Contents", [left_label("", 15, 23, PALE, 440)], position=at(b, -215, 0)),
+        oil, tire,
+    ], position=list(b) + [0])
+    base_u = p + "/Upgrade/"
+    pieces = []
+    for i, (n, cap) in enumerate((("Speed", "SPD"), ("Torque", "TRQ"), ("Curve", "HDL"), ("Brake", "BRK"))):
+        x = -200 + 110 * i
+        pieces += [plain(n + " Piece Caption", [left_label(cap, 17, 23, PALE, 50)], position=at(UPGRADE_ORIGIN, x, 195)),
+                   plain(n + " Piece", [left_label("", 24, 23, (0.45, 0.95, 0.55, 1), 50)],
+                         position=at(UPGRADE_ORIGIN, x + 42, 195))]
+    upgrade = plain("Upgrade", [], [
+        plain("Pieces Caption", [left_label("UPGRADE PIECES", 17, 23, PALE, 300)], position=at(UPGRADE_ORIGIN, -215, 222)),
+        *pieces,
+        plain("Tuned Caption", [left_label("TUNED", 17, 23, PALE, 100)], position=at(UPGRADE_ORIGIN, -215, 160)),
+        bar("Upgrade/Tuned", 350, 10, 22, (0.3, 0.7, 1, 1), at(UPGRADE_ORIGIN, -140, 160), 0),
+        upgrade_row("Speed", "SPEED", 0, 105, 400),
+        upgrade_row("Torque", "TORQUE", 1, 25, 80),
+        upgrade_row("Curve", "HANDLING", 2, -55, 100),
+        upgrade_row("Brake", "BRAKE", 3, -135, 150),
+        plain("Hint", [widget_label("Pieces come from races; coins from races and videos.", 15, 23, PALE)],
+              position=at(UPGRADE_ORIGIN, 0, -200)),
+    ], position=list(UPGRADE_ORIGIN) + [0], active=False)
+    tabs = [
+        widget_button("Basic Tab", 150, 44, 22, "Frame - Round Rectangle (128)", (0.36, 0.42, 0.55, 1), "BASIC", 22,
+                      [-150, 245, 0], [(p, "UI_OnTabBasicClick")]),
+        # The bike's engine oil and tires at a glance on the basic tab.
+        bar("Oil Preview", 110, 4, 24, (0.95, 0.7, 0.15, 1), (-205, 230)),
+        bar("Tire Preview", 110, 4, 24, (0.85, 0.88, 0.95, 1), (-205, 224)),
+        widget_button("Upgrade Tab", 150, 44, 22, "Frame - Round Rectangle (128)", (0.36, 0.42, 0.55, 1), "UPGRADE",
+                      22, [10, 245, 0], [(p, "UI_OnTabUpgradeClick")]),
+        widget_button("Close", 44, 44, 22, "Image - Close (64)", (1, 1, 1, 1), "", 10, [205, 245, 0],
+                      [(p, "UI_OnCloseClick")]),
+    ]
+    bt = p + "/Basic/"
+    fields = {
+        "type": "UI_Lobby_TotalInformation",
+        "SHIFT_DEFAULT_POSITION": list(DESCRIPTION_AT), "SHIFT_SHIFT_POSITION": list(DESCRIPTION_AWAY),
+        "DEFAULT_POSITION": list(INFO_HIDDEN), "SHIFT_POSITION": list(INFO_SHOWN),
+        "UI_shift": ref(screen_path + "/Panel/Description"),
+        "UI_motorbikeExplain": ref(screen_path + "/Panel/Description/Backdrop", "UISprite"),
+        "UI_userInformationOpenButton": ref(screen_path + "/Panel/Information"),
+        "UI_tab": {"contents": [ref(p + "/Basic"), ref(p + "/Upgrade")]},
+        "UI_previewUpgrade": ref(base_u + "Tuned", "UISlider"),
+        "UI_previewMotorbikeEngineOilCondition": ref(p + "/Oil Preview", "UISlider"),
+        "UI_previewMotorbikeTireCondition": ref(p + "/Tire Preview", "UISlider"),
+        "UI_basicUserName": ref(bt + "Name", "UILabel"), "UI_basicUserLevel": ref(bt + "Level", "UILabel"),
+        "UI_basicUserMileage": ref(bt + "Mileage", "UILabel"),
+        "UI_basicUserExperienceSlider": ref(bt + "Experience", "UISlider"),
+        "UI_basicUserExperienceValue": ref(bt + "Experience Value", "UILabel"),
+        "UI_basicMotorbikeName": ref(bt + "Motorbike", "UILabel"),
+        "starsRate": [ref(bt + "Stars/Star %d" % i) for i in range(5)],
+        "UI_basicMotorbikeContents": ref(bt + "Contents", "UILabel"),
+        "UI_basicMotorbikeMileage": ref(bt + "Motorbike Mileage", "UILabel"),
+        "MoneyText": ref(INFO_PATH + "/Lobby Canvas/Coins/Amount", "Text"), "LevelText": ref(INFO_PATH + "/Lobby Canvas/Coins/Level", "Text"),
+        "txtNotEnoughCash": ref(INFO_PATH + "/Lobby Canvas/Not Enough Cash", "Text"),
+        "rewardBtn": ref(INFO_PATH + "/Lobby Canvas/Reward", "Button"), "FreeCashBtn": ref(INFO_PATH + "/Lobby Canvas/Free Cash", "Button"),
+        "btnPlus": ref(INFO_PATH + "/Lobby Canvas/Coins/Plus", "Button"), "popupNotice": ref("PopupNotice"),
+        "upgradeSpeed": ref(base_u + "Speed", "UpgradeElement"), "upgradeAccele": ref(base_u + "Torque", "UpgradeElement"),
+        "upgradeHanding": ref(base_u + "Curve", "UpgradeElement"), "upgradeBrake": ref(base_u + "Brake", "UpgradeElement"),
+        "UI_upgradeSpeedPiece": ref(base_u + "Speed Piece", "UILabel"),
+        "UI_upgradeTorquePiece": ref(base_u + "Torque Piece", "UILabel"),
+        "UI_upgradeCurvePiece": ref(base_u + "Curve Piece", "UILabel"),
+        "UI_upgradeBrakePiece": ref(base_u + "Brake Piece", "UILabel"),
+    }
+    for part, row in (("EngineOil", "Engine Oil"), ("Tire", "Tire")):
+        r = bt + row + "/"
+        fields["UI_basicMotorbike" + part] = ref(r + "Name", "UILabel")
+        fields["UI_basicMotorbike" + part + "ConditionSlider"] = ref(r + "Bar", "UISlider")
+        fields["UI_basicMotorbike" + part + "ConditionImage"] = ref(r + "Icon", "UISprite")
+        fields["UI_basicMotorbike" + part + "ConditionValue"] = ref(r + "Value", "UILabel")
+        fields["UI_basicMotorbike" + part + "AlertTweeners"] = {"tweeners": [
+            ref(r + "Icon", "TweenScale"), ref(r + "Alert", "TweenAlpha"), ref(r + "Icon", "TweenColor")]}
+    return plain("TotalInformation", [{"type": "UIPanel", "depth": 2}, fields], [
+        plain("Backdrop", [dict(widget_sprite("Frame - Panel (128)", 480, 540, 20, (0.16, 0.18, 0.25, 0.96)),
+                                spriteType=1)]),
+        *tabs, basic, upgrade, lobby_canvas(),
+    ], position=list(INFO_HIDDEN) + [0], active=False)
+
+
+def lobby_canvas():
+    """The canvas counters and buttons at the right: the level and coins with
+    the free-cash plus, the free-cash and reward buttons, and the
+    not-enough-cash text in the middle."""
+    chip = node("Coins", [rect((1, 1), None, (260, 96), (-150, -150))], [
+        node("Back", [stretch(), image((0.08, 0.09, 0.13, 0.85), "Panel", sliced=True)]),
+        node("Level", [rect((0.5, 1), None, (240, 30), (0, -22)), text("", 22, PALE)]),
+        node("Coin", [rect(size=(36, 36), pos=(-90, -14)), image(sprite_name="Coin", raycast=False)]),
+        node("Amount", [rect(size=(130, 40), pos=(-10, -14)), text("", 30, GOLD)]),
+        button("Plus", (44, 44), (95, -14), GREEN, "+", 32),
+    ])
+    return node("Lobby Canvas", [stretch(), {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 2},
+                                 SCALER, {"type": "GraphicRaycaster"}], [
+        chip,
+        node("Free Cash", [rect((1, 1), None, (260, 64), (-150, -240)), image(GREEN, "Button", sliced=True),
+                           {"type": "Button"}],
+             [node("Label", [stretch(), text("FREE CASH +100", 24)])]),
+        node("Reward", [rect((1, 1), None, (260, 64), (-150, -316)), image(STEEL, "Button", sliced=True),
+                        {"type": "Button"}],
+             [node("Label", [stretch(), text("REWARDS", 24)])]),
+        node("Not Enough Cash", [rect(size=(600, 60), pos=(0, 120)), text("NOT ENOUGH CASH", 40, (1, 0.3, 0.25, 0))]),
+    ], active=True)
 
 
 def lobby_intro():
@@ -366,16 +586,34 @@ def free_cash():
     ], [node("Dim", [stretch(), image((0, 0, 0, 0.65))]), panel], active=False)
 
 
+SHOWROOM_AXIS = [-1.657, 0, 0.75]
+SHOWROOM_BASE_POSITION = [0, 1.55, -4.527]
+SHOWROOM_BASE_ROTATION = [10, 0, 0]
+SHOWROOM_BEGIN_ANGLE = -90
+
+
 def lobby_scene():
     screen_path = "UI Root (2D)/UI_Lobby"
     panel = screen_path + "/Panel"
     return {"objects": [
-        # A side view of the showroom bike, which stands facing +z with its rear
-        # contact at (-1.657, 0.34, 0.32); aimed a little behind the bike's middle
-        # so the bike sits right of the description.
-        plain("Main Camera", [{"type": "Camera", "clearFlags": 2, "backgroundColor": [0.16, 0.18, 0.24],
-                               "fieldOfView": 45}],
-              tag="MainCamera", position=[2.87, 1.55, 0.75], rotation=[10, -90, 0]),
+        # The showroom camera on its orbit rig. The bike stands facing +z with its
+        # rear contact at (-1.657, 0.34, 0.32); the rig orbits the vertical line
+        # through (-1.657, 0, 0.75), a little behind the bike's middle, starting
+        # from the side so the bike sits right of the description.
+        plain("Showroom Rig", children=[
+            plain("Main Camera", [
+                {"type": "Camera", "clearFlags": 2, "backgroundColor": [0.16, 0.18, 0.24], "fieldOfView": 45},
+                {"type": "AutoTouchRotationZoom", "activeTarget": ref("Motorbike Stand/Touch Area"),
+                 "basePosition": SHOWROOM_BASE_POSITION, "baseRotation": SHOWROOM_BASE_ROTATION,
+                 "beginRotationAngle": SHOWROOM_BEGIN_ANGLE, "autoRotationAxis": SHOWROOM_AXIS, "touchZoomMax": 2.2,
+                 "touchRotationXLimit": {"min": -60, "max": 8}},
+                {"type": "LobbyCameraEffect", "backgroundCamera": ref("Showroom Rig/Main Camera", "Camera"),
+                 "autoTouchRotationZoom": ref("Showroom Rig/Main Camera", "AutoTouchRotationZoom"),
+                 "allLayerMask": -1, "backgruondOnlyLayerMask": -1,
+                 "fieldOfView": 45, "basePosition": SHOWROOM_BASE_POSITION, "baseRotation": SHOWROOM_BASE_ROTATION,
+                 "beginRotationAngle": SHOWROOM_BEGIN_ANGLE, "noneRotationXZoom": False}],
+                  tag="MainCamera"),
+        ], position=SHOWROOM_AXIS),
         plain("Directional light", [{"type": "Light", "lightType": 1, "color": [1, 0.96, 0.9], "intensity": 1.0}],
               rotation=[45, -125, 0]),
         plain("Floor", [{"type": "MeshFilter", "primitive": "Plane"},
@@ -393,6 +631,9 @@ def lobby_scene():
             plain("Trim", [{"type": "MeshFilter", "primitive": "Cube"},
                            {"type": "MeshRenderer", "material": {"color": [0.85, 0.4, 0.12], "lit": False}}],
                   position=[0, 0.0, 0.8], scale=[1.32, 0.03, 2.72]),
+            # What a drag must start on to turn the bike: a box round the bike on its stand.
+            plain("Touch Area", [{"type": "BoxCollider", "center": [0, 0.75, 0.8], "size": [1.6, 1.7, 3.0]}],
+                  layer=8),
             plain("Wheel Chock", [{"type": "MeshFilter", "primitive": "Cube"},
                                   {"type": "MeshRenderer", "material": {"color": [0.12, 0.13, 0.15]}}],
                   position=[0, 0.11, 1.78], scale=[0.16, 0.09, 0.12]),
@@ -413,8 +654,10 @@ def lobby_scene():
                                 "UI_adminShowButton": ref(panel + "/AdminButton"),
                                 "UI_adminContents": ref(panel + "/AdminContents"),
                                 "noInternet": ref("NoInternet"), "popUpAnim": ref("PopUpAnim", "PopupAnim"),
-                                "uiPanels": [ref(panel)]}],
-                  [plain("Panel", [{"type": "UIPanel"}], lobby_panel(screen_path))]),
+                                "UI_totalInformation": ref(INFO_PATH, "UI_Lobby_TotalInformation"),
+                                "uiPanels": [ref(panel), ref(INFO_PATH)]}],
+                  [plain("Panel", [{"type": "UIPanel"}], lobby_panel(screen_path)),
+                   lobby_total_information(screen_path)]),
         ]),
         lobby_intro(),
         no_internet("NoInternet"),

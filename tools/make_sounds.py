@@ -148,6 +148,7 @@ def clips():
         "efx_ui_buy_get_05": concat(note(523.25, 0.1), note(783.99, 0.2)),
         "efx_ui_coin_01": concat(note(1318.5, 0.05), note(1975.5, 0.07)),
         "efx_ui_oil_01": envelope(decay(sweep(300, 120, 0.25, ((1, 1.0), (2, 0.2))), 6), 0.005, 0.04),
+        "efx_ui_up_05": concat(note(523.25, 0.06), note(659.25, 0.06), note(783.99, 0.06), note(1046.5, 0.16)),
         "efx_ui_helmet_change_01": mix(envelope(noise(0.2, 41, 0.4), 0.01, 0.15), note(440.0, 0.2, 0.5)),
         "start_beep_01": note(880.0, 0.2),
         "start_beep_02": note(1760.0, 0.4),

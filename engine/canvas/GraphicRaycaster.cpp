@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasLayer.h"
+#include "engine/canvas/DragHandler.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -18,6 +19,14 @@ bool TakesPart(Canvas* sorting) {
 
 Button* ButtonOf(GameObject* go) {
   return go ? go->GetComponent<Button>() : nullptr;
+}
+
+// Hands a drag to every drag handler of the target's object.
+template <class Fn>
+void EachDragHandler(GameObject* go, Fn&& fn) {
+  if (!go) return;
+  for (const auto& c : go->components())
+    if (auto* h = dynamic_cast<DragHandler*>(c.get()); h && c->enabled()) fn(*h);
 }
 }  // namespace
 
@@ -35,9 +44,15 @@ class GraphicRaycaster::Receiver : public PointerReceiver {
   void OnPointerClick(GameObject* target, const PointerEvent&) override {
     if (Button* b = ButtonOf(target)) b->Press();
   }
-  void OnPointerDragStart(GameObject*, const PointerEvent&) override {}
-  void OnPointerDrag(GameObject*, const PointerEvent&) override {}
-  void OnPointerDragEnd(GameObject*, const PointerEvent&) override {}
+  void OnPointerDragStart(GameObject* target, const PointerEvent& e) override {
+    EachDragHandler(target, [&](DragHandler& h) { h.OnBeginDrag(e); });
+  }
+  void OnPointerDrag(GameObject* target, const PointerEvent& e) override {
+    EachDragHandler(target, [&](DragHandler& h) { h.OnDrag(e); });
+  }
+  void OnPointerDragEnd(GameObject* target, const PointerEvent& e) override {
+    EachDragHandler(target, [&](DragHandler& h) { h.OnEndDrag(e); });
+  }
   void OnPointerHover(GameObject*, bool, const PointerEvent&) override {}
 };
 

@@ -266,6 +266,53 @@ TEST_F(SdlInputTest, LeftMouseButtonIsATouchWithScreenCoordinates) {
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
+// Held with the left button, the right one is a second finger that the mouse
+// moves while the first stays put: a pinch on the desktop. Alone it drags as
+// the first finger.
+TEST_F(SdlInputTest, TheRightMouseButtonIsASecondFingerThatTheMouseMoves) {
+  auto button = [](Uint32 type, Uint8 which, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+  };
+  auto motion = [](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+  };
+  const float h = static_cast<float>(Screen::height());
+  Send(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100));
+  Step();
+  Send(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 100));
+  Step();
+  ASSERT_EQ(Input::touchCount(), 2);
+  Send(motion(300, 100));
+  Step();
+  for (const Touch& t : Input::touches())
+    EXPECT_EQ(t.position, Vector2(t.fingerId == 0 ? 100.0f : 300.0f, h - 100)) << t.fingerId;
+  Send(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 300, 100));
+  Step();
+  Send(motion(350, 100));
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(350, h - 100)) << "the mouse moves the left finger again";
+  Send(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 350, 100));
+  Step();
+  Step();
+  Send(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10));
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0) << "alone it is the first finger";
+  Send(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 10, 10));
+  Step();
+}
+
 TEST_F(SdlInputTest, RemovedGamepadLetsGoOfItsStickAndButtons) {
   Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
   Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);

@@ -11,6 +11,9 @@ namespace {
 // finger too (kMouse), so ids stay small and are reused like a phone's.
 constexpr SDL_FingerID kMouse = -1;
 constexpr SDL_FingerID kFree = -2;
+// The right button is a second finger: held with the left one it pinches
+// (the left finger stays where it was while the mouse moves this one).
+constexpr SDL_FingerID kMouseRight = -3;
 std::vector<SDL_FingerID>& Slots() {
   static std::vector<SDL_FingerID> slots;
   return slots;
@@ -85,10 +88,11 @@ bool SdlInput::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+      bool left = e.button.button == SDL_BUTTON_LEFT, right = e.button.button == SDL_BUTTON_RIGHT;
+      if (e.button.which == SDL_TOUCH_MOUSEID || !(left || right)) return true;
       SDL_Window* w = SDL_GetWindowFromID(e.button.windowID);
       bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      int id = FingerSlot(kMouse, down);
+      int id = FingerSlot(left ? kMouse : kMouseRight, down);
       if (id >= 0) Input::FeedTouch(id, ScaleX(e.button.x, w), FlipY(e.button.y, w), down ? TouchAction::Down : TouchAction::Up);
       return true;
     }
@@ -103,8 +107,11 @@ bool SdlInput::Handle(const SDL_Event& e) {
       float x = ScaleX(e.motion.x, w), y = FlipY(e.motion.y, w);
       Input::FeedMouse(x, y);
       auto& s = Slots();
+      bool rightHeld = false;
+      for (SDL_FingerID f : s) rightHeld = rightHeld || f == kMouseRight;
+      SDL_FingerID moved = rightHeld ? kMouseRight : kMouse;
       for (size_t i = 0; i < s.size(); ++i)
-        if (s[i] == kMouse) Input::FeedTouch(static_cast<int>(i), x, y, TouchAction::Move);
+        if (s[i] == moved) Input::FeedTouch(static_cast<int>(i), x, y, TouchAction::Move);
       return true;
     }
     case SDL_FINGERDOWN:

@@ -1,5 +1,7 @@
 // Turns SDL events of the window into Input events: the left mouse button and
 // touch-screen fingers as touches, keys, and a gamepad's buttons and left stick.
+// The right mouse button is one more finger, so a desktop player can pinch:
+// while it is held the mouse moves it and the left button's finger stays put.
 #pragma once
 #include <SDL.h>
 

@@ -101,6 +101,13 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   return transform()->position() + transform()->rotation() * local;
 }
 
+Ray Camera::ScreenPointToRay(const Vector2& screen) const {
+  Vector3 nearPoint = ScreenToWorldPoint(Vector3(screen.x, screen.y, nearClipPlane));
+  if (orthographic) return Ray(nearPoint, transform()->forward());
+  Vector3 farPoint = ScreenToWorldPoint(Vector3(screen.x, screen.y, nearClipPlane + 1));
+  return Ray(nearPoint, farPoint - nearPoint);
+}
+
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   Vector3 v = WorldToViewportPoint(world);
   Rect r = pixelRect();

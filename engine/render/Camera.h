@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/render/RenderTexture.h"
 
@@ -72,6 +73,9 @@ class Camera : public Component {
   // How many pixels of the target a sphere spans (its diameter), or 0 when
   // no part of it can lie inside the view or the layer is not drawn.
   float PixelsAcross(const Vector3& center, float radius, int layer) const;
+  // The ray from the near plane through a pixel of the target (origin
+  // bottom-left), for picking what lies under a touch.
+  Ray ScreenPointToRay(const Vector2& screen) const;
 
  private:
   static std::vector<Camera*>& Registry();

@@ -86,6 +86,25 @@ TEST_F(CameraTest, PixelsAcrossASphereInsideTheViewAndNoneOutside) {
   }
 }
 
+TEST_F(CameraTest, ARayThroughAScreenPointPassesTheWorldPointDrawnThere) {
+  auto* go = new GameObject("Cam");
+  go->transform()->set_position({1, 2, -10});
+  go->transform()->set_eulerAngles({10, 20, 0});
+  auto* cam = go->AddComponent<Camera>();
+  for (bool ortho : {false, true}) {
+    cam->orthographic = ortho;
+    for (Vector3 world : {Vector3(0, 0, 0), Vector3(3, -1, 4), Vector3(-2, 3, 1)}) {
+      Vector3 screen = cam->WorldToScreenPoint(world);
+      Ray ray = cam->ScreenPointToRay(Vector2(screen.x, screen.y));
+      EXPECT_NEAR(ray.direction.magnitude(), 1, 1e-5);
+      Vector3 along = world - ray.origin;
+      float t = Vector3::Dot(along, ray.direction);
+      EXPECT_GT(t, 0) << "in front";
+      EXPECT_NEAR((ray.GetPoint(t) - world).magnitude(), 0, 1e-3) << ortho;
+    }
+  }
+}
+
 TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
   auto* a = new GameObject("A");
   a->AddComponent<Camera>();

@@ -226,6 +226,12 @@ void Transform::Rotate(const Vector3& eulers, bool worldSpace) {
     set_localRotation(localRotation_ * q);
 }
 
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+  Quaternion q = Quaternion::AngleAxis(degrees, axis);
+  set_position(point + q * (position() - point));
+  set_rotation(q * rotation());
+}
+
 void Transform::LookAt(const Vector3& target, const Vector3& up) {
   Vector3 d = target - position();
   if (d.sqrMagnitude() > 1e-12f) set_rotation(Quaternion::LookRotation(d, up));

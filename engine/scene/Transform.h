@@ -93,6 +93,9 @@ class Transform : public Component {
   void Translate(const Vector3& d, bool worldSpace = false);
   void Rotate(const Vector3& eulers, bool worldSpace = false);
   void LookAt(const Vector3& target, const Vector3& up = Vector3::up());
+  // Turns about the world axis through a world point by `degrees`: the
+  // position swings round the axis and the orientation turns with it.
+  void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
 
   // Grows with every change of any transform's local values or parent, so a
   // cache of world poses (the physics world) knows when it must look again.

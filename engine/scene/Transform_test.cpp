@@ -52,6 +52,20 @@ TEST_F(TransformTest, WorldAndLocalSpaceThroughTheHierarchy) {
   ExpectNear(child->transform()->localPosition(), {12, -5, 0});
 }
 
+TEST_F(TransformTest, RotateAroundSwingsThePositionAndTurnsTheOrientation) {
+  auto* parent = new GameObject("Rig");
+  parent->transform()->set_position({5, 0, 0});
+  auto* go = new GameObject("Camera");
+  go->transform()->SetParent(parent->transform(), false);
+  go->transform()->set_localPosition({0, 1, -4});
+  go->transform()->RotateAround({5, 0, 0}, Vector3::up(), 90);
+  // A quarter turn about the vertical through the parent: -z swings to -x, forward +z to +x.
+  EXPECT_NEAR((go->transform()->position() - Vector3(1, 1, 0)).magnitude(), 0, 1e-5);
+  EXPECT_NEAR((go->transform()->forward() - Vector3(1, 0, 0)).magnitude(), 0, 1e-5);
+  go->transform()->RotateAround({5, 0, 0}, Vector3::up(), -90);
+  EXPECT_NEAR((go->transform()->localPosition() - Vector3(0, 1, -4)).magnitude(), 0, 1e-5);
+}
+
 TEST_F(TransformTest, FindByChildPath) {
   auto* root = new GameObject("Root");
   auto* body = new GameObject("Body");

@@ -1,0 +1,97 @@
+// Fixtures of the menus' tests: a launch of the game from its first scene up
+// to the lobby's start, and offscreen pictures of the menus at 1280 x 720
+// written to screenshots/ with the clicks a player makes to reach them.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameData.h"
+#include "app/LoadingController.h"
+#include "app/VariableSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/render/ScreenUI.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/GLTest.h"
+#include "services/PopupDelayInter.h"
+#include "services/ServicesTestKit.h"
+#include "services/platform/PlatformServices.h"
+#include "ui/UITestKit.h"
+
+class LobbyTest : public UITest {
+ protected:
+  // A launch of the game from its first scene, up to the lobby's start.
+  void Launch() {
+    engine::RunBeforeSceneLoadHooks();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));
+    StepUntil([] { return engine::SceneManager::GetActiveScene().name == "Lobby"; }, 10);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "Lobby");
+    Step(2);
+    if (auto* loader = engine::FindObjectOfType<LoadingController>()) loader->OnPopupButtonClicked();
+    data = GameData::instance.get();
+    ASSERT_TRUE(data);
+  }
+  GameData* data = nullptr;
+};
+
+class GLMenuTest : public engine::GLTest {
+ protected:
+  GLMenuTest() : GLTest(1280, 720) {}
+  static std::string ScreenshotPath(const std::string& name) {
+    std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+  }
+  template <class Fn>
+  bool StepUntil(Fn&& done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) Step(1);
+    return done();
+  }
+  // A click where the player sees the button, once it can be clicked.
+  bool Click(const std::string& path, int frames = 600) {
+    engine::Vector2 at;
+    auto ready = [&] {
+      engine::GameObject* go = engine::GameObject::FindPath(path);
+      return go && engine::ScreenUI::Get().ClickableAt(go, at);
+    };
+    if (!StepUntil(ready, frames)) return false;
+    Tap(at.x, at.y);
+    return true;
+  }
+  std::unique_ptr<engine::Texture2D> Picture(const std::string& name) {
+    Step(2);
+    auto frame = Frame();
+    EXPECT_TRUE(engine::WriteAllBytes(ScreenshotPath(name), frame->EncodeToPNG()));
+    return frame;
+  }
+  // The share of sampled pixels that pass `is`.
+  template <class F>
+  static float Share(const engine::Texture2D& t, int x0, int y0, int x1, int y1, F is) {
+    int n = 0, all = 0;
+    for (int y = y0; y < y1; y += 4)
+      for (int x = x0; x < x1; x += 4, ++all) n += is(t.GetPixel(x, y)) ? 1 : 0;
+    return all ? static_cast<float>(n) / static_cast<float>(all) : 0;
+  }
+  // A launch up to the lobby with no first race, once its start's adverts
+  // are gone; no banner or medium rectangle covers the pictures.
+  void LaunchToLobby() {
+    UseServiceSettings(dataDir, {{"ads", {{"banner", {{"fillRate", 0}}}, {"mrec", {{"fillRate", 0}}}}}});
+    VariableSystem::set_isFirstInstall(true);
+    engine::RunBeforeSceneLoadHooks();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name == "Lobby"; }, 600));
+    Step(2);
+    if (auto* loader = engine::FindObjectOfType<LoadingController>()) loader->OnPopupButtonClicked();
+    StepUntil([] { return !PopupDelayInter::IsOpen() && !PlatformServices::Get().localAds().showing(); }, 300);
+    Step(60);
+  }
+  static bool Orange(engine::Color c) { return c.r > 0.8f && c.g > 0.35f && c.g < 0.7f && c.b < 0.3f; }
+  // The motorbike's paint on the stand: the showroom around it is greys.
+  static bool Paint(engine::Color c) {
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.3f;
+  }
+};

@@ -1,0 +1,30 @@
+// One upgrade step of the selected owned motorbike, the rule the lobby panel
+// and the shop both sell by: the price is the requirement entry of the
+// stat's current level; too few pieces do nothing, too few coins play the
+// not-enough-cash text, otherwise pieces, coins and the new level go in one
+// save transaction with the reward events, and the upgrade sound plays.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/canvas/Text.h"
+#include "engine/tween/Tween.h"
+
+class UpgradeProcess {
+ public:
+  enum class Result { Maxed, NotEnoughPieces, NotEnoughCoins, Upgraded };
+  static inline const std::string UPGRADE_AUDIO_ID = "efx_ui_up_05";
+  static constexpr float CASH_FADE_IN_TIME = 0.2f, CASH_GROW_TIME = 0.1f, CASH_SHRINK_TIME = 0.2f;
+  static constexpr float CASH_FADE_OUT_DELAY = 0.2f, CASH_FADE_OUT_TIME = 0.5f, CASH_GROW_SCALE = 1.2f;
+
+  // eventName: "speed", "torque", "curve" or "brake". addUpgradePieceFunction(n)
+  // pays n pieces of the stat; addUpgradeLevelFunction(n) raises its level.
+  // txtNotEnoughCash and txtTween: the feedback text and its running tween.
+  static Result Run(const std::string& eventName, int upgradePiece, int upgradeLevel,
+                    const std::function<void(int)>& addUpgradePieceFunction,
+                    const std::function<void(int)>& addUpgradeLevelFunction, engine::Text* txtNotEnoughCash,
+                    engine::TweenRef& txtTween);
+  // Fades the text in and pulses it, then fades it out; a second call
+  // restarts from where the first left it. txtTween holds the latest step.
+  static void ShowNotEnoughCash(engine::Text* txtNotEnoughCash, engine::TweenRef& txtTween);
+};
