@@ -52,8 +52,9 @@ RideRace* StartRide(int frames, int riders = 8) {
 void BM_RaceFrame(benchmark::State& state) {
   ResetEngine();
   const int riders = static_cast<int>(state.range(0));
-  // A lap and a half: every surface, sound, skid mark and motion has been met.
-  if (!StartRide(5400, riders)) {
+  // A lap in: every surface, sound, skid mark and motion has been met, and
+  // the measured frames end before the first bike finishes.
+  if (!StartRide(3600, riders)) {
     state.SkipWithError("the ride did not start");
     return;
   }
@@ -62,7 +63,9 @@ void BM_RaceFrame(benchmark::State& state) {
       static_cast<double>(riders), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   ResetEngine();
 }
-BENCHMARK(BM_RaceFrame)->ArgName("riders")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+// A fixed count of frames, the same for every field: a field fast enough to run
+// many more would ride past the finish into the result screens.
+BENCHMARK(BM_RaceFrame)->ArgName("riders")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_RaceHudStep(benchmark::State& state) {
   ResetEngine();

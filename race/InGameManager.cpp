@@ -547,6 +547,8 @@ void InGameManager::AddMotorbikeTrigger(MotorbikeController* motorbike) {
   if (!model || !model->bodyBoxColider || !model->root) return;
   auto* zone = model->root->gameObject()->AddComponent<engine::BoxCollider>();
   zone->isTrigger = true;
+  // The zone tells the computer riders of other bikes, and of nothing else.
+  zone->triggerLayers = 1 << MotorbikeModel::MOTORBIKE_LAYER;
   zone->size = MOTORBIKE_CORVER_COLLIDER_SIZE;
   zone->center = model->bodyBoxColider->center.get();
 }

@@ -19,6 +19,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "race/UI_InGame_Main.h"
@@ -45,6 +47,7 @@ const bool registered = [] {
     RiderController::_hangOffLeftLegDownMotion = RiderController::_hangOffRightLegDownMotion = nullptr;
     RiderController::_hangOffLeftMotion = RiderController::_hangOffRightMotion = nullptr;
     RiderController::_reverseMotion = nullptr;
+    RiderController::poseUnseen = false;
   });
   return true;
 }();
@@ -660,15 +663,50 @@ void RiderController::WriteOffsets() {
   _offset_BIP_R_FINGER11->set_eulerAngles(_offset_BIP_R_FINGER11_eulerAngles);
 }
 
+int RiderController::PoseInterval() const {
+  if (poseUnseen) return 1;
+  if (!engine::Renderer::Current().drawsPixels()) return 0;
+  RiderModel* m = model.get();
+  if (!m || !m->gameObject()->activeInHierarchy()) return 0;
+  engine::Vector3 center = m->transform()->position();
+  int layer = m->gameObject()->layer();
+  float pixels = 0;
+  for (engine::Camera* camera : engine::Camera::allCameras())
+    pixels = std::fmax(pixels, camera->PixelsAcross(center, POSE_BOUNDS_RADIUS, layer));
+  if (pixels <= 0) return 0;
+  // A clip is sampled every frame: its offsets go on every frame too.
+  if (pixels >= POSE_EVERY_FRAME_PIXELS || _animationPlaying) return 1;
+  if (pixels >= POSE_HALF_RATE_PIXELS) return 2;
+  if (pixels >= POSE_QUARTER_RATE_PIXELS) return 4;
+  return POSE_FARTHEST_INTERVAL;
+}
+
 void RiderController::LateUpdate() {
   if (!play || !Bip() || !model) return;
+  // Each frame's mix would move the bones a share of the way to that frame's
+  // target; skipped frames are made up at the next pose by what they would
+  // have kept of the old pose.
+  _poseLastStep = RiderEnvironment().motionFade * GameStep();
+  _poseKept *= 1 - engine::Mathf::Clamp01(_poseLastStep);
+  ++_posePending;
+  if (--_poseWait > 0) return;
+  int interval = PoseInterval();
+  if (interval == 0) return;
+  _poseWait = interval;
+  Pose();
+}
+
+void RiderController::Pose() {
+  if (!Bip() || !model || _posePending == 0) return;
   // 1.
   WriteOffsets();
   // 2.
   if (_animationPlaying)
     Bip()->FixMotion();
   else if (!_customBipMix)
-    Bip()->MixMotion(RiderEnvironment().motionFade * GameStep());
+    Bip()->MixMotion(_posePending == 1 ? _poseLastStep : 1 - _poseKept);
+  _posePending = 0;
+  _poseKept = 1;
   // 3-4. Hands on the grips.
   MotorbikeController* bike = _motorbike.get();
   MotorbikeModel* race = bike ? bike->model.get() : nullptr;
@@ -705,6 +743,8 @@ void RiderController::OnHitWall(const Vector3& relativeVelocity) {
     _ragdoll = ragdoll;
     ragdoll->Init();
   }
+  // The ragdoll starts from the rider's pose: one left unposed while unseen is posed now.
+  if (play) Pose();
   // 2.
   ragdoll->gameObject()->SetActive(true);
   ragdoll->transform()->set_position(m->transform()->position());

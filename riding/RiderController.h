@@ -58,6 +58,18 @@ class RiderController : public engine::Component {
   static inline const std::string HANG_OFF_LEFT = "Hang Off Left";
   static inline const std::string HANG_OFF_RIGHT = "Hang Off Right";
   static inline const std::string REVERSE_MOTION = "Reverse";
+  // The pose is only ever looked at: a rider is posed every frame while it
+  // shows at least this many pixels across, every second, fourth or eighth
+  // frame as it shows smaller, and not at all while no camera draws it.
+  static constexpr float POSE_EVERY_FRAME_PIXELS = 80;
+  static constexpr float POSE_HALF_RATE_PIXELS = 30;
+  static constexpr float POSE_QUARTER_RATE_PIXELS = 12;
+  static constexpr int POSE_FARTHEST_INTERVAL = 8;
+  // The rider and its bike as one sphere around the rider's model.
+  static constexpr float POSE_BOUNDS_RADIUS = 1.2f;
+  // Poses every rider every frame whether drawn or not (a tool or a test that
+  // reads the bones headless).
+  static inline bool poseUnseen = false;
 
   // The motion cache, filled once from the motion asset and shared.
   static inline const BipManager::BipMotion* _hangOffLeftLegDownMotion = nullptr;
@@ -105,6 +117,12 @@ class RiderController : public engine::Component {
   engine::Vector3 _offset_BIP_R_HAND_position, _offset_BIP_R_HAND_eulerAngles;
   engine::Ref<Ragdoll> _ragdoll;
   engine::Quaternion _q;
+  // Frames until the next pose, the frames and the share of the last pose
+  // kept since the last pose (each frame's mix keeps 1 - motionFade * step).
+  int _poseWait = 0;
+  int _posePending = 0;
+  float _poseKept = 1;
+  float _poseLastStep = 0;
 
   template <class F>
   static void Declare(F& f) {
@@ -130,6 +148,8 @@ class RiderController : public engine::Component {
   void ReadyPlayMotion() {}
   void OnHitWall(const engine::Vector3& relativeVelocity);
   void OnReSpawn();
+  // Frames between poses as the cameras show this rider now: 0 when none does.
+  int PoseInterval() const;
 
   // The routines, public so that tests and tools can step one alone.
   engine::Routine ShowProcess(ShowType showType);
@@ -151,5 +171,7 @@ class RiderController : public engine::Component {
   bool IsScooter() const;
   std::string FirstBaseIdle() const;
   void WriteOffsets();
+  // Poses the bones for every frame since the last pose and puts the hands on the grips.
+  void Pose();
   static const BipManager::BipMotion* CachedMotion(const std::string& name);
 };

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/CTime.h"
 #include "riding/BipDatas.h"
 #include "riding/MotorbikeModel.h"
 #include "riding/RideTestFixture.h"
+#include "riding/Ragdoll.h"
 #include "riding/RiderModel.h"
 
 using namespace engine;
@@ -36,6 +38,7 @@ class RiderTest : public riding_test::RideTest {
 };
 
 TEST_F(RiderTest, TheRiderSitsOnTheBikePlaysItsStartAndThenHoldsTheGrips) {
+  RiderController::poseUnseen = true;  // the grips are read headless
   RiderController* r = Seated();
   ASSERT_TRUE(r->play);
   ASSERT_NE(r->model.get(), nullptr);
@@ -273,6 +276,7 @@ TEST_F(RiderTest, TheChestBreathesOnTheEnvironmentsCurve) {
 }
 
 TEST_F(RiderTest, TheLateStepMixesTheBonesTowardTheTargetPose) {
+  RiderController::poseUnseen = true;  // the bones are read headless
   RiderController* r = Seated();
   PastStart(r);
   bike->speed.now = 30;
@@ -290,6 +294,36 @@ TEST_F(RiderTest, TheLateStepMixesTheBonesTowardTheTargetPose) {
   Frames(120);
   ASSERT_TRUE(bip->TargetPose(BipManager::BIP_L_THIGH, p, target));
   EXPECT_LT(Quaternion::Angle(thigh->localRotation(), target), 0.5f) << "settled on the target";
+}
+
+// Headless nothing draws the rider: the late step leaves the bones as they
+// are, and a crash poses them for the ragdoll, which starts from that pose.
+TEST_F(RiderTest, HeadlessTheBonesWaitUntilACrashPosesThemForTheRagdoll) {
+  RiderController* r = Seated();
+  PastStart(r);
+  bike->speed.now = 30;
+  BipController* bip = r->_bip;
+  Transform* thigh = bip->bips[BipManager::BIP_L_THIGH].get();
+  Quaternion held = thigh->localRotation();
+  Frames(30);
+  Vector3 p;
+  Quaternion target;
+  ASSERT_TRUE(bip->TargetPose(BipManager::BIP_L_THIGH, p, target));
+  ASSERT_GT(Quaternion::Angle(held, target), 1.0f) << "the fixture must move the target away from the held pose";
+  EXPECT_EQ(Quaternion::Angle(thigh->localRotation(), held), 0) << "not posed while nothing draws";
+
+  r->OnHitWall({0, 0, 5});
+  ASSERT_TRUE(bip->TargetPose(BipManager::BIP_L_THIGH, p, target));
+  EXPECT_LT(Quaternion::Angle(thigh->localRotation(), target), 0.5f) << "thirty frames of mixing made up at once";
+  ASSERT_NE(r->_ragdoll.get(), nullptr);
+  Transform* copied = nullptr;
+  std::function<void(Transform*)> find = [&](Transform* t) {
+    if (t->gameObject()->name() == thigh->gameObject()->name()) copied = t;
+    for (int i = 0; i < t->childCount() && !copied; ++i) find(t->GetChild(i));
+  };
+  find(r->_ragdoll->transform());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_LT(Quaternion::Angle(copied->localRotation(), thigh->localRotation()), 0.01f) << "the ragdoll starts from the pose";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include <openssl/evp.h>
@@ -10,6 +9,7 @@
 #include "core/EventDispatcher.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/io/File.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Resources.h"
@@ -275,26 +275,7 @@ engine::Routine StaticController::DownloadRoutine(std::string id) {
   auto message = std::make_shared<std::string>();
   RunTask(
       [request, localPath, message] {
-        std::string part = localPath + PART_SUFFIX;
-        {
-          std::ofstream out(part, std::ios::binary | std::ios::trunc);
-          out.write(request->body().data(), static_cast<std::streamsize>(request->body().size()));
-          out.close();
-          if (!out) {
-            *message = "cannot write the file";
-            std::error_code ec;
-            fs::remove(part, ec);
-            return false;
-          }
-        }
-        std::error_code ec;
-        fs::rename(part, localPath, ec);
-        if (ec) {
-          *message = ec.message();
-          fs::remove(part, ec);
-          return false;
-        }
-        return true;
+        return engine::WriteFileReplacing(localPath, request->body(), message.get());
       },
       [written](bool ok) { *written = ok ? 1 : -1; });
   // A frame loop rather than Until: a capturing lambda inside co_await is destroyed twice by GCC 12.

@@ -41,6 +41,10 @@ STEP = 2.0          # metres between samples of the centre line
 LINE_EVERY = 2      # a track line every this many samples
 CHUNK = 120         # segments per mesh piece
 MINI_MAP_LAYER = 25
+# The minimap shows the road, its verges and walls, and the icons on the
+# ground's colour: not the scenery, the bikes or the riders, which at its
+# scale are a few pixels.
+MINI_MAP_CULLING_MASK = sum(1 << layer for layer in (10, 11, 12, 13, 14, 15, MINI_MAP_LAYER))
 HUD_MINI_MAP_HEIGHT = 200  # the HUD's minimap background height, in widget units
 LAYERS = {"Road Limit": 10, "Normal": 11, "NormalDirt": 12, "Curb": 13, "Dirt": 14, "Grass": 15,
           "Finish Line": 20, "Booster Stop": 29, "Tutorial Marker": 30}
@@ -500,7 +504,7 @@ def build(desc, content):
                                          marker("Tutorial Marker", desc["tutorialMarker"], LAYERS["Tutorial Marker"])]},
         {"name": "Grid", "children": grid},
         loading_cover(),
-    ] + mini_map_objects(name, frs[0].c)
+    ] + mini_map_objects(name, frs[0].c, look["ground"])
     # A light haze far off; the race camera's rig switches it off for the race.
     render_settings = {"fog": True, "fogColor": look["sky"], "fogMode": 1, "fogStartDistance": 400,
                        "fogEndDistance": 1800}
@@ -528,7 +532,7 @@ def mini_map(name):
             "pointOffset": [round(m * k - min(xs) * s, 4), round(-(h - m) * k - min(zs) * s, 4)]}
 
 
-def mini_map_objects(name, finish):
+def mini_map_objects(name, finish, ground):
     """The minimap's world pieces: the icon and rank-label templates (inactive,
     copied per racer), the finish mark and the overhead minimap camera."""
     icon = lambda n, sprite, color, size, order: {
@@ -546,8 +550,8 @@ def mini_map_objects(name, finish):
         {"name": name, "children": [{"name": "Finish Mark", "position": v3(finish)}]},
         {"name": "Minimap Camera", "position": [0, 220, 0], "rotation": [90, 0, 0],
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 110, "nearClipPlane": 1,
-                         "farClipPlane": 400, "clearFlags": 2, "backgroundColor": [0.12, 0.16, 0.12, 1],
-                         "depth": -5},
+                         "farClipPlane": 400, "clearFlags": 2, "backgroundColor": list(ground[:3]) + [1],
+                         "depth": -5, "cullingMask": MINI_MAP_CULLING_MASK},
                         {"type": "MinimapCamera", "Cam": ref("Minimap Camera", "Camera")}]},
     ]
 

@@ -28,20 +28,27 @@ bool ReadFile(const std::string& path, std::string& out) {
   return true;
 }
 
-bool WriteFileReplacing(const std::string& path, const std::string& bytes) {
+bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::string* error) {
   std::filesystem::path target(path), temporary(path + ".part");
   std::error_code ec;
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-  bool written;
+  auto fail = [&](std::string why) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    if (error) *error = std::move(why);
+    return false;
+  };
   {
-    std::ofstream out(temporary, std::ios::binary);
-    out << bytes;
-    written = static_cast<bool>(out);
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // Closed before the check: the last bytes reach the disk only at the flush,
+    // and a flush that fails in the destructor would go unseen.
+    out.close();
+    if (!out) return fail("cannot write the file");
   }
-  if (written) std::filesystem::rename(temporary, target, ec);
-  if (written && !ec) return true;
-  std::filesystem::remove(temporary, ec);
-  return false;
+  std::filesystem::rename(temporary, target, ec);
+  if (ec) return fail(ec.message());
+  return true;
 }
 
 }  // namespace engine

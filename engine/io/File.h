@@ -2,6 +2,7 @@
 // the one way engine and game code touch files they read.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -13,6 +14,7 @@ bool FileExists(const std::string& path);
 bool ReadFile(const std::string& path, std::string& out);
 // Writes the bytes to path + ".part", then puts that file in the path's place,
 // making the folders: a reader sees the old file or the new one, never half.
-bool WriteFileReplacing(const std::string& path, const std::string& bytes);
+// On failure nothing is left beside the path and `error`, when given, says why.
+bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
 }  // namespace engine

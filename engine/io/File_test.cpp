@@ -30,5 +30,32 @@ TEST_F(FileTest, AReplacedFileHoldsTheNewBytesAndLeavesNoScratchFile) {
   EXPECT_FALSE(std::filesystem::exists(folder + ".part"));
 }
 
+TEST_F(FileTest, AFailedWriteOrPlacingIsReportedWithItsReason) {
+  namespace fs = std::filesystem;
+  std::string dir = TempDir("files");
+  // The scratch file leads to a device that takes the open but fails every
+  // flush: the few bytes wait in the stream's buffer until it is closed.
+  std::string full = dir + "/full.json";
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  fs::create_symlink("/dev/full", full + ".part");
+  // A folder in the way of the rename.
+  std::string taken = dir + "/taken";
+  fs::create_directories(taken + "/inside");
+  struct Case {
+    std::string path, reason;
+  } cases[] = {{full, "cannot write the file"}, {taken, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string error;
+    EXPECT_FALSE(WriteFileReplacing(c.path, "bytes", &error));
+    EXPECT_FALSE(error.empty());
+    if (!c.reason.empty()) {
+      EXPECT_EQ(error, c.reason);
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(c.path + ".part")));
+  }
+  EXPECT_FALSE(fs::exists(full));
+}
+
 }  // namespace
 }  // namespace engine

@@ -61,6 +61,10 @@ class Collider : public Component, public TransformWatcher {
   ~Collider() override;
 
   ShapeValue<bool> isTrigger = false;
+  // The layers a trigger meets (one bit a layer): a pair with a collider on
+  // any other layer is never tested nor reported. Solid colliders meet every
+  // layer the layer settings allow.
+  int32_t triggerLayers = -1;
 
   // The layer of its object (0..31).
   int layer() const;
@@ -77,7 +81,7 @@ class Collider : public Component, public TransformWatcher {
 
   template <class F>
   static void Declare(F& f) {
-    f.field("isTrigger", &Collider::isTrigger);
+    f.field("isTrigger", &Collider::isTrigger).field("triggerLayers", &Collider::triggerLayers);
   }
 
  protected:

@@ -323,6 +323,14 @@ bool PhysicsWorld::PairWanted(const btCollisionObject* a, const btCollisionObjec
   };
   int la = layerOf(a), lb = layerOf(b);
   if (la < 0 || la > 31 || lb < 0 || lb > 31) return true;
+  // A trigger's own choice of layers: its pairs with the others would be
+  // tested every step for reports nobody reads.
+  auto meets = [](const btCollisionObject* o, int otherLayer) {
+    if (o->getUserIndex() != kColliderTag) return true;
+    const Collider* c = static_cast<const Collider*>(o->getUserPointer());
+    return !c->builtTrigger_ || ((static_cast<uint32_t>(c->triggerLayers) >> otherLayer) & 1u);
+  };
+  if (!meets(a, lb) || !meets(b, la)) return false;
   return !((ignored_[la] >> lb) & 1u);
 }
 
@@ -473,7 +481,9 @@ void PhysicsWorld::MarkDirty(Rigidbody* b) {
   dirtyBodies_.push_back(b);
 }
 
-void PhysicsWorld::Sync() {
+void PhysicsWorld::Sync() { Sync(-1, true); }
+
+void PhysicsWorld::Sync(int32_t layerMask, bool triggers) {
   // Shape fields carry no transform change: look at every shape, but only
   // after one was written.
   if (syncedShapeStamp_ != ShapeStamp::value) {
@@ -484,19 +494,34 @@ void PhysicsWorld::Sync() {
     syncedMeshStamp_ = Mesh::changeStamp();
     for (Collider* c : meshColliders_) MarkDirty(c);
   }
-  // A collider's sync can mark its body; a body's sync marks no collider.
+  auto layerHit = [layerMask](int layer) { return ((static_cast<uint32_t>(layerMask) >> (layer & 31)) & 1u) != 0; };
+  // A collider's sync can mark its body, or (when it changed kind) itself
+  // again at the end of the list; a body's sync marks no collider. Those the
+  // query cannot hit keep their places in the list.
+  size_t kept = 0;
   for (size_t i = 0; i < dirtyColliders_.size(); ++i) {
     Collider* c = dirtyColliders_[i];
+    if (!layerHit(c->layer()) || (!triggers && c->isTrigger && c->builtTrigger_)) {
+      dirtyColliders_[kept++] = c;
+      continue;
+    }
     c->dirty_ = false;
     SyncCollider(*c);
   }
-  dirtyColliders_.clear();
+  dirtyColliders_.resize(kept);
+  kept = 0;
   for (size_t i = 0; i < dirtyBodies_.size(); ++i) {
     Rigidbody* b = dirtyBodies_[i];
+    bool hittable = layerMask == -1;
+    for (size_t p = 0; p < b->parts_.size() && !hittable; ++p) hittable = layerHit(b->parts_[p]->layer());
+    if (!hittable) {
+      dirtyBodies_[kept++] = b;
+      continue;
+    }
     b->dirty_ = false;
     SyncBody(*b);
   }
-  dirtyBodies_.clear();
+  dirtyBodies_.resize(kept);
 }
 
 void PhysicsWorld::SyncCollider(Collider& c) {
@@ -770,7 +795,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   if (!(length > 0) || !std::isfinite(length) || !(maxDistance > 0)) return false;
   if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return false;
   maxDistance = std::fmin(maxDistance, Physics::kMaxRayDistance);
-  Sync();
+  Sync(layerMask, hitTriggers);
   if (world_->getNumCollisionObjects() == 0) return false;
   // Only the stretch of the ray inside the world's box is cast: a ray without
   // a limit would otherwise end too far away for single-precision tests.

@@ -51,6 +51,9 @@ class PhysicsWorld {
   // Brings Bullet up to date: the dirty colliders and bodies, and the shapes
   // when some shape field or mesh was written since the last call.
   void Sync();
+  // The same for a query that can hit only colliders on these layers (and
+  // triggers when asked): the others stay waiting for a later sync.
+  void Sync(int32_t layerMask, bool triggers);
   void SyncCollider(Collider& c);
 
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t layerMask,

@@ -238,6 +238,36 @@ TEST_F(RigidbodyTest, TriggersReportOverlapsAndSolidsPassThroughThem) {
   EXPECT_GE(log->Count("trigger exit"), 3);
 }
 
+TEST_F(RigidbodyTest, ATriggerMeetsOnlyItsOwnLayers) {
+  // Pillars beside the runner's path, inside its sensor's reach, on three layers.
+  struct Case {
+    int layer;
+    bool met;
+  } cases[] = {{9, true}, {0, false}, {11, false}};
+  std::vector<BoxCollider*> pillars;
+  for (size_t i = 0; i < std::size(cases); ++i)
+    pillars.push_back(StaticBox("Pillar", {1.8f, 1, 4.0f + 4.0f * static_cast<float>(i)}, {1, 2, 1}, cases[i].layer));
+  Rigidbody* body = Body("Runner", {0, 1, 0});
+  body->useGravity = false;
+  auto* sensor = body->gameObject()->AddComponent<BoxCollider>();
+  sensor->size = {3, 1, 3};
+  sensor->isTrigger = true;
+  sensor->triggerLayers = 1 << 9;
+  auto* log = body->gameObject()->AddComponent<Recorder>();
+  body->set_velocity({0, 0, 10});
+  Steps(100);
+  ASSERT_GT(body->transform()->position().z, 16) << "past every pillar";
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    int enters = 0, exits = 0;
+    for (auto& e : log->log) {
+      enters += e.what == "trigger enter" && e.other == pillars[i];
+      exits += e.what == "trigger exit" && e.other == pillars[i];
+    }
+    EXPECT_EQ(enters, cases[i].met ? 1 : 0) << "layer " << cases[i].layer;
+    EXPECT_EQ(exits, cases[i].met ? 1 : 0) << "layer " << cases[i].layer;
+  }
+}
+
 TEST_F(RigidbodyTest, TheCollisionMatrixLetsLayersPassThroughEachOther) {
   // Authored: motorbikes pass through the finish line's layer.
   int bike = LayerMask::NameToLayer("Motorbike"), finish = LayerMask::NameToLayer("Finish Line");
@@ -352,6 +382,36 @@ TEST_F(RigidbodyTest, RaysHitEachPartOfABodyAndOnlyMovedCollidersAreSynced) {
   body->set_enabled(true);
   EXPECT_EQ(head->attachedRigidbody(), body);
   EXPECT_EQ(PhysicsWorld::Get().bodyCount(), 1u);
+}
+
+TEST_F(RigidbodyTest, ARayLeavesWaitingTheMovedCollidersItCannotHit) {
+  BoxCollider* ground = StaticBox("Ground", {0, 0, 0}, {4, 1, 4}, 11);
+  BoxCollider* bike = StaticBox("Bike", {10, 0, 0}, {1, 1, 1}, 9);
+  BoxCollider* zone = StaticBox("Zone", {20, 0, 0}, {1, 1, 1}, 11);
+  zone->isTrigger = true;
+  Steps(1);
+  ASSERT_EQ(PhysicsWorld::Get().dirtyCount(), 0u);
+  for (BoxCollider* c : {ground, bike, zone}) c->transform()->set_position(c->transform()->position() + Vector3(0, 0, 5));
+  ASSERT_EQ(PhysicsWorld::Get().dirtyCount(), 3u);
+
+  struct Case {
+    Vector3 from;
+    int32_t mask;
+    bool triggers;
+    Collider* hit;
+    size_t waiting;  // after the ray
+  } cases[] = {
+      {{0, 10, 5}, 1 << 11, false, ground, 2},  // the bike and the trigger wait
+      {{20, 10, 5}, 1 << 11, false, nullptr, 2},
+      {{10, 10, 5}, 1 << 9, false, bike, 1},    // where the bike is now
+      {{20, 10, 5}, 1 << 11, true, zone, 0},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    bool any = Physics::Raycast(c.from, Vector3::down(), hit, 20, c.mask, c.triggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore);
+    EXPECT_EQ(any ? hit.collider.get() : nullptr, c.hit) << c.from.x;
+    EXPECT_EQ(PhysicsWorld::Get().dirtyCount(), c.waiting) << c.from.x;
+  }
 }
 
 TEST_F(RigidbodyTest, AHandlerMayDestroyTheOtherObject) {

@@ -67,6 +67,30 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
   return {(clip.x / w + 1) * 0.5f, (clip.y / w + 1) * 0.5f, -view.z};
 }
 
+float Camera::PixelsAcross(const Vector3& center, float radius, int layer) const {
+  if (!(cullingMask & (1 << (layer & 31)))) return 0;
+  Rect r = pixelRect();
+  if (r.width <= 0 || r.height <= 0) return 0;
+  // In the camera's frame (z forward) the view is a box or a pyramid: the
+  // sphere must reach inside every side of it.
+  Vector3 local = transform()->InverseTransformPoint(center);
+  if (local.z + radius < nearClipPlane || local.z - radius > farClipPlane) return 0;
+  float halfH = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f);
+  float halfW = halfH * (r.width / r.height);
+  if (orthographic) {
+    if (std::fabs(local.x) - radius > halfW || std::fabs(local.y) - radius > halfH) return 0;
+    return 2 * radius / (2 * halfH) * r.height;
+  }
+  // A side plane through the eye at slope s: the sphere's centre lies at most
+  // one radius outside it, measured square to the plane.
+  auto outside = [&](float across, float slope) {
+    return (std::fabs(across) - slope * local.z) / std::sqrt(1 + slope * slope) > radius;
+  };
+  if (outside(local.x, halfW) || outside(local.y, halfH)) return 0;
+  float depth = std::max(local.z, nearClipPlane);
+  return 2 * radius / (2 * halfH * depth) * r.height;
+}
+
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   Rect r = pixelRect();
   float vx = r.width > 0 ? (screen.x - r.x) / r.width : 0.5f;

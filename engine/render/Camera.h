@@ -70,6 +70,9 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;
   // The same as fractions of the viewport.
   Vector3 WorldToViewportPoint(const Vector3& world) const;
+  // How many pixels of the target a sphere spans (its diameter), or 0 when
+  // no part of it can lie inside the view or the layer is not drawn.
+  float PixelsAcross(const Vector3& center, float radius, int layer) const;
   // The ray from the near plane through a pixel of the target (origin
   // bottom-left), for picking what lies under a touch.
   Ray ScreenPointToRay(const Vector2& screen) const;

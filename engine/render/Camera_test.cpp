@@ -51,6 +51,41 @@ TEST_F(CameraTest, WorldToScreenPointForBothProjections) {
   EXPECT_NEAR(s.y, 540, 0.05f);
 }
 
+TEST_F(CameraTest, PixelsAcrossASphereInsideTheViewAndNoneOutside) {
+  auto* go = new GameObject("Cam");
+  auto* cam = go->AddComponent<Camera>();
+  cam->farClipPlane = 100;
+  cam->cullingMask = ~(1 << 3);
+  ASSERT_EQ(Screen::height(), 720);
+  // Perspective 60 degrees: at distance 10 the view is 20 tan 30 high.
+  float high = 20 * std::tan(30 * Mathf::Deg2Rad);
+  float halfWide = high / 2 * 16 / 9.0f;
+  struct Case {
+    bool ortho;
+    Vector3 center;
+    int layer;
+    float pixels;
+  };
+  const Case cases[] = {
+      {false, {0, 0, 10}, 0, 2 / high * 720},
+      {false, {0, 0, 20}, 0, 1 / high * 720},
+      {false, {0, 0, 10}, 3, 0},                       // a layer the camera does not draw
+      {false, {0, 0, -2}, 0, 0},                       // behind
+      {false, {0, 0, 101.5f}, 0, 0},                   // past the far plane
+      {false, {0, 0, 100.5f}, 0, 2 / (high * 10.05f) * 720},  // reaching back over it
+      {false, {halfWide + 1.5f, 0, 10}, 0, 0},         // wholly beside the view
+      {false, {halfWide + 0.5f, 0, 10}, 0, 2 / high * 720},   // its near half inside
+      {true, {0, 0, 10}, 0, 2 / 10.0f * 720},
+      {true, {0, 0, 90}, 0, 2 / 10.0f * 720},
+      {true, {0, 6.5f, 10}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    cam->orthographic = c.ortho;
+    EXPECT_NEAR(cam->PixelsAcross(c.center, 1, c.layer), c.pixels, 0.05f)
+        << "ortho " << c.ortho << " at " << c.center.x << " " << c.center.y << " " << c.center.z;
+  }
+}
+
 TEST_F(CameraTest, ARayThroughAScreenPointPassesTheWorldPointDrawnThere) {
   auto* go = new GameObject("Cam");
   go->transform()->set_position({1, 2, -10});
