@@ -315,7 +315,7 @@ void UI_Shop::UI_OnMotorbikeBuyClick() {
   RefreshAllButton(entry->ID);
 }
 
-void UI_Shop::OnclickBtnBuyRewardAdd() {
+void UI_Shop::RewardedVideo(void (*reward)(UI_Shop*)) {
   if (UI_Lobby::ShowNoInternetWhenOffline()) {
     Activate(noInternet.get());
     return;
@@ -324,42 +324,35 @@ void UI_Shop::OnclickBtnBuyRewardAdd() {
   if (!ads) return;
   engine::Ref<UI_Shop> self(this);
   ads->ShowVideoReward(
-      [self] {
-        UI_Shop* shop = self.get();
-        if (!shop) return;
-        const int at = shop->indexMotoChange;
-        if (at < 0 || at >= static_cast<int>(shop->loadedElement.size()) || !shop->loadedElement[static_cast<size_t>(at)])
-          return;
-        MotorbikeData* card = shop->loadedElement[static_cast<size_t>(at)]->data.get();
-        MotorbikeData* entry = shop->Entry(shop->_motorbikeID);
-        if (!card || !entry) return;
-        card->set_indexReward(card->indexReward() + 1);
-        const int needed = VideosNeeded(entry->coin);
-        Write(shop->txtItemIndexReward.get(), std::to_string(card->indexReward()) + " / " + std::to_string(needed));
-        if (card->indexReward() >= needed) shop->UI_OnMotorbikeBuyReward();
+      [self, reward] {
+        if (UI_Shop* shop = self.get()) reward(shop);
       },
       nullptr, nullptr, " ");
 }
 
+void UI_Shop::OnclickBtnBuyRewardAdd() {
+  RewardedVideo([](UI_Shop* shop) {
+    const int at = shop->indexMotoChange;
+    if (at < 0 || at >= static_cast<int>(shop->loadedElement.size()) || !shop->loadedElement[static_cast<size_t>(at)])
+      return;
+    MotorbikeData* card = shop->loadedElement[static_cast<size_t>(at)]->data.get();
+    MotorbikeData* entry = shop->Entry(shop->_motorbikeID);
+    if (!card || !entry) return;
+    card->set_indexReward(card->indexReward() + 1);
+    const int needed = VideosNeeded(entry->coin);
+    Write(shop->txtItemIndexReward.get(), std::to_string(card->indexReward()) + " / " + std::to_string(needed));
+    if (card->indexReward() >= needed) shop->UI_OnMotorbikeBuyReward();
+  });
+}
+
 void UI_Shop::GetFreeCash() {
-  if (UI_Lobby::ShowNoInternetWhenOffline()) {
-    Activate(noInternet.get());
-    return;
-  }
-  AdmobAds* ads = GameController::Ads();
-  if (!ads) return;
-  engine::Ref<UI_Shop> self(this);
-  ads->ShowVideoReward(
-      [self] {
-        GameData* data = GameData::instance.get();
-        if (!data) return;
-        data->coin.set_value(data->coin.value() + FREE_CASH_COINS);
-        UI_Shop* shop = self.get();
-        if (!shop) return;
-        Write(shop->MoneyText.get(), std::to_string(data->coin.value()));
-        if (shop->skeletonEffect) shop->skeletonEffect->SetActive(shop->valueAllCoinUp <= data->coin.value());
-      },
-      nullptr, nullptr, " ");
+  RewardedVideo([](UI_Shop* shop) {
+    GameData* data = GameData::instance.get();
+    if (!data) return;
+    data->coin.set_value(data->coin.value() + FREE_CASH_COINS);
+    Write(shop->MoneyText.get(), std::to_string(data->coin.value()));
+    if (shop->skeletonEffect) shop->skeletonEffect->SetActive(shop->valueAllCoinUp <= data->coin.value());
+  });
 }
 
 void UI_Shop::OnclickPlus() { Activate(popUpNotice.get()); }

@@ -163,6 +163,8 @@ class UI_Shop : public UI_BasicMonitor {
   // The owned record of the motorbike on show, or null.
   GameData::PurchaseMotorbike* OwnedOnShow() const;
   void UpgradeOf(int kind, bool checkMax);
+  // A rewarded video, refused with the no-internet notices when a connection is needed and missing.
+  void RewardedVideo(void (*reward)(UI_Shop*));
   void ShowGlow();
   void ShowMotorbike(MotorbikeData* data, int tireID);
   void RefreshCounters();
