@@ -99,6 +99,11 @@ void GameData::OnEnable() {
   };
   unique(motorbikeDatas, "motorbikeDatas");
   for (const auto& m : motorbikeDatas) m->controller = m->GetComponent<MotorbikeController>();
+  // The shop and the garage find a motorbike's entry by its ID.
+  for (size_t i = 0; i < motorbikeDatas.size(); ++i)
+    if (motorbikeDatas[i]->ID != static_cast<int>(i))
+      report("motorbikeDatas[" + std::to_string(i) + "].ID",
+             std::to_string(motorbikeDatas[i]->ID) + " is not its index " + std::to_string(i));
   unique(riderDatas, "riderDatas");
   unique(suitDatas, "suitDatas");
   unique(helmetDatas, "helmetDatas");

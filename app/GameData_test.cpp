@@ -328,6 +328,7 @@ TEST_F(GameDataModelTest, FaultsOfTheAuthoredTablesAreReportedAtTheirMember) {
   EXPECT_TRUE(HasLog(engine::LogType::Error, "BadData.json: oilDatas[0].maxTry: 12 is above 9"));
   EXPECT_TRUE(HasLog(engine::LogType::Error, "oilDatas[1].maxTry: -4 is below -1"));
   EXPECT_TRUE(HasLog(engine::LogType::Error, "motorbikeDatas[1].ID: 0 is used twice"));
+  EXPECT_TRUE(HasLog(engine::LogType::Error, "motorbikeDatas[1].ID: 0 is not its index 1"));
   EXPECT_TRUE(HasLog(engine::LogType::Error, "motorbikeDatas[2]: refers to no catalogue record"));
   EXPECT_TRUE(HasLog(engine::LogType::Error, "levelExperienceDatas[2]: falls below"));
   EXPECT_TRUE(HasLog(engine::LogType::Error, "campaignGroupDatas[0].class_: \"B\" is not class C"));

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Resources.h"
+#include "menus/UI_Shop.h"
 #include "race/DistanceLOD.h"
 
 REGISTER_COMPONENT(GameSetting);
@@ -286,3 +287,5 @@ GameSetting::AdminMotorbike* GameSetting::FindAdminMotorbike(const std::string& 
     if (a.companyModelName == companyModelName) return &a;
   return nullptr;
 }
+
+float GameSetting::ShowCurveDiv() { return UI_Shop::SHOW_CURVE_DIV; }

@@ -11,7 +11,6 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/DataObject.h"
-#include "menus/UI_Shop.h"
 
 class MotorbikeController;
 
@@ -173,13 +172,15 @@ class GameSetting : public engine::DataObject {
     if (!admin) return;
     motorbike.speed.topOffset1 += admin->speed;
     motorbike.torqueOffset1 += admin->torque;
-    motorbike.curveResistanceOffset1 += admin->curve * UI_Shop::SHOW_CURVE_DIV;
+    motorbike.curveResistanceOffset1 += admin->curve * ShowCurveDiv();
     motorbike.brakeTorqueOffset1 += admin->brake;
   }
 
   bool loaded() const { return _load; }
 
  private:
+  // The shop's UI_Shop::SHOW_CURVE_DIV, read here so this header stays light.
+  static float ShowCurveDiv();
   float _BGM = 1;
   float _effect = 1;
   std::string _language = "English";

@@ -192,14 +192,12 @@ void UI_Lobby::SetMotorbikeStand(MotorbikeController* motorbike, engine::Transfo
   bike->set_position(engine::Vector3(-1.657f, at.y + 0.34f, at.z + 0.319f));
 }
 
-void UI_Lobby::PlaceOnStand() {
-  GameData* data = GameData::instance.get();
-  if (!data || !data->selectMotorbike || !motorbikeStand) return;
-  // Back from a race the bike's riding copy has gone with the race scene: its shown model comes back.
-  data->selectMotorbike->InitializeShow(engine::Vector3(0, 0, 0), engine::Vector3(0, 0, 0), true);
-  // A showpiece here: its body is held still, back at its rest pose, before it is put on the stand.
+void UI_Lobby::ShowOnStand(MotorbikeController* motorbike, engine::Transform* motorbikeStand) {
+  if (!motorbike) return;
+  motorbike->InitializeShow(engine::Vector3(0, 0, 0), engine::Vector3(0, 0, 0), true);
+  // A showpiece: its body is held still, back at its rest pose, before it is put on the stand.
   std::vector<engine::Rigidbody*> bodies;
-  data->selectMotorbike->gameObject()->GetComponentsInChildren(bodies, true);
+  motorbike->gameObject()->GetComponentsInChildren(bodies, true);
   for (engine::Rigidbody* body : bodies) {
     body->isKinematic = true;
     body->set_velocity(engine::Vector3(0, 0, 0));
@@ -207,7 +205,14 @@ void UI_Lobby::PlaceOnStand() {
     body->transform()->set_localPosition(engine::Vector3(0, 0, 0));
     body->transform()->set_localRotation(engine::Quaternion::identity());
   }
-  SetMotorbikeStand(data->selectMotorbike.get(), motorbikeStand.get(), -0.1f, 0.03f, -0.063f, 3.347f);
+  SetMotorbikeStand(motorbike, motorbikeStand, -0.1f, 0.03f, -0.063f, 3.347f);
+}
+
+void UI_Lobby::PlaceOnStand() {
+  GameData* data = GameData::instance.get();
+  if (!data || !data->selectMotorbike || !motorbikeStand) return;
+  // Back from a race the bike's riding copy has gone with the race scene: its shown model comes back.
+  ShowOnStand(data->selectMotorbike.get(), motorbikeStand.get());
   // Its turn on the stand's pivot made it one of this scene's objects.
   SceneObjectTool::DontDestroyOnLoad(data->selectMotorbike->gameObject());
   if (RiderController* rider = data->selectRider ? data->selectRider->GetComponent<RiderController>() : nullptr) {

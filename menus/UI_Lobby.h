@@ -65,6 +65,8 @@ class UI_Lobby : public UI_BasicMonitor {
   static void SetMotorbikeStand(MotorbikeController* motorbike, engine::Transform* motorbikeStand,
                                 float motorbikeStandCenterZ, float motorbikeStandHeight, float swingArmHeightOffset,
                                 float swingArmAngleOffset);
+  // A motorbike in show mode, its body held still at its rest pose, on the stand with the showroom's offsets.
+  static void ShowOnStand(MotorbikeController* motorbike, engine::Transform* motorbikeStand);
 
   static inline const std::string IS_FIRST_GAME_PLAY_KEY = "isFirstGamePlay";
   // Plain preference "isFirstGamePlay", written without a flush.

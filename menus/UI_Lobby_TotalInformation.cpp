@@ -378,34 +378,19 @@ UpgradeProcess::Result UI_Lobby_TotalInformation::Upgrade(const std::string& eve
 }
 
 namespace {
-// The four upgrade kinds: the event name, the piece balance, the level, the
-// level adder of the game data and the row.
-struct UpgradeKind {
-  const char* eventName;
-  intItemData GameData::*piece;
-  int GameData::PurchaseMotorbike::*level;
-  void (GameData::*addLevel)(int);
-  engine::Ref<UpgradeElement> UI_Lobby_TotalInformation::*row;
-};
-const UpgradeKind UPGRADE_KINDS[] = {
-    {"speed", &GameData::upgradeSpeedPiece, &GameData::PurchaseMotorbike::upgradeSpeedLevel,
-     &GameData::AddUpgradeSpeedLevel, &UI_Lobby_TotalInformation::upgradeSpeed},
-    {"torque", &GameData::upgradeTorquePiece, &GameData::PurchaseMotorbike::upgradeTorqueLevel,
-     &GameData::AddUpgradeTorqueLevel, &UI_Lobby_TotalInformation::upgradeAccele},
-    {"curve", &GameData::upgradeCurvePiece, &GameData::PurchaseMotorbike::upgradeCurveLevel,
-     &GameData::AddUpgradeCurveLevel, &UI_Lobby_TotalInformation::upgradeHanding},
-    {"brake", &GameData::upgradeBrakePiece, &GameData::PurchaseMotorbike::upgradeBrakeLevel,
-     &GameData::AddUpgradeBrakeLevel, &UI_Lobby_TotalInformation::upgradeBrake},
-};
+// The rows of the four upgrade kinds, in the order of UpgradeProcess::KINDS.
+engine::Ref<UpgradeElement> UI_Lobby_TotalInformation::* const UPGRADE_ROWS[] = {
+    &UI_Lobby_TotalInformation::upgradeSpeed, &UI_Lobby_TotalInformation::upgradeAccele,
+    &UI_Lobby_TotalInformation::upgradeHanding, &UI_Lobby_TotalInformation::upgradeBrake};
 }  // namespace
 
 void UI_Lobby_TotalInformation::UpgradeOf(int kind) {
   GameData* data = GameData::instance.get();
   GameData::PurchaseMotorbike* bike = data ? data->selectPurchaseMotorbike() : nullptr;
   if (!bike) return;
-  const UpgradeKind& k = UPGRADE_KINDS[kind];
+  const UpgradeProcess::Kind& k = UpgradeProcess::KINDS[kind];
   intItemData& balance = data->*k.piece;
-  engine::Ref<UpgradeElement> row = this->*k.row;
+  engine::Ref<UpgradeElement> row = this->*UPGRADE_ROWS[kind];
   // The payment also takes the row's glow of a lost race away.
   auto pay = [&balance, row](int n) {
     balance.set_value(balance.value() - n);
@@ -417,7 +402,7 @@ void UI_Lobby_TotalInformation::UpgradeOf(int kind) {
   auto addLevel = [data, &k](int n) { (data->*k.addLevel)(n); };
   Upgrade(k.eventName, balance.value(), bike->*k.level, pay, addLevel);
   for (int other = 0; other < 4; ++other)
-    if (UpgradeElement* e = (this->*UPGRADE_KINDS[other].row).get(); other != kind && e) e->CheckBtnUpgrade(e->Element);
+    if (UpgradeElement* e = (this->*UPGRADE_ROWS[other]).get(); other != kind && e) e->CheckBtnUpgrade(e->Element);
 }
 
 bool UI_Lobby_TotalInformation::CheckUpgradeMax() {

@@ -60,3 +60,14 @@ void UpgradeProcess::ShowNotEnoughCash(engine::Text* text, engine::TweenRef& txt
                    });
                  });
 }
+
+const UpgradeProcess::Kind UpgradeProcess::KINDS[4] = {
+    {"speed", &GameData::upgradeSpeedPiece, &GameData::PurchaseMotorbike::upgradeSpeedLevel,
+     &GameData::AddUpgradeSpeedLevel},
+    {"torque", &GameData::upgradeTorquePiece, &GameData::PurchaseMotorbike::upgradeTorqueLevel,
+     &GameData::AddUpgradeTorqueLevel},
+    {"curve", &GameData::upgradeCurvePiece, &GameData::PurchaseMotorbike::upgradeCurveLevel,
+     &GameData::AddUpgradeCurveLevel},
+    {"brake", &GameData::upgradeBrakePiece, &GameData::PurchaseMotorbike::upgradeBrakeLevel,
+     &GameData::AddUpgradeBrakeLevel},
+};

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/GameData.h"
 #include "engine/canvas/Text.h"
 #include "engine/tween/Tween.h"
 
@@ -27,4 +28,14 @@ class UpgradeProcess {
   // Fades the text in and pulses it, then fades it out; a second call
   // restarts from where the first left it. txtTween holds the latest step.
   static void ShowNotEnoughCash(engine::Text* txtNotEnoughCash, engine::TweenRef& txtTween);
+
+  // The four upgrade kinds in row order (speed, torque, curve, brake): the
+  // event name, the piece balance, the level and the level adder of the game data.
+  struct Kind {
+    const char* eventName;
+    intItemData GameData::*piece;
+    int GameData::PurchaseMotorbike::*level;
+    void (GameData::*addLevel)(int);
+  };
+  static const Kind KINDS[4];
 };

@@ -9,6 +9,8 @@
   content/Scenes/Initialize.json   the older start screen: emblem, intro movie, title
   content/Scenes/Lobby.json        the lobby: a showroom camera over the stand with the
                                    selected motorbike, the lobby screen with its top bar
+  content/Scenes/Shop.json         the shop: the same showroom, the motorbike carousel
+                                   and the buy, unlock, free-cash and race buttons
   content/Scenes/Ride.json         a start straight into a race: the application root
                                    (loading no start-up scene), the sound manager, the
                                    race loading overlay and the component that fills the
@@ -277,14 +279,19 @@ def loading_scene():
 # ------------------------------------------------------------------ Lobby
 
 def lobby_buttons(screen_path):
-    """The lobby's race button, bottom right, where a thumb finds it."""
+    """The lobby's race button, bottom right, where a thumb finds it, and the shop button over it."""
     race = plain("RaceButton", [widget_sprite("Frame - Round Rectangle Orange Gradient (128)", 320, 110, 4),
                                 {"type": "UIBoxCollider", "size": [320, 110, 0]},
                                 {"type": "UIButton", "onClick": [{"target": ref(screen_path), "method": "UI_OnRaceClick"}]}],
                  [plain("Label", [widget_label("RACE", 54, 6)], position=[0, 4, 0]),
                   plain("Hint", [widget_label("CAMPAIGN", 20, 6, (1, 0.93, 0.8, 1))], position=[0, -36, 0])],
                  position=[440, -250, 0])
-    return [race]
+    shop = plain("ShopButton", [widget_sprite("Frame - Round Rectangle (128)", 240, 76, 4, (0.36, 0.42, 0.55, 1)),
+                                {"type": "UIBoxCollider", "size": [240, 76, 0]},
+                                {"type": "UIButton", "onClick": [{"target": ref(screen_path), "method": "UI_OnShopClick"}]}],
+                 [plain("Label", [widget_label("SHOP", 34, 6)])],
+                 position=[480, -120, 0])
+    return [race, shop]
 
 
 def lobby_panel(screen_path):
@@ -374,9 +381,10 @@ def condition_row(prefix, name, icon, y):
     ]), base
 
 
-def upgrade_row(name, caption, element, y, max_value):
-    o = UPGRADE_ORIGIN
-    base = INFO_PATH + "/Upgrade/" + name
+def upgrade_row(name, caption, element, y, max_value, parent=None, o=UPGRADE_ORIGIN):
+    """One upgrade row under `parent` (the lobby panel's upgrade tab unless
+    given), laid out about the parent's origin `o`."""
+    base = (parent or INFO_PATH + "/Upgrade") + "/" + name
     return plain(name, [{"type": "UpgradeElement", "Element": element, "maxValue": max_value,
                          "ValueProcessImage": ref(base + "/Value Bar", "UISprite"),
                          "BonusProcessImage": ref(base + "/Bonus Bar", "UISprite"),
@@ -592,52 +600,59 @@ SHOWROOM_BASE_ROTATION = [10, 0, 0]
 SHOWROOM_BEGIN_ANGLE = -90
 
 
+def showroom():
+    """The showroom of the lobby and the shop: the camera on its orbit rig, the
+    light, the floor and the stand."""
+    return [
+    # The showroom camera on its orbit rig. The bike stands facing +z with its
+    # rear contact at (-1.657, 0.34, 0.32); the rig orbits the vertical line
+    # through (-1.657, 0, 0.75), a little behind the bike's middle, starting
+    # from the side so the bike sits right of the description.
+    plain("Showroom Rig", children=[
+        plain("Main Camera", [
+            {"type": "Camera", "clearFlags": 2, "backgroundColor": [0.16, 0.18, 0.24], "fieldOfView": 45},
+            {"type": "AutoTouchRotationZoom", "activeTarget": ref("Motorbike Stand/Touch Area"),
+             "basePosition": SHOWROOM_BASE_POSITION, "baseRotation": SHOWROOM_BASE_ROTATION,
+             "beginRotationAngle": SHOWROOM_BEGIN_ANGLE, "autoRotationAxis": SHOWROOM_AXIS, "touchZoomMax": 2.2,
+             "touchRotationXLimit": {"min": -60, "max": 8}},
+            {"type": "LobbyCameraEffect", "backgroundCamera": ref("Showroom Rig/Main Camera", "Camera"),
+             "autoTouchRotationZoom": ref("Showroom Rig/Main Camera", "AutoTouchRotationZoom"),
+             "allLayerMask": -1, "backgruondOnlyLayerMask": -1,
+             "fieldOfView": 45, "basePosition": SHOWROOM_BASE_POSITION, "baseRotation": SHOWROOM_BASE_ROTATION,
+             "beginRotationAngle": SHOWROOM_BEGIN_ANGLE, "noneRotationXZoom": False}],
+              tag="MainCamera"),
+    ], position=SHOWROOM_AXIS),
+    plain("Directional light", [{"type": "Light", "lightType": 1, "color": [1, 0.96, 0.9], "intensity": 1.0}],
+          rotation=[45, -125, 0]),
+    plain("Floor", [{"type": "MeshFilter", "primitive": "Plane"},
+                    {"type": "MeshRenderer", "material": {"color": [0.2, 0.22, 0.27]}}],
+          position=[-1.657, 0, 1.0], scale=[3, 1, 3]),
+    # The showroom stand. The lobby puts its origin 0.1 behind the bike's rear
+    # contact and 0.065 under the wheels; its plinth stands on the floor.
+    plain("Motorbike Stand", children=[
+        plain("Plinth", [{"type": "MeshFilter", "primitive": "Cube"},
+                         {"type": "MeshRenderer", "material": {"color": [0.3, 0.32, 0.37]}}],
+              position=[0, -0.115, 0.8], scale=[1.3, 0.32, 2.7]),
+        plain("Deck", [{"type": "MeshFilter", "primitive": "Cube"},
+                       {"type": "MeshRenderer", "material": {"color": [0.58, 0.61, 0.67]}}],
+              position=[0, 0.055, 0.8], scale=[1.24, 0.02, 2.64]),
+        plain("Trim", [{"type": "MeshFilter", "primitive": "Cube"},
+                       {"type": "MeshRenderer", "material": {"color": [0.85, 0.4, 0.12], "lit": False}}],
+              position=[0, 0.0, 0.8], scale=[1.32, 0.03, 2.72]),
+        # What a drag must start on to turn the bike: a box round the bike on its stand.
+        plain("Touch Area", [{"type": "BoxCollider", "center": [0, 0.75, 0.8], "size": [1.6, 1.7, 3.0]}],
+              layer=8),
+        plain("Wheel Chock", [{"type": "MeshFilter", "primitive": "Cube"},
+                              {"type": "MeshRenderer", "material": {"color": [0.12, 0.13, 0.15]}}],
+              position=[0, 0.11, 1.78], scale=[0.16, 0.09, 0.12]),
+    ]),
+    ]
+
+
 def lobby_scene():
     screen_path = "UI Root (2D)/UI_Lobby"
     panel = screen_path + "/Panel"
-    return {"objects": [
-        # The showroom camera on its orbit rig. The bike stands facing +z with its
-        # rear contact at (-1.657, 0.34, 0.32); the rig orbits the vertical line
-        # through (-1.657, 0, 0.75), a little behind the bike's middle, starting
-        # from the side so the bike sits right of the description.
-        plain("Showroom Rig", children=[
-            plain("Main Camera", [
-                {"type": "Camera", "clearFlags": 2, "backgroundColor": [0.16, 0.18, 0.24], "fieldOfView": 45},
-                {"type": "AutoTouchRotationZoom", "activeTarget": ref("Motorbike Stand/Touch Area"),
-                 "basePosition": SHOWROOM_BASE_POSITION, "baseRotation": SHOWROOM_BASE_ROTATION,
-                 "beginRotationAngle": SHOWROOM_BEGIN_ANGLE, "autoRotationAxis": SHOWROOM_AXIS, "touchZoomMax": 2.2,
-                 "touchRotationXLimit": {"min": -60, "max": 8}},
-                {"type": "LobbyCameraEffect", "backgroundCamera": ref("Showroom Rig/Main Camera", "Camera"),
-                 "autoTouchRotationZoom": ref("Showroom Rig/Main Camera", "AutoTouchRotationZoom"),
-                 "allLayerMask": -1, "backgruondOnlyLayerMask": -1,
-                 "fieldOfView": 45, "basePosition": SHOWROOM_BASE_POSITION, "baseRotation": SHOWROOM_BASE_ROTATION,
-                 "beginRotationAngle": SHOWROOM_BEGIN_ANGLE, "noneRotationXZoom": False}],
-                  tag="MainCamera"),
-        ], position=SHOWROOM_AXIS),
-        plain("Directional light", [{"type": "Light", "lightType": 1, "color": [1, 0.96, 0.9], "intensity": 1.0}],
-              rotation=[45, -125, 0]),
-        plain("Floor", [{"type": "MeshFilter", "primitive": "Plane"},
-                        {"type": "MeshRenderer", "material": {"color": [0.2, 0.22, 0.27]}}],
-              position=[-1.657, 0, 1.0], scale=[3, 1, 3]),
-        # The showroom stand. The lobby puts its origin 0.1 behind the bike's rear
-        # contact and 0.065 under the wheels; its plinth stands on the floor.
-        plain("Motorbike Stand", children=[
-            plain("Plinth", [{"type": "MeshFilter", "primitive": "Cube"},
-                             {"type": "MeshRenderer", "material": {"color": [0.3, 0.32, 0.37]}}],
-                  position=[0, -0.115, 0.8], scale=[1.3, 0.32, 2.7]),
-            plain("Deck", [{"type": "MeshFilter", "primitive": "Cube"},
-                           {"type": "MeshRenderer", "material": {"color": [0.58, 0.61, 0.67]}}],
-                  position=[0, 0.055, 0.8], scale=[1.24, 0.02, 2.64]),
-            plain("Trim", [{"type": "MeshFilter", "primitive": "Cube"},
-                           {"type": "MeshRenderer", "material": {"color": [0.85, 0.4, 0.12], "lit": False}}],
-                  position=[0, 0.0, 0.8], scale=[1.32, 0.03, 2.72]),
-            # What a drag must start on to turn the bike: a box round the bike on its stand.
-            plain("Touch Area", [{"type": "BoxCollider", "center": [0, 0.75, 0.8], "size": [1.6, 1.7, 3.0]}],
-                  layer=8),
-            plain("Wheel Chock", [{"type": "MeshFilter", "primitive": "Cube"},
-                                  {"type": "MeshRenderer", "material": {"color": [0.12, 0.13, 0.15]}}],
-                  position=[0, 0.11, 1.78], scale=[0.16, 0.09, 0.12]),
-        ]),
+    return {"objects": showroom() + [
         plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
             plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
                               "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},
@@ -660,6 +675,181 @@ def lobby_scene():
                    lobby_total_information(screen_path)]),
         ]),
         lobby_intro(),
+        no_internet("NoInternet"),
+        free_cash(),
+    ]}
+
+
+# ------------------------------------------------------------------ Shop
+
+SHOP = "Shop Canvas"
+# The shop's upgrade rows sit at the left over the carousel (the speed, torque and curve rows; no brake row).
+SHOP_UPGRADE_ORIGIN = (-400, -75)
+CARD_W, CARD_H, CARD_GAP = 130, 118, 14
+NIGHT = (0.08, 0.09, 0.13, 0.88)
+
+
+def shop_card():
+    """The carousel card: the bike's picture and name, the orange frame of
+    the card on show and the lock of a bike not owned. It is authored active
+    so that its parts are laid out; the shop hides it as it starts."""
+    c = SHOP + "/Carousel/Viewport/Content/Card"
+    return node("Card", [rect((0, 0.5), None, (CARD_W, CARD_H), (CARD_W / 2, 0)), image((1, 1, 1, 0)),
+                         {"type": "Button"},
+                         {"type": "ItemElement", "nameText": ref(c + "/Name", "Text"),
+                          "icon": ref(c + "/Icon", "Image"), "selectButton": ref(c, "Button"),
+                          "imgSelect": ref(c + "/Select"), "imgLockSelect": ref(c + "/Lock Selected"),
+                          "imgLockNoSelect": ref(c + "/Lock"), "bgImg": ref(c + "/Face")}], [
+        node("Select", [stretch(-8, -8), image(ORANGE, "Panel", sliced=True, raycast=False)], active=False),
+        node("Face", [stretch(), image((0.17, 0.19, 0.26, 1), "Panel", sliced=True, raycast=False)]),
+        node("Icon", [rect(size=(96, 56), pos=(0, 20)), image((0.95, 0.55, 0.2, 1), "Bike", raycast=False)]),
+        node("Name", [rect((0, 0), (1, 0), (-6, 26), (0, 16)), text("", 14, PALE)]),
+        node("Lock Selected", [rect(size=(34, 34), pos=(44, 38)), image((1, 0.35, 0.25, 1), "Lock", raycast=False)]),
+        node("Lock", [rect(size=(28, 28), pos=(46, 40)), image((0.7, 0.74, 0.82, 1), "Lock", raycast=False)]),
+    ])
+
+
+def shop_canvas():
+    """The shop's canvas: the title and the way back at the top left, the
+    coins at the top right, the bike's name and stars at the left, the buy,
+    unlock, free-cash and race buttons at the right and the carousel along
+    the bottom with its two arrows."""
+    p = SHOP
+    chip = node("Coins", [rect((1, 1), None, (300, 96), (-170, -60))], [
+        node("Back", [stretch(), image(NIGHT, "Panel", sliced=True)]),
+        node("Level", [rect((0.5, 1), None, (280, 30), (0, -22)), text("", 22, PALE)]),
+        node("Coin", [rect(size=(36, 36), pos=(-100, -14)), image(sprite_name="Coin", raycast=False)]),
+        node("Amount", [rect(size=(150, 40), pos=(-5, -14)), text("", 30, GOLD)]),
+        button("Plus", (44, 44), (110, -14), GREEN, "+", 32),
+    ])
+    title = node("Title", [rect((0, 1), None, (420, 80), (250, -50))], [
+        button("Quit", (70, 70), (-170, 0), STEEL, "<", 40),
+        button("Home", (70, 70), (-90, 0), STEEL, "H", 32),
+        node("Label", [rect(size=(240, 60), pos=(60, 0)), text("SHOP", 52, ORANGE, 3)]),
+    ])
+    stars = [node("Star %d" % i, [rect(size=(34, 34), pos=(-120 + 40 * i, 0)),
+                                  image(GOLD, "Star", raycast=False)]) for i in range(5)]
+    info = node("Motorbike", [rect((0, 1), None, (420, 130), (250, -170))], [
+        node("Back", [stretch(), image(NIGHT, "Panel", sliced=True)]),
+        node("Name", [rect(size=(400, 50), pos=(0, 28)), text("", 34)]),
+        node("Stars", [rect(size=(200, 40), pos=(0, -30))], stars),
+    ])
+    buy_money = node("Buy", [rect(size=(280, 84), pos=(0, 100)), image(GREEN, "Button", sliced=True), {"type": "Button"}], [
+        node("Label", [rect(size=(260, 30), pos=(0, 18)), text("BUY", 26)]),
+        node("Coin", [rect(size=(30, 30), pos=(-60, -16)), image(sprite_name="Coin", raycast=False)]),
+        node("Price", [rect(size=(150, 34), pos=(30, -16)), text("", 28, GOLD)]),
+    ])
+    buy_ads = node("Unlock", [rect(size=(280, 84), pos=(0, 6)), image((0.55, 0.3, 0.8, 1), "Button", sliced=True),
+                              {"type": "Button"}], [
+        node("Label", [rect(size=(260, 30), pos=(0, 18)), text("UNLOCK BY VIDEOS", 22)]),
+        node("Progress", [rect(size=(200, 34), pos=(0, -16)), text("", 26, (1, 0.9, 1, 1))]),
+    ])
+    actions = node("Actions", [rect((1, 0), None, (300, 400), (-170, 400))], [
+        buy_money, buy_ads,
+        button("Free Cash", (280, 84), (0, 6), GREEN, "FREE CASH +100", 26),
+        button("Lock", (280, 84), (0, 6), STEEL, "LOCKED", 26, active=False),
+        node("Upgrade All", [rect(size=(280, 84), pos=(0, 100)), image(ORANGE, "Button", sliced=True),
+                             {"type": "Button"}], [
+            node("Glow", [stretch(-14, -14), image((1, 0.85, 0.3, 0.45), "Panel", sliced=True, raycast=False)],
+                 active=False),
+            node("Label", [rect(size=(260, 30), pos=(0, 18)), text("UPGRADE ALL", 26)]),
+            node("Coin", [rect(size=(28, 28), pos=(-60, -16)), image(sprite_name="Coin", raycast=False)]),
+            node("Price", [rect(size=(150, 34), pos=(30, -16)), text("", 26, (1, 0.97, 0.85, 1))]),
+        ], active=False),
+        button("Upgrade Max All", (280, 84), (0, 100), STEEL, "FULLY UPGRADED", 26, active=False),
+        node("Race", [rect(size=(280, 100), pos=(0, -96)), image((0.95, 0.5, 0.12, 1), "Button", sliced=True),
+                      {"type": "Button"}], [node("Label", [stretch(), text("RACE", 44)])]),
+    ])
+    tabs = node("Tabs", [rect((0, 1), None, (420, 60), (250, -270))], [
+        button("Suits", (200, 54), (-105, 0), STEEL, "SUITS", 24),
+        button("Helmets", (200, 54), (105, 0), STEEL, "HELMETS", 24),
+    ])
+    carousel = node("Carousel", [rect((0.5, 0), None, (980, 170), (-30, 100)),
+                                 image(NIGHT, "Panel", sliced=True),
+                                 {"type": "ScrollRect", "content": ref(p + "/Carousel/Viewport/Content", "RectTransform"),
+                                  "viewport": ref(p + "/Carousel/Viewport", "RectTransform"),
+                                  "horizontal": True, "vertical": False}], [
+        node("Viewport", [stretch(24, 10)], [
+            node("Content", [rect((0, 0.5), None, (CARD_W, CARD_H), (0, 0), (0, 0.5))], [shop_card()]),
+        ]),
+    ])
+    arrows = [button("Left", (56, 120), (-556, -260), STEEL, "<", 44),
+              button("Right", (56, 120), (496, -260), STEEL, ">", 44)]
+    return node(p, [stretch(), {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 2}, SCALER,
+                    {"type": "GraphicRaycaster"}],
+                [title, chip, info, tabs, actions, carousel] + arrows +
+                [node("Not Enough Cash", [rect(size=(600, 60), pos=(0, 120)),
+                                          text("NOT ENOUGH CASH", 40, (1, 0.3, 0.25, 0))])])
+
+
+def shop_intro():
+    """The shop's intro: a ribbon that slides in beside the title."""
+    ribbon = node("Ribbon", [rect((0, 1), (0, 1), (380, 50), (-420, -50), (0, 0.5)),
+                             image((0.85, 0.42, 0.12, 0.92), raycast=False),
+                             {"type": "ItemMove", "hidePos": [-420, -50], "showPos": [470, -50], "hideTime": 0.35,
+                              "showTime": 0.35}], [
+        node("Label", [rect((0, 0.5), (1, 0.5), (-40, 44), (10, 0)), text("NEW BIKES", 28, (1, 1, 1, 1))]),
+    ])
+    return node("PopUpAnimShop", [
+        stretch(),
+        {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 5},
+        SCALER,
+        {"type": "MenuAnimControl", "items": [{"item": ref("PopUpAnimShop/Ribbon", "ItemMove"), "delayShow": 0.2}]},
+        {"type": "PopupAnimShop"},
+    ], [ribbon])
+
+
+def shop_scene():
+    p = SHOP
+    a = p + "/Actions/"
+    screen = {"type": "UI_Shop", "motorbikeStand": ref("Motorbike Stand"),
+              "light": ref("Directional light", "Light"), "audioID": "BGM_Lobby",
+              "starsRate": [ref(p + "/Motorbike/Stars/Star %d" % i) for i in range(5)],
+              "itemElementPrefab": ref(p + "/Carousel/Viewport/Content/Card"),
+              "contentParent": ref(p + "/Carousel/Viewport/Content"),
+              "scrollRectMotoItemPos": ref(p + "/Carousel", "ScrollRect"),
+              "btnChangeLeft": ref(p + "/Left", "Button"), "btnChangeRight": ref(p + "/Right", "Button"),
+              "RaceBtn": ref(a + "Race", "Button"), "BuyBtnMoney": ref(a + "Buy", "Button"),
+              "BuyBtnAds": ref(a + "Unlock", "Button"), "LockBtn": ref(a + "Lock", "Button"),
+              "FreeCashBtn": ref(a + "Free Cash", "Button"), "btnUpgradeAll": ref(a + "Upgrade All", "Button"),
+              "BikerTabBtn": ref(p + "/Tabs/Suits", "Button"), "HelmetTabBtn": ref(p + "/Tabs/Helmets", "Button"),
+              "quitBtn": ref(p + "/Title/Quit", "Button"), "homeBtn": ref(p + "/Title/Home", "Button"),
+              "btnPlus": ref(p + "/Coins/Plus", "Button"),
+              "ItemPriceTxt": ref(a + "Buy/Price", "Text"), "txtItemIndexReward": ref(a + "Unlock/Progress", "Text"),
+              "MoneyText": ref(p + "/Coins/Amount", "Text"), "LevelText": ref(p + "/Coins/Level", "Text"),
+              "MotoBikeNameText2": ref(p + "/Motorbike/Name", "Text"),
+              "popUpAnimShop": ref("PopUpAnimShop", "PopupAnimShop"), "popUpNotice": ref("PopupNotice"),
+              "noInternet": ref("NoInternet")}
+    # The arrows step the carousel through the screen's own handlers.
+    canvas = shop_canvas()
+    for child in canvas["children"]:
+        if child["name"] in ("Left", "Right"):
+            child["components"][2]["onClick"] = {"calls": [{"target": ref("UI Root (2D)/UI_Shop"),
+                                                            "method": "On%sClick" % child["name"]}]}
+    rows_path = "UI Root (2D)/UI_Shop/Upgrade"
+    rows = plain("Upgrade", [{"type": "UIPanel", "depth": 1}], [
+        plain("Backdrop", [dict(widget_sprite("Frame - Panel (128)", 470, 190, 20, (0.1, 0.11, 0.16, 0.9)),
+                                spriteType=1)]),
+        upgrade_row("Speed", "SPEED", 0, 58, 400, rows_path, (0, 0)),
+        upgrade_row("Torque", "TORQUE", 1, 0, 80, rows_path, (0, 0)),
+        upgrade_row("Curve", "HANDLING", 2, -58, 100, rows_path, (0, 0)),
+    ], position=list(SHOP_UPGRADE_ORIGIN) + [0])
+    screen.update({"upgradeSpeed": ref(rows_path + "/Speed", "UpgradeElement"),
+                   "upgradeAccele": ref(rows_path + "/Torque", "UpgradeElement"),
+                   "upgradeHanding": ref(rows_path + "/Curve", "UpgradeElement"),
+                   "btnUpgradeMaxAll": ref(a + "Upgrade Max All", "Button"),
+                   "txtPriceUpgradeAll": ref(a + "Upgrade All/Price", "Text"),
+                   "skeletonEffect": ref(a + "Upgrade All/Glow"),
+                   "txtNotEnoughCash": ref(p + "/Not Enough Cash", "Text")})
+    return {"objects": showroom() + [
+        plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
+            plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
+                              "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},
+                             {"type": "UICamera"}]),
+            plain("UI_Shop", [screen], [rows]),
+        ]),
+        canvas,
+        shop_intro(),
         no_internet("NoInternet"),
         free_cash(),
     ]}
@@ -739,6 +929,7 @@ def main():
     write(os.path.join(scenes, "Boot.json"), boot_scene(content))
     write(os.path.join(scenes, "LoadingInit.json"), loading_scene())
     write(os.path.join(scenes, "Lobby.json"), lobby_scene())
+    write(os.path.join(scenes, "Shop.json"), shop_scene())
     write(os.path.join(scenes, "Initialize.json"), initialize_scene())
     write(os.path.join(scenes, "Ride.json"), ride_scene(content))
     print("wrote the start-up scenes")

@@ -145,6 +145,7 @@ def clips():
         "efx_ui_button_click_02": envelope(decay(tone(800.0, 0.05), 80), 0.001, 0.01),
         "efx_ui_popup_open_01": envelope(sweep(500, 900, 0.12), 0.005, 0.03),
         "efx_ui_buy_get_10": concat(note(659.25, 0.1), note(783.99, 0.1), note(1046.5, 0.15)),
+        "efx_ui_buy_get_11": concat(note(783.99, 0.08), note(1046.5, 0.08), note(1318.5, 0.22)),
         "efx_ui_buy_get_05": concat(note(523.25, 0.1), note(783.99, 0.2)),
         "efx_ui_coin_01": concat(note(1318.5, 0.05), note(1975.5, 0.07)),
         "efx_ui_oil_01": envelope(decay(sweep(300, 120, 0.25, ((1, 1.0), (2, 0.2))), 6), 0.005, 0.04),

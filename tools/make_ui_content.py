@@ -210,6 +210,34 @@ def unlimited(x, y):
     return (0.55, 0.25, 0.8, 1)
 
 
+def lock(x, y):
+    """A padlock: a shackle ring over a rounded body with a keyhole."""
+    r = math.hypot(x - 32, y - 40)
+    if y > 34 and 11 < r < 17:
+        return (1, 1, 1, 1)
+    d = rounded_rect_sd(x, y, 32, 22, 20, 16, 5)
+    if d > 0:
+        return CLEAR
+    if math.hypot(x - 32, y - 24) < 4 or (abs(x - 32) < 2 and 14 < y < 24):
+        return (0.3, 0.3, 0.3, 1)
+    return (1, 1, 1, 1)
+
+
+def bike(x, y):
+    """A motorbike seen from the side: two wheels, the frame between them and the rider's seat."""
+    for cx in (13, 51):
+        r = math.hypot(x - cx, y - 18)
+        if 7 < r < 12:
+            return (0.15, 0.15, 0.17, 1)
+        if r <= 3:
+            return (0.75, 0.75, 0.78, 1)
+    body = ((abs(y - 28) < 5 and 18 < x < 46) or (abs(y - 35) < 3 and 24 < x < 40) or
+            (abs(x - (46 + (y - 28) * 0.4)) < 3 and 20 < y < 44))
+    if body:
+        return (1, 1, 1, 1)
+    return CLEAR
+
+
 PICTURES = {
     "Panel": (panel, 24),
     "Button": (button, 20),
@@ -222,6 +250,8 @@ PICTURES = {
     "Star": (star, 0),
     "Ring": (ring, 0),
     "Unlimited": (unlimited, 0),
+    "Lock": (lock, 0),
+    "Bike": (bike, 0),
 }
 
 

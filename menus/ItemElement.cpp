@@ -1,0 +1,69 @@
+#include "menus/ItemElement.h"
+
+#include "app/GameData.h"
+#include "app/MotorbikeData.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "menus/UI_Shop.h"
+
+REGISTER_COMPONENT(ItemElement);
+
+namespace {
+void Show(engine::GameObject* go, bool on) {
+  if (go && go->activeSelf() != on) go->SetActive(on);
+}
+}  // namespace
+
+void ItemElement::Init(MotorbikeData* entry) {
+  data = entry;
+  if (!entry) return;
+  if (nameText) nameText->text = entry->name;
+  if (icon && entry->icon)
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(entry->icon.get())) icon->sprite = sprite;
+  requestLevel = static_cast<float>(entry->level);
+  if (auto* rect = GetComponent<engine::RectTransform>()) {
+    dfSize = rect->sizeDelta;
+    upSize = rect->sizeDelta * 1.1f;
+  }
+  if (selectButton) {
+    selectButton->onClick.RemoveListener(this, &ItemElement::Select_OnClick);
+    selectButton->onClick.AddListener(this, &ItemElement::Select_OnClick);
+  }
+  GameData* game = GameData::instance.get();
+  GameData::PurchaseMotorbike* selected = game ? game->selectPurchaseMotorbike() : nullptr;
+  CheckStatus(selected ? static_cast<float>(selected->ID) : -1.0f);
+}
+
+bool ItemElement::owned() const {
+  GameData* game = GameData::instance.get();
+  if (!game || !data) return false;
+  for (const GameData::PurchaseMotorbike& bike : game->purchaseMotorbikes)
+    if (bike.ID == data->ID) return true;
+  return false;
+}
+
+void ItemElement::CheckStatus(float id) {
+  if (!data) return;
+  const bool mine = owned();
+  if (static_cast<float>(data->ID) == id) {
+    engine::DOScale(transform(), SELECT_SCALE, SELECT_TIME)->SetEase(engine::Ease::Linear);
+    Show(imgSelect.get(), true);
+    Show(imgLockSelect.get(), !mine);
+    Show(imgLockNoSelect.get(), false);
+  } else {
+    engine::DOScale(transform(), 1.0f, UNSELECT_TIME);
+    Show(imgSelect.get(), false);
+    Show(imgLockSelect.get(), false);
+    Show(imgLockNoSelect.get(), !mine);
+  }
+}
+
+void ItemElement::Select_OnClick() {
+  UI_Shop* shop = UI_Shop::Instance.get();
+  if (!shop || !data) return;
+  shop->MotoBikeSelect(data.get());
+  shop->indexMotoChange = data->ID;
+  shop->CheckChangeMoto();
+}
+
+void ItemElement::SetDefaultBG() { Show(imgSelect.get(), false); }

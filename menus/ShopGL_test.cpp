@@ -1,0 +1,37 @@
+// Pictures of the shop drawn offscreen at 1280 x 720 and written to
+// screenshots/ for a person to look at: the carousel under the bike on its
+// stand, first with the owned bike and then with a bike still to buy.
+#include <gtest/gtest.h>
+
+#include "app/GameData.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneManager.h"
+#include "menus/MenusTestKit.h"
+#include "menus/UI_Shop.h"
+
+namespace {
+
+using GLShopTest = GLMenuTest;
+
+TEST_F(GLShopTest, TheCarouselRunsUnderTheBikeOnItsStand) {
+  LaunchToLobby();
+  ASSERT_TRUE(Click("Lobby/TotalInformation/Close"));
+  ASSERT_TRUE(Click("Lobby/UI_Lobby/Panel/ShopButton"));
+  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name == "Shop"; }, 300));
+  Step(90);
+  ASSERT_TRUE(UI_Shop::Instance);
+  auto owned = Picture("ShopCarousel.png");
+  EXPECT_GT(Share(*owned, 300, 280, 1000, 520, Paint), 0.03f) << "the bike on the stand";
+  // Pixel rows count from the bottom. The cards: dark panels along the bottom, the one on show framed in orange.
+  auto dark = [](engine::Color c) { return c.r < 0.3f && c.g < 0.3f && c.b < 0.35f; };
+  EXPECT_GT(Share(*owned, 200, 30, 1040, 160, dark), 0.4f);
+  EXPECT_GT(Share(*owned, 150, 20, 1150, 175, Orange), 0.005f);
+  ASSERT_TRUE(Click("Shop/Shop Canvas/Right"));
+  Step(90);
+  auto locked = Picture("ShopCarouselLocked.png");
+  EXPECT_TRUE(UI_Shop::Instance->BuyBtnMoney->gameObject()->activeInHierarchy());
+  auto green = [](engine::Color c) { return c.g > 0.5f && c.r < 0.4f && c.b < 0.5f; };
+  EXPECT_GT(Share(*locked, 990, 470, 1240, 530, green), 0.3f) << "the buy button";
+}
+
+}  // namespace

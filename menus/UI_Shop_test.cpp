@@ -1,0 +1,266 @@
+// The shop in the running game: reached from the lobby, its carousel of
+// every motorbike, buying with coins or by rewarded videos, the arrows at
+// the ends, the back key, and a purchase made by an input script that the
+// reloaded game data still holds.
+#include "menus/UI_Shop.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/GameData.h"
+#include "app/MotorbikeData.h"
+#include "app/VariableSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/SceneManager.h"
+#include "menus/ItemElement.h"
+#include "menus/MenusTestKit.h"
+#include "menus/UI_Lobby.h"
+#include "menus/UpgradeElement.h"
+#include "riding/MotorbikeController.h"
+
+using engine::SceneManager;
+
+namespace {
+
+class ShopTest : public LobbyTest {
+ protected:
+  void OpenShop() {
+    VariableSystem::set_isFirstInstall(true);  // no first race
+    LobbyTest::Launch();
+    Step(30);
+    ASSERT_TRUE(UI_Lobby::Instance);
+    UI_Lobby::Instance->UI_OnShopClick();
+    StepUntil([] { return SceneManager::GetActiveScene().name == "Shop" && UI_Shop::Instance; }, 10);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "Shop");
+    Step(5);
+    shop = UI_Shop::Instance.get();
+    ASSERT_TRUE(shop);
+  }
+  bool Owns(int id) const {
+    for (const GameData::PurchaseMotorbike& bike : data->purchaseMotorbikes)
+      if (bike.ID == id) return true;
+    return false;
+  }
+  static bool Shown(const engine::Ref<engine::Button>& b) { return b && b->gameObject()->activeSelf(); }
+  UI_Shop* shop = nullptr;
+};
+
+TEST(ShopRules, VideosNeededForAPrice) {
+  struct Case {
+    int coin, videos;
+  } cases[] = {{0, 0}, {150, 1}, {199, 1}, {200, 1}, {450, 2}, {6000, 30}};
+  for (const Case& c : cases) EXPECT_EQ(UI_Shop::VideosNeeded(c.coin), c.videos) << c.coin;
+}
+
+TEST(ShopRules, TheRaceButtonsRoadIsTheLastWithoutAStar) {
+  struct Case {
+    std::vector<int> stars;
+    int road;
+  } cases[] = {{{3, 2, 0, -1, -1}, 2}, {{0, 0, 3}, 1}, {{3, 3}, 1}, {{}, 0}};
+  for (const Case& c : cases) EXPECT_EQ(UI_Shop::CurrentRoad(c.stars), c.road);
+}
+
+TEST(ShopRules, ClassColours) {
+  EXPECT_EQ(UI_Shop::GetMotorbikeClassColor("SS"), UI_Shop::MOTORBIKE_SS_CLASS_COLOR);
+  EXPECT_EQ(UI_Shop::GetMotorbikeClassColor("B"), UI_Shop::MOTORBIKE_B_CLASS_COLOR);
+  EXPECT_EQ(UI_Shop::GetMotorbikeClassColor("X"), UI_Shop::MOTORBIKE_C_CLASS_COLOR);
+}
+
+TEST_F(ShopTest, TheCarouselHasACardPerMotorbikeAndTheOwnedOneOnShow) {
+  OpenShop();
+  ASSERT_EQ(shop->loadedElement.size(), data->motorbikeDatas.size());
+  for (size_t i = 0; i < shop->loadedElement.size(); ++i)
+    EXPECT_EQ(shop->loadedElement[i]->data->ID, static_cast<int>(i));
+  EXPECT_EQ(shop->_motorbikeID, data->selectPurchaseMotorbike()->ID);
+  EXPECT_TRUE(shop->loadedElement[0]->imgSelect->activeSelf());
+  EXPECT_FALSE(shop->loadedElement[1]->imgSelect->activeSelf());
+  EXPECT_TRUE(shop->loadedElement[1]->imgLockNoSelect->activeSelf()) << "a bike not owned shows its lock";
+  EXPECT_FALSE(data->selectMotorbike->gameObject()->activeSelf()) << "the lobby's bike is hidden";
+  EXPECT_TRUE(Shown(shop->FreeCashBtn));
+  EXPECT_FALSE(Shown(shop->BuyBtnMoney));
+  EXPECT_FALSE(shop->btnChangeLeft->interactable);
+  EXPECT_TRUE(shop->btnChangeRight->interactable);
+}
+
+TEST_F(ShopTest, StepsStopAtTheEndsAndABikeNotOwnedOffersItsPriceAndVideos) {
+  OpenShop();
+  const int last = static_cast<int>(data->motorbikeDatas.size()) - 1;
+  shop->OnclickChangeMoto(1);
+  EXPECT_EQ(shop->_motorbikeID, 1);
+  EXPECT_TRUE(Shown(shop->BuyBtnMoney));
+  EXPECT_TRUE(Shown(shop->BuyBtnAds));
+  EXPECT_FALSE(Shown(shop->FreeCashBtn));
+  const MotorbikeData& second = *data->motorbikeDatas[1];
+  EXPECT_EQ(shop->ItemPriceTxt->text, std::to_string(second.coin));
+  EXPECT_EQ(shop->txtItemIndexReward->text, "0 / " + std::to_string(second.coin / 200));
+  EXPECT_TRUE(shop->loadedElement[1]->imgLockSelect->activeSelf());
+  for (int i = 0; i < last + 3; ++i) shop->OnclickChangeMoto(1);
+  EXPECT_EQ(shop->indexMotoChange, last) << "a step past the last card keeps the last";
+  EXPECT_EQ(shop->_motorbikeID, last);
+  EXPECT_FALSE(shop->btnChangeRight->interactable);
+  EXPECT_TRUE(shop->btnChangeLeft->interactable);
+  Step(120);
+  EXPECT_FLOAT_EQ(shop->scrollRectMotoItemPos->horizontalNormalizedPosition(), 1.0f);
+  shop->OnclickChangeMoto(-100);
+  EXPECT_EQ(shop->indexMotoChange, 0);
+  EXPECT_EQ(shop->scrollTarget, 0.0f);
+}
+
+// Coins short: a bike of 150 coins needs one video, and with it the bike is
+// free; a free bike is bought for nothing; enough coins pay the price.
+TEST_F(ShopTest, BuyingWithCoinsOrVideos) {
+  OpenShop();
+  MotorbikeData& bike = *data->motorbikeDatas[1];
+  shop->OnclickChangeMoto(1);
+  bike.coin = 150;
+  data->coin.set_value(100);
+  shop->UI_OnMotorbikeBuyClick();
+  EXPECT_FALSE(Owns(1));
+  EXPECT_TRUE(shop->popUpNotice->activeSelf()) << "the free-cash offer opens";
+  shop->popUpNotice->SetActive(false);
+  bike.set_indexReward(1);
+  shop->UI_OnMotorbikeBuyClick();
+  EXPECT_TRUE(Owns(1));
+  EXPECT_EQ(data->coin.value(), 100) << "the video paid";
+  EXPECT_EQ(data->selectPurchaseMotorbike()->ID, 1) << "the bike bought is selected";
+  EXPECT_FALSE(Shown(shop->BuyBtnMoney));
+  EXPECT_TRUE(Shown(shop->FreeCashBtn));
+  EXPECT_FALSE(shop->loadedElement[1]->imgLockSelect->activeSelf());
+
+  MotorbikeData& free = *data->motorbikeDatas[2];
+  free.coin = 0;
+  shop->OnclickChangeMoto(1);
+  data->coin.set_value(0);
+  shop->UI_OnMotorbikeBuyClick();
+  EXPECT_TRUE(Owns(2));
+  EXPECT_EQ(data->coin.value(), 0);
+
+  MotorbikeData& paid = *data->motorbikeDatas[3];
+  shop->OnclickChangeMoto(1);
+  data->coin.set_value(paid.coin + 42);
+  shop->UI_OnMotorbikeBuyClick();
+  EXPECT_TRUE(Owns(3));
+  EXPECT_EQ(data->coin.value(), 42);
+  EXPECT_EQ(shop->MoneyText->text, "42");
+  const size_t owned = data->purchaseMotorbikes.size();
+  shop->UI_OnMotorbikeBuyClick();
+  EXPECT_EQ(data->purchaseMotorbikes.size(), owned) << "an owned bike is not bought twice";
+}
+
+TEST_F(ShopTest, BackClosesTheOpenPanelThenLeavesForTheLobby) {
+  OpenShop();
+  auto* panel = new engine::GameObject("Panel");
+  shop->UI_insides.emplace_back(panel);
+  panel->SetActive(true);
+  shop->_inside = 0;
+  shop->OnBack();
+  Step(3);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(shop->_inside, -1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Shop");
+  shop->OnBack();
+  StepUntil([] { return SceneManager::GetActiveScene().name == "Lobby"; }, 10);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Lobby");
+  EXPECT_TRUE(data->selectMotorbike->gameObject()->activeSelf()) << "the lobby's bike is back";
+}
+
+// From the lobby's shop button, one step right and the buy button, all by
+// an input script; the game data read again from the store owns the bike.
+TEST_F(ShopTest, AnInputScriptBuysAMotorbikeThatTheReloadedGameDataOwns) {
+  VariableSystem::set_isFirstInstall(true);
+  LobbyTest::Launch();
+  Step(30);
+  const int price = data->motorbikeDatas[1]->coin;
+  data->coin.set_value(price + 5);
+  data->coin.Save();
+  std::string script = scratchDir + "/shop.json";
+  std::ofstream(script) << R"({"events": [
+    {"frame": 0, "click": "Lobby/TotalInformation/Close", "timeout": 120},
+    {"frame": 0, "click": "Lobby/UI_Lobby/Panel/ShopButton", "timeout": 300},
+    {"frame": 0, "click": "Shop/Shop Canvas/Right", "timeout": 600},
+    {"frame": 0, "click": "Shop/Shop Canvas/Actions/Buy", "timeout": 300}]})";
+  engine::ScriptedInput input;
+  ASSERT_TRUE(input.LoadJson(script));
+  engine::Input::SetScriptedSource(&input);
+  for (int i = 0; i < 1500 && !input.finished(); ++i) Step(1);
+  Step(2);
+  engine::Input::SetScriptedSource(nullptr);
+  EXPECT_FALSE(input.failed());
+  ASSERT_TRUE(input.finished());
+  EXPECT_TRUE(Owns(1));
+  engine::ResetEngine();
+  LobbyTest::Launch();
+  EXPECT_TRUE(Owns(1)) << "the purchase was saved";
+  EXPECT_EQ(data->coin.value(), 5);
+  EXPECT_EQ(data->selectPurchaseMotorbike()->ID, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class ShopUpgradeTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    ShopTest::SetUp();
+    OpenShop();
+    bike = data->selectPurchaseMotorbike();
+    ASSERT_TRUE(bike && bike->data);
+    entries = static_cast<int>(bike->data->upgradeRequireds.size());
+    data->coin.set_value(100000000);
+    for (intItemData* p : {&data->upgradeSpeedPiece, &data->upgradeTorquePiece, &data->upgradeCurvePiece})
+      p->set_value(100000);
+  }
+  GameData::PurchaseMotorbike* bike = nullptr;
+  int entries = 0;
+};
+
+// The last entry paid: the max bar, the maxed-out button in place of upgrade
+// all, the full-upgrade event once, and with all three maxed the next bike.
+TEST_F(ShopUpgradeTest, PayingTheLastEntryMaxesTheRowAndMovesToTheNextBike) {
+  bike->upgradeSpeedLevel = bike->upgradeTorqueLevel = entries;
+  bike->upgradeCurveLevel = entries - 1;
+  shop->ContentsRefresh(bike->data.get());
+  EXPECT_TRUE(Shown(shop->btnUpgradeAll));
+  data->eventDatas.emplace_back();
+  data->eventDatas.back().name = bike->data->class_ + " class motorbike curve full upgrade";
+  const size_t event = data->eventDatas.size() - 1;
+  shop->UI_OnUpgradeCurveClick();
+  EXPECT_EQ(bike->upgradeCurveLevel, entries);
+  EXPECT_EQ(data->eventDatas[event].state, GameData::EventState::Reward);
+  EXPECT_EQ(shop->_motorbikeID, 1) << "all three maxed: the carousel moves on";
+  shop->OnclickChangeMoto(-1);
+  EXPECT_FALSE(shop->upgradeHanding->BonusProcessImage->gameObject()->activeSelf());
+  EXPECT_EQ(shop->upgradeHanding->valueBarChild->spriteName(), shop->upgradeHanding->maxBarSpt);
+  EXPECT_FALSE(Shown(shop->btnUpgradeAll));
+  EXPECT_TRUE(Shown(shop->btnUpgradeMaxAll));
+  const int coins = data->coin.value();
+  const int rewards = data->rewardEventCount;
+  shop->UI_OnUpgradeCurveClick();
+  EXPECT_EQ(data->coin.value(), coins) << "a maxed stat sells nothing";
+  EXPECT_EQ(data->rewardEventCount, rewards) << "the full-upgrade event fires once";
+}
+
+TEST_F(ShopUpgradeTest, UpgradeAllSkipsAStatWithoutPiecesAndABikeNotOwnedSellsNothing) {
+  data->upgradeTorquePiece.set_value(0);
+  const int speed = bike->upgradeSpeedLevel, torque = bike->upgradeTorqueLevel, curve = bike->upgradeCurveLevel;
+  shop->UI_OnUpgradeClickAll();
+  EXPECT_EQ(bike->upgradeSpeedLevel, speed + 1);
+  EXPECT_EQ(bike->upgradeTorqueLevel, torque);
+  EXPECT_EQ(bike->upgradeCurveLevel, curve + 1);
+
+  shop->OnclickChangeMoto(1);
+  ASSERT_FALSE(Owns(1));
+  const int coins = data->coin.value();
+  shop->UI_OnUpgradeSpeedClick();
+  shop->UI_OnUpgradeClickAll();
+  EXPECT_EQ(bike->upgradeSpeedLevel, speed + 1) << "the selected owned bike is not charged";
+  EXPECT_EQ(data->coin.value(), coins);
+  EXPECT_FALSE(Shown(shop->btnUpgradeAll));
+  EXPECT_FALSE(Shown(shop->btnUpgradeMaxAll));
+}
+
+}  // namespace
