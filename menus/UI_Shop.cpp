@@ -452,20 +452,9 @@ void UI_Shop::UpgradeOf(int kind, bool checkMax) {
   if (!data || !OwnedOnShow()) return;
   GameData::PurchaseMotorbike* bike = data->selectPurchaseMotorbike();
   if (!bike) return;
-  const UpgradeProcess::Kind& k = UpgradeProcess::KINDS[kind];
-  intItemData& balance = data->*k.piece;
   UpgradeElement* rows[] = {upgradeSpeed.get(), upgradeAccele.get(), upgradeHanding.get(), nullptr};
-  engine::Ref<UpgradeElement> row = rows[kind];
-  auto pay = [&balance, row](int n) {
-    balance.set_value(balance.value() - n);
-    if (UpgradeElement* e = row.get()) {
-      e->ShowEffect(false);
-      e->isLose = false;
-    }
-  };
-  auto addLevel = [data, &k](int n) { (data->*k.addLevel)(n); };
-  if (UpgradeProcess::Run(k.eventName, balance.value(), bike->*k.level, pay, addLevel, txtNotEnoughCash.get(),
-                          txtTween) == UpgradeProcess::Result::Upgraded)
+  if (UpgradeProcess::RunKind(kind, *bike, rows[kind], txtNotEnoughCash.get(), txtTween) ==
+      UpgradeProcess::Result::Upgraded)
     ContentsRefresh(bike->data.get());
   if (checkMax) CheckUpgradeMax();
 }
@@ -475,11 +464,9 @@ void UI_Shop::UI_OnUpgradeClickAll() {
   GameData::PurchaseMotorbike* owned = OwnedOnShow();
   GameData::PurchaseMotorbike* selected = data ? data->selectPurchaseMotorbike() : nullptr;
   if (!data || !owned || !selected || !selected->data) return;
-  const int entries = static_cast<int>(selected->data->upgradeRequireds.size());
   if (static_cast<float>(data->coin.value()) < valueAllCoinUp) {
     Activate(popUpNotice.get());
-  } else if (owned->upgradeSpeedLevel < entries && owned->upgradeTorqueLevel < entries &&
-             owned->upgradeCurveLevel < entries) {
+  } else if (UpgradeProcess::NoneMaxed(*owned)) {
     UI_OnUpgradeSpeedClick();
     UI_OnUpgradeTorqueClick();
     UI_OnUpgradeCurveClick();
@@ -490,8 +477,5 @@ void UI_Shop::UI_OnUpgradeClickAll() {
 void UI_Shop::CheckUpgradeMax() {
   GameData* data = GameData::instance.get();
   GameData::PurchaseMotorbike* bike = data ? data->selectPurchaseMotorbike() : nullptr;
-  if (!bike || !bike->data) return;
-  const int entries = static_cast<int>(bike->data->upgradeRequireds.size());
-  if (bike->upgradeSpeedLevel >= entries && bike->upgradeTorqueLevel >= entries && bike->upgradeCurveLevel >= entries)
-    OnclickChangeMoto(1);
+  if (bike && bike->data && UpgradeProcess::FullyUpgraded(*bike)) OnclickChangeMoto(1);
 }

@@ -378,6 +378,8 @@ def condition_row(prefix, name, icon, y):
         plain("Name", [left_label("", 19, 23, PALE, 320)], position=at(o, -170, y + 14)),
         bar(base + "/Bar", 300, 12, 22, (0.95, 0.7, 0.15, 1), at(o, -170, y - 12)),
         plain("Value", [right_label("", 24, 23)], position=at(o, 230, y - 12)),
+        widget_button("Change", 84, 26, 23, "Frame - Round Rectangle Orange Gradient (128)", (1, 1, 1, 1), "CHANGE",
+                      15, at(o, 120, y + 14), [(INFO_PATH, "UI_OnBasicMotorbike%sRepairClick" % prefix)]),
     ]), base
 
 
@@ -419,7 +421,7 @@ INFO_PATH = "UI Root (2D)/UI_Lobby/TotalInformation"
 def lobby_total_information(screen_path):
     p = INFO_PATH
     b = BASIC_ORIGIN
-    oil, _ = condition_row("Oil", "Engine Oil", "Image - Oil (128)", -80)
+    oil, _ = condition_row("EngineOil", "Engine Oil", "Image - Oil (128)", -80)
     tire, _ = condition_row("Tire", "Tire", "Image - Wheel (128)", -165)
     stars = [plain("Star %d" % i, [widget_sprite("Image - Star (128)", 26, 26, 23, (1, 0.8, 0.2, 1))],
                    position=at(b, -215 + 30 * i, 32)) for i in range(5)]
@@ -447,6 +449,8 @@ def lobby_total_information(screen_path):
                          position=at(UPGRADE_ORIGIN, x + 42, 195))]
     upgrade = plain("Upgrade", [], [
         plain("Pieces Caption", [left_label("UPGRADE PIECES", 17, 23, PALE, 300)], position=at(UPGRADE_ORIGIN, -215, 222)),
+        widget_button("Add Pieces", 84, 26, 23, "Frame - Round Rectangle Orange Gradient (128)", (1, 1, 1, 1), "+ MORE",
+                      15, at(UPGRADE_ORIGIN, 170, 222), [(INFO_PATH, "UI_OnUpgradePieceAddClick")]),
         *pieces,
         plain("Tuned Caption", [left_label("TUNED", 17, 23, PALE, 100)], position=at(UPGRADE_ORIGIN, -215, 160)),
         bar("Upgrade/Tuned", 350, 10, 22, (0.3, 0.7, 1, 1), at(UPGRADE_ORIGIN, -140, 160), 0),
