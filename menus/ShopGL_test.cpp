@@ -1,6 +1,7 @@
 // Pictures of the shop drawn offscreen at 1280 x 720 and written to
-// screenshots/ for a person to look at: the carousel under the bike on its
-// stand, first with the owned bike and then with a bike still to buy.
+// screenshots/ for a person to look at: the motorbike and suit lists of the
+// drawer, then the carousel under the bike on its stand, first with the owned
+// bike and then with a bike still to buy.
 #include <gtest/gtest.h>
 
 #include "app/GameData.h"
@@ -20,6 +21,17 @@ TEST_F(GLShopTest, TheCarouselRunsUnderTheBikeOnItsStand) {
   ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name == "Shop"; }, 300));
   Step(90);
   ASSERT_TRUE(UI_Shop::Instance);
+  // The motorbike list opens with the shop; the showroom tab slides it away.
+  auto list = Picture("ShopMotorbikeList.png");
+  auto panel = [](engine::Color c) { return c.b > c.r && c.r < 0.25f && c.g < 0.28f; };
+  EXPECT_GT(Share(*list, 500, 200, 940, 560, panel), 0.4f) << "the dark rows of the drawer";
+  ASSERT_TRUE(Click("Shop/Lists/Tabs/Suits"));
+  Step(30);
+  auto suits = Picture("ShopSuitList.png");
+  EXPECT_EQ(UI_Shop::Instance->_inside, 1);
+  EXPECT_GT(Share(*suits, 500, 200, 940, 560, panel), 0.4f);
+  ASSERT_TRUE(Click("Shop/Lists/Tabs/Showroom"));
+  Step(30);
   auto owned = Picture("ShopCarousel.png");
   EXPECT_GT(Share(*owned, 300, 280, 1000, 520, Paint), 0.03f) << "the bike on the stand";
   // Pixel rows count from the bottom. The cards: dark panels along the bottom, the one on show framed in orange.

@@ -18,7 +18,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "menus/AutoTouchRotationZoom.h"
 #include "menus/ItemElement.h"
+#include "menus/LobbyCameraEffect.h"
 #include "menus/UI_Lobby.h"
 #include "menus/UpgradeElement.h"
 #include "menus/UpgradeProcess.h"
@@ -124,8 +126,7 @@ void UI_Shop::Start() {
   _rider = data->CreateRider(rider ? rider->ID : 0, suit ? suit->ID : 0, helmet ? helmet->ID : 0);
   MotorbikeData* entry = Entry(_motorbikeID);
   ShowMotorbike(entry, selected ? selected->tireID : (entry ? entry->defaultTireID : -1));
-  for (engine::Ref<engine::GameObject>& panel : UI_insides)
-    if (panel) panel->SetActive(false);
+  StartInsides();
   if (itemElementPrefab) itemElementPrefab->SetActive(false);
   for (const engine::Ref<MotorbikeData>& bike : data->motorbikeDatas) {
     if (!itemElementPrefab || !contentParent) break;
@@ -380,9 +381,11 @@ void UI_Shop::OnQuit() {
 void UI_Shop::OnBack() {
   UI_BasicMonitor::OnBack();
   if (_inside == -1) return OnQuit();
-  for (engine::Ref<engine::GameObject>& panel : UI_insides)
-    if (panel) panel->SetActive(false);
+  for (Inside& panel : UI_insides) panel.set_show(false);
   _inside = -1;
+  if (!UI_bottoms.empty() && UI_bottoms[0].uiToggle) UI_bottoms[0].uiToggle->set_value(true);
+  if (LobbyCameraEffect* camera = LobbyCameraEffect::instance.get(); camera && camera->autoTouchRotationZoom)
+    camera->autoTouchRotationZoom->touchZoomRatio = 0;
 }
 
 void UI_Shop::ShowCommingSoon() { FlyUp("COMMING SOON!"); }

@@ -420,23 +420,23 @@ OIL_BLUE = [0.2, 0.45, 0.85, 1]
 VIOLET = [0.55, 0.3, 0.8, 1]
 
 
-def price_button(name, base, color, icon, label_field, value_field, w=170, h=58):
+def price_button(name, color, icon, pos, w=150, h=46):
     """A price button of a shop row: an icon and its price, or only a text."""
     children = []
     if icon:
-        children.append(node("Icon", [sprite(icon, 30, 30, 6)], pos=(-52, 0)))
-    children.append(node("Value", [label("", 24, 6, bold=True, w=110, pivot=LEFT if icon else None,
-                                          overflow=SHRINK, h=30)], pos=(-30, 0) if icon else None))
+        children.append(node("Icon", [sprite(icon, 28, 28, 6)], pos=(-50, 0)))
+    children.append(node("Value", [label("", 22, 6, bold=True, w=100, pivot=LEFT if icon else None,
+                                          overflow=SHRINK, h=28)], pos=(-32, 0) if icon else None))
     return node(name, [sprite(ROUND, w, h, 5, color=color, sliced=True), box(w, h), {"type": "UIButton"},
-                       {"type": "UIDragScrollView"}], children, active=False)
+                       {"type": "UIDragScrollView"}], children, pos=pos, active=False)
 
 
-def shop_row(base, pos=None, w=ROW_W, h=ROW_H):
+def shop_row(base, pos=None, w=ROW_W, h=ROW_H, text_w=300):
     """One row of the purchase and item lists (UI_Shop_UILinker) at `base`,
     the row's path from the template root: its dark card with a coloured
     edge, the picture, title, contents, badges, level lock and the buttons
     the list shows (all start hidden; the list shows what the row sells)."""
-    bx = w / 2 - 100
+    bx = w / 2 - 85
     fields = {"type": "UI_Shop_UILinker", "frameSprite": ref(base + "/Edge", "UISprite"),
               "select": ref(base + "/Select"), "specialBadge": ref(base + "/Special"),
               "specialBadgeSprite": ref(base + "/Special", "UISprite"),
@@ -456,7 +456,7 @@ def shop_row(base, pos=None, w=ROW_W, h=ROW_H):
               "freeButton": ref(base + "/Free Button", "UIButton"), "purchaseProduct": ref(base + "/Owned")}
     badge = lambda name, text, x, color: node(name, [sprite(ROUND, 78, 26, 6, color=color, sliced=True)], [
         node("Label", [label(text, 16, 7, bold=True)])], pos=(x, h / 2 - 14), active=False)
-    tx = -w / 2 + 150
+    tx = -w / 2 + 140
     return node(base.split("/")[-1], [fields, box(w, h), {"type": "UIDragScrollView"}], [
         node("Back", [sprite(PANEL, w - 8, h - 8, 1, color=NIGHT_ROW, sliced=True)]),
         node("Edge", [sprite("Image - White", 8, h - 24, 2, color=GOLD)], pos=(-w / 2 + 14, 0)),
@@ -473,27 +473,28 @@ def shop_row(base, pos=None, w=ROW_W, h=ROW_H):
         badge("New", "NEW", tx + 10, [0.9, 0.3, 0.25, 1]),
         badge("Hit", "HIT", tx + 10, [0.95, 0.55, 0.1, 1]),
         badge("New Hit", "NEW HIT", tx + 10, [0.9, 0.3, 0.25, 1]),
-        node("Title", [label("", 26, 4, bold=True, pivot=LEFT, w=300, h=32, overflow=SHRINK)], pos=(tx, 24)),
-        node("Contents", [label("", 16, 4, color=PALE, pivot=TOP_LEFT, w=300, overflow=RESIZE_HEIGHT, spacing=2)],
+        node("Title", [label("", 26, 4, bold=True, pivot=LEFT, w=text_w, h=32, overflow=SHRINK)], pos=(tx, 24)),
+        node("Contents", [label("", 16, 4, color=PALE, pivot=TOP_LEFT, w=text_w, overflow=RESIZE_HEIGHT,
+                                spacing=2)],
              pos=(tx, 4)),
         node("Level", [], [
             node("Lock", [sprite("Image - Close (64)", 22, 22, 7, color=[1, 0.4, 0.3, 1])], pos=(-40, 0)),
             node("Label", [label("", 18, 7, color=GOLD, bold=True, pivot=LEFT)], pos=(-24, 0)),
-        ], pos=(bx, h / 2 - 20), active=False),
-        dict(price_button("Advertise Button", base, VIOLET, None, "advertise", None), children=[
-            node("Label", [label("", 20, 6, bold=True, w=160, h=28, overflow=SHRINK)]),
+        ], pos=(bx, h / 2 - 14), active=False),
+        dict(price_button("Advertise Button", VIOLET, None, (bx, 8)), children=[
+            node("Label", [label("", 20, 6, bold=True, w=140, h=28, overflow=SHRINK)]),
             node("Time", [label("", 22, 6, color=[1, 0.9, 1, 1], bold=True)], active=False)]),
-        price_button("Coin Button", base, GREEN, "Image - Coin (128)", "coin", None),
-        price_button("Oil Button", base, OIL_BLUE, "Image - Oil (128)", "oil", None),
-        price_button("Cash Button", base, GREEN, None, "cash", None),
-        dict(price_button("Free Button", base, GREEN, None, None, None),
+        price_button("Coin Button", GREEN, "Image - Coin (128)", (bx, 8)),
+        price_button("Oil Button", OIL_BLUE, "Image - Oil (128)", (bx, -40)),
+        price_button("Cash Button", GREEN, None, (bx, 8)),
+        dict(price_button("Free Button", GREEN, None, (bx, 8)),
              children=[node("Label", [label("FREE", 24, 6, bold=True)])]),
         node("Owned", [], [node("Label", [label("OWNED", 22, 6, color=[0.45, 0.95, 0.55, 1], bold=True)])],
-             active=False),
+             pos=(bx, 8), active=False),
     ], pos=pos)
 
 
-def list_panel(base, x, y, w, h, row, depth=31):
+def list_panel(base, x, y, w, h, row, depth=31, item_h=ROW_H + 8):
     """A clipped recycling list at (x, y) of w x h with its scroll bar: the
     rows' template `row` sits at the top, the helper places the others."""
     return [
@@ -502,12 +503,12 @@ def list_panel(base, x, y, w, h, row, depth=31):
             box(w, h, x, y),
             {"type": "UIScrollView", "verticalScrollBar": ref(base + "/Bar"), "movement": 1, "dragEffect": 2},
             {"type": "UIScrollViewHelper", "uiPanel": ref(base + "/List"), "uiScrollView": ref(base + "/List"),
-             "itemBase": ref(base + "/List/Grid/Row"), "itemHeight": ROW_H + 8},
+             "itemBase": ref(base + "/List/Grid/Row"), "itemHeight": item_h},
         ], [node("Grid", [], [row])]),
         node("Bar", [{"type": "UIScrollBar", "foregroundWidget": ref(base + "/Bar/Thumb"),
                       "backgroundWidget": ref(base + "/Bar/Back")}], [
-            node("Back", [sprite("Frame - Scroll Bar", 10, h, 32, color=[1, 1, 1, 0.15], sliced=True)]),
-            node("Thumb", [sprite("Frame - Scroll Bar", 10, h, 33, color=GOLD, sliced=True)]),
+            node("Back", [sprite("Frame - Scroll Bar", 10, h, depth + 1, color=[1, 1, 1, 0.15], sliced=True)]),
+            node("Thumb", [sprite("Frame - Scroll Bar", 10, h, depth + 2, color=GOLD, sliced=True)]),
         ], pos=(x + w / 2 + 16, y)),
     ]
 
