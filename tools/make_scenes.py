@@ -868,10 +868,10 @@ def bike_row(base):
     badge = lambda name, text, color: plain(name, [widget_sprite("Frame - Round Rectangle (128)", 70, 22, 37, color)],
                                             [plain("Label", [widget_label(text, 13, 38)])],
                                             position=[-w / 2 + 50, h / 2 - 16, 0], active=False)
-    return plain(base.split("/")[-1], [fields, {"type": "UIBoxCollider", "size": [w, h, 0]},
+    return plain(base.split("/")[-1], [fields, dict(widget_sprite("Frame - Panel (128)", w - 6, h - 6, 33,
+                                                                 (0.16, 0.19, 0.27, 1)), spriteType=1),
+                                       {"type": "UIBoxCollider", "size": [w, h, 0]},
                                        {"type": "UIDragScrollView"}], [
-        plain("Back", [dict(widget_sprite("Frame - Panel (128)", w - 6, h - 6, 33, (0.16, 0.19, 0.27, 1)),
-                            spriteType=1)]),
         plain("Picture", [widget_sprite("Image - White", 110, 66, 34), {"type": "UIBoxCollider", "size": [110, 66, 0]},
                           {"type": "UIButton"}], position=[-w / 2 + 66, h / 2 - 50, 0]),
         badge("New", "NEW", (0.9, 0.3, 0.25, 1)), badge("Hit", "HIT", (0.95, 0.55, 0.1, 1)),

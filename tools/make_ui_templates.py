@@ -457,8 +457,9 @@ def shop_row(base, pos=None, w=ROW_W, h=ROW_H, text_w=300):
     badge = lambda name, text, x, color: node(name, [sprite(ROUND, 78, 26, 6, color=color, sliced=True)], [
         node("Label", [label(text, 16, 7, bold=True)])], pos=(x, h / 2 - 14), active=False)
     tx = -w / 2 + 140
-    return node(base.split("/")[-1], [fields, box(w, h), {"type": "UIDragScrollView"}], [
-        node("Back", [sprite(PANEL, w - 8, h - 8, 1, color=NIGHT_ROW, sliced=True)]),
+    # The card is the row's own widget: a collider takes its own widget's depth, so the buttons lie above it.
+    return node(base.split("/")[-1], [fields, sprite(PANEL, w - 8, h - 8, 1, color=NIGHT_ROW, sliced=True),
+                                      box(w, h), {"type": "UIDragScrollView"}], [
         node("Edge", [sprite("Image - White", 8, h - 24, 2, color=GOLD)], pos=(-w / 2 + 14, 0)),
         node("Well", [sprite(ROUND, 104, h - 20, 2, color=[0.1, 0.12, 0.17, 1], sliced=True)], pos=(-w / 2 + 78, 0)),
         node("Picture", [sprite("Image - White", 90, 90, 3)], pos=(-w / 2 + 78, 0)),
@@ -498,8 +499,10 @@ def list_panel(base, x, y, w, h, row, depth=31, item_h=ROW_H + 8):
     """A clipped recycling list at (x, y) of w x h with its scroll bar: the
     rows' template `row` sits at the top, the helper places the others."""
     return [
+        # An invisible widget of its own puts the list's drag area under its rows' buttons.
         node("List", [
             {"type": "UIPanel", "clipping": 1, "baseClipRegion": [x, y, w, h], "depth": depth},
+            sprite("Image - White", w, h, 0, color=[0, 0, 0, 0]),
             box(w, h, x, y),
             {"type": "UIScrollView", "verticalScrollBar": ref(base + "/Bar"), "movement": 1, "dragEffect": 2},
             {"type": "UIScrollViewHelper", "uiPanel": ref(base + "/List"), "uiScrollView": ref(base + "/List"),
