@@ -8,6 +8,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/MenusTestKit.h"
+#include "menus/UI_PurchaseEngineOil.h"
+#include "menus/UI_PurchaseHelmet.h"
 #include "menus/UI_Shop.h"
 
 namespace {
@@ -44,6 +46,25 @@ TEST_F(GLShopTest, TheCarouselRunsUnderTheBikeOnItsStand) {
   EXPECT_TRUE(UI_Shop::Instance->BuyBtnMoney->gameObject()->activeInHierarchy());
   auto green = [](engine::Color c) { return c.g > 0.5f && c.r < 0.4f && c.b < 0.5f; };
   EXPECT_GT(Share(*locked, 990, 470, 1240, 530, green), 0.3f) << "the buy button";
+}
+
+// The lobby panel's change button opens the engine-oil list; the helmet list
+// shows an advert pack beside priced ones.
+TEST_F(GLShopTest, ThePurchaseListsReadAsListsOfPacks) {
+  LaunchToLobby();
+  ASSERT_TRUE(Click("Lobby/TotalInformation/Basic/Engine Oil/Change"));
+  ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<UI_PurchaseEngineOil>() != nullptr; }, 60));
+  Step(30);
+  auto oil = Picture("PurchaseEngineOil.png");
+  auto card = [](engine::Color c) { return c.b > c.r && c.r < 0.3f && c.g < 0.3f; };
+  EXPECT_GT(Share(*oil, 340, 150, 940, 560, card), 0.3f) << "the dark cards of the rows";
+  ASSERT_TRUE(Click("UI_PurchaseEngineOil/Panel/Back"));
+  Step(70);
+  UI::Show<UI_PurchaseHelmet>(nullptr);
+  Step(30);
+  auto helmets = Picture("PurchaseHelmet.png");
+  auto violet = [](engine::Color c) { return c.r > 0.4f && c.b > 0.6f && c.g < 0.4f; };
+  EXPECT_GT(Share(*helmets, 800, 150, 1000, 600, violet), 0.01f) << "the advert button";
 }
 
 }  // namespace

@@ -499,11 +499,10 @@ def list_panel(base, x, y, w, h, row, depth=31, item_h=ROW_H + 8):
     """A clipped recycling list at (x, y) of w x h with its scroll bar: the
     rows' template `row` sits at the top, the helper places the others."""
     return [
-        # An invisible widget of its own puts the list's drag area under its rows' buttons.
+        # No collider of its own: it would take the depth of its deepest widget and lie
+        # over the rows' buttons; the rows carry the drags to the list.
         node("List", [
             {"type": "UIPanel", "clipping": 1, "baseClipRegion": [x, y, w, h], "depth": depth},
-            sprite("Image - White", w, h, 0, color=[0, 0, 0, 0]),
-            box(w, h, x, y),
             {"type": "UIScrollView", "verticalScrollBar": ref(base + "/Bar"), "movement": 1, "dragEffect": 2},
             {"type": "UIScrollViewHelper", "uiPanel": ref(base + "/List"), "uiScrollView": ref(base + "/List"),
              "itemBase": ref(base + "/List/Grid/Row"), "itemHeight": item_h},
@@ -522,17 +521,18 @@ PURCHASE_TITLES = {"Coin": "COINS", "Oil": "OIL", "Helmet": "HELMETS", "EngineOi
 def purchase_screen(kind):
     """A purchase list: a dark sheet with its title, the recycling list of packs and the back button."""
     name = "UI_Purchase" + kind
-    list_x, list_y, list_w, list_h = 0, -10, ROW_W, 4 * (ROW_H + 8)
+    list_x, list_y, list_w, list_h = 0, -50, ROW_W, 4 * (ROW_H + 8)
     row = shop_row("Panel/List/Grid/Row", pos=(list_x, list_y + list_h / 2 - ROW_H / 2 - 4))
     return screen(name, {"UI_scrollViewHelper": ref("Panel/List", "UIScrollViewHelper")}, [
         node("Panel", [{"type": "UIPanel", "depth": 30}], [
             node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.7]), box(*FULL)]),
-            node("Frame", [sprite(PANEL, 760, 660, 1, sliced=True)]),
-            node("Header", [sprite(ORANGE, 300, 54, 2, sliced=True)], pos=(0, 300)),
-            node("Title", [label(PURCHASE_TITLES[kind], 34, 3, bold=True)], pos=(0, 300)),
+            # Clear of the top bar of counters over it.
+            node("Frame", [sprite(PANEL, 760, 600, 1, sliced=True)], pos=(0, -40)),
+            node("Header", [sprite(ORANGE, 300, 54, 2, sliced=True)], pos=(0, 226)),
+            node("Title", [label(PURCHASE_TITLES[kind], 34, 3, bold=True)], pos=(0, 226)),
             node("Back", [sprite(ROUND, 64, 64, 2, color=[0.36, 0.42, 0.55, 1], sliced=True), box(64, 64),
                           button(".", "OnBack", duration=0.1)],
-                 [node("Icon", [sprite("Image - Close (64)", 36, 36, 3)])], pos=(340, 290)),
+                 [node("Icon", [sprite("Image - Close (64)", 36, 36, 3)])], pos=(336, 222)),
         ] + list_panel("Panel", list_x, list_y, list_w, list_h, row)),
     ])
 
