@@ -6,6 +6,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
 #include "services/IGAWorksHelper.h"
+#include "ui/UI_ProductPopup.h"
 
 void UI_AdvertisePurchase::Start() {
   UI_BasicMonitor::Start();
@@ -138,5 +139,30 @@ void UI_AdvertisePurchase::AdvertiseClick(const std::string& touchEvent, const s
   ShowAdvertise(UI_Advertise::Type::GoogleAdMob, subID, false, [doneEvent, grant = std::move(grant)] {
     Retention(doneEvent);
     if (grant) grant();
+  });
+}
+
+void UI_AdvertisePurchase::FillCountPack(UI_Shop_UILinker* row, const std::string& format, int take,
+                                         const std::string& sprite, int size, bool advertise, int oil) {
+  const std::string text = stringTool::Format(Localization::Get(format), {engine::NumberFormat::N0(take)});
+  SetText(row->title.get(), text);
+  SetText(row->contents.get(), text);
+  SetPicture(row, sprite, size);
+  if (advertise) {
+    ShowAdvertiseRow(row);
+    SetActive(row->oilButton.get(), false);
+  } else {
+    ShowPriceRow(row, row->oilButton.get(), row->oil.get(), oil);
+  }
+}
+
+void UI_AdvertisePurchase::AdvertiseCountPack(const std::string& touchEvent, const std::string& doneEvent,
+                                              const std::string& subID, std::function<void(int)> add,
+                                              const std::string& sprite, int take) {
+  engine::Ref<UI_AdvertisePurchase> self(this);
+  AdvertiseClick(touchEvent, doneEvent, subID, [self, add = std::move(add), sprite, take] {
+    add(take);
+    if (self) self->Close();
+    UI_ProductPopup::Show(sprite, take);
   });
 }

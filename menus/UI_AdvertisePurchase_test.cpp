@@ -92,7 +92,7 @@ TEST_F(PurchaseListTest, AnAdvertPackIsGrantedThroughTheAdvertWaitAndAPricedPack
   auto* list = Open<UI_PurchaseHelmet>();
   ASSERT_TRUE(list);
   engine::Ref<UI_PurchaseHelmet> held(list);
-  const int helmets = data->helmet.value(), oil = data->oil.value();
+  const int helmets = data->helmet.value();
   UI_Shop_UILinker* priced = Row(list, 1);
   ASSERT_TRUE(priced);
   EXPECT_TRUE(Shown(priced->oilButton.get()));

@@ -26,7 +26,10 @@ void UI_Shop_UILinker::SetClick(Click click) {
     engine::Ref<engine::UIButton> pressed(b);
     b->onClick.Add([self, pressed] {
       UI_Shop_UILinker* row = self.get();
-      if (row && row->click_) row->click_(row, pressed.get());
+      if (!row || !row->click_) return;
+      // A copy: the click may refill the row, which sets its click again.
+      Click click = row->click_;
+      click(row, pressed.get());
     });
   }
 }
