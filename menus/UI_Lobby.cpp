@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "menus/LobbyCameraEffect.h"
 #include "menus/LobbyMonitor.h"
+#include "menus/UI_Event.h"
 #include "menus/UI_Lobby_TotalInformation.h"
 #include "race/GamePlaying.h"
 #include "race/GameServiceHelper.h"
@@ -143,6 +144,8 @@ void UI_Lobby::Start() {
   }
   AdmobAds::ShowInterstitialPair(true, "Lobby", nullptr);
 }
+
+void UI_Lobby::UI_OnEventClick() { UI_Event::Show(false); }
 
 void UI_Lobby::SetMotorbikeStand(MotorbikeController* motorbike, engine::Transform* motorbikeStand,
                                  float motorbikeStandCenterZ, float motorbikeStandHeight, float swingArmHeightOffset,
