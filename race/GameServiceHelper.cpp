@@ -1,6 +1,7 @@
 #include "race/GameServiceHelper.h"
 
 #include "core/RunOnGameThread.h"
+#include "race/UI_Leaderboard.h"
 #include "riding/ResultBoard.h"
 #include "services/platform/PlatformServices.h"
 
@@ -49,6 +50,10 @@ void GameServiceHelper::LoadScoresRequest(const std::string& leaderboardID, int 
     rows.push_back(std::move(row));
   }
   if (onResult) onResult(scores.success, scores.playerCount, rows);
+}
+
+void GameServiceHelper::ShowLeaderboardUI() {
+  if (isAuthenticated()) UI::Show<UI_Leaderboard>(nullptr);
 }
 
 std::string GameServiceHelper::ToLeaderboardTimeString(float time) { return ResultBoard::LapTime::ToString(time); }

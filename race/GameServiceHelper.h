@@ -56,7 +56,8 @@ class GameServiceHelper {
   }
   // Requests answer at once, so there is never one pending to drop.
   static void CancelLoadScoresRequest() {}
-  static void ShowLeaderboardUI() {}
+  // The service's board screen; nothing without a signed-in player.
+  static void ShowLeaderboardUI();
   // "[hh:]mm:ss.fff": the hours only when above 0.
   static std::string ToLeaderboardTimeString(float time);
 

@@ -723,6 +723,16 @@ def lobby_menu(scene, screen_path):
     canvas["children"].append(
         node("Garage", [rect((1, 1), None, (260, 64), (-420, -316)), image(STEEL, "Button", sliced=True),
                         {"type": "Button"}], [node("Label", [stretch(), text("BIKE SHOP", 24)])]))
+    for service in ("GooglePlayGames", "AppleGameCenter"):
+        menu = find_node(objects, screen_path + "/Panel/" + service)
+        menu.setdefault("children", []).append(
+            widget_button("Leaderboards", 190, 52, 5, "Frame - Round Rectangle Orange Gradient (128)", (1, 1, 1, 1),
+                          "RECORDS", 24, [0, 0, 0], [(screen_path, "UI_OnGameServiceLeaderboardClick")]))
+    service_button = widget_button("GameServiceButton", 84, 84, 4, "Frame - Round Rectangle (128)",
+                                   (0.36, 0.42, 0.55, 1), "", 20, [-330, -250, 0],
+                                   [(screen_path, "UI_OnGameServiceClick")])
+    service_button["children"].append(plain("Icon", [widget_sprite("Image - User (128)", 52, 52, 6)]))
+    find_node(objects, screen_path + "/Panel")["children"].append(service_button)
     info = find_node(objects, INFO_PATH)
     fields = next(c for c in info["components"] if c["type"] == "UI_Lobby_TotalInformation")
     fields["garageBtn"] = ref(INFO_PATH + "/Lobby Canvas/Garage", "Button")

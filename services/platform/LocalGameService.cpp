@@ -10,7 +10,10 @@ using Json = nlohmann::json;
 
 LocalGameService::LocalGameService(std::string dataDir, GameServiceSettings settings, const ServiceClock& clock)
     : dataDir_(std::move(dataDir)), settings_(std::move(settings)),
-      log_(std::make_unique<ServiceLog>(dataDir_, "game-service", clock)) {}
+      log_(std::make_unique<ServiceLog>(dataDir_, "game-service", clock)) {
+  // Like a platform account already signed in on the device: the profile is there from the start.
+  signedIn_ = settings_.localProfile;
+}
 
 bool LocalGameService::Login() {
   signedIn_ = settings_.localProfile;

@@ -1,6 +1,7 @@
 // The local stand-in of the platform game service. Off by default: nobody is
 // signed in and nothing is kept. With "localProfile" on in the "gameService"
-// section of services.json, sign-in signs in one local player, each board
+// section of services.json, one local player is signed in from the start
+// (as a device's platform account is) and again by each sign-in, each board
 // keeps the best (lowest) time of each player in "leaderboards.json" and each
 // achievement its progress in "achievements.json", both in the data folder.
 // What it did goes to service-log/game-service.jsonl. A file that does not

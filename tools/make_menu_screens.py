@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the templates of the events screen and its announcement popup:
+"""Writes the templates of the events screen, its announcement popup and the
+game service's board screen:
 
   content/Prefab/UI/UI_Event.json       the six category buttons with their
                                         bars and counters at the left, the
                                         recycling list of events at the right
   content/Prefab/UI/UI_EventPopup.json  one reached event and the way to the list
+  content/Prefab/UI/UI_Leaderboard.json one world-record board: ten rows of rank
+                                        and name, country, class and time
 
 Layout is in widget units of the 1280 x 720 virtual screen, origin at its
 centre, y up. The output depends on nothing but this file and the helpers of
 make_ui_templates.py, so every run writes the same bytes.
 
-Usage: tools/make_event_screens.py [content folder]   (default: content)
+Usage: tools/make_menu_screens.py [content folder]   (default: content)
 """
 import os
 import sys
@@ -139,12 +142,56 @@ def event_popup():
     ])
 
 
+def leaderboard_screen():
+    rows, fields = [], []
+    top, step = 150, 40
+    for i in range(10):
+        base = "Panel/Rows/%d" % i
+        y = top - step * i
+        rows.append(node(str(i), [], [
+            node("Stripe", [sprite("Image - White", 820, 36, 3,
+                                   color=[1, 1, 1, 0.06] if i % 2 == 0 else [1, 1, 1, 0.02])]),
+            node("Mine", [sprite(ROUND, 830, 38, 4, color=[1, 0.62, 0.16, 0.55], sliced=True)], active=False),
+            node("Name", [label("", 22, 5, bold=True, pivot=LEFT, w=380, h=30, overflow=SHRINK)], pos=(-390, 0)),
+            node("Country", [label("", 20, 5, color=PALE, bold=True)], pos=(60, 0)),
+            node("Class", [label("", 20, 5, color=GOLD, bold=True)], pos=(160, 0)),
+            node("Time", [label("", 24, 5, bold=True)], pos=(310, 0)),
+        ], pos=(0, y)))
+        fields.append({"userName": ref(base + "/Name", "UILabel"), "country": ref(base + "/Country", "UILabel"),
+                       "class_": ref(base + "/Class", "UILabel"), "totalLapTime": ref(base + "/Time", "UILabel"),
+                       "mine": ref(base + "/Mine")})
+
+    def arrow(name, text, x, method):
+        return node(name, [sprite(ROUND, 60, 60, 2, color=STEEL, sliced=True), box(60, 60),
+                           button(".", method, duration=0.1)], [node("Label", [label(text, 34, 3, bold=True)])],
+                    pos=(x, 232))
+    heads = [node(n, [label(t, 18, 3, color=PALE, bold=True)], pos=(x, 190))
+             for n, t, x in (("Rank", "RIDER", -330), ("Nation", "NATION", 60), ("Klass", "CLASS", 160),
+                             ("Lap", "TIME", 310))]
+    return screen("UI_Leaderboard", {"UI_title": ref("Panel/Title", "UILabel"),
+                                     "UI_players": ref("Panel/Players", "UILabel"),
+                                     "UI_empty": ref("Panel/Empty"), "UI_rows": fields}, [
+        node("Panel", [{"type": "UIPanel", "depth": 45}], [
+            node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.8]), box(*FULL)]),
+            node("Frame", [sprite(PANEL, 900, 640, 1, sliced=True, color=[0.13, 0.15, 0.21, 1])], pos=(0, -10)),
+            node("Header", [sprite(ORANGE, 560, 60, 2, sliced=True)], pos=(0, 232)),
+            node("Title", [label("", 30, 3, bold=True, w=520, h=40, overflow=SHRINK)], pos=(0, 236)),
+            node("Players", [label("", 18, 3, color=PALE, bold=True)], pos=(0, 212)),
+            arrow("Previous", "<", -330, "OnPreviousClick"), arrow("Next", ">", 330, "OnNextClick"),
+            node("Back", [sprite(ROUND, 56, 56, 2, color=STEEL, sliced=True), box(56, 56),
+                          button(".", "OnBack", duration=0.1)],
+                 [node("Icon", [sprite("Image - Close (64)", 32, 32, 3)])], pos=(410, 260)),
+            node("Empty", [label("NO TIMES YET", 26, 6, color=PALE, bold=True)], pos=(0, 60), active=False),
+        ] + heads + [node("Rows", [], rows)]),
+    ])
+
+
 def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
     ui = os.path.join(content, "Prefab", "UI")
-    for t in (event_screen(), event_popup()):
+    for t in (event_screen(), event_popup(), leaderboard_screen()):
         write(os.path.join(ui, t["name"] + ".json"), {"template": t})
-    print("wrote the events screen and popup")
+    print("wrote the events screen, its popup and the board screen")
 
 
 if __name__ == "__main__":
