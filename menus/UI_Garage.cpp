@@ -42,15 +42,6 @@ void Enable(engine::UIButton* button, bool on) {
 void SetBar(engine::UISlider* bar, float value) {
   if (bar) bar->set_value(value);
 }
-// The picture at its atlas size, then held by height at the list's height.
-void Picture(engine::UISprite* image, const std::string& sprite) {
-  if (!image) return;
-  image->set_spriteName(sprite);
-  image->set_keepAspectRatio(engine::UIAspect::Free);
-  image->MakePixelPerfect();
-  image->set_keepAspectRatio(engine::UIAspect::BasedOnHeight);
-  image->set_height(static_cast<int>(UI_Garage::IMAGE_HEIGHT));
-}
 // Positions in `owned` whose catalogue entry exists; the others are logged once here.
 template <class Owned, class Valid>
 std::vector<int> Checked(const std::vector<Owned>& owned, const char* what, Valid valid) {
@@ -221,7 +212,7 @@ void UI_Garage::FillMotorbikeRow(UIScrollViewHelperUILinker* linker) {
   Enable(row->selectButton.get(), !selected);
   Write(row->title.get(), D->fullName());
   Write(row->contents.get(), D->engineType + "   Front Tire " + D->frontTireType + "   Rear Tire " + D->rearTireType);
-  Picture(row->image.get(), D->preshotSpriteName);
+  UI_Shop::SetListPicture(row->image.get(), D->preshotSpriteName);
   const engine::Color tone = UI_Shop::GetMotorbikeClassColor(D->class_);
   if (row->classGuide) row->classGuide->set_color(tone);
   if (row->class_) {
@@ -293,7 +284,7 @@ void UI_Garage::FillItemRow(UIScrollViewHelperUILinker* linker, bool helmet) {
   Enable(row->selectButton.get(), !selected);
   Write(row->title.get(), entry->fullName());
   Write(row->contents.get(), entry->contents1);
-  Picture(row->image.get(), entry->preshotSpriteName);
+  UI_Shop::SetListPicture(row->image.get(), entry->preshotSpriteName);
   engine::Ref<UI_Garage> self(this);
   row->SetClick([self, helmet](UI_Shop_UILinker* clicked, engine::UIButton* button) {
     UI_Garage* garage = self.get();
