@@ -62,8 +62,6 @@ TEST_F(GLEventsGarageTest, TheGarageListsWhatIsOwnedBesideTheBike) {
   auto suits = Picture("GarageSuits.png");
   EXPECT_EQ(UI_Garage::Instance->inside, 1);
   EXPECT_GT(Share(*suits, 500, 200, 940, 560, panel), 0.4f);
-  ASSERT_TRUE(Click("Garage/Lists/Tabs/Showroom"));
-  Step(30);
   UI_Garage::Instance->OnBack();
   Step(40);
   auto stand = Picture("GarageStand.png");

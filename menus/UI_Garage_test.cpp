@@ -11,6 +11,7 @@
 #include "app/GameData.h"
 #include "app/MotorbikeData.h"
 #include "app/VariableSystem.h"
+#include "core/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneManager.h"
@@ -104,7 +105,8 @@ TEST_F(GarageTest, EachListOpensAtTheRowBeforeItsSelection) {
   EXPECT_EQ(List(1)->firstItemIndex(), 0);
   EXPECT_EQ(List(2)->firstItemIndex(), 0);
   EXPECT_EQ(List(0)->itemCount(), static_cast<int>(data->purchaseMotorbikes.size()));
-  EXPECT_EQ(garage->UI_bottoms[2].label->text().find("MOTORBIKE ("), 0u);
+  EXPECT_EQ(garage->UI_bottoms[2].label->text(),
+            Localization::Get("MOTORBIKE") + " (" + std::to_string(data->purchaseMotorbikes.size()) + ")");
   auto* selected = RowAt<UI_Shop_MotorbikeUILinker>(0, 4);
   ASSERT_TRUE(selected);
   EXPECT_TRUE(selected->select->activeSelf());
