@@ -1398,7 +1398,7 @@ def piece_box_list():
 def piece_machine():
     """The LED slot machine: four columns of fourteen LEDs (index 0 at the
     bottom) in reel frames, a count over each and its kind under it."""
-    step, led_h, bottom = 23, 17, -160
+    step, led_h, bottom = 22, 16, -165
     groups, columns = [], []
     for g, kind in enumerate(PIECE_KINDS):
         x = -285 + g * 190
@@ -1408,12 +1408,12 @@ def piece_machine():
         groups.append({"LEDs": [ref(col + "/LED %d" % i, "UISprite") for i in range(14)],
                        "label": ref(col + "/Count", "UILabel"), "x2": ref(col + "/X2")})
         columns.append(node("Column %d" % g, [], [
-            node("Reel", [sprite(ROUND, 130, 352, 3, color=[0.08, 0.09, 0.12, 1], sliced=True)], pos=(0, -10)),
-            node("Glass", [sprite(ROUND, 116, 338, 4, color=[0.16, 0.02, 0.02, 1], sliced=True)], pos=(0, -10)),
+            node("Reel", [sprite(ROUND, 130, 338, 3, color=[0.08, 0.09, 0.12, 1], sliced=True)], pos=(0, -22)),
+            node("Glass", [sprite(ROUND, 116, 324, 4, color=[0.16, 0.02, 0.02, 1], sliced=True)], pos=(0, -22)),
         ] + leds + [
-            node("Count", [label("", 44, 7, color=WHITE, bold=True)], pos=(0, 205)),
-            node("X2", [label("x2", 24, 7, color=GOLD, bold=True)], pos=(52, 222)),
-            node("Kind", [label(kind, 22, 7, color=[0.8, 0.84, 0.9, 1], bold=True)], pos=(0, -212)),
+            node("Count", [label("", 44, 7, color=WHITE, bold=True)], pos=(0, 180)),
+            node("X2", [label("x2", 24, 7, color=GOLD, bold=True)], pos=(52, 196)),
+            node("Kind", [label(kind, 22, 7, color=[0.8, 0.84, 0.9, 1], bold=True)], pos=(0, -215)),
         ], pos=(x, 0)))
 
     def machine_button(name, text, method, x, y, color=None, w=220):
@@ -1433,12 +1433,12 @@ def piece_machine():
     return screen("UI_UpgradePieceGameMachine", fields, [
         node("Panel", [{"type": "UIPanel", "depth": 30}], [
             node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.75]), box(*FULL)]),
-            node("Cabinet", [sprite(PANEL, 900, 660, 1, color=[0.55, 0.12, 0.12, 1], sliced=True)], pos=(0, -5)),
-            node("Face", [sprite(ROUND, 840, 500, 2, color=[0.13, 0.14, 0.18, 1], sliced=True)], pos=(0, 10)),
-            node("Title", [label("UPGRADE PIECES", 32, 7, color=GOLD, bold=True)], pos=(0, 290)),
+            node("Cabinet", [sprite(PANEL, 900, 620, 1, color=[0.55, 0.12, 0.12, 1], sliced=True)], pos=(0, -25)),
+            node("Face", [sprite(ROUND, 840, 456, 2, color=[0.13, 0.14, 0.18, 1], sliced=True)], pos=(0, -8)),
+            node("Title", [label("UPGRADE PIECES", 32, 7, color=GOLD, bold=True)], pos=(0, 250)),
         ] + columns + [
-            machine_button("TryAgain", "TRY AGAIN", "UI_OnTryAgainClick", -150, -280, color=BLUE),
-            machine_button("OK", "OK", "Close", 150, -280),
+            machine_button("TryAgain", "TRY AGAIN", "UI_OnTryAgainClick", -150, -285, color=BLUE),
+            machine_button("OK", "OK", "Close", 150, -285),
             machine_button("Stop", "STOP", "UI_OnStopClick", 0, -280),
             machine_button("TryAgainFull", "TRY AGAIN", "UI_OnTryAgainClick", -300, -280, color=BLUE),
             machine_button("Quit", "QUIT", "Close", 300, -280),

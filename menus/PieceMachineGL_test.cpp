@@ -1,0 +1,46 @@
+// Pictures of the upgrade-piece boxes drawn offscreen at 1280 x 720 and
+// written to screenshots/ for a person to look at: the box list, and the
+// slot machine spinning and showing its result.
+#include <gtest/gtest.h>
+
+#include "app/GameData.h"
+#include "engine/render/Texture2D.h"
+#include "menus/MenusTestKit.h"
+#include "menus/UI_PurchaseUpgradePiece.h"
+#include "menus/UI_UpgradePieceGameMachine.h"
+
+namespace {
+
+using GLPieceMachineTest = GLMenuTest;
+
+TEST_F(GLPieceMachineTest, TheBoxListAndTheSlotMachineReadAsWhatTheyAre) {
+  LaunchToLobby();
+  GameData* data = GameData::instance.get();
+  ASSERT_TRUE(data);
+  data->coin.set_value(data->upgradePieceDatas[2].coin);
+  data->upgradePieceDatas[2].upgradePiece = {10, 10};
+  ASSERT_TRUE(UI_PurchaseUpgradePiece::Show(true));
+  Step(20);
+  auto list = Picture("PieceBoxList.png");
+  auto white = [](engine::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
+  EXPECT_GT(Share(*list, 300, 170, 980, 520, white), 0.3f) << "the rows";
+  EXPECT_GT(Share(*list, 760, 170, 960, 520, Orange), 0.05f) << "the coin buttons";
+
+  ASSERT_TRUE(Click("UI Root (2D)/UI_PurchaseUpgradePiece/Panel/List/Grid/2/Coin"));
+  engine::Ref<UI_UpgradePieceGameMachine> machine;
+  ASSERT_TRUE(StepUntil([&] { return (machine = UI_UpgradePieceGameMachine::instance) != nullptr; }, 30));
+  ASSERT_TRUE(StepUntil([&] { return machine->_stop; }, 400));
+  auto spin = Picture("PieceMachineSpin.png");
+  auto red = [](engine::Color c) { return c.r > 0.85f && c.g < 0.15f && c.b < 0.15f; };
+  auto dim = [](engine::Color c) { return c.r > 0.2f && c.r < 0.35f && c.g < 0.05f && c.b < 0.05f; };
+  EXPECT_GT(Share(*spin, 300, 180, 980, 540, dim), 0.05f) << "the unlit LEDs of the four reels";
+  ASSERT_TRUE(StepUntil([&] { return machine->_resultShown; }, 900));
+  Step(150);  // the result blinks and stays lit
+  auto result = Picture("PieceMachineResult.png");
+  const int total = machine->_addPieces[0] + machine->_addPieces[1] + machine->_addPieces[2] + machine->_addPieces[3];
+  EXPECT_EQ(total, 10);
+  EXPECT_GT(Share(*result, 300, 180, 980, 540, red), 0.02f) << "the lit bars of the result";
+  EXPECT_GT(Share(*result, 480, 40, 800, 120, Orange), 0.1f) << "the OK button";
+}
+
+}  // namespace
