@@ -1,6 +1,6 @@
 // Pictures of the upgrade-piece boxes drawn offscreen at 1280 x 720 and
 // written to screenshots/ for a person to look at: the box list, and the
-// slot machine spinning and showing its result.
+// slot machine spinning and showing its result, and a motorbike's status.
 #include <gtest/gtest.h>
 
 #include "app/GameData.h"
@@ -8,6 +8,7 @@
 #include "menus/MenusTestKit.h"
 #include "menus/UI_PurchaseUpgradePiece.h"
 #include "menus/UI_UpgradePieceGameMachine.h"
+#include "race/UI_MotorbikeStatus.h"
 
 namespace {
 
@@ -41,6 +42,18 @@ TEST_F(GLPieceMachineTest, TheBoxListAndTheSlotMachineReadAsWhatTheyAre) {
   EXPECT_EQ(total, 10);
   EXPECT_GT(Share(*result, 300, 180, 980, 540, red), 0.02f) << "the lit bars of the result";
   EXPECT_GT(Share(*result, 480, 40, 800, 120, Orange), 0.1f) << "the OK button";
+}
+
+TEST_F(GLPieceMachineTest, TheMotorbikeStatusShowsTheBikeAndItsBars) {
+  LaunchToLobby();
+  GameData* data = GameData::instance.get();
+  ASSERT_TRUE(data && data->selectPurchaseMotorbike());
+  ASSERT_TRUE(UI_MotorbikeStatus::Show(data->selectPurchaseMotorbike()));
+  Step(10);
+  auto status = Picture("MotorbikeStatus.png");
+  EXPECT_GT(Share(*status, 280, 300, 540, 420, Paint), 0.1f) << "the bike's picture";
+  auto pale = [](engine::Color c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.85f; };
+  EXPECT_GT(Share(*status, 660, 200, 1000, 480, pale), 0.02f) << "the base bars";
 }
 
 }  // namespace

@@ -667,6 +667,41 @@ def piece_box(body, lid, band):
     return c, (0, 0, 0, 0)
 
 
+def motorbike_side(paint):
+    """A motorbike from the side for the status screen: two wheels, the
+    frame, the tank in the bike's paint and the seat."""
+    w, h = 200, 120
+    c = Canvas(w, h)
+
+    def f(x, y):
+        for cx in (42, 158):
+            d = circle_distance(x, y, cx, 86, 28)
+            if d < 0.5 and d > -9.5:
+                return (rgb(28, 30, 36), coverage(max(d, -9 - d)))
+            if circle_distance(x, y, cx, 86, 6) < 0.5:
+                return (rgb(180, 186, 196), coverage(circle_distance(x, y, cx, 86, 6)))
+        body = [(60, 78), (84, 46), (130, 40), (150, 56), (140, 80), (96, 84)]
+        d = polygon_distance(x, y, body)
+        if d < 0.5:
+            return (paint, coverage(d))
+        seat = rounded_rect_distance(x, y, 84, 34, 128, 46, 5)
+        if seat < 0.5:
+            return (rgb(30, 32, 40), coverage(seat))
+        for a, b in (((42, 86), (78, 60)), ((158, 86), (140, 48)), ((140, 48), (150, 30)), ((96, 84), (130, 80))):
+            d = segment_distance(x, y, *a, *b) - 3.5
+            if d < 0.5:
+                return (rgb(70, 74, 84), coverage(d))
+        return None
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+
+# The catalogue motorbikes' paints, in catalogue order.
+MOTORBIKE_PAINTS = [rgb(230, 60, 40), rgb(240, 130, 20), rgb(40, 110, 220), rgb(30, 170, 90), rgb(200, 200, 210),
+                    rgb(150, 60, 200), rgb(250, 200, 30)]
+
 SPRITES = [
     ("Image - White", plain_white),
     ("Frame - Round Rectangle (128)", lambda: round_rect(WHITE, rgb(228, 232, 238))),
@@ -701,7 +736,7 @@ SPRITES = [
     ("Upgrade Box 1", lambda: piece_box(rgb(150, 158, 172), rgb(196, 204, 216), rgb(240, 118, 0))),
     ("Upgrade Box 2", lambda: piece_box(rgb(56, 110, 200), rgb(92, 150, 236), rgb(255, 196, 64))),
     ("Upgrade Box 3", lambda: piece_box(rgb(210, 210, 210), rgb(245, 245, 245), rgb(200, 40, 40))),
-] + [("Mini Map - " + road, (lambda r=road: mini_map(r))) for road in ROADS] + [("Rectangle Top Frame (%s)" % name, (lambda t=tones: round_rect(t[0], t[1], rim=t[2])))
+] + [("Motorbike_%02d" % (i + 1), (lambda p=paint: motorbike_side(p))) for i, paint in enumerate(MOTORBIKE_PAINTS)] + [("Mini Map - " + road, (lambda r=road: mini_map(r))) for road in ROADS] + [("Rectangle Top Frame (%s)" % name, (lambda t=tones: round_rect(t[0], t[1], rim=t[2])))
      for name, tones in TOP_FRAMES.items()]
 
 
