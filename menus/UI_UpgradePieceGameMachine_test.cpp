@@ -9,15 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <numeric>
 
 #include "app/GameData.h"
 #include "app/VariableSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/io/PlayerPrefs.h"
 #include "menus/MenusTestKit.h"
 #include "menus/UI_PurchaseUpgradePiece.h"
@@ -211,18 +208,12 @@ TEST_F(PieceBoxTest, TheMachineLandsEveryColumnOnItsCountAndShowsTheResult) {
 }
 
 TEST_F(PieceBoxTest, ACurveThatNeverLandsIsReportedAndTheTimeOutStillEndsTheSlowDown) {
-  std::vector<std::string> warnings;
-  engine::Debug::SetSink([&](engine::LogType type, const std::string& m) {
-    if (type == engine::LogType::Warning) warnings.push_back(m);
-  });
   auto* go = new engine::GameObject("Machine");
   go->SetActive(false);
   auto* loaded = go->AddComponent<UI_UpgradePieceGameMachine>();
   loaded->stopTimeCurve = engine::AnimationCurve::Constant(0, 1, 0.5f);
   go->SetActive(true);
-  engine::Debug::SetSink(nullptr);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("stop curve"), std::string::npos);
+  EXPECT_TRUE(HasLog(engine::LogType::Warning, "stop curve never reaches 0.9"));
   EXPECT_TRUE(UI_UpgradePieceGameMachine::CurveLands(loaded->stopTimeCurve)) << "a linear ramp in its place";
   EXPECT_NEAR(loaded->StepTime(1), 0.11f, 1e-5f);
   engine::DestroyImmediate(go);
@@ -293,18 +284,10 @@ TEST_F(PieceBoxTest, AnInputScriptBuysABoxAndClosesTheMachine) {
   const int pieces = Sum(Counters());
   UI_PurchaseUpgradePiece* list = OpenList();
   ASSERT_TRUE(list);
-  std::string script = scratchDir + "/pieces.json";
-  std::ofstream(script) << R"({"events": [
+  EXPECT_TRUE(RunInputScript(R"([
     {"frame": 0, "click": "UI Root (2D)/UI_PurchaseUpgradePiece/Panel/List/Grid/1/Coin", "timeout": 120},
-    {"frame": 0, "click": "UI Root (2D)/UI_UpgradePieceGameMachine/Panel/OK", "timeout": 1200}]})";
-  engine::ScriptedInput input;
-  ASSERT_TRUE(input.LoadJson(script));
-  engine::Input::SetScriptedSource(&input);
-  for (int i = 0; i < 2000 && !input.finished(); ++i) Step(1);
-  Step(2);
-  engine::Input::SetScriptedSource(nullptr);
-  EXPECT_FALSE(input.failed());
-  EXPECT_TRUE(input.finished());
+    {"frame": 0, "click": "UI Root (2D)/UI_UpgradePieceGameMachine/Panel/OK", "timeout": 1200}])",
+                             2000));
   EXPECT_EQ(data->coin.value(), 1);
   EXPECT_TRUE(box.upgradePiece.Contains(Sum(Counters()) - pieces));
   EXPECT_FALSE(UI_UpgradePieceGameMachine::instance);

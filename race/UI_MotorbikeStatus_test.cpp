@@ -6,13 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/GameSetting.h"
 #include "app/MotorbikeData.h"
 #include "app/PerformanceData.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "menus/UI_Shop.h"
 #include "race/RaceTestFixture.h"
 #include "race/UI_InGame_Result.h"
@@ -114,16 +110,8 @@ TEST_F(MotorbikeStatusTest, TheRaceResultsStatusButtonOpensItAndAnInputScriptClo
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->_purchaseMotorbike, data().selectPurchaseMotorbike());
   EXPECT_EQ(screen->uiLinker.title->text(), data().selectPurchaseMotorbike()->data->fullName());
-  std::string script = scratchDir + "/status.json";
-  std::ofstream(script) << R"({"events": [
-    {"frame": 0, "click": "UI Root (3D)/UI_MotorbikeStatus/Panel/Close", "timeout": 300}]})";
-  engine::ScriptedInput input;
-  ASSERT_TRUE(input.LoadJson(script));
-  engine::Input::SetScriptedSource(&input);
-  for (int i = 0; i < 600 && !input.finished(); ++i) Step(1);
-  Step(2);
-  engine::Input::SetScriptedSource(nullptr);
-  EXPECT_FALSE(input.failed());
+  EXPECT_TRUE(RunInputScript(R"([{"frame": 0, "click": "UI Root (3D)/UI_MotorbikeStatus/Panel/Close", "timeout": 300}])",
+                             600));
   EXPECT_TRUE(UI::IsNullOrClose(screen));
 }
 
