@@ -19,6 +19,8 @@
 #include "engine/ui/TweenColor.h"
 #include "menus/LobbyMonitor.h"
 #include "menus/UI_Lobby.h"
+#include "menus/UI_PurchaseEngineOil.h"
+#include "menus/UI_PurchaseTire.h"
 #include "menus/UI_Shop.h"
 #include "riding/MotorbikeController.h"
 #include "services/AdmobAds.h"
@@ -177,6 +179,11 @@ void UI_Lobby_TotalInformation::UI_OnTabUpgradeClick() {
   if (GameSetting* setting = GameSetting::Current()) setting->showTotalInformationTab = 1;
   UI_tab.UpdateContents(1);
 }
+
+void UI_Lobby_TotalInformation::UI_OnBasicMotorbikeEngineOilRepairClick() { UI::Show<UI_PurchaseEngineOil>(nullptr); }
+void UI_Lobby_TotalInformation::UI_OnBasicMotorbikeTireRepairClick() { UI::Show<UI_PurchaseTire>(nullptr); }
+// The box list is its own screen; opened by name it needs nothing of its class here.
+void UI_Lobby_TotalInformation::UI_OnUpgradePieceAddClick() { UI::ShowByName(UPGRADE_PIECE_LIST, nullptr); }
 
 void UI_Lobby_TotalInformation::SettingClick() {
   if (settingObj) settingObj->SetActive(true);
@@ -388,19 +395,11 @@ void UI_Lobby_TotalInformation::UpgradeOf(int kind) {
   GameData* data = GameData::instance.get();
   GameData::PurchaseMotorbike* bike = data ? data->selectPurchaseMotorbike() : nullptr;
   if (!bike) return;
-  const UpgradeProcess::Kind& k = UpgradeProcess::KINDS[kind];
-  intItemData& balance = data->*k.piece;
-  engine::Ref<UpgradeElement> row = this->*UPGRADE_ROWS[kind];
-  // The payment also takes the row's glow of a lost race away.
-  auto pay = [&balance, row](int n) {
-    balance.set_value(balance.value() - n);
-    if (UpgradeElement* e = row.get()) {
-      e->ShowEffect(false);
-      e->isLose = false;
-    }
-  };
-  auto addLevel = [data, &k](int n) { (data->*k.addLevel)(n); };
-  Upgrade(k.eventName, balance.value(), bike->*k.level, pay, addLevel);
+  if (UpgradeProcess::RunKind(kind, *bike, (this->*UPGRADE_ROWS[kind]).get(), txtNotEnoughCash.get(), txtTween) ==
+      UpgradeProcess::Result::Upgraded) {
+    if (AudioController_T* sfx = AudioController_T::instance.get()) sfx->PlayerSfx(sfx->upgradeUI01Clip.get());
+    upgradeUpdate = true;
+  }
   for (int other = 0; other < 4; ++other)
     if (UpgradeElement* e = (this->*UPGRADE_ROWS[other]).get(); other != kind && e) e->CheckBtnUpgrade(e->Element);
 }
@@ -409,12 +408,11 @@ bool UI_Lobby_TotalInformation::CheckUpgradeMax() {
   GameData* data = GameData::instance.get();
   GameData::PurchaseMotorbike* bike = data ? data->selectPurchaseMotorbike() : nullptr;
   if (!bike || !bike->data) return false;
-  const int entries = static_cast<int>(bike->data->upgradeRequireds.size());
-  engine::Debug::Log("upgradeRequireds.Length = " + std::to_string(entries));
+  engine::Debug::Log("upgradeRequireds.Length = " + std::to_string(bike->data->upgradeRequireds.size()));
   engine::Debug::Log("upgradeSpeedLevel = " + std::to_string(bike->upgradeSpeedLevel));
   engine::Debug::Log("upgradeTorqueLevel = " + std::to_string(bike->upgradeTorqueLevel));
   engine::Debug::Log("upgradeCurveLevel = " + std::to_string(bike->upgradeCurveLevel));
-  return bike->upgradeSpeedLevel >= entries && bike->upgradeTorqueLevel >= entries && bike->upgradeCurveLevel >= entries;
+  return UpgradeProcess::FullyUpgraded(*bike);
 }
 
 void UI_Lobby_TotalInformation::RepairRefresh() {

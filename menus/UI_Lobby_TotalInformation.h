@@ -127,6 +127,9 @@ class UI_Lobby_TotalInformation : public TuneUp_Component {
     f.field("UI_upgradeCurvePiece", &T::UI_upgradeCurvePiece).field("UI_upgradeBrakePiece", &T::UI_upgradeBrakePiece);
     f.method("UI_OnTabBasicClick", &T::UI_OnTabBasicClick).method("UI_OnTabUpgradeClick", &T::UI_OnTabUpgradeClick);
     f.method("UI_OnCloseClick", &T::UI_OnCloseClick);
+    f.method("UI_OnBasicMotorbikeEngineOilRepairClick", &T::UI_OnBasicMotorbikeEngineOilRepairClick);
+    f.method("UI_OnBasicMotorbikeTireRepairClick", &T::UI_OnBasicMotorbikeTireRepairClick);
+    f.method("UI_OnUpgradePieceAddClick", &T::UI_OnUpgradePieceAddClick);
   }
 
   // Slides the panel in (true) or out; without animation it lands at once.
@@ -136,6 +139,12 @@ class UI_Lobby_TotalInformation : public TuneUp_Component {
   void UI_OnTabBasicClick();
   void UI_OnTabUpgradeClick();
   void UI_OnCloseClick() { Show(false, true); }
+  // The purchase lists of the selected motorbike's engine oil and tires.
+  void UI_OnBasicMotorbikeEngineOilRepairClick();
+  void UI_OnBasicMotorbikeTireRepairClick();
+  // The shop's upgrade-piece box list, opened by its screen name.
+  void UI_OnUpgradePieceAddClick();
+  static inline const std::string UPGRADE_PIECE_LIST = "UI_PurchaseUpgradePiece";
   void UI_OnUpgradeSpeedClick() { UpgradeOf(0); }
   void UI_OnUpgradeTorqueClick() { UpgradeOf(1); }
   void UI_OnUpgradeCurveClick() { UpgradeOf(2); }

@@ -1,15 +1,17 @@
-// The coin purchase screen: the game data's coin offers.
+// The coin list: coin packs priced in oil (the top bar's coin counter opens it).
 #pragma once
-#include "menus/UI_Purchase.h"
+#include "menus/UI_AdvertisePurchase.h"
 
-class UI_PurchaseCoin : public UI_Purchase {
+class UI_PurchaseCoin : public UI_AdvertisePurchase {
  public:
+
+  void Start() override;
+
   template <class F>
   static void Declare(F& f) {
-    UI_Purchase::Declare(f);
+    UI_AdvertisePurchase::Declare(f);
   }
 
  protected:
-  std::string Title() const override { return "COIN"; }
-  std::string Offers() const override;
+  void UI_OnItemClick(UI_Shop_UILinker* row) override;
 };

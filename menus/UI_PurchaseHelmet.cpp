@@ -5,11 +5,26 @@
 
 REGISTER_COMPONENT(UI_PurchaseHelmet);
 
-std::string UI_PurchaseHelmet::Offers() const {
-  std::string text;
-  if (GameData* data = GameData::instance.get())
-    for (const GameData::PlayHelmetData& pack : data->playHelmetDatas)
-      if (!pack.advertise)
-        text += pack.name + ": " + std::to_string(pack.takeHelmet) + " helmets for " + std::to_string(pack.oil) + " oil\n";
-  return text;
+void UI_PurchaseHelmet::Start() {
+  GameData* data = GameData::instance.get();
+  if (data) _advertise = &data->helmetAdvertise;
+  UI_AdvertisePurchase::Start();
+  if (!data) return;
+  InitializeList(static_cast<int>(data->playHelmetDatas.size()), [this](UI_Shop_UILinker* row) {
+    GameData* d = GameData::instance.get();
+    if (!d || row->itemIndex < 0 || row->itemIndex >= static_cast<int>(d->playHelmetDatas.size())) return;
+    const GameData::PlayHelmetData* pack = &d->playHelmetDatas[static_cast<size_t>(row->itemIndex)];
+    row->data = pack;
+    FillCountPack(row, "{0} Helmet", pack->takeHelmet, pack->preshotSpriteName, pack->preshotSpriteSize,
+                  pack->advertise, pack->oil);
+  }, 0);
+}
+
+void UI_PurchaseHelmet::UI_OnItemClick(UI_Shop_UILinker* row) {
+  const GameData::PlayHelmetData* const* held = std::any_cast<const GameData::PlayHelmetData*>(&row->data);
+  // A priced pack has no payment step: the click goes no further.
+  if (!held || !*held || !(*held)->advertise) return;
+  AdvertiseCountPack("ad_touch_helmet", "get_helmet_ad_4", "", [](int take) {
+    if (GameData* data = GameData::instance.get()) data->helmet.set_value(data->helmet.value() + take);
+  }, (*held)->preshotSpriteName, (*held)->takeHelmet);
 }

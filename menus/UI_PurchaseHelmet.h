@@ -1,15 +1,17 @@
-// The helmet purchase screen: the game data's helmet offers.
+// The helmet list: race helmets for an advert or for oil.
 #pragma once
-#include "menus/UI_Purchase.h"
+#include "menus/UI_AdvertisePurchase.h"
 
-class UI_PurchaseHelmet : public UI_Purchase {
+class UI_PurchaseHelmet : public UI_AdvertisePurchase {
  public:
+
+  void Start() override;
+
   template <class F>
   static void Declare(F& f) {
-    UI_Purchase::Declare(f);
+    UI_AdvertisePurchase::Declare(f);
   }
 
  protected:
-  std::string Title() const override { return "HELMET"; }
-  std::string Offers() const override;
+  void UI_OnItemClick(UI_Shop_UILinker* row) override;
 };

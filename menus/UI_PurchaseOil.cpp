@@ -1,15 +1,65 @@
 #include "menus/UI_PurchaseOil.h"
 
 #include "app/GameData.h"
+#include "core/Localization.h"
+#include "core/stringTool.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/scene/Content.h"
+#include "ui/UI_ProductPopup.h"
 
 REGISTER_COMPONENT(UI_PurchaseOil);
 
-std::string UI_PurchaseOil::Offers() const {
-  std::string text;
-  if (GameData* data = GameData::instance.get()) {
-    data->BuildShowOilDatas();
-    for (const GameData::OilData* pack : data->showOilDatas) text += pack->name + ": " + std::to_string(pack->takeOil) + " oil\n";
-  }
-  return text;
+void UI_PurchaseOil::Start() {
+  GameData* data = GameData::instance.get();
+  if (data) _advertise = &data->oil_UpgradePieceAdvertise;
+  UI_AdvertisePurchase::Start();
+  if (!data) return;
+  data->BuildShowOilDatas();
+  InitializeList(static_cast<int>(data->showOilDatas.size()), [this](UI_Shop_UILinker* row) {
+    GameData* d = GameData::instance.get();
+    if (!d || row->itemIndex < 0 || row->itemIndex >= static_cast<int>(d->showOilDatas.size())) return;
+    GameData::OilData* pack = d->showOilDatas[static_cast<size_t>(row->itemIndex)];
+    row->data = pack;
+    SetActive(row->specialBadge.get(), pack->specialBadge);
+    if (row->frameSprite) row->frameSprite->set_color(pack->frameColor);
+    const std::string title = !pack->title.empty()
+                                  ? pack->title
+                                  : stringTool::Format(Localization::Get("{0} Oil"), {engine::NumberFormat::N0(pack->takeOil)});
+    SetText(row->title.get(), title);
+    SetText(row->contents.get(), pack->contents.empty()
+                                     ? title
+                                     : stringTool::Format(pack->contents, {Localization::Get("Oil")}));
+    SetPicture(row, pack->preshotSpriteName, pack->preshotSpriteSize);
+    if (pack->advertise) {
+      ShowAdvertiseRow(row);
+      SetActive(row->cashButton.get(), false);
+      return;
+    }
+    SetActive(row->advertiseButton.get(), false);
+    row->onUpdateAdvertise = nullptr;
+    SetActive(row->cashButton.get(), true);
+    // The store's price text of the pack: none in this build, so only the tries part shows.
+    const std::string* price = d->inappPurchaseData.GetPrice(pack->googleInappBillingItem);
+    std::string text = price ? *price : std::string();
+    if (pack->maxTry != -1) text += " (" + std::to_string(pack->try_) + ")";
+    SetText(row->cash.get(), text);
+  }, 0);
+}
+
+void UI_PurchaseOil::UI_OnItemClick(UI_Shop_UILinker* row) {
+  GameData::OilData* const* held = std::any_cast<GameData::OilData*>(&row->data);
+  if (!held || !*held) return;
+  GameData::OilData* pack = *held;
+  // A store-priced pack has no payment step in this game.
+  if (!pack->advertise) return;
+  engine::Ref<UI_PurchaseOil> self(this);
+  AdvertiseClick("ad_touch_oil", "get_oil_ad_10", "rewardedVideo", [self, pack] {
+    GameData* data = GameData::instance.get();
+    if (!data) return;
+    data->oil.set_value(data->oil.value() + pack->takeOil);
+    GameData::TakeOil(*pack);
+    data->SaveOil();
+    if (self) self->Close();
+    UI_ProductPopup::Show(pack->preshotSpriteName, pack->takeOil);
+  });
 }

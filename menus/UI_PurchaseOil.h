@@ -1,15 +1,17 @@
-// The oil purchase screen: the game data's oil offers.
+// The oil list: the oil packs offered at the player's level, an advert pack and store-priced packs.
 #pragma once
-#include "menus/UI_Purchase.h"
+#include "menus/UI_AdvertisePurchase.h"
 
-class UI_PurchaseOil : public UI_Purchase {
+class UI_PurchaseOil : public UI_AdvertisePurchase {
  public:
+
+  void Start() override;
+
   template <class F>
   static void Declare(F& f) {
-    UI_Purchase::Declare(f);
+    UI_AdvertisePurchase::Declare(f);
   }
 
  protected:
-  std::string Title() const override { return "OIL"; }
-  std::string Offers() const override;
+  void UI_OnItemClick(UI_Shop_UILinker* row) override;
 };

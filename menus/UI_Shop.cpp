@@ -18,7 +18,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "menus/AutoTouchRotationZoom.h"
 #include "menus/ItemElement.h"
+#include "menus/LobbyCameraEffect.h"
 #include "menus/UI_Lobby.h"
 #include "menus/UpgradeElement.h"
 #include "menus/UpgradeProcess.h"
@@ -124,8 +126,7 @@ void UI_Shop::Start() {
   _rider = data->CreateRider(rider ? rider->ID : 0, suit ? suit->ID : 0, helmet ? helmet->ID : 0);
   MotorbikeData* entry = Entry(_motorbikeID);
   ShowMotorbike(entry, selected ? selected->tireID : (entry ? entry->defaultTireID : -1));
-  for (engine::Ref<engine::GameObject>& panel : UI_insides)
-    if (panel) panel->SetActive(false);
+  StartInsides();
   if (itemElementPrefab) itemElementPrefab->SetActive(false);
   for (const engine::Ref<MotorbikeData>& bike : data->motorbikeDatas) {
     if (!itemElementPrefab || !contentParent) break;
@@ -380,9 +381,11 @@ void UI_Shop::OnQuit() {
 void UI_Shop::OnBack() {
   UI_BasicMonitor::OnBack();
   if (_inside == -1) return OnQuit();
-  for (engine::Ref<engine::GameObject>& panel : UI_insides)
-    if (panel) panel->SetActive(false);
+  for (Inside& panel : UI_insides) panel.set_show(false);
   _inside = -1;
+  if (!UI_bottoms.empty() && UI_bottoms[0].uiToggle) UI_bottoms[0].uiToggle->set_value(true);
+  if (LobbyCameraEffect* camera = LobbyCameraEffect::instance.get(); camera && camera->autoTouchRotationZoom)
+    camera->autoTouchRotationZoom->touchZoomRatio = 0;
 }
 
 void UI_Shop::ShowCommingSoon() { FlyUp("COMMING SOON!"); }
@@ -452,20 +455,9 @@ void UI_Shop::UpgradeOf(int kind, bool checkMax) {
   if (!data || !OwnedOnShow()) return;
   GameData::PurchaseMotorbike* bike = data->selectPurchaseMotorbike();
   if (!bike) return;
-  const UpgradeProcess::Kind& k = UpgradeProcess::KINDS[kind];
-  intItemData& balance = data->*k.piece;
   UpgradeElement* rows[] = {upgradeSpeed.get(), upgradeAccele.get(), upgradeHanding.get(), nullptr};
-  engine::Ref<UpgradeElement> row = rows[kind];
-  auto pay = [&balance, row](int n) {
-    balance.set_value(balance.value() - n);
-    if (UpgradeElement* e = row.get()) {
-      e->ShowEffect(false);
-      e->isLose = false;
-    }
-  };
-  auto addLevel = [data, &k](int n) { (data->*k.addLevel)(n); };
-  if (UpgradeProcess::Run(k.eventName, balance.value(), bike->*k.level, pay, addLevel, txtNotEnoughCash.get(),
-                          txtTween) == UpgradeProcess::Result::Upgraded)
+  if (UpgradeProcess::RunKind(kind, *bike, rows[kind], txtNotEnoughCash.get(), txtTween) ==
+      UpgradeProcess::Result::Upgraded)
     ContentsRefresh(bike->data.get());
   if (checkMax) CheckUpgradeMax();
 }
@@ -475,11 +467,9 @@ void UI_Shop::UI_OnUpgradeClickAll() {
   GameData::PurchaseMotorbike* owned = OwnedOnShow();
   GameData::PurchaseMotorbike* selected = data ? data->selectPurchaseMotorbike() : nullptr;
   if (!data || !owned || !selected || !selected->data) return;
-  const int entries = static_cast<int>(selected->data->upgradeRequireds.size());
   if (static_cast<float>(data->coin.value()) < valueAllCoinUp) {
     Activate(popUpNotice.get());
-  } else if (owned->upgradeSpeedLevel < entries && owned->upgradeTorqueLevel < entries &&
-             owned->upgradeCurveLevel < entries) {
+  } else if (UpgradeProcess::NoneMaxed(*owned)) {
     UI_OnUpgradeSpeedClick();
     UI_OnUpgradeTorqueClick();
     UI_OnUpgradeCurveClick();
@@ -490,8 +480,5 @@ void UI_Shop::UI_OnUpgradeClickAll() {
 void UI_Shop::CheckUpgradeMax() {
   GameData* data = GameData::instance.get();
   GameData::PurchaseMotorbike* bike = data ? data->selectPurchaseMotorbike() : nullptr;
-  if (!bike || !bike->data) return;
-  const int entries = static_cast<int>(bike->data->upgradeRequireds.size());
-  if (bike->upgradeSpeedLevel >= entries && bike->upgradeTorqueLevel >= entries && bike->upgradeCurveLevel >= entries)
-    OnclickChangeMoto(1);
+  if (bike && bike->data && UpgradeProcess::FullyUpgraded(*bike)) OnclickChangeMoto(1);
 }

@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "menus/ShopInside.h"
 #include "ui/UI_BasicMonitor.h"
 
 class AudioObject;
@@ -25,6 +26,10 @@ class MotorbikeData;
 class MotorbikeController;
 class PopupBase;
 class UpgradeElement;
+class SceneObjectData;
+class UI_Shop_MotorbikeUILinker;
+class UI_Shop_UILinker;
+class UIScrollViewHelperUILinker;
 
 class UI_Shop : public UI_BasicMonitor {
  public:
@@ -74,8 +79,11 @@ class UI_Shop : public UI_BasicMonitor {
   engine::Ref<engine::GameObject> skeletonEffect;
   engine::Ref<PopupBase> popUpAnimShop;
   engine::Ref<engine::GameObject> popUpNotice, noInternet;
-  // The sliding panels; while one is open the back key closes it.
-  std::vector<engine::Ref<engine::GameObject>> UI_insides;
+  // The sliding panels (0 motorbikes, 1 suits, 2 helmets); while one is open the back key closes it.
+  using Inside = ShopInside;
+  using Bottom = ShopBottom;
+  using CameraEffect = ShopCameraEffect;
+  std::vector<Inside> UI_insides;
   int curDataLevel = 0;
   // The upgrade rows of speed, torque, curve and brake, and the upgrade-all buttons.
   engine::Ref<UpgradeElement> upgradeSpeed, upgradeAccele, upgradeHanding, upgradeBrake;
@@ -106,6 +114,28 @@ class UI_Shop : public UI_BasicMonitor {
   void UI_OnMotorbikeBuyClick();
   void OnclickBtnBuyRewardAdd();
   void UI_OnMotorbikeBuyReward() { UI_OnMotorbikeBuyClick(); }
+
+  // ---- the sliding item lists
+  std::vector<Bottom> UI_bottoms;
+  std::vector<CameraEffect> cameraEffects;
+  // Which of a motorbike row's three bikes it shows: always the first.
+  std::vector<int> _motorbikePages;
+  // Opens panel index (-1: none) and hides the others.
+  void ShowInside(int index);
+  void UI_OnMotorbikeClick() { ShowInside(0); }
+  void UI_OnSuitClick() { ShowInside(1); }
+  void UI_OnHelmetClick() { ShowInside(2); }
+  // The showroom tab: every panel slides out.
+  void UI_OnShowroomClick() { ShowInside(-1); }
+  void RefreshMotorbikeItem(UI_Shop_MotorbikeUILinker* row);
+  void UI_OnSuitSelectClick(UI_Shop_UILinker* row);
+  void UI_OnHelmetSelectClick(UI_Shop_UILinker* row);
+  // Buys the row's suit (helmet) by the kind the pressed button's name gives.
+  void UI_OnSuitBuyClick(UI_Shop_UILinker* row, engine::UIButton* button);
+  void UI_OnHelmetBuyClick(UI_Shop_UILinker* row, engine::UIButton* button);
+  void MotorbikeSelectColorChange(engine::GameObject*, int) {}
+  void UI_OnMotorbikeSelectColorChangeClick(engine::GameObject*) {}
+  void Update() override;
   void GetFreeCash();
   void OnclickPlus();
   void UI_OnRaceClick();
@@ -156,6 +186,11 @@ class UI_Shop : public UI_BasicMonitor {
     f.field("btnUpgradeMaxAll", &UI_Shop::btnUpgradeMaxAll).field("txtPriceUpgradeAll", &UI_Shop::txtPriceUpgradeAll);
     f.field("txtNotEnoughCash", &UI_Shop::txtNotEnoughCash);
     f.method("OnLeftClick", &UI_Shop::OnLeftClick).method("OnRightClick", &UI_Shop::OnRightClick);
+    f.field("UI_bottoms", &UI_Shop::UI_bottoms).field("cameraEffects", &UI_Shop::cameraEffects);
+    f.method("UI_OnMotorbikeClick", &UI_Shop::UI_OnMotorbikeClick).method("UI_OnSuitClick", &UI_Shop::UI_OnSuitClick);
+    f.method("UI_OnHelmetClick", &UI_Shop::UI_OnHelmetClick);
+    f.method("UI_OnShowroomClick", &UI_Shop::UI_OnShowroomClick);
+    f.method("ShowCommingSoon", &UI_Shop::ShowCommingSoon);
   }
 
  private:
@@ -169,4 +204,10 @@ class UI_Shop : public UI_BasicMonitor {
   void ShowMotorbike(MotorbikeData* data, int tireID);
   void RefreshCounters();
   engine::Routine ScrollToPosition(float target);
+  // The lists' set-up as the shop starts: the tabs, the panels hidden, the rows, panel 0 open.
+  void StartInsides();
+  void FillMotorbikeRow(UIScrollViewHelperUILinker* linker);
+  void FillItemRow(UIScrollViewHelperUILinker* linker, bool helmet);
+  // The buy of a suit or helmet: the checks and payment of the button's kind, then the item added and saved.
+  bool BuyItem(const std::string& itemKind, SceneObjectData& entry, const std::string& buttonName);
 };

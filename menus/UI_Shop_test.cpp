@@ -152,13 +152,13 @@ TEST_F(ShopTest, BuyingWithCoinsOrVideos) {
 
 TEST_F(ShopTest, BackClosesTheOpenPanelThenLeavesForTheLobby) {
   OpenShop();
-  auto* panel = new engine::GameObject("Panel");
-  shop->UI_insides.emplace_back(panel);
-  panel->SetActive(true);
-  shop->_inside = 0;
+  ASSERT_EQ(shop->UI_insides.size(), 3u);
+  engine::GameObject* panel = shop->UI_insides[0].transform->gameObject();
+  EXPECT_EQ(shop->_inside, 0) << "the motorbike panel opens with the shop";
+  EXPECT_TRUE(panel->activeSelf());
   shop->OnBack();
-  Step(3);
-  EXPECT_FALSE(panel->activeSelf());
+  Step(30);
+  EXPECT_FALSE(panel->activeSelf()) << "slid out and switched off";
   EXPECT_EQ(shop->_inside, -1);
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Shop");
   shop->OnBack();

@@ -5,6 +5,7 @@
 #include "app/PlayerPrefsTool.h"
 #include "core/AudioController.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "menus/UpgradeElement.h"
 #include "services/IGAWorksHelper.h"
 
 UpgradeProcess::Result UpgradeProcess::Run(const std::string& eventName, int upgradePiece, int upgradeLevel,
@@ -71,3 +72,34 @@ const UpgradeProcess::Kind UpgradeProcess::KINDS[4] = {
     {"brake", &GameData::upgradeBrakePiece, &GameData::PurchaseMotorbike::upgradeBrakeLevel,
      &GameData::AddUpgradeBrakeLevel},
 };
+
+UpgradeProcess::Result UpgradeProcess::RunKind(int kind, GameData::PurchaseMotorbike& bike, UpgradeElement* row,
+                                               engine::Text* txtNotEnoughCash, engine::TweenRef& txtTween) {
+  GameData* data = GameData::instance.get();
+  if (!data || kind < 0 || kind >= 4) return Result::Maxed;
+  const Kind& k = KINDS[kind];
+  intItemData& balance = data->*k.piece;
+  engine::Ref<UpgradeElement> glow(row);
+  auto pay = [&balance, glow](int n) {
+    balance.set_value(balance.value() - n);
+    if (UpgradeElement* e = glow.get()) {
+      e->ShowEffect(false);
+      e->isLose = false;
+    }
+  };
+  auto addLevel = [data, &k](int n) { (data->*k.addLevel)(n); };
+  return Run(k.eventName, balance.value(), bike.*k.level, pay, addLevel, txtNotEnoughCash, txtTween);
+}
+
+bool UpgradeProcess::Maxed(const GameData::PurchaseMotorbike& bike, int kind) {
+  const int entries = bike.data ? static_cast<int>(bike.data->upgradeRequireds.size()) : 0;
+  return kind >= 0 && kind < 4 && bike.*KINDS[kind].level >= entries;
+}
+
+bool UpgradeProcess::FullyUpgraded(const GameData::PurchaseMotorbike& bike) {
+  return Maxed(bike, 0) && Maxed(bike, 1) && Maxed(bike, 2);
+}
+
+bool UpgradeProcess::NoneMaxed(const GameData::PurchaseMotorbike& bike) {
+  return !Maxed(bike, 0) && !Maxed(bike, 1) && !Maxed(bike, 2);
+}

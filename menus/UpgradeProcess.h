@@ -11,6 +11,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/tween/Tween.h"
 
+class UpgradeElement;
+
 class UpgradeProcess {
  public:
   enum class Result { Maxed, NotEnoughPieces, NotEnoughCoins, Upgraded };
@@ -38,4 +40,17 @@ class UpgradeProcess {
     void (GameData::*addLevel)(int);
   };
   static const Kind KINDS[4];
+
+  // One step of kind (0 speed, 1 torque, 2 curve, 3 brake) for the owned
+  // motorbike bike: its pieces paid from the game data's balance, which also
+  // takes the row's glow of a lost race away, and its level raised.
+  static Result RunKind(int kind, GameData::PurchaseMotorbike& bike, UpgradeElement* row,
+                        engine::Text* txtNotEnoughCash, engine::TweenRef& txtTween);
+  // The stat of that kind has reached the last entry of the bike's table.
+  static bool Maxed(const GameData::PurchaseMotorbike& bike, int kind);
+  // Speed, torque and curve all maxed: the bike has nothing left to sell in
+  // the shop's rows (the brake is not one of them).
+  static bool FullyUpgraded(const GameData::PurchaseMotorbike& bike);
+  // None of speed, torque and curve maxed: upgrade-all may raise all three.
+  static bool NoneMaxed(const GameData::PurchaseMotorbike& bike);
 };

@@ -29,7 +29,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_content import SCALER, SPIN, image, node, rect, stretch, text  # noqa: E402
-from make_ui_templates import rebase  # noqa: E402
+from make_ui_templates import list_panel, rebase, shop_row  # noqa: E402
 
 GOLD = (1, 0.78, 0.25, 1)
 PALE = (0.82, 0.86, 0.93, 1)
@@ -378,6 +378,8 @@ def condition_row(prefix, name, icon, y):
         plain("Name", [left_label("", 19, 23, PALE, 320)], position=at(o, -170, y + 14)),
         bar(base + "/Bar", 300, 12, 22, (0.95, 0.7, 0.15, 1), at(o, -170, y - 12)),
         plain("Value", [right_label("", 24, 23)], position=at(o, 230, y - 12)),
+        widget_button("Change", 84, 26, 23, "Frame - Round Rectangle Orange Gradient (128)", (1, 1, 1, 1), "CHANGE",
+                      15, at(o, 120, y + 14), [(INFO_PATH, "UI_OnBasicMotorbike%sRepairClick" % prefix)]),
     ]), base
 
 
@@ -419,7 +421,7 @@ INFO_PATH = "UI Root (2D)/UI_Lobby/TotalInformation"
 def lobby_total_information(screen_path):
     p = INFO_PATH
     b = BASIC_ORIGIN
-    oil, _ = condition_row("Oil", "Engine Oil", "Image - Oil (128)", -80)
+    oil, _ = condition_row("EngineOil", "Engine Oil", "Image - Oil (128)", -80)
     tire, _ = condition_row("Tire", "Tire", "Image - Wheel (128)", -165)
     stars = [plain("Star %d" % i, [widget_sprite("Image - Star (128)", 26, 26, 23, (1, 0.8, 0.2, 1))],
                    position=at(b, -215 + 30 * i, 32)) for i in range(5)]
@@ -447,6 +449,8 @@ def lobby_total_information(screen_path):
                          position=at(UPGRADE_ORIGIN, x + 42, 195))]
     upgrade = plain("Upgrade", [], [
         plain("Pieces Caption", [left_label("UPGRADE PIECES", 17, 23, PALE, 300)], position=at(UPGRADE_ORIGIN, -215, 222)),
+        widget_button("Add Pieces", 84, 26, 23, "Frame - Round Rectangle Orange Gradient (128)", (1, 1, 1, 1), "+ MORE",
+                      15, at(UPGRADE_ORIGIN, 170, 222), [(INFO_PATH, "UI_OnUpgradePieceAddClick")]),
         *pieces,
         plain("Tuned Caption", [left_label("TUNED", 17, 23, PALE, 100)], position=at(UPGRADE_ORIGIN, -215, 160)),
         bar("Upgrade/Tuned", 350, 10, 22, (0.3, 0.7, 1, 1), at(UPGRADE_ORIGIN, -140, 160), 0),
@@ -799,6 +803,157 @@ def shop_intro():
     ], [ribbon])
 
 
+# The sliding lists: a drawer in the middle, between the bike's name and the
+# buy buttons and over the carousel, that slides down out of sight; the tabs
+# above it. The canvas draws over the widget root, so the drawer keeps clear
+# of the canvas's columns.
+DRAWER_AT = (75, 25)
+DRAWER_W, DRAWER_H = 480, 410
+DRAWER_HIDDEN = [0, -640, 0]
+TABS_Y = 257
+ITEM_ROW_W, ITEM_ROW_H = 440, 116
+BIKE_ROW_H = 170
+TABS = [("Showroom", "SHOWROOM", "UI_OnShowroomClick"), ("Riders", "RIDERS", "ShowCommingSoon"),
+        ("Bikes", "BIKES", "UI_OnMotorbikeClick"), ("Suits", "SUITS", "UI_OnSuitClick"),
+        ("Helmets", "HELMETS", "UI_OnHelmetClick")]
+LISTS = "Lists"
+
+
+def stat_bar(row, name, caption, y, color):
+    """A stat line of a motorbike row: caption, the base bar over its track, and the value."""
+    b = row + "/" + name
+    return plain(name, [], [
+        plain("Caption", [left_label(caption, 14, 36, PALE, 60)], position=[-60, 0, 0]),
+        plain("Bar", [{"type": "UISlider", "foregroundWidget": ref(b + "/Bar/Fill", "UISprite"), "value": 0.5}], [
+            plain("Track", [dict(widget_sprite("Image - White", 150, 8, 35, DARK), pivot=3)]),
+            plain("Fill", [dict(widget_sprite("Image - White", 150, 8, 36, color), pivot=3)]),
+        ], position=[-5, 0, 0]),
+        plain("Value", [right_label("", 15, 36, (1, 1, 1, 1), 60)], position=[205, 0, 0]),
+    ], position=[0, y, 0])
+
+
+def bike_row(base):
+    """A motorbike row of the drawer (UI_Shop_MotorbikeUILinker): the bike's
+    picture, name and build, class, the four stat bars, the page marks, and
+    its price or owned mark."""
+    w, h = ITEM_ROW_W, BIKE_ROW_H
+    bx = w / 2 - 80
+
+    def price(name, color, icon):
+        return plain(name, [widget_sprite("Frame - Round Rectangle (128)", 130, 46, 35, color),
+                            {"type": "UIBoxCollider", "size": [130, 46, 0]}, {"type": "UIButton"},
+                            {"type": "UIDragScrollView"}], [
+            plain("Icon", [widget_sprite(icon, 24, 24, 37)], position=[-42, 0, 0]),
+            plain("Value", [left_label("", 20, 37, (1, 1, 1, 1), 80)], position=[-26, 0, 0])],
+            position=[bx, -h / 2 + 32, 0], active=False)
+    fields = {"type": "UI_Shop_MotorbikeUILinker", "title": ref(base + "/Texts/Title", "UILabel"),
+              "contents": ref(base + "/Texts/Contents", "UILabel"), "image": ref(base + "/Picture", "UISprite"),
+              "imageButton": ref(base + "/Picture", "UIButton"), "selectButton": ref(base + "/Texts/Title", "UIButton"),
+              "classGuide": ref(base + "/Class", "UISprite"), "class_": ref(base + "/Class/Label", "UILabel"),
+              "newBadge": ref(base + "/New"), "hitBadge": ref(base + "/Hit"), "newHitBadge": ref(base + "/New Hit"),
+              "level": ref(base + "/Level"), "levelLabel": ref(base + "/Level/Label", "UILabel"),
+              "lock_": ref(base + "/Level/Lock"),
+              "pageNumbers": [ref(base + "/Pages/Mark %d" % i) for i in range(3)],
+              "coinButton": ref(base + "/Coin Button", "UIButton"), "coinIcon": ref(base + "/Coin Button/Icon"),
+              "coin": ref(base + "/Coin Button/Value", "UILabel"),
+              "oilButton": ref(base + "/Oil Button", "UIButton"), "oilIcon": ref(base + "/Oil Button/Icon"),
+              "oil": ref(base + "/Oil Button/Value", "UILabel"),
+              "freeButton": ref(base + "/Free Button", "UIButton"), "purchaseProduct": ref(base + "/Owned")}
+    stats = []
+    for i, (n, cap, col) in enumerate((("Speed", "SPD", (0.95, 0.7, 0.15, 1)), ("Torque", "TRQ", (0.3, 0.7, 1, 1)),
+                                       ("Curve", "HDL", (0.45, 0.95, 0.55, 1)), ("Brake", "BRK", (1, 0.4, 0.35, 1)))):
+        stats.append(stat_bar(base + "/Stats", n, cap, -18 * i, col))
+        fields[n.lower()] = ref(base + "/Stats/%s/Bar" % n, "UISlider")
+        fields[n.lower() + "Value"] = ref(base + "/Stats/%s/Value" % n, "UILabel")
+    badge = lambda name, text, color: plain(name, [widget_sprite("Frame - Round Rectangle (128)", 70, 22, 37, color)],
+                                            [plain("Label", [widget_label(text, 13, 38)])],
+                                            position=[-w / 2 + 50, h / 2 - 16, 0], active=False)
+    return plain(base.split("/")[-1], [fields, dict(widget_sprite("Frame - Panel (128)", w - 6, h - 6, 33,
+                                                                 (0.16, 0.19, 0.27, 1)), spriteType=1),
+                                       {"type": "UIBoxCollider", "size": [w, h, 0]},
+                                       {"type": "UIDragScrollView"}], [
+        plain("Picture", [widget_sprite("Image - White", 110, 66, 34), {"type": "UIBoxCollider", "size": [110, 66, 0]},
+                          {"type": "UIButton"}], position=[-w / 2 + 66, h / 2 - 50, 0]),
+        badge("New", "NEW", (0.9, 0.3, 0.25, 1)), badge("Hit", "HIT", (0.95, 0.55, 0.1, 1)),
+        badge("New Hit", "NEW HIT", (0.9, 0.3, 0.25, 1)),
+        # The texts move with the badges (x -285 to -213 in the container).
+        plain("Texts", [], [
+            plain("Title", [dict(left_label("", 20, 36, (1, 1, 1, 1), 230), overflowMethod=0, height=26),
+                            {"type": "UIBoxCollider", "size": [230, 26, 0], "center": [115, 0, 0]},
+                            {"type": "UIButton"}], position=[-285, h / 2 - 26, 0]),
+            plain("Contents", [dict(left_label("", 13, 36, PALE, 290), overflowMethod=0, height=18)],
+                  position=[-285, h / 2 - 50, 0]),
+        ], position=[210, 0, 0]),
+        plain("Class", [dict(widget_sprite("Image - White", 4, 24, 35), pivot=3)],
+              [plain("Label", [left_label("", 20, 37, (1, 1, 1, 1), 40)], position=[8, 0, 0])],
+              position=[w / 2 - 52, h / 2 - 26, 0]),
+        plain("Level", [], [
+            plain("Lock", [widget_sprite("Image - Close (64)", 18, 18, 37, (1, 0.4, 0.3, 1))], position=[-26, 0, 0]),
+            plain("Label", [left_label("", 15, 37, GOLD, 60)], position=[-14, 0, 0]),
+        ], position=[w / 2 - 50, h / 2 - 76, 0], active=False),
+        plain("Pages", [], [plain("Mark %d" % i, [widget_sprite("Image - Circle (32)", 8, 8, 37,
+                                                                GOLD if i == 0 else (0.5, 0.55, 0.65, 1))],
+                                  position=[-16 + 16 * i, 0, 0]) for i in range(3)],
+              position=[-w / 2 + 66, h / 2 - 90, 0]),
+        plain("Stats", [], stats, position=[-w / 2 + 90, -24, 0]),
+        price("Coin Button", (0.22, 0.68, 0.36, 1), "Image - Coin (128)"),
+        price("Oil Button", (0.2, 0.45, 0.85, 1), "Image - Oil (128)"),
+        plain("Free Button", [widget_sprite("Frame - Round Rectangle (128)", 130, 46, 35, (0.22, 0.68, 0.36, 1)),
+                              {"type": "UIBoxCollider", "size": [130, 46, 0]}, {"type": "UIButton"}],
+              [plain("Label", [widget_label("FREE", 20, 37)])], position=[bx, -h / 2 + 32, 0], active=False),
+        plain("Owned", [], [plain("Label", [widget_label("OWNED", 20, 37, (0.45, 0.95, 0.55, 1))])],
+              position=[bx, -h / 2 + 32, 0], active=False),
+    ])
+
+
+def shop_lists():
+    """The drawer's three panels (motorbikes, suits, helmets) and the five tabs.
+    References are relative to the shop screen's object."""
+    panels = []
+    for name, title, row_h in (("Motorbikes", "MOTORBIKES", BIKE_ROW_H), ("Suits", "SUITS", ITEM_ROW_H),
+                               ("Helmets", "HELMETS", ITEM_ROW_H)):
+        base = LISTS + "/" + name
+        list_h = DRAWER_H - 76
+        list_y = -28
+        top = list_y + list_h / 2 - row_h / 2 - 4
+        row = (bike_row(base + "/List/Grid/Row") if name == "Motorbikes" else
+               shop_row(base + "/List/Grid/Row", pos=(0, top), w=ITEM_ROW_W, h=ITEM_ROW_H, text_w=150))
+        if name == "Motorbikes":
+            row["position"] = [0, top, 0]
+        # The widget depths of the rows sit above the drawer's backdrop.
+        panels.append(plain(name, [{"type": "UIPanel", "depth": 2}], [
+            plain("Backdrop", [dict(widget_sprite("Frame - Panel (128)", DRAWER_W, DRAWER_H, 30,
+                                                  (0.1, 0.11, 0.16, 0.96)), spriteType=1)]),
+            plain("Header", [widget_sprite("Frame - Round Rectangle Orange Gradient (128)", 260, 44, 31)],
+                  position=[0, DRAWER_H / 2 - 34, 0]),
+            plain("Title", [widget_label(title, 26, 32)], position=[0, DRAWER_H / 2 - 34, 0]),
+        ] + list_panel(base, 0, list_y, ITEM_ROW_W, list_h, row, depth=3, item_h=row_h + 8),
+            position=list(DRAWER_AT) + [0]))
+    tabs = []
+    for i, (name, label, method) in enumerate(TABS):
+        t = LISTS + "/Tabs/" + name
+        tabs.append(plain(name, [widget_sprite("Frame - Round Rectangle (128)", 94, 40, 40, STEEL),
+                                 {"type": "UIBoxCollider", "size": [94, 40, 0]},
+                                 {"type": "UIButton", "onClick": [{"target": ref("."), "method": method}]},
+                                 {"type": "UIToggle", "group": 7, "activeSprite": ref(t + "/Mark"),
+                                  "startsActive": i == 0}], [
+            plain("Mark", [widget_sprite("Image - White", 80, 4, 42, ORANGE)], position=[0, -16, 0]),
+            plain("Label", [widget_label(label, 14, 42)], position=[0, 2, 0]),
+            plain("New", [widget_sprite("Image - Circle (32)", 12, 12, 43, (1, 0.3, 0.25, 1))],
+                  position=[40, 14, 0], active=False),
+        ], position=[DRAWER_AT[0] - 200 + 100 * i, TABS_Y, 0]))
+    fields = {
+        "UI_insides": [{"transform": ref(LISTS + "/" + n), "hidePositionOffset": DRAWER_HIDDEN,
+                        "uiScrollViewHelper": ref(LISTS + "/" + n + "/List", "UIScrollViewHelper")}
+                       for n in ("Motorbikes", "Suits", "Helmets")],
+        "UI_bottoms": [{"transform": ref(LISTS + "/Tabs/" + n), "uiToggle": ref(LISTS + "/Tabs/" + n, "UIToggle"),
+                        "newBadge": ref(LISTS + "/Tabs/" + n + "/New"),
+                        "label": ref(LISTS + "/Tabs/" + n + "/Label", "UILabel")} for n, _, _ in TABS],
+        "cameraEffects": [{}, {}, {}, {}],
+    }
+    return plain(LISTS, [], [plain("Tabs", [{"type": "UIPanel", "depth": 4}], tabs)] + panels), fields
+
+
 def shop_scene():
     p = SHOP
     a = p + "/Actions/"
@@ -841,12 +996,18 @@ def shop_scene():
                    "txtPriceUpgradeAll": ref(a + "Upgrade All/Price", "Text"),
                    "skeletonEffect": ref(a + "Upgrade All/Glow"),
                    "txtNotEnoughCash": ref(p + "/Not Enough Cash", "Text")})
+    lists, list_fields = shop_lists()
+    screen.update(list_fields)
+    # Authored relative to the screen's object; the scene names objects from its root.
+    rebase(lists, "UI Root (2D)/UI_Shop")
+    for record in list_fields["UI_insides"] + list_fields["UI_bottoms"]:
+        rebase(record, "UI Root (2D)/UI_Shop")
     return {"objects": showroom() + [
         plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
             plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
                               "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},
                              {"type": "UICamera"}]),
-            plain("UI_Shop", [screen], [rows]),
+            plain("UI_Shop", [screen], [rows, lists]),
         ]),
         canvas,
         shop_intro(),

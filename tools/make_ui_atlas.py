@@ -667,40 +667,157 @@ def piece_box(body, lid, band):
     return c, (0, 0, 0, 0)
 
 
-def motorbike_side(paint):
-    """A motorbike from the side for the status screen: two wheels, the
-    frame, the tank in the bike's paint and the seat."""
-    w, h = 200, 120
-    c = Canvas(w, h)
+# ------------------------------------------------------------------ shop pictures
+
+ITEM = 80  # side of a shop list's pack and item pictures
+
+
+def blit(dst, src, ox, oy, scale, tint=None):
+    """Draws src scaled by `scale` with its top left at (ox, oy) over dst,
+    each colour multiplied by tint when given (box filtered)."""
+    w, h = int(src.w * scale), int(src.h * scale)
+    for y in range(h):
+        for x in range(w):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            n = 0
+            for sy in range(int(y / scale), min(src.h, int((y + 1) / scale) + 1)):
+                for sx in range(int(x / scale), min(src.w, int((x + 1) / scale) + 1)):
+                    p = src.px[sy * src.w + sx]
+                    for i in range(3):
+                        acc[i] += p[i] * p[3]
+                    acc[3] += p[3]
+                    n += 1
+            if n == 0 or acc[3] <= 0:
+                continue
+            col = tuple(acc[i] / acc[3] for i in range(3))
+            if tint:
+                col = tuple(col[i] * tint[i] for i in range(3))
+            dst.blend(ox + x, oy + y, col, acc[3] / n)
+
+
+def pile(make, count, tint=None):
+    """`count` (1 to 4) copies of an icon in a heap, the front one largest."""
+    c = Canvas(ITEM, ITEM)
+    src = make()[0]
+    spots = {1: [(8, 8, 0.67)], 2: [(2, 4, 0.5), (26, 28, 0.55)],
+             3: [(0, 2, 0.46), (36, 6, 0.46), (16, 30, 0.52)],
+             4: [(2, 0, 0.42), (38, 2, 0.42), (0, 38, 0.42), (26, 28, 0.5)]}[count]
+    for ox, oy, sc in spots:
+        blit(c, src, ox, oy, sc, tint)
+    return c, (0, 0, 0, 0)
+
+
+def tinted(make, tint, scale=ITEM / 96):
+    c = Canvas(ITEM, ITEM)
+    blit(c, make()[0], 0, 0, scale, tint)
+    return c, (0, 0, 0, 0)
+
+
+def oil_can(body):
+    """A can of engine oil: a body in the grade's colour with a spout and the amber drop on its label."""
+    c = Canvas(ITEM, ITEM)
 
     def f(x, y):
-        for cx in (42, 158):
-            d = circle_distance(x, y, cx, 86, 28)
-            if d < 0.5 and d > -9.5:
-                return (rgb(28, 30, 36), coverage(max(d, -9 - d)))
-            if circle_distance(x, y, cx, 86, 6) < 0.5:
-                return (rgb(180, 186, 196), coverage(circle_distance(x, y, cx, 86, 6)))
-        body = [(60, 78), (84, 46), (130, 40), (150, 56), (140, 80), (96, 84)]
-        d = polygon_distance(x, y, body)
-        if d < 0.5:
-            return (paint, coverage(d))
-        seat = rounded_rect_distance(x, y, 84, 34, 128, 46, 5)
-        if seat < 0.5:
-            return (rgb(30, 32, 40), coverage(seat))
-        for a, b in (((42, 86), (78, 60)), ((158, 86), (140, 48)), ((140, 48), (150, 30)), ((96, 84), (130, 80))):
-            d = segment_distance(x, y, *a, *b) - 3.5
-            if d < 0.5:
-                return (rgb(70, 74, 84), coverage(d))
-        return None
+        can = rounded_rect_distance(x, y, 14, 22, 62, 76, 7)
+        spout = rounded_rect_distance(x, y, 48, 8, 60, 26, 3)
+        handle = abs(rounded_rect_distance(x, y, 18, 10, 42, 30, 6)) - 3
+        d = min(can, spout, handle)
+        a = coverage(d)
+        if a <= 0:
+            return None
+        col = mix(mix(body, WHITE, 0.35), body, min(1.0, (x - 14) / 30))
+        if can <= 0:
+            lab = rounded_rect_distance(x, y, 20, 38, 56, 68, 4)
+            col = mix(col, rgb(246, 240, 228), coverage(lab))
+        return mix(col, mix(body, rgb(0, 0, 0), 0.5), coverage(abs(d + 1.2) - 0.9)), a
+
+    c.shade(f)
+    blit(c, oil_icon()[0], 25, 39, 0.27)
+    return c, (0, 0, 0, 0)
+
+
+def suit(body, trim):
+    """A racing suit from the front: torso, arms and legs, a zip and shoulder stripes."""
+    c = Canvas(ITEM, ITEM)
+    torso = [(26, 10), (54, 10), (58, 44), (52, 44), (50, 74), (42, 74), (40, 48), (38, 74), (30, 74), (28, 44),
+             (22, 44)]
+    arms = [[(26, 10), (12, 14), (8, 44), (16, 46), (20, 22)], [(54, 10), (68, 14), (72, 44), (64, 46), (60, 22)]]
+
+    def f(x, y):
+        d = min([polygon_distance(x, y, torso)] + [polygon_distance(x, y, a) for a in arms])
+        a = coverage(d)
+        if a <= 0:
+            return None
+        col = mix(mix(body, WHITE, 0.25), body, min(1.0, y / 60))
+        if abs(x - 40) < 1.2 and 12 < y < 46:
+            col = mix(col, rgb(220, 224, 232), 0.9)
+        if abs(y - 18 - (abs(x - 40) - 10) * 0.35) < 2.5 and abs(x - 40) > 6:
+            col = trim
+        if 32 < y < 36 and 26 < x < 54:
+            col = mix(col, trim, 0.85)
+        return mix(col, mix(body, rgb(0, 0, 0), 0.55), coverage(abs(d + 1.2) - 0.9)), a
 
     c.shade(f)
     return c, (0, 0, 0, 0)
 
 
+def bike_side(body):
+    """A motorbike from the side in its colour: wheels, tank, seat, fairing and fork."""
+    c = Canvas(120, 72)
+    frame = [(28, 40), (46, 26), (74, 24), (88, 18), (98, 30), (86, 44), (54, 46)]
+    seat = [(30, 30), (52, 24), (56, 30), (34, 36)]
 
-# The catalogue motorbikes' paints, in catalogue order.
-MOTORBIKE_PAINTS = [rgb(230, 60, 40), rgb(240, 130, 20), rgb(40, 110, 220), rgb(30, 170, 90), rgb(200, 200, 210),
-                    rgb(150, 60, 200), rgb(250, 200, 30)]
+    def f(x, y):
+        for cx in (24, 96):
+            r = math.hypot(x - cx, y - 52)
+            if r < 18:
+                if r > 12:
+                    return rgb(28, 30, 36), coverage(r - 17.5)
+                if r > 9:
+                    return rgb(190, 196, 206), 1.0
+                if r < 3:
+                    return rgb(150, 156, 168), 1.0
+                return rgb(40, 44, 52), 1.0
+        fork = segment_distance(x, y, 96, 52, 86, 22) - 2.2
+        arm = segment_distance(x, y, 24, 52, 56, 42) - 2.5
+        d_frame = polygon_distance(x, y, frame)
+        d_seat = polygon_distance(x, y, seat)
+        d = min(fork, arm, d_frame, d_seat)
+        a = coverage(d)
+        if a <= 0:
+            return None
+        if d == d_seat:
+            return rgb(30, 32, 38), a
+        if d in (fork, arm):
+            return rgb(170, 176, 186), a
+        col = mix(mix(body, WHITE, 0.4), body, min(1.0, (y - 16) / 22))
+        return mix(col, mix(body, rgb(0, 0, 0), 0.5), coverage(abs(d + 1.2) - 0.9)), a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+CLASS_TONES = {"C": rgb(178, 223, 255), "B": rgb(255, 160, 0), "A": rgb(178, 255, 0), "S": rgb(0, 255, 255),
+               "SS": rgb(255, 216, 0)}
+SUIT_TONES = [(rgb(212, 40, 36), WHITE), (rgb(36, 92, 200), rgb(255, 214, 0)), (rgb(40, 42, 48), rgb(240, 118, 0)),
+              (rgb(236, 190, 40), rgb(30, 30, 34))]
+HELMET_TINTS = [(1, 1, 1), (0.35, 0.55, 1.0), (0.3, 0.32, 0.36), (1.0, 0.9, 0.3)]
+TIRE_TINTS = [(1, 1, 1), (0.6, 0.8, 1.0), (0.7, 1.0, 0.6), (1.0, 0.6, 0.6), (0.6, 1.0, 1.0), (1.0, 0.95, 0.5)]
+BIKE_TONES = [rgb(240, 118, 0), rgb(36, 120, 220), rgb(200, 40, 40), rgb(40, 170, 90), rgb(236, 190, 40),
+              rgb(150, 80, 220), rgb(230, 230, 236)]
+OIL_GRADES = ["C", "B", "A", "S", "SS"]
+
+SHOP_PICTURES = (
+    [("(Coin) %d" % n, (lambda k=k: pile(coin_icon, k))) for k, n in enumerate((1000, 5000, 30000, 150000), 1)] +
+    [("(Oil) %d" % n, (lambda k=k: pile(oil_icon, k))) for n, k in ((5, 1), (50, 2), (100, 2), (150, 3), (550, 3),
+                                                                     (1200, 4))] +
+    [("(Play Helmet) %d" % n, (lambda k=k: pile(helmet_icon, k))) for n, k in ((1, 1), (5, 2), (15, 3))] +
+    [("EngineOil_%02d" % (i + 1), (lambda g=g: oil_can(CLASS_TONES[g]))) for i, g in enumerate(OIL_GRADES)] +
+    [("Tire_%02d" % (i + 1), (lambda t=t: tinted(wheel_icon, t))) for i, t in enumerate(TIRE_TINTS)] +
+    [("Suit_%02d" % (i + 1), (lambda t=t: suit(*t))) for i, t in enumerate(SUIT_TONES)] +
+    [("Helmet_%02d" % (i + 1), (lambda t=t: tinted(helmet_icon, t))) for i, t in enumerate(HELMET_TINTS)] +
+    [("Motorbike_%02d" % (i + 1), (lambda t=t: bike_side(t))) for i, t in enumerate(BIKE_TONES)])
+
 
 SPRITES = [
     ("Image - White", plain_white),
@@ -736,8 +853,8 @@ SPRITES = [
     ("Upgrade Box 1", lambda: piece_box(rgb(150, 158, 172), rgb(196, 204, 216), rgb(240, 118, 0))),
     ("Upgrade Box 2", lambda: piece_box(rgb(56, 110, 200), rgb(92, 150, 236), rgb(255, 196, 64))),
     ("Upgrade Box 3", lambda: piece_box(rgb(210, 210, 210), rgb(245, 245, 245), rgb(200, 40, 40))),
-] + [("Motorbike_%02d" % (i + 1), (lambda p=paint: motorbike_side(p))) for i, paint in enumerate(MOTORBIKE_PAINTS)] + [("Mini Map - " + road, (lambda r=road: mini_map(r))) for road in ROADS] + [("Rectangle Top Frame (%s)" % name, (lambda t=tones: round_rect(t[0], t[1], rim=t[2])))
-     for name, tones in TOP_FRAMES.items()]
+] + [("Mini Map - " + road, (lambda r=road: mini_map(r))) for road in ROADS] + [("Rectangle Top Frame (%s)" % name, (lambda t=tones: round_rect(t[0], t[1], rim=t[2])))
+     for name, tones in TOP_FRAMES.items()] + SHOP_PICTURES
 
 
 def pack(items):

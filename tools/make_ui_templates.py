@@ -7,7 +7,8 @@ scene that opens them:
                     UI_ProductPopup.json, UI_Popup.json, UI_Capture.json,
                     UI_Tutorial.json (with its spotlight UI_Focus), UI_Top.json
                     (the top bar), UI_User.json, UI_PurchaseCoin.json,
-                    UI_PurchaseOil.json, UI_PurchaseHelmet.json, the race intro
+                    UI_PurchaseOil.json, UI_PurchaseHelmet.json, UI_PurchaseEngineOil.json,
+                    UI_PurchaseTire.json, the race intro
                     UI_InGame_Intro.json (its fly-overs are the road tool's
                     Prefab/InGame/Intro Path 1 and 2) and the race HUD
                     UI_InGame_Main.json, the older loading screen UI_Loading.json,
@@ -411,10 +412,128 @@ def list_screen(name, fields, children):
     ])
 
 
-def purchase_screen(name):
-    return list_screen(name, {"UI_title": ref("Panel/Title", "UILabel"), "UI_list": ref("Panel/List", "UILabel")}, [
-        node("Title", [label("", 34, 3, color=INK, bold=True)], pos=(0, 190)),
-        node("List", [label("", 24, 3, color=INK, overflow=RESIZE_HEIGHT, w=640, pivot=TOP, spacing=8)], pos=(0, 140)),
+ROW_W, ROW_H = 640, 116
+NIGHT_ROW = [0.16, 0.19, 0.27, 1]
+PALE = [0.78, 0.82, 0.9, 1]
+GREEN = [0.22, 0.68, 0.36, 1]
+OIL_BLUE = [0.2, 0.45, 0.85, 1]
+VIOLET = [0.55, 0.3, 0.8, 1]
+
+
+def price_button(name, color, icon, pos, w=150, h=46):
+    """A price button of a shop row: an icon and its price, or only a text."""
+    children = []
+    if icon:
+        children.append(node("Icon", [sprite(icon, 28, 28, 6)], pos=(-50, 0)))
+    children.append(node("Value", [label("", 22, 6, bold=True, w=100, pivot=LEFT if icon else None,
+                                          overflow=SHRINK, h=28)], pos=(-32, 0) if icon else None))
+    return node(name, [sprite(ROUND, w, h, 5, color=color, sliced=True), box(w, h), {"type": "UIButton"},
+                       {"type": "UIDragScrollView"}], children, pos=pos, active=False)
+
+
+def shop_row(base, pos=None, w=ROW_W, h=ROW_H, text_w=300):
+    """One row of the purchase and item lists (UI_Shop_UILinker) at `base`,
+    the row's path from the template root: its dark card with a coloured
+    edge, the picture, title, contents, badges, level lock and the buttons
+    the list shows (all start hidden; the list shows what the row sells)."""
+    bx = w / 2 - 85
+    fields = {"type": "UI_Shop_UILinker", "frameSprite": ref(base + "/Edge", "UISprite"),
+              "select": ref(base + "/Select"), "specialBadge": ref(base + "/Special"),
+              "specialBadgeSprite": ref(base + "/Special", "UISprite"),
+              "specialBadgeTweenColor": ref(base + "/Special", "UITweenColor"),
+              "newBadge": ref(base + "/New"), "hitBadge": ref(base + "/Hit"), "newHitBadge": ref(base + "/New Hit"),
+              "title": ref(base + "/Title", "UILabel"), "level": ref(base + "/Level"),
+              "levelLabel": ref(base + "/Level/Label", "UILabel"), "_lock": ref(base + "/Level/Lock"),
+              "image": ref(base + "/Picture", "UISprite"), "contents": ref(base + "/Contents", "UILabel"),
+              "advertiseButton": ref(base + "/Advertise Button", "UIButton"),
+              "advertise": ref(base + "/Advertise Button/Label", "UILabel"),
+              "advertiseTime": ref(base + "/Advertise Button/Time", "UILabel"),
+              "coinButton": ref(base + "/Coin Button", "UIButton"), "coinIcon": ref(base + "/Coin Button/Icon"),
+              "coin": ref(base + "/Coin Button/Value", "UILabel"),
+              "oilButton": ref(base + "/Oil Button", "UIButton"), "oilIcon": ref(base + "/Oil Button/Icon"),
+              "oil": ref(base + "/Oil Button/Value", "UILabel"),
+              "cashButton": ref(base + "/Cash Button", "UIButton"), "cash": ref(base + "/Cash Button/Value", "UILabel"),
+              "freeButton": ref(base + "/Free Button", "UIButton"), "purchaseProduct": ref(base + "/Owned")}
+    badge = lambda name, text, x, color: node(name, [sprite(ROUND, 78, 26, 6, color=color, sliced=True)], [
+        node("Label", [label(text, 16, 7, bold=True)])], pos=(x, h / 2 - 14), active=False)
+    tx = -w / 2 + 140
+    # The card is the row's own widget: a collider takes its own widget's depth, so the buttons lie above it.
+    return node(base.split("/")[-1], [fields, sprite(PANEL, w - 8, h - 8, 1, color=NIGHT_ROW, sliced=True),
+                                      box(w, h), {"type": "UIDragScrollView"}], [
+        node("Edge", [sprite("Image - White", 8, h - 24, 2, color=GOLD)], pos=(-w / 2 + 14, 0)),
+        node("Well", [sprite(ROUND, 104, h - 20, 2, color=[0.1, 0.12, 0.17, 1], sliced=True)], pos=(-w / 2 + 78, 0)),
+        node("Picture", [sprite("Image - White", 90, 90, 3)], pos=(-w / 2 + 78, 0)),
+        node("Select", [sprite("Image - Check Mark", 34, 34, 7, color=[0.45, 0.95, 0.55, 1])],
+             pos=(-w / 2 + 118, h / 2 - 24), active=False),
+        node("Special", [sprite("Image - Star (128)", 34, 34, 7, color=GOLD),
+                         {"type": "UITweenColor", "from": [1, 0.85, 0.3, 1], "to": [1, 0.45, 0.1, 1],
+                          "curve": [{"time": 0, "value": 0, "outTangent": 2}, {"time": 0.5, "value": 1},
+                                    {"time": 1, "value": 0, "inTangent": -2}],
+                          "curveTime": 1, "duration": 1.2, "autoPlay": True}],
+             pos=(-w / 2 + 36, h / 2 - 22), active=False),
+        badge("New", "NEW", tx + 10, [0.9, 0.3, 0.25, 1]),
+        badge("Hit", "HIT", tx + 10, [0.95, 0.55, 0.1, 1]),
+        badge("New Hit", "NEW HIT", tx + 10, [0.9, 0.3, 0.25, 1]),
+        node("Title", [label("", 26, 4, bold=True, pivot=LEFT, w=text_w, h=32, overflow=SHRINK)], pos=(tx, 24)),
+        node("Contents", [label("", 16, 4, color=PALE, pivot=TOP_LEFT, w=text_w, overflow=RESIZE_HEIGHT,
+                                spacing=2)],
+             pos=(tx, 4)),
+        node("Level", [], [
+            node("Lock", [sprite("Image - Close (64)", 22, 22, 7, color=[1, 0.4, 0.3, 1])], pos=(-40, 0)),
+            node("Label", [label("", 18, 7, color=GOLD, bold=True, pivot=LEFT)], pos=(-24, 0)),
+        ], pos=(bx, h / 2 - 14), active=False),
+        dict(price_button("Advertise Button", VIOLET, None, (bx, 8)), children=[
+            node("Label", [label("", 20, 6, bold=True, w=140, h=28, overflow=SHRINK)]),
+            node("Time", [label("", 22, 6, color=[1, 0.9, 1, 1], bold=True)], active=False)]),
+        price_button("Coin Button", GREEN, "Image - Coin (128)", (bx, 8)),
+        price_button("Oil Button", OIL_BLUE, "Image - Oil (128)", (bx, -40)),
+        price_button("Cash Button", GREEN, None, (bx, 8)),
+        dict(price_button("Free Button", GREEN, None, (bx, 8)),
+             children=[node("Label", [label("FREE", 24, 6, bold=True)])]),
+        node("Owned", [], [node("Label", [label("OWNED", 22, 6, color=[0.45, 0.95, 0.55, 1], bold=True)])],
+             pos=(bx, 8), active=False),
+    ], pos=pos)
+
+
+def list_panel(base, x, y, w, h, row, depth=31, item_h=ROW_H + 8):
+    """A clipped recycling list at (x, y) of w x h with its scroll bar: the
+    rows' template `row` sits at the top, the helper places the others."""
+    return [
+        # No collider of its own: it would take the depth of its deepest widget and lie
+        # over the rows' buttons; the rows carry the drags to the list.
+        node("List", [
+            {"type": "UIPanel", "clipping": 1, "baseClipRegion": [x, y, w, h], "depth": depth},
+            {"type": "UIScrollView", "verticalScrollBar": ref(base + "/Bar"), "movement": 1, "dragEffect": 2},
+            {"type": "UIScrollViewHelper", "uiPanel": ref(base + "/List"), "uiScrollView": ref(base + "/List"),
+             "itemBase": ref(base + "/List/Grid/Row"), "itemHeight": item_h},
+        ], [node("Grid", [], [row])]),
+        node("Bar", [{"type": "UIScrollBar", "foregroundWidget": ref(base + "/Bar/Thumb"),
+                      "backgroundWidget": ref(base + "/Bar/Back")}], [
+            node("Back", [sprite("Frame - Scroll Bar", 10, h, depth + 1, color=[1, 1, 1, 0.15], sliced=True)]),
+            node("Thumb", [sprite("Frame - Scroll Bar", 10, h, depth + 2, color=GOLD, sliced=True)]),
+        ], pos=(x + w / 2 + 16, y)),
+    ]
+
+
+PURCHASE_TITLES = {"Coin": "COINS", "Oil": "OIL", "Helmet": "HELMETS", "EngineOil": "ENGINE OIL", "Tire": "TIRES"}
+
+
+def purchase_screen(kind):
+    """A purchase list: a dark sheet with its title, the recycling list of packs and the back button."""
+    name = "UI_Purchase" + kind
+    list_x, list_y, list_w, list_h = 0, -50, ROW_W, 4 * (ROW_H + 8)
+    row = shop_row("Panel/List/Grid/Row", pos=(list_x, list_y + list_h / 2 - ROW_H / 2 - 4))
+    return screen(name, {"UI_scrollViewHelper": ref("Panel/List", "UIScrollViewHelper")}, [
+        node("Panel", [{"type": "UIPanel", "depth": 30}], [
+            node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.7]), box(*FULL)]),
+            # Clear of the top bar of counters over it.
+            node("Frame", [sprite(PANEL, 760, 600, 1, sliced=True)], pos=(0, -40)),
+            node("Header", [sprite(ORANGE, 300, 54, 2, sliced=True)], pos=(0, 226)),
+            node("Title", [label(PURCHASE_TITLES[kind], 34, 3, bold=True)], pos=(0, 226)),
+            node("Back", [sprite(ROUND, 64, 64, 2, color=[0.36, 0.42, 0.55, 1], sliced=True), box(64, 64),
+                          button(".", "OnBack", duration=0.1)],
+                 [node("Icon", [sprite("Image - Close (64)", 36, 36, 3)])], pos=(336, 222)),
+        ] + list_panel("Panel", list_x, list_y, list_w, list_h, row)),
     ])
 
 
@@ -1513,7 +1632,7 @@ def main():
           {"data": {"type": "UIFont", "fontPath": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}})
     templates = [ui_root("UI Root (2D)", 10), ui_root("UI Root (3D)", 11, race=True), curtain(), message(), toast(), wait(),
                  product_popup(), popup(), capture(), tutorial(), top_bar(), user_screen()] + [
-                     purchase_screen("UI_Purchase" + kind) for kind in ("Coin", "Oil", "Helmet")] + [race_intro(), race_hud(), race_loading(),
+                     purchase_screen(kind) for kind in ("Coin", "Oil", "Helmet", "EngineOil", "Tire")] + [race_intro(), race_hud(), race_loading(),
                                                                                race_result(), race_pause(), reward_message(),
                                                                                advertise()]
     templates += [piece_box_list(), piece_machine(), motorbike_status()]

@@ -21,6 +21,7 @@
 #include "menus/UI_PurchaseCoin.h"
 #include "menus/UI_PurchaseHelmet.h"
 #include "menus/UI_PurchaseOil.h"
+#include "menus/UI_Shop_UILinker.h"
 #include "menus/UI_User.h"
 #include "services/PopupDelayInter.h"
 #include "services/ServicesTestKit.h"
@@ -211,8 +212,12 @@ TEST_F(UI_TopTest, TheButtonsOpenTheirScreensAndRunTheOpenersCallbacks) {
     EXPECT_TRUE(c.opened());
     if (auto* coins = engine::FindObjectOfType<UI_PurchaseCoin>()) {
       ASSERT_FALSE(data->showCoinDatas.empty());
-      EXPECT_NE(coins->UI_list->text().find(data->showCoinDatas.front()->name), std::string::npos)
-          << "the packs are listed";
+      ASSERT_TRUE(coins->UI_scrollViewHelper && !coins->UI_scrollViewHelper->rows().empty());
+      auto* first = dynamic_cast<UI_Shop_UILinker*>(coins->UI_scrollViewHelper->rows().front().uiLinker);
+      ASSERT_TRUE(first);
+      const GameData::CoinData* const* pack = std::any_cast<const GameData::CoinData*>(&first->data);
+      ASSERT_TRUE(pack);
+      EXPECT_EQ(*pack, data->showCoinDatas.front()) << "the packs are listed";
     }
     ASSERT_FALSE(UI::stack.empty());
     UI::stack.back()->Close();

@@ -1,0 +1,168 @@
+#include "menus/UI_AdvertisePurchase.h"
+
+#include "app/PlayerPrefsTool.h"
+#include "core/Localization.h"
+#include "core/stringTool.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/core/Time.h"
+#include "services/IGAWorksHelper.h"
+#include "ui/UI_ProductPopup.h"
+
+void UI_AdvertisePurchase::Start() {
+  UI_BasicMonitor::Start();
+  _advertiseText = Localization::Get("ADVERTISE");
+  UpdateAdvertiseRefrsh(true);
+}
+
+void UI_AdvertisePurchase::Update() {
+  UI_BasicMonitor::Update();
+  UpdateAdvertiseRefrsh(false);
+}
+
+void UI_AdvertisePurchase::UpdateAdvertiseRefrsh(bool ignoreUpdate) {
+  if (!_advertise) return;
+  if (!ignoreUpdate && !_updateAdvertiseRefreshTimeCount.Update(engine::Time::deltaTime())) return;
+  _advertise->UpdateDayTry();
+  if (_advertise->dayTry() != _advertiseDayTry) {
+    _advertiseDayTry = _advertise->dayTry();
+    _advertiseText = _advertiseDayTry == -1
+                         ? Localization::Get("ADVERTISE")
+                         : stringTool::Format(Localization::Get("ADVERTISE ({0})"), {std::to_string(_advertiseDayTry)});
+  }
+  if (_advertise->UpdateCharge())
+    _advertiseRefreshTime = _advertise->viewTime();
+  else
+    _advertiseRefreshTime.reset();
+}
+
+int UI_AdvertisePurchase::OnUpdateAdvertise(int advertiseStatus, engine::UIButton* advertiseButton,
+                                            engine::UILabel* advertise, engine::UILabel* advertiseTime) {
+  if (_advertise && _advertise->isDayTry() && _advertiseRefreshTime) {
+    if (advertiseStatus != 1) {
+      if (advertiseButton) advertiseButton->set_isEnabled(false);
+      SetActive(advertise, false);
+      SetActive(advertiseTime, true);
+    }
+    SetText(advertiseTime, *_advertiseRefreshTime);
+    return 1;
+  }
+  if (advertiseStatus != 0) {
+    if (advertiseButton) advertiseButton->set_isEnabled(true);
+    SetActive(advertise, true);
+    SetActive(advertiseTime, false);
+  }
+  SetText(advertise, _advertiseText);
+  return 0;
+}
+
+void UI_AdvertisePurchase::ShowAdvertise(UI_Advertise::Type type, const std::string& subID, bool skippable,
+                                         std::function<void()> onComplete) {
+  if (!_advertise || !_advertise->isDayTry()) return;
+  TimeItemData* counter = _advertise;
+  UI_Advertise::Show(type, subID, skippable, [counter, onComplete = std::move(onComplete)](UI_Advertise::Result r) {
+    if (r != UI_Advertise::Result::Complete) return;
+    PlayerPrefsTool::Save([&] {
+      counter->set_value(0);
+      counter->set_dayTry(counter->dayTry() - 1);
+      counter->UpdateAll();
+      if (onComplete) onComplete();
+      return true;
+    });
+  });
+}
+
+void UI_AdvertisePurchase::SetActive(engine::GameObject* go, bool on) {
+  if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+void UI_AdvertisePurchase::SetActive(engine::Component* c, bool on) {
+  if (c) SetActive(c->gameObject(), on);
+}
+
+void UI_AdvertisePurchase::SetText(engine::UILabel* label, const std::string& text) {
+  if (label && label->text() != text) label->set_text(text);
+}
+
+void UI_AdvertisePurchase::SetPicture(UI_Shop_UILinker* row, const std::string& sprite, int size) {
+  engine::UISprite* image = row->image.get();
+  if (!image) return;
+  image->set_spriteName(sprite);
+  if (size <= 0) return;
+  image->set_keepAspectRatio(engine::UIAspect::Free);
+  image->MakePixelPerfect();
+  image->set_keepAspectRatio(engine::UIAspect::BasedOnWidth);
+  image->set_width(size);
+}
+
+void UI_AdvertisePurchase::ShowAdvertiseRow(UI_Shop_UILinker* row) {
+  SetActive(row->advertiseButton.get(), true);
+  engine::Ref<UI_AdvertisePurchase> self(this);
+  row->onUpdateAdvertise = [self](int status, engine::UIButton* b, engine::UILabel* l, engine::UILabel* t) {
+    UI_AdvertisePurchase* screen = self.get();
+    return screen ? screen->OnUpdateAdvertise(status, b, l, t) : status;
+  };
+  row->UpdateAdvertise();
+}
+
+void UI_AdvertisePurchase::ShowPriceRow(UI_Shop_UILinker* row, engine::UIButton* button, engine::UILabel* price,
+                                        int value) {
+  SetActive(row->advertiseButton.get(), false);
+  row->onUpdateAdvertise = nullptr;
+  SetActive(button, true);
+  SetText(price, engine::NumberFormat::N0(value));
+}
+
+void UI_AdvertisePurchase::Retention(const std::string& name) {
+  if (IGAWorksHelper* r = IGAWorksHelper::instance()) r->AdbrixRetention(name);
+}
+
+void UI_AdvertisePurchase::InitializeList(int count, const std::function<void(UI_Shop_UILinker*)>& fill,
+                                          int viewIndex) {
+  if (!UI_scrollViewHelper) return;
+  engine::Ref<UI_AdvertisePurchase> self(this);
+  UI_scrollViewHelper->Initialize(
+      count,
+      [self, fill](UIScrollViewHelperUILinker* linker) {
+        auto* row = dynamic_cast<UI_Shop_UILinker*>(linker);
+        if (!row || !self) return;
+        row->SetClick([self](UI_Shop_UILinker* r, engine::UIButton*) {
+          if (UI_AdvertisePurchase* screen = self.get()) screen->UI_OnItemClick(r);
+        });
+        fill(row);
+      },
+      viewIndex);
+}
+
+void UI_AdvertisePurchase::AdvertiseClick(const std::string& touchEvent, const std::string& doneEvent,
+                                          const std::string& subID, std::function<void()> grant) {
+  Retention(touchEvent);
+  ShowAdvertise(UI_Advertise::Type::GoogleAdMob, subID, false, [doneEvent, grant = std::move(grant)] {
+    Retention(doneEvent);
+    if (grant) grant();
+  });
+}
+
+void UI_AdvertisePurchase::FillCountPack(UI_Shop_UILinker* row, const std::string& format, int take,
+                                         const std::string& sprite, int size, bool advertise, int oil) {
+  const std::string text = stringTool::Format(Localization::Get(format), {engine::NumberFormat::N0(take)});
+  SetText(row->title.get(), text);
+  SetText(row->contents.get(), text);
+  SetPicture(row, sprite, size);
+  if (advertise) {
+    ShowAdvertiseRow(row);
+    SetActive(row->oilButton.get(), false);
+  } else {
+    ShowPriceRow(row, row->oilButton.get(), row->oil.get(), oil);
+  }
+}
+
+void UI_AdvertisePurchase::AdvertiseCountPack(const std::string& touchEvent, const std::string& doneEvent,
+                                              const std::string& subID, std::function<void(int)> add,
+                                              const std::string& sprite, int take) {
+  engine::Ref<UI_AdvertisePurchase> self(this);
+  AdvertiseClick(touchEvent, doneEvent, subID, [self, add = std::move(add), sprite, take] {
+    add(take);
+    if (self) self->Close();
+    UI_ProductPopup::Show(sprite, take);
+  });
+}

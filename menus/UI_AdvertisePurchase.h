@@ -1,0 +1,76 @@
+// The base of the purchase lists (coins, oil, helmets, engine oils, tires):
+// a recycling list of packs, each got by watching an advert or shown with its
+// price. It keeps the advert button of every advert row in step with the
+// screen's daily tries and recharge, and asks the advert wait screen for the
+// advert; a completed advert uses a try and runs the row's grant.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/TimeItemData.h"
+#include "core/TimeCount.h"
+#include "menus/UI_Shop_UILinker.h"
+#include "menus/UI_Advertise.h"
+#include "ui/UIScrollViewHelper.h"
+#include "ui/UI_BasicMonitor.h"
+
+class UI_AdvertisePurchase : public UI_BasicMonitor {
+ public:
+  static constexpr float REFRESH_INTERVAL = 0.5f;
+
+  engine::Ref<UIScrollViewHelper> UI_scrollViewHelper;
+  // The advert-pacing counter of the game data; the derived screen sets it before the base start.
+  TimeItemData* _advertise = nullptr;
+  int _advertiseDayTry = -1;
+  std::string _advertiseText;
+  // The time to the next charge; none while not recharging.
+  std::optional<std::string> _advertiseRefreshTime;
+  TimeCount _updateAdvertiseRefreshTimeCount{REFRESH_INTERVAL, false};
+
+  void Start() override;
+  void Update() override;
+  void OnBack() override { Close(); }
+  // The rows' advert-state callback: the new status of the row's advert button.
+  int OnUpdateAdvertise(int advertiseStatus, engine::UIButton* advertiseButton, engine::UILabel* advertise,
+                        engine::UILabel* advertiseTime);
+  // The advert when the daily quota allows; a completed one uses a try and runs onComplete in one save.
+  void ShowAdvertise(UI_Advertise::Type type, const std::string& subID, bool skippable,
+                     std::function<void()> onComplete);
+  void UpdateAdvertiseRefrsh(bool ignoreUpdate);
+
+  template <class F>
+  static void Declare(F& f) {
+    UI_BasicMonitor::Declare(f);
+    f.field("UI_scrollViewHelper", &UI_AdvertisePurchase::UI_scrollViewHelper);
+  }
+
+  // Row set-up shared by the lists.
+  static void SetActive(engine::Component* c, bool on);
+  static void SetActive(engine::GameObject* go, bool on);
+  static void SetText(engine::UILabel* label, const std::string& text);
+  // The picture; with a size it is first its atlas size, then held by width at that width.
+  static void SetPicture(UI_Shop_UILinker* row, const std::string& sprite, int size);
+  // An advert row: the advert button, following this screen's advert state, and no price buttons.
+  void ShowAdvertiseRow(UI_Shop_UILinker* row);
+  // A priced row: the advert button hidden, the given price button shown with its price.
+  static void ShowPriceRow(UI_Shop_UILinker* row, engine::UIButton* button, engine::UILabel* price, int value);
+  static void Retention(const std::string& name);
+  // An advert pack's click: the touch event, the advert, and on completion the done event and the grant.
+  void AdvertiseClick(const std::string& touchEvent, const std::string& doneEvent, const std::string& subID,
+                      std::function<void()> grant);
+  // A pack of a count priced in oil (coins, helmets): the count's text as title and
+  // contents, its picture, and its advert or oil button.
+  void FillCountPack(UI_Shop_UILinker* row, const std::string& format, int take, const std::string& sprite, int size,
+                     bool advertise, int oil);
+  // The advert of such a pack; once watched, add(take) raises the balance,
+  // the list closes and the product popup shows the pack.
+  void AdvertiseCountPack(const std::string& touchEvent, const std::string& doneEvent, const std::string& subID,
+                          std::function<void(int)> add, const std::string& sprite, int take);
+  // The list with a row per item from viewIndex on; each row's buttons call OnItemClick.
+  void InitializeList(int count, const std::function<void(UI_Shop_UILinker*)>& fill, int viewIndex);
+
+ protected:
+  // The click of a row (the row's data names the pack).
+  virtual void UI_OnItemClick(UI_Shop_UILinker*) {}
+};

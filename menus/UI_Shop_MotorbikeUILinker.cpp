@@ -1,0 +1,5 @@
+#include "menus/UI_Shop_MotorbikeUILinker.h"
+
+#include "engine/scene/Content.h"
+
+REGISTER_COMPONENT(UI_Shop_MotorbikeUILinker);
