@@ -23,11 +23,12 @@ TEST_F(GLPieceMachineTest, TheBoxListAndTheSlotMachineReadAsWhatTheyAre) {
   ASSERT_TRUE(UI_PurchaseUpgradePiece::Show(true));
   Step(20);
   auto list = Picture("PieceBoxList.png");
-  auto white = [](engine::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
-  EXPECT_GT(Share(*list, 300, 170, 980, 520, white), 0.3f) << "the rows";
-  EXPECT_GT(Share(*list, 760, 170, 960, 520, Orange), 0.05f) << "the coin buttons";
+  auto card = [](engine::Color c) { return c.b > c.r && c.r < 0.3f && c.g < 0.3f; };
+  auto green = [](engine::Color c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.5f; };
+  EXPECT_GT(Share(*list, 330, 170, 950, 520, card), 0.3f) << "the dark cards of the rows";
+  EXPECT_GT(Share(*list, 800, 300, 950, 500, green), 0.1f) << "the coin buttons of the priced boxes";
 
-  ASSERT_TRUE(Click("UI Root (2D)/UI_PurchaseUpgradePiece/Panel/List/Grid/2/Coin"));
+  ASSERT_TRUE(Click("UI Root (2D)/UI_PurchaseUpgradePiece/Panel/List/Grid/2/Coin Button"));
   engine::Ref<UI_UpgradePieceGameMachine> machine;
   ASSERT_TRUE(StepUntil([&] { return (machine = UI_UpgradePieceGameMachine::instance) != nullptr; }, 30));
   ASSERT_TRUE(StepUntil([&] { return machine->_stop; }, 400));

@@ -41,10 +41,10 @@ class PieceBoxTest : public LobbyTest {
     Step(3);
     return list;
   }
-  static UI_PurchaseUpgradePieceRow* Row(UI_PurchaseUpgradePiece* list, int index) {
+  static UI_Shop_UILinker* Row(UI_PurchaseUpgradePiece* list, int index) {
     for (const auto& buffer : list->UI_scrollViewHelper->rows())
       if (buffer.uiLinker->itemIndex == index && buffer.t->gameObject()->activeSelf())
-        return dynamic_cast<UI_PurchaseUpgradePieceRow*>(buffer.uiLinker);
+        return dynamic_cast<UI_Shop_UILinker*>(buffer.uiLinker);
     return nullptr;
   }
   static bool Shown(const engine::Ref<engine::UIButton>& b) { return b && b->gameObject()->activeSelf(); }
@@ -84,9 +84,9 @@ TEST_F(PieceBoxTest, TheRowsShowEachBoxWithItsOneButton) {
   data->upgradePieceDatas[2].coin = 0;  // priced in oil only
   UI_PurchaseUpgradePiece* list = OpenList();
   ASSERT_TRUE(list);
-  UI_PurchaseUpgradePieceRow* advert = Row(list, 0);
-  UI_PurchaseUpgradePieceRow* coin = Row(list, 1);
-  UI_PurchaseUpgradePieceRow* oil = Row(list, 2);
+  UI_Shop_UILinker* advert = Row(list, 0);
+  UI_Shop_UILinker* coin = Row(list, 1);
+  UI_Shop_UILinker* oil = Row(list, 2);
   ASSERT_TRUE(advert && coin && oil);
   EXPECT_TRUE(Shown(advert->advertiseButton));
   EXPECT_FALSE(Shown(advert->coinButton) || Shown(advert->oilButton));
@@ -106,7 +106,8 @@ TEST_F(PieceBoxTest, TheRowsShowEachBoxWithItsOneButton) {
   data->oil_UpgradePieceAdvertise.dayMaxTry = -1;
   data->oil_UpgradePieceAdvertise.Initialize();
   ASSERT_EQ(data->oil_UpgradePieceAdvertise.dayTry(), -1);
-  list->UpdateAdvertiseRefresh(true);
+  list->UpdateAdvertiseRefrsh(true);
+  Step(1);
   EXPECT_EQ(advert->advertise->text(), "ADVERTISE") << "no daily quota shows no count";
 }
 
@@ -135,12 +136,12 @@ TEST_F(PieceBoxTest, BuyingPaysAndAddsThePiecesBeforeTheMachineShowsThem) {
     const Pieces before = Counters();
     UI_PurchaseUpgradePiece* list = OpenList();
     ASSERT_TRUE(list);
-    UI_PurchaseUpgradePieceRow* row = Row(list, 1);
+    UI_Shop_UILinker* row = Row(list, 1);
     ASSERT_TRUE(row);
     if (c.coinPrice == 0 && c.oilPrice == 0) {
       EXPECT_EQ(row->oil->text(), "0");
     }
-    list->UI_OnItemClick(row->gameObject());
+    list->UI_OnItemClick(row);
     EXPECT_EQ(data->coin.value(), c.coinAfter);
     EXPECT_EQ(data->oil.value(), c.oilAfter);
     const Pieces after = Counters();
@@ -255,9 +256,9 @@ TEST_F(PieceBoxTest, AKillDuringTheSpinKeepsThePiecesTheBoxPaidFor) {
   pid_t child = fork();
   if (child == 0) {
     UI_PurchaseUpgradePiece* list = OpenList();
-    UI_PurchaseUpgradePieceRow* row = list ? Row(list, 1) : nullptr;
+    UI_Shop_UILinker* row = list ? Row(list, 1) : nullptr;
     if (!row) _exit(2);
-    list->UI_OnItemClick(row->gameObject());
+    list->UI_OnItemClick(row);
     UI_UpgradePieceGameMachine* machine = UI_UpgradePieceGameMachine::instance.get();
     if (!machine) _exit(3);
     StepUntil([machine] { return machine->_stop; }, 5);  // into the slow-down
@@ -285,7 +286,7 @@ TEST_F(PieceBoxTest, AnInputScriptBuysABoxAndClosesTheMachine) {
   UI_PurchaseUpgradePiece* list = OpenList();
   ASSERT_TRUE(list);
   EXPECT_TRUE(RunInputScript(R"([
-    {"frame": 0, "click": "UI Root (2D)/UI_PurchaseUpgradePiece/Panel/List/Grid/1/Coin", "timeout": 120},
+    {"frame": 0, "click": "UI Root (2D)/UI_PurchaseUpgradePiece/Panel/List/Grid/1/Coin Button", "timeout": 120},
     {"frame": 0, "click": "UI Root (2D)/UI_UpgradePieceGameMachine/Panel/OK", "timeout": 1200}])",
                              2000));
   EXPECT_EQ(data->coin.value(), 1);

@@ -515,7 +515,8 @@ def list_panel(base, x, y, w, h, row, depth=31, item_h=ROW_H + 8):
     ]
 
 
-PURCHASE_TITLES = {"Coin": "COINS", "Oil": "OIL", "Helmet": "HELMETS", "EngineOil": "ENGINE OIL", "Tire": "TIRES"}
+PURCHASE_TITLES = {"Coin": "COINS", "Oil": "OIL", "Helmet": "HELMETS", "EngineOil": "ENGINE OIL", "Tire": "TIRES",
+                   "UpgradePiece": "UPGRADE PIECES"}
 
 
 def purchase_screen(kind):
@@ -1462,58 +1463,6 @@ PIECE_KINDS = ("SPEED", "TORQUE", "CURVE", "BRAKE")
 LED_ON, LED_OFF = [1, 0, 0, 1], [70 / 255, 0, 0, 1]
 
 
-def piece_box_list():
-    """The list of upgrade-piece boxes: a recycling list of rows, each with the
-    box's picture, name, piece count and its advert, coin or oil button."""
-    list_y, list_w, list_h, row_h = 5, 700, 330, 110
-    base = "Panel/List/Grid/Row"
-
-    def price(name, sprite_name, color, icon, x):
-        children = [node("Label", [label("0", 26, 9, bold=True)], pos=(16 if icon else 0, 0))]
-        if icon:
-            children.append(node("Icon", [sprite(icon, 34, 34, 9)], pos=(-62, 0)))
-        return node(name, [sprite(sprite_name, 180, 60, 8, color=color, sliced=True), box(180, 60),
-                           button(".", "UI_OnItemClick", duration=0.1)], children, pos=(x, 0))
-
-    row = node("Row", [
-        {"type": "UI_PurchaseUpgradePieceRow", "title": ref(base + "/Title", "UILabel"),
-         "contents": ref(base + "/Contents", "UILabel"), "image": ref(base + "/Image", "UISprite"),
-         "advertiseButton": ref(base + "/Advertise", "UIButton"), "coinButton": ref(base + "/Coin", "UIButton"),
-         "oilButton": ref(base + "/Oil", "UIButton"), "advertise": ref(base + "/Advertise/Label", "UILabel"),
-         "advertiseTime": ref(base + "/Advertise/Time", "UILabel"), "coin": ref(base + "/Coin/Label", "UILabel"),
-         "oil": ref(base + "/Oil/Label", "UILabel")},
-    ], [
-        # The drag area sits on the background, beneath the buttons' own areas.
-        node("Background", [sprite(ROUND, list_w - 20, row_h - 10, 4, color=[1, 1, 1, 1], sliced=True),
-                            box(list_w - 20, row_h - 10), {"type": "UIDragScrollView"}]),
-        node("Image", [sprite("Upgrade Box 1", 84, 84, 6)], pos=(-270, 0)),
-        node("Title", [label("", 28, 7, color=INK, pivot=LEFT, bold=True)], pos=(-210, 18)),
-        node("Contents", [label("", 24, 7, color=[0.35, 0.4, 0.48, 1], pivot=LEFT)], pos=(-210, -20)),
-        node("Advertise", [sprite(ROUND, 180, 60, 8, color=BLUE, sliced=True), box(180, 60),
-                           button(".", "UI_OnItemClick", duration=0.1)], [
-            node("Label", [label("ADVERTISE", 22, 9, bold=True)]),
-            node("Time", [label("", 22, 9, bold=True)]),
-        ], pos=(230, 0)),
-        price("Coin", ORANGE, None, "Image - Coin (128)", 230),
-        price("Oil", ROUND, [0.2, 0.24, 0.32, 1], "Image - Oil (128)", 230),
-    ], pos=(0, list_y + list_h / 2 - row_h / 2))
-    return screen("UI_PurchaseUpgradePiece", {"UI_scrollViewHelper": ref("Panel/List", "UIScrollViewHelper")}, [
-        node("Panel", [{"type": "UIPanel", "depth": 30}], [
-            node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.7]), box(*FULL)]),
-            node("Frame", [sprite(PANEL, 780, 560, 1, sliced=True)]),
-            node("Title", [label("UPGRADE PIECE BOXES", 34, 3, color=GOLD, bold=True)], pos=(0, 230)),
-            node("Back", [sprite(ORANGE, 180, 60, 2, sliced=True), box(180, 60), button(".", "OnBack", duration=0.1)],
-                 [node("Label", [label("BACK", 26, 3, bold=True)])], pos=(0, -225)),
-            node("List", [
-                {"type": "UIPanel", "depth": 31, "clipping": 1, "baseClipRegion": [0, list_y, list_w, list_h]},
-                {"type": "UIScrollView", "movement": 1, "dragEffect": 2},
-                {"type": "UIScrollViewHelper", "uiPanel": ref("Panel/List"), "uiScrollView": ref("Panel/List"),
-                 "itemBase": ref(base), "itemHeight": row_h},
-            ], [node("Grid", [], [row])]),
-        ]),
-    ])
-
-
 def piece_machine():
     """The LED slot machine: four columns of fourteen LEDs (index 0 at the
     bottom) in reel frames, a count over each and its kind under it."""
@@ -1635,7 +1584,7 @@ def main():
                      purchase_screen(kind) for kind in ("Coin", "Oil", "Helmet", "EngineOil", "Tire")] + [race_intro(), race_hud(), race_loading(),
                                                                                race_result(), race_pause(), reward_message(),
                                                                                advertise()]
-    templates += [piece_box_list(), piece_machine(), motorbike_status()]
+    templates += [purchase_screen("UpgradePiece"), piece_machine(), motorbike_status()]
     for t in templates:
         write(os.path.join(ui, t["name"] + ".json"), {"template": t})
     write(os.path.join(content, "Scenes", "UIGallery.json"), gallery_scene())
