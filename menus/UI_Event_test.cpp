@@ -99,7 +99,7 @@ TEST_F(EventScreenTest, CountersReadReachedOverTotalAndAnEmptyCategoryReadsZero)
 
 TEST_F(EventScreenTest, TwoQuickTapsOnAClaimPayOnceAndTheRowMovesToTheEnd) {
   // Coins and oil: only the coins are paid.
-  Events(Category::Purchase, 4, 2, 500, 30);
+  Events(Category::Purchase, 4, 1, 500, 30);
   const int coin = data->coin.value(), oil = data->oil.value();
   UI_Event* screen = Open();
   UI_Event_UILinker* row = RowAt(screen, 0);
@@ -112,11 +112,14 @@ TEST_F(EventScreenTest, TwoQuickTapsOnAClaimPayOnceAndTheRowMovesToTheEnd) {
   row->getRewardButton->onClick.Execute();
   row->getRewardButton->onClick.Execute();
   Step(2);
+  // The claimed row itself, wherever the list has put it, pays nothing more either.
+  for (const auto& buffer : screen->UI_scrollViewHelper->rows())
+    if (auto* r = dynamic_cast<UI_Event_UILinker*>(buffer.uiLinker); r && r->data == claimed) screen->UI_OnGetRewardClick(r);
   EXPECT_EQ(data->coin.value(), coin + 500);
   EXPECT_EQ(data->oil.value(), oil);
   EXPECT_EQ(claimed->state, State::Achieve);
-  EXPECT_EQ(data->rewardEventCount, 1);
-  EXPECT_EQ(data->showRewardEventDatas.size(), 1u);
+  EXPECT_EQ(data->rewardEventCount, 0);
+  EXPECT_TRUE(data->showRewardEventDatas.empty());
   EXPECT_EQ(UI_Event::datas[0].back(), claimed->index) << "claimed events go last";
   UI_Event_UILinker* last = RowAt(screen, 3);
   ASSERT_TRUE(last);

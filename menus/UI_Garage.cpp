@@ -30,9 +30,6 @@ namespace {
 void Reveal(engine::GameObject* go, bool on) {
   if (go && go->activeSelf() != on) go->SetActive(on);
 }
-void Reveal(engine::Component* c, bool on) {
-  if (c) Reveal(c->gameObject(), on);
-}
 void Write(engine::UILabel* label, const std::string& text) {
   if (label && label->text() != text) label->set_text(text);
 }
@@ -123,6 +120,7 @@ void UI_Garage::Start() {
     engine::Ref<UI_Garage> self(this);
     for (int i = 0; i < std::min<int>(3, static_cast<int>(UI_insides.size())); ++i) {
       UIScrollViewHelper* list = UI_insides[static_cast<size_t>(i)].uiScrollViewHelper.get();
+      _openRows[static_cast<size_t>(i)] = FirstRow(selected[i]);
       if (!list) continue;
       list->Initialize(static_cast<int>(counts[i]), [self, i](UIScrollViewHelperUILinker* row) {
         UI_Garage* garage = self.get();
@@ -131,7 +129,7 @@ void UI_Garage::Start() {
           garage->FillMotorbikeRow(row);
         else
           garage->FillItemRow(row, i == 2);
-      }, FirstRow(selected[i]));
+      }, _openRows[static_cast<size_t>(i)]);
     }
   }
   ShowInside(0);

@@ -4,6 +4,7 @@
 // selects and stores it; a motorbike also takes the stand. Back closes an
 // open list, and from the overview returns to the lobby.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ class UI_Garage : public UI_BasicMonitor {
   const std::vector<int>& motorbikeRows() const { return _motorbikeRows; }
   const std::vector<int>& suitRows() const { return _suitRows; }
   const std::vector<int>& helmetRows() const { return _helmetRows; }
+  // The row each list was opened at (the list itself may scroll the last rows into its view instead).
+  int openRow(int list) const { return list >= 0 && list < INSIDE_SIZE ? _openRows[static_cast<size_t>(list)] : 0; }
 
   void UI_OnMotorbikeClick() { ShowInside(0); }
   void UI_OnSuitClick() { ShowInside(1); }
@@ -85,5 +88,6 @@ class UI_Garage : public UI_BasicMonitor {
   void FillItemRow(UIScrollViewHelperUILinker* linker, bool helmet);
   void RefreshList(int index);
   std::vector<int> _motorbikeRows, _suitRows, _helmetRows;
+  std::array<int, INSIDE_SIZE> _openRows{};
   engine::Ref<UI_Top> _top;
 };

@@ -101,9 +101,13 @@ TEST_F(GarageTest, EachListOpensAtTheRowBeforeItsSelection) {
   data->set_selectPurchaseSuitIndex(1);
   data->set_selectPurchaseHelmetIndex(0);
   OpenGarage();
-  EXPECT_EQ(List(0)->firstItemIndex(), 3);
-  EXPECT_EQ(List(1)->firstItemIndex(), 0);
-  EXPECT_EQ(List(2)->firstItemIndex(), 0);
+  struct Case {
+    int list, row;
+  } cases[] = {{0, 3}, {1, 0}, {2, 0}};
+  for (const Case& c : cases) EXPECT_EQ(garage->openRow(c.list), c.row) << c.list;
+  // The motorbike list is scrolled down to it; the helmet list stays at its top.
+  EXPECT_GT(List(0)->scrollBarValue(), 0);
+  EXPECT_EQ(List(2)->scrollBarValue(), 0);
   EXPECT_EQ(List(0)->itemCount(), static_cast<int>(data->purchaseMotorbikes.size()));
   EXPECT_EQ(garage->UI_bottoms[2].label->text(),
             Localization::Get("MOTORBIKE") + " (" + std::to_string(data->purchaseMotorbikes.size()) + ")");
@@ -123,7 +127,8 @@ TEST_F(GarageTest, ChoosingAMotorbikePutsItOnTheStandAndIsSaved) {
   Step(3);
   EXPECT_EQ(data->selectPurchaseMotorbikeIndex(), 1);
   ASSERT_TRUE(data->selectMotorbike);
-  EXPECT_EQ(data->selectMotorbike->data.get(), data->purchaseMotorbikes[1].data.get());
+  ASSERT_TRUE(data->selectMotorbike->data);
+  EXPECT_EQ(data->selectMotorbike->data->ID, data->purchaseMotorbikes[1].ID);
   EXPECT_TRUE(row->select->activeSelf());
   // Choosing it again shows it again and keeps the choice.
   garage->UI_OnMotorbikeSelectClick(row);

@@ -238,6 +238,7 @@ TEST_F(LeaderboardTest, AFileThatDoesNotReadIsNeverOverwritten) {
   EXPECT_EQ(text, "{ not json");
 }
 
+// The refresh counts the game clock, whose frame step is capped at 1/60 s.
 TEST_F(LeaderboardTest, TheLobbyRefreshLoadsBoardsThatNeverConnectedThenSlowsDown) {
   LeaderboardHelper* helper = LeaderboardHelper::instance();
   ASSERT_TRUE(helper);
@@ -246,16 +247,16 @@ TEST_F(LeaderboardTest, TheLobbyRefreshLoadsBoardsThatNeverConnectedThenSlowsDow
   EXPECT_FALSE(board->isConnect()) << "signed out at creation";
   SignIn();
   WriteBoards({{"wr-1", {{{"playerId", "rival"}, {"playerName", "Bo"}, {"value", 62.0}}}}});
-  Step(240, 0.25);
+  Step(600, 1.0 / 60);
   EXPECT_FALSE(board->isConnect()) << "no refresh outside the lobby";
   helper->set_autoUpdate(true);
-  Step(119, 0.25);
+  Step(1790, 1.0 / 60);
   EXPECT_FALSE(board->isConnect());
-  Step(2, 0.25);
+  Step(20, 1.0 / 60);
   EXPECT_TRUE(board->isConnect());
   EXPECT_TRUE(board->isChange());
   EXPECT_FALSE(board->isChange()) << "read once";
-  Step(122, 0.25);
+  Step(1820, 1.0 / 60);
   EXPECT_FLOAT_EQ(helper->refreshInterval(), LeaderboardHelper::AUTO_UPDATE_TIME);
   helper->Initialize();
   EXPECT_EQ(helper->leaderboardCount(), 0u);
