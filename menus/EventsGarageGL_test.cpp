@@ -107,8 +107,10 @@ TEST_F(GLEventsGarageTest, TheLocalProfilesBoardShowsTheTopAndTheRowsAroundThePl
   EXPECT_EQ(screen->UI_rows[8].userName->text(), "12. Pavel");
   EXPECT_TRUE(screen->UI_rows[8].mine->activeSelf());
   EXPECT_EQ(screen->UI_rows[0].totalLapTime->text(), "01:32.500");
-  // The orange mark of the player's row, and the light rows of text on the dark sheet.
-  EXPECT_GT(Share(*board, 240, 150, 1040, 500, Orange), 0.01f) << "the player's row";
+  // Pixel rows count from the bottom: the amber mark of the player's row (the ninth), on the dark sheet.
+  auto amber = [](engine::Color c) { return c.r > 0.45f && c.g > 0.25f && c.r > 2 * c.b; };
+  EXPECT_GT(Share(*board, 240, 178, 1040, 202, amber), 0.6f) << "the player's row";
+  EXPECT_LT(Share(*board, 240, 218, 1040, 242, amber), 0.1f) << "the row above it";
 }
 
 }  // namespace

@@ -16,6 +16,19 @@ void UI_Leaderboard::Show(int index) {
   GameData* data = GameData::Current();
   const int count = data ? static_cast<int>(data->worldRecordDatas.size()) : 0;
   board = count > 0 ? (index % count + count) % count : 0;
+  Fill();
+  LeaderboardHelper::Leaderboard* shown =
+      count > 0 ? data->worldRecordDatas[static_cast<size_t>(board)].leaderboard.get() : nullptr;
+  if (!shown || shown->isLoadScores()) return;
+  engine::Ref<UI_Leaderboard> self(this);
+  shown->LoadScores([self](bool) {
+    if (UI_Leaderboard* screen = self.get()) screen->Fill();
+  });
+}
+
+void UI_Leaderboard::Fill() {
+  GameData* data = GameData::Current();
+  const int count = data ? static_cast<int>(data->worldRecordDatas.size()) : 0;
   const GameData::WorldRecordData* race = count > 0 ? &data->worldRecordDatas[static_cast<size_t>(board)] : nullptr;
   LeaderboardHelper::Leaderboard* shown = race ? race->leaderboard.get() : nullptr;
   Write(UI_title.get(), race ? race->title : std::string());

@@ -30,6 +30,11 @@ class UI_Leaderboard : public UI_BasicMonitor {
   // The board shown: a world-record race of the game data.
   int board = 0;
 
+ private:
+  void Fill();
+ public:
+
+  // Shows the board at once, then again with the rows its fresh load brings.
   void Show(int index);
   void OnPreviousClick() { Show(board - 1); }
   void OnNextClick() { Show(board + 1); }
