@@ -1146,11 +1146,11 @@ def garage_lists():
                 linker[k + "Item"] = ref(base + "/Stats/%s/Item" % n, "UISlider")
                 linker[k + "Value"] = ref(base + "/Stats/%s/Value" % n, "UILabel")
             linker["speedUnit"] = ref(base + "/Stats/Speed/Unit", "UILabel")
-            row["children"] += [choose_button(base, w / 2 - 80, -h / 2 + 32), selected_mark(w / 2 - 80, -h / 2 + 32)]
+            row["children"] += [choose_button(base, w / 2 - 80, -h / 2 + 32), selected_mark(w / 2 - 70, -h / 2 + 76)]
         else:
             w, h = ITEM_ROW_W, ITEM_ROW_H
             row["children"] = [c for c in row["children"] if c["name"] != "Select"]
-            row["children"] += [choose_button(base, w / 2 - 85, -20), selected_mark(w / 2 - 85, -20)]
+            row["children"] += [choose_button(base, w / 2 - 85, -20), selected_mark(w / 2 - 75, 16)]
         linker["select"] = ref(base + "/Select")
         linker["selectButton"] = ref(base + "/Choose", "UIButton")
     return lists, fields
