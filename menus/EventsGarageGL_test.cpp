@@ -9,16 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameData.h"
-#include "app/LoadingController.h"
-#include "app/VariableSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/MenusTestKit.h"
 #include "menus/UI_Event.h"
 #include "menus/UI_Garage.h"
 #include "race/UI_Leaderboard.h"
-#include "services/PopupDelayInter.h"
-#include "services/ServicesTestKit.h"
 
 namespace {
 
@@ -83,16 +79,7 @@ TEST_F(GLEventsGarageTest, TheLocalProfilesBoardShowsTheTopAndTheRowsAroundThePl
   rows[11]["playerId"] = "local-player";
   std::filesystem::create_directories(dataDir);
   std::ofstream(dataDir + "/leaderboards.json") << nlohmann::json{{"boards", {{"leaderboard_hillside", rows}}}}.dump();
-  UseServiceSettings(dataDir, {{"ads", {{"banner", {{"fillRate", 0}}}, {"mrec", {{"fillRate", 0}}}}},
-                               {"gameService", {{"localProfile", true}, {"playerName", "Pavel"}}}});
-  VariableSystem::set_isFirstInstall(true);
-  engine::RunBeforeSceneLoadHooks();
-  ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));
-  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name == "Lobby"; }, 600));
-  Step(2);
-  if (auto* loader = engine::FindObjectOfType<LoadingController>()) loader->OnPopupButtonClicked();
-  StepUntil([] { return !PopupDelayInter::IsOpen() && !PlatformServices::Get().localAds().showing(); }, 300);
-  Step(60);
+  LaunchToLobby({{"gameService", {{"localProfile", true}, {"playerName", "Pavel"}}}});
   ASSERT_TRUE(Click("Lobby/TotalInformation/Close"));
   ASSERT_TRUE(Click("Lobby/UI_Lobby/Panel/GameServiceButton"));
   ASSERT_TRUE(Click("Lobby/UI_Lobby/Panel/GooglePlayGames/Leaderboards"));

@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/GameData.h"
 #include "app/LoadingController.h"
 #include "app/VariableSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/ScreenUI.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
@@ -34,6 +38,18 @@ class LobbyTest : public UITest {
     if (auto* loader = engine::FindObjectOfType<LoadingController>()) loader->OnPopupButtonClicked();
     data = GameData::instance.get();
     ASSERT_TRUE(data);
+  }
+  // Plays an input script (its JSON) for at most `frames` frames; true when every event ran.
+  bool PlayScript(const std::string& json, int frames = 1500) {
+    std::string script = scratchDir + "/script.json";
+    std::ofstream(script) << json;
+    engine::ScriptedInput input;
+    if (!input.LoadJson(script)) return false;
+    engine::Input::SetScriptedSource(&input);
+    for (int i = 0; i < frames && !input.finished(); ++i) Step(1);
+    Step(2);
+    engine::Input::SetScriptedSource(nullptr);
+    return !input.failed() && input.finished();
   }
   GameData* data = nullptr;
 };
@@ -78,8 +94,11 @@ class GLMenuTest : public engine::GLTest {
   }
   // A launch up to the lobby with no first race, once its start's adverts
   // are gone; no banner or medium rectangle covers the pictures.
-  void LaunchToLobby() {
-    UseServiceSettings(dataDir, {{"ads", {{"banner", {{"fillRate", 0}}}, {"mrec", {{"fillRate", 0}}}}}});
+  // `services` adds sections to the stand-ins' settings.
+  void LaunchToLobby(const nlohmann::json& services = nlohmann::json::object()) {
+    nlohmann::json settings = {{"ads", {{"banner", {{"fillRate", 0}}}, {"mrec", {{"fillRate", 0}}}}}};
+    settings.update(services);
+    UseServiceSettings(dataDir, settings);
     VariableSystem::set_isFirstInstall(true);
     engine::RunBeforeSceneLoadHooks();
     ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));

@@ -6,14 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/GameData.h"
 #include "app/VariableSystem.h"
 #include "core/Localization.h"
 #include "core/SingleTool.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "menus/MenusTestKit.h"
 #include "menus/UI_EventPopup.h"
 #include "menus/UI_Event_UILinker.h"
@@ -163,20 +159,11 @@ TEST_F(EventScreenTest, FromThePopupTheLastClaimClosesTheScreen) {
 TEST_F(EventScreenTest, AnInputScriptOpensTheEventsAndClaimsAReward) {
   Events(Category::Level, 5, 1, 700, 0);
   const int coin = data->coin.value();
-  std::string script = scratchDir + "/events.json";
-  std::ofstream(script) << R"({"events": [
+  ASSERT_TRUE(PlayScript(R"({"events": [
     {"frame": 0, "click": "Lobby/TotalInformation/Close", "timeout": 120},
     {"frame": 0, "click": "Lobby/UI_Lobby/Panel/EventButton", "timeout": 300},
     {"frame": 10, "click": "UI_Event/Panel/Categories/5", "timeout": 300},
-    {"frame": 10, "click": "UI_Event/Panel/List/Grid/0/Claim", "timeout": 300}]})";
-  engine::ScriptedInput input;
-  ASSERT_TRUE(input.LoadJson(script));
-  engine::Input::SetScriptedSource(&input);
-  for (int i = 0; i < 1500 && !input.finished(); ++i) Step(1);
-  Step(2);
-  engine::Input::SetScriptedSource(nullptr);
-  EXPECT_FALSE(input.failed());
-  ASSERT_TRUE(input.finished());
+    {"frame": 10, "click": "UI_Event/Panel/List/Grid/0/Claim", "timeout": 300}]})"));
   EXPECT_EQ(UI_Event::category, Category::Level);
   EXPECT_EQ(data->coin.value(), coin + 700);
 }

@@ -6,14 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/GameData.h"
 #include "app/MotorbikeData.h"
 #include "app/VariableSystem.h"
 #include "core/Localization.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/AutoTouchRotationZoom.h"
 #include "menus/LobbyCameraEffect.h"
@@ -167,20 +163,11 @@ TEST_F(GarageTest, AnInputScriptReachesTheGarageAndChoosesAHelmet) {
   ASSERT_GE(data->purchaseHelmets.size(), 2u);
   data->set_selectPurchaseHelmetIndex(0);
   data->SaveSelectPurchaseHelmetIndex();
-  std::string script = scratchDir + "/garage.json";
-  std::ofstream(script) << R"({"events": [
+  ASSERT_TRUE(PlayScript(R"({"events": [
     {"frame": 0, "click": "Lobby/TotalInformation/Close", "timeout": 120},
     {"frame": 0, "click": "Lobby/UI_Lobby/Panel/GarageButton", "timeout": 300},
     {"frame": 0, "click": "Garage/Lists/Tabs/Helmets", "timeout": 600},
-    {"frame": 30, "click": "Garage/Lists/Helmets/List/Grid/1/Choose", "timeout": 300}]})";
-  engine::ScriptedInput input;
-  ASSERT_TRUE(input.LoadJson(script));
-  engine::Input::SetScriptedSource(&input);
-  for (int i = 0; i < 1500 && !input.finished(); ++i) Step(1);
-  Step(2);
-  engine::Input::SetScriptedSource(nullptr);
-  EXPECT_FALSE(input.failed());
-  ASSERT_TRUE(input.finished());
+    {"frame": 30, "click": "Garage/Lists/Helmets/List/Grid/1/Choose", "timeout": 300}]})"));
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Garage");
   EXPECT_EQ(data->selectPurchaseHelmetIndex(), 1);
 }
