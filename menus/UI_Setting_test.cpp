@@ -241,4 +241,15 @@ TEST_F(SettingsTest, AnInputScriptChangesSchemeUnitAndLanguageAndTheNextRaceFoll
   EXPECT_EQ(Localization::Get("SETTINGS"), "CÀI ĐẶT");
 }
 
+TEST_F(SettingsTest, AnInputScriptReachesTheCountryPickerAndTheUserScreen) {
+  Launch();
+  setting->country = "Japan";
+  const std::string U = "UI_Setting/Panel/Pages/User/";
+  RunClicks({"Lobby/TotalInformation/Lobby Canvas/Settings", "Settings Popup/Panel/More", "UI_Setting/Panel/Tabs/User",
+             U + "Flag", "UI_SelectCountry/Panel/Back", "UI_Setting/UI_Top/Panel/Back",
+             "UI_Top/Panel/Information/User", "UI_User/Panel/Back"});
+  EXPECT_EQ(engine::FindObjectOfType<UI_Setting>(), nullptr);
+  EXPECT_EQ(setting->country, "Japan") << "back from the picker keeps the country";
+}
+
 }  // namespace

@@ -584,14 +584,14 @@ SETTINGS_PAGES = [("Display", "DISPLAY", "UI_OnDisplayClick"), ("Controller", "C
                   ("Credits", "CREDITS", "UI_OnCreditsClick")]
 SCHEMES = [("Button", "BUTTONS"), ("Touch1", "TOUCH 1"), ("Touch2", "TOUCH 2"), ("Accelerometer1", "TILT 1"),
            ("Accelerometer2", "TILT 2")]
+SCHEME_X0, SCHEME_W = -270, 140  # five scheme buttons fit the frame
 SENSITIVITIES = [("buttonHandle", "STEERING"), ("buttonAccelerator", "THROTTLE"), ("touchHandle", "STEERING"),
                  ("touchAccelerator", "THROTTLE"), ("accelerometer", "TILT")]
 
 
-def choice_row(path, caption, group, choices, y, method=None, w=170):
+def choice_row(path, caption, group, choices, y, method=None, w=170, x0=-250):
     """A caption and a row of radio toggles (one group): the chosen one lit orange."""
     toggles = []
-    x0 = -250
     for i, text in enumerate(choices):
         name = "Choice %d" % i
         t = {"type": "UIToggle", "group": group, "activeSprite": ref(path + "/" + name + "/On")}
@@ -632,7 +632,7 @@ def controller_pictures(page):
     phone = lambda: sprite(ROUND, 120, 64, 12, color=[0.85, 0.88, 0.94, 1], sliced=True)
     screen_ = lambda: node("Screen", [sprite("Image - White", 100, 48, 13, color=[0.14, 0.17, 0.24, 1])])
     grip = lambda: [sprite("Image - Wheel (128)", 34, 34, 14)]
-    xs = [-250 + i * 182 + 85 for i in range(5)]
+    xs = [SCHEME_X0 + i * (SCHEME_W + 12) + SCHEME_W / 2 for i in range(5)]
     return node("Pictures", [], [
         node("Button", [phone()], [screen_(), node("Grip", grip(), pos=(-30, 0)),
                                    node("Pedal", arrow(14, 30), pos=(34, 0))], pos=(xs[0], 0)),
@@ -685,7 +685,8 @@ def settings_screen():
         choice_row(d + "/Unit", "SPEED UNIT", 24, ["KM/H", "MPH"], -140),
     ], pos=(SETTINGS_X, 0))
     controller = node("Controller", [], [
-        choice_row(c + "/Scheme", "CONTROLS", 25, [t for _, t in SCHEMES], -15, "UI_OnControllerTypeClick"),
+        choice_row(c + "/Scheme", "CONTROLS", 25, [t for _, t in SCHEMES], -15, "UI_OnControllerTypeClick",
+                   w=SCHEME_W, x0=SCHEME_X0),
         controller_pictures(c),
     ] + [sensitivity_row(c, key, cap, y) for (key, cap), y in
          zip(SENSITIVITIES, (-200, -290, -200, -290, -200))] + [
@@ -712,12 +713,13 @@ def settings_screen():
         node("Flag", [{"type": "UISprite", "atlas": FLAGS, "spriteName": "World", "width": 96, "height": 64,
                        "depth": 13}, box(96, 64), button(".", "UI_OnFlagClick", duration=0.1)], pos=(-200, 190)),
         node("Flag Hint", [label("TAP TO CHANGE", 18, 12, color=PALE, pivot=LEFT)], pos=(-130, 190)),
-        node("Language Caption", [label("LANGUAGE", 22, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-470, 130)),
-        node("Languages", [], [language], pos=(0, 150)),
-        link_button(u, "Help Mail", "HELP MAIL", "UI_OnHelpMailClick", -320, -170, 280),
-        link_button(u, "Privacy Policy", "PRIVACY POLICY", "UI_OnPrivacyPolicyClick", -20, -170, 280),
-        link_button(u, "Facebook", "FACEBOOK", "UI_OnFacebookClick", 280, -170, 280, color=[0.23, 0.35, 0.6, 1]),
-        link_button(u, "Privacy Options", "PRIVACY OPTIONS", "UI_OnPrivacyOptionsClick", -20, -240, 280),
+        node("Language Caption", [label("LANGUAGE", 22, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-470, 18)),
+        # The screen places the buttons from (-315, -42) on, four to a row.
+        node("Languages", [], [language], pos=(90, 60)),
+        link_button(u, "Help Mail", "HELP MAIL", "UI_OnHelpMailClick", -320, -200, 280),
+        link_button(u, "Privacy Policy", "PRIVACY POLICY", "UI_OnPrivacyPolicyClick", -20, -200, 280),
+        link_button(u, "Facebook", "FACEBOOK", "UI_OnFacebookClick", 280, -200, 280, color=[0.23, 0.35, 0.6, 1]),
+        link_button(u, "Privacy Options", "PRIVACY OPTIONS", "UI_OnPrivacyOptionsClick", -20, -260, 280),
     ], pos=(SETTINGS_X, 0), active=False)
     credits = node("Credits", [], [
         node("Text", [label("", 26, 12, spacing=6, w=900, overflow=RESIZE_HEIGHT)], pos=(0, 30)),
