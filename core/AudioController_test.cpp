@@ -321,7 +321,7 @@ TEST_F(ShippedSoundsTest, EveryNamedSoundExistsWithClips) {
   for (const char* id : {"Wind", "Backfire", "Crash", "Road Normal Dirt", "Road Curb", "Road Dirt", "Road Grass",
                          "efx_ui_buy_get_10", "efx_ui_buy_get_05", "efx_ui_coin_01", "efx_ui_oil_01",
                          "efx_ui_helmet_change_01", "Engine Ground", "Engine Fly", "Engine Start", "Gear Up",
-                         "Gear Down", "BGM_Lobby", "efx_ui_button_click_01"}) {
+                         "Gear Down", "BGM_Lobby", "efx_ui_button_click_01", "efx_ui_machine_setup_01", "efx_ui_ding_01"}) {
     AudioController::Item* item = manager->IDToBaseItem(id);
     ASSERT_TRUE(item) << id;
     EXPECT_TRUE(item->category) << id;

@@ -18,6 +18,7 @@
 #include "menus/UI_PurchaseEngineOil.h"
 #include "menus/UI_PurchaseHelmet.h"
 #include "menus/UI_PurchaseTire.h"
+#include "menus/UI_PurchaseUpgradePiece.h"
 #include "ui/UI_ProductPopup.h"
 
 namespace {
@@ -168,26 +169,34 @@ TEST_F(PurchaseListTest, TheStatLinesOfAPart) {
   EXPECT_EQ(UI_PurchasePerformance::ContentsText(part), "Speed +4\nCurve -2\nMileage 150km");
 }
 
-// The lobby panel's change buttons open the engine-oil and tire lists, by an input script.
+// The lobby panel's change buttons open the engine-oil and tire lists and its
+// piece button the box list, by an input script.
 TEST_F(PurchaseListTest, TheLobbyPanelsChangeButtonsOpenTheListsByScript) {
   std::string script = scratchDir + "/lists.json";
   std::ofstream(script) << R"({"events": [
     {"frame": 0, "click": "Lobby/TotalInformation/Basic/Engine Oil/Change", "timeout": 300},
     {"frame": 0, "click": "UI_PurchaseEngineOil/Panel/Back", "timeout": 300},
-    {"frame": 0, "click": "Lobby/TotalInformation/Basic/Tire/Change", "timeout": 300}]})";
+    {"frame": 0, "click": "Lobby/TotalInformation/Basic/Tire/Change", "timeout": 300},
+    {"frame": 0, "click": "UI_PurchaseTire/Panel/Back", "timeout": 300},
+    {"frame": 0, "click": "Lobby/TotalInformation/Upgrade Tab", "timeout": 300},
+    {"frame": 0, "click": "Lobby/TotalInformation/Upgrade/Add Pieces", "timeout": 300}]})";
   engine::ScriptedInput input;
   ASSERT_TRUE(input.LoadJson(script));
   engine::Input::SetScriptedSource(&input);
-  bool sawOil = false;
-  for (int i = 0; i < 1200 && !input.finished(); ++i) {
+  bool sawOil = false, sawTire = false;
+  for (int i = 0; i < 1800 && !input.finished(); ++i) {
     Step(1);
     sawOil = sawOil || engine::FindObjectOfType<UI_PurchaseEngineOil>() != nullptr;
+    sawTire = sawTire || engine::FindObjectOfType<UI_PurchaseTire>() != nullptr;
   }
   Step(3);
   engine::Input::SetScriptedSource(nullptr);
   EXPECT_FALSE(input.failed());
   EXPECT_TRUE(sawOil);
-  EXPECT_NE(engine::FindObjectOfType<UI_PurchaseTire>(), nullptr);
+  EXPECT_TRUE(sawTire);
+  auto* boxes = engine::FindObjectOfType<UI_PurchaseUpgradePiece>();
+  ASSERT_NE(boxes, nullptr);
+  EXPECT_TRUE(boxes->buyPopup) << "the lobby opens the box list to buy";
 }
 
 }  // namespace

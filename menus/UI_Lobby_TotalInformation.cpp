@@ -20,6 +20,7 @@
 #include "menus/LobbyMonitor.h"
 #include "menus/UI_Lobby.h"
 #include "menus/UI_PurchaseEngineOil.h"
+#include "menus/UI_PurchaseUpgradePiece.h"
 #include "menus/UI_PurchaseTire.h"
 #include "menus/UI_Shop.h"
 #include "riding/MotorbikeController.h"
@@ -183,7 +184,7 @@ void UI_Lobby_TotalInformation::UI_OnTabUpgradeClick() {
 void UI_Lobby_TotalInformation::UI_OnBasicMotorbikeEngineOilRepairClick() { UI::Show<UI_PurchaseEngineOil>(nullptr); }
 void UI_Lobby_TotalInformation::UI_OnBasicMotorbikeTireRepairClick() { UI::Show<UI_PurchaseTire>(nullptr); }
 // The box list is its own screen; opened by name it needs nothing of its class here.
-void UI_Lobby_TotalInformation::UI_OnUpgradePieceAddClick() { UI::ShowByName(UPGRADE_PIECE_LIST, nullptr); }
+void UI_Lobby_TotalInformation::UI_OnUpgradePieceAddClick() { UI_PurchaseUpgradePiece::Show(true); }
 
 void UI_Lobby_TotalInformation::SettingClick() {
   if (settingObj) settingObj->SetActive(true);

@@ -142,9 +142,8 @@ class UI_Lobby_TotalInformation : public TuneUp_Component {
   // The purchase lists of the selected motorbike's engine oil and tires.
   void UI_OnBasicMotorbikeEngineOilRepairClick();
   void UI_OnBasicMotorbikeTireRepairClick();
-  // The shop's upgrade-piece box list, opened by its screen name.
+  // The upgrade-piece box list.
   void UI_OnUpgradePieceAddClick();
-  static inline const std::string UPGRADE_PIECE_LIST = "UI_PurchaseUpgradePiece";
   void UI_OnUpgradeSpeedClick() { UpgradeOf(0); }
   void UI_OnUpgradeTorqueClick() { UpgradeOf(1); }
   void UI_OnUpgradeCurveClick() { UpgradeOf(2); }

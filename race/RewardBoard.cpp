@@ -15,6 +15,7 @@
 #include "engine/ui/TweenColor.h"
 #include "engine/ui/UIWidget.h"
 #include "menus/LobbyMonitor.h"
+#include "race/UI_MotorbikeStatus.h"
 
 namespace {
 float Step() { return CTime::instance() ? CTime::instance()->deltaTime() : engine::Time::deltaTime(); }
@@ -285,8 +286,11 @@ engine::Routine RewardBoard::LevelUp(engine::Component* owner, std::function<boo
   }
 }
 
-// The engine-oil and tire purchase lists and the status screen belong to the
-// shop and the garage; until those screens are in, the shortcuts say so.
+// The engine-oil and tire purchase lists belong to the shop and the garage;
+// until those screens are in, the shortcuts say so.
 void RewardBoard::OpenEngineOilList() { engine::Debug::LogDeveloper("RewardBoard: no engine-oil list in this build"); }
 void RewardBoard::OpenTireList() { engine::Debug::LogDeveloper("RewardBoard: no tire list in this build"); }
-void RewardBoard::OpenMotorbikeStatus() { engine::Debug::LogDeveloper("RewardBoard: no motorbike status screen in this build"); }
+void RewardBoard::OpenMotorbikeStatus() {
+  if (GameData* data = GameData::instance.get())
+    if (GameData::PurchaseMotorbike* bike = data->selectPurchaseMotorbike()) UI_MotorbikeStatus::Show(bike);
+}

@@ -147,6 +147,8 @@ def clips():
         "efx_ui_buy_get_10": concat(note(659.25, 0.1), note(783.99, 0.1), note(1046.5, 0.15)),
         "efx_ui_buy_get_11": concat(note(783.99, 0.08), note(1046.5, 0.08), note(1318.5, 0.22)),
         "efx_ui_buy_get_05": concat(note(523.25, 0.1), note(783.99, 0.2)),
+        "efx_ui_machine_setup_01": concat(note(392.0, 0.08), note(523.25, 0.08), note(659.25, 0.08), note(783.99, 0.2)),
+        "efx_ui_ding_01": envelope(decay(tone(2093.0, 0.03), 120), 0.001, 0.008),
         "efx_ui_coin_01": concat(note(1318.5, 0.05), note(1975.5, 0.07)),
         "efx_ui_oil_01": envelope(decay(sweep(300, 120, 0.25, ((1, 1.0), (2, 0.2))), 6), 0.005, 0.04),
         "efx_ui_up_05": concat(note(523.25, 0.06), note(659.25, 0.06), note(783.99, 0.06), note(1046.5, 0.16)),

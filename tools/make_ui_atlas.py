@@ -642,6 +642,31 @@ def dial():
     return c, (0, 0, 0, 0)
 
 
+def piece_box(body, lid, band):
+    """An upgrade-piece crate: a body under a lid, a band down the middle with a bolt."""
+    s = 96
+    c = Canvas(s, s)
+
+    def f(x, y):
+        d_body = rounded_rect_distance(x, y, 10, 34, 86, 88, 8)
+        d_lid = rounded_rect_distance(x, y, 6, 18, 90, 40, 6)
+        d_band = rounded_rect_distance(x, y, 40, 18, 56, 88, 2)
+        d_bolt = circle_distance(x, y, 48, 58, 7)
+        if d_bolt < 0.5:
+            return (rgb(250, 250, 250), coverage(d_bolt))
+        if d_band < 0.5 and min(d_body, d_lid) < 0.5:
+            return (band, coverage(max(d_band, min(d_body, d_lid))))
+        if d_lid < 0.5:
+            return (lid, coverage(d_lid))
+        if d_body < 0.5:
+            shade = mix(body, rgb(20, 24, 32), 0.25 * (y - 34) / 54)
+            return (shade, coverage(d_body))
+        return None
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
 # ------------------------------------------------------------------ shop pictures
 
 ITEM = 80  # side of a shop list's pack and item pictures
@@ -825,6 +850,9 @@ SPRITES = [
     ("Image - Wheel (128)", wheel_icon),
     ("Gauge - Dial", dial),
     ("Image - Circle (32)", lambda: circle(32, WHITE)),
+    ("Upgrade Box 1", lambda: piece_box(rgb(150, 158, 172), rgb(196, 204, 216), rgb(240, 118, 0))),
+    ("Upgrade Box 2", lambda: piece_box(rgb(56, 110, 200), rgb(92, 150, 236), rgb(255, 196, 64))),
+    ("Upgrade Box 3", lambda: piece_box(rgb(210, 210, 210), rgb(245, 245, 245), rgb(200, 40, 40))),
 ] + [("Mini Map - " + road, (lambda r=road: mini_map(r))) for road in ROADS] + [("Rectangle Top Frame (%s)" % name, (lambda t=tones: round_rect(t[0], t[1], rim=t[2])))
      for name, tones in TOP_FRAMES.items()] + SHOP_PICTURES
 

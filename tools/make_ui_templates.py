@@ -515,7 +515,8 @@ def list_panel(base, x, y, w, h, row, depth=31, item_h=ROW_H + 8):
     ]
 
 
-PURCHASE_TITLES = {"Coin": "COINS", "Oil": "OIL", "Helmet": "HELMETS", "EngineOil": "ENGINE OIL", "Tire": "TIRES"}
+PURCHASE_TITLES = {"Coin": "COINS", "Oil": "OIL", "Helmet": "HELMETS", "EngineOil": "ENGINE OIL", "Tire": "TIRES",
+                   "UpgradePiece": "UPGRADE PIECES"}
 
 
 def purchase_screen(kind):
@@ -1711,6 +1712,116 @@ def advertise():
     ])
 
 
+# ------------------------------------------------------------ upgrade pieces
+
+PIECE_KINDS = ("SPEED", "TORQUE", "CURVE", "BRAKE")
+LED_ON, LED_OFF = [1, 0, 0, 1], [70 / 255, 0, 0, 1]
+
+
+def piece_machine():
+    """The LED slot machine: four columns of fourteen LEDs (index 0 at the
+    bottom) in reel frames, a count over each and its kind under it."""
+    step, led_h, bottom = 22, 16, -165
+    groups, columns = [], []
+    for g, kind in enumerate(PIECE_KINDS):
+        x = -285 + g * 190
+        col = "Panel/Column %d" % g
+        leds = [node("LED %d" % i, [sprite(ROUND, 96, led_h, 5, color=LED_OFF, sliced=True)],
+                     pos=(0, bottom + i * step)) for i in range(14)]
+        groups.append({"LEDs": [ref(col + "/LED %d" % i, "UISprite") for i in range(14)],
+                       "label": ref(col + "/Count", "UILabel"), "x2": ref(col + "/X2")})
+        columns.append(node("Column %d" % g, [], [
+            node("Reel", [sprite(ROUND, 130, 338, 3, color=[0.08, 0.09, 0.12, 1], sliced=True)], pos=(0, -22)),
+            node("Glass", [sprite(ROUND, 116, 324, 4, color=[0.16, 0.02, 0.02, 1], sliced=True)], pos=(0, -22)),
+        ] + leds + [
+            node("Count", [label("", 44, 7, color=WHITE, bold=True)], pos=(0, 180)),
+            node("X2", [label("x2", 24, 7, color=GOLD, bold=True)], pos=(52, 196)),
+            node("Kind", [label(kind, 22, 7, color=[0.8, 0.84, 0.9, 1], bold=True)], pos=(0, -215)),
+        ], pos=(x, 0)))
+
+    def machine_button(name, text, method, x, y, color=None, w=220):
+        return node(name, [sprite(ORANGE if color is None else ROUND, w, 60, 8, color=color, sliced=True), box(w, 60),
+                           button(".", method, duration=0.1)], [node("Label", [label(text, 26, 9, bold=True)])],
+                    pos=(x, y))
+
+    # The stop, bet, quit and full try-again buttons belong to the machine's
+    # other layout; the screen hides them when it starts.
+    fields = {"stopTimeCurve": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0.4},
+                                {"time": 1.5, "value": 1, "inTangent": 1.4, "outTangent": 0}],
+              "UI_groups": groups, "UI_x2LED": ref("Panel/Bet/Marker"),
+              "UI_stopButton": ref("Panel/Stop", "UIButton"), "UI_tryAgainButton": ref("Panel/TryAgainFull", "UIButton"),
+              "UI_x2Button": ref("Panel/Bet", "UIButton"), "UI_quitButton": ref("Panel/Quit", "UIButton"),
+              "UI_simpleTryAgainButton": ref("Panel/TryAgain", "UIButton"),
+              "UI_simpleOKButton": ref("Panel/OK", "UIButton"), "UI_x2Oil": ref("Panel/Bet/Oil", "UILabel")}
+    return screen("UI_UpgradePieceGameMachine", fields, [
+        node("Panel", [{"type": "UIPanel", "depth": 30}], [
+            node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.75]), box(*FULL)]),
+            node("Cabinet", [sprite(PANEL, 900, 620, 1, color=[0.55, 0.12, 0.12, 1], sliced=True)], pos=(0, -25)),
+            node("Face", [sprite(ROUND, 840, 456, 2, color=[0.13, 0.14, 0.18, 1], sliced=True)], pos=(0, -8)),
+            node("Title", [label("UPGRADE PIECES", 32, 7, color=GOLD, bold=True)], pos=(0, 250)),
+        ] + columns + [
+            machine_button("TryAgain", "TRY AGAIN", "UI_OnTryAgainClick", -150, -285, color=BLUE),
+            machine_button("OK", "OK", "Close", 150, -285),
+            machine_button("Stop", "STOP", "UI_OnStopClick", 0, -280),
+            machine_button("TryAgainFull", "TRY AGAIN", "UI_OnTryAgainClick", -300, -280, color=BLUE),
+            machine_button("Quit", "QUIT", "Close", 300, -280),
+            node("Bet", [sprite(ROUND, 160, 50, 8, color=[0.2, 0.24, 0.32, 1], sliced=True), box(160, 50),
+                         button(".", "UI_On2xClick", duration=0.1)], [
+                node("Label", [label("x2", 24, 9, bold=True)], pos=(-30, 0)),
+                node("Oil", [label("5", 22, 9, color=GOLD)], pos=(40, 0)),
+                node("Marker", [sprite("Image - Circle (32)", 14, 14, 9, color=GOLD)], pos=(-81, 32)),
+            ], pos=(0, -220)),
+        ]),
+    ])
+
+
+def motorbike_status():
+    """One owned motorbike's status: name, engine and tires, picture, class,
+    and three stacked bars with the figure for each stat."""
+    base = "Panel/Stats"
+    fields = {"title": ref("Panel/Title", "UILabel"), "contents": ref("Panel/Contents", "UILabel"),
+              "image": ref("Panel/Image", "UISprite"), "classGuide": ref("Panel/Class Guide", "UISprite"),
+              "class_": ref("Panel/Class Guide/Class", "UILabel"), "speedUnit": ref(base + "/Speed/Unit", "UILabel")}
+    rows = []
+    for i, (key, caption) in enumerate((("speed", "SPEED"), ("torque", "TORQUE"), ("curve", "HANDLING"),
+                                        ("brake", "BRAKE"))):
+        name = key.capitalize()
+        path = base + "/" + name
+        fields[key + "Item"] = ref(path + "/Item", "UISprite")
+        fields[key + "Upgrade"] = ref(path + "/Upgrade", "UISprite")
+        fields[key] = ref(path + "/Base", "UISprite")
+        fields[key + "Value"] = ref(path + "/Value", "UILabel")
+        children = [
+            node("Caption", [label(caption, 22, 5, color=[0.8, 0.84, 0.9, 1], pivot=LEFT, bold=True)], pos=(-170, 22)),
+            node("Back", [sprite(ROUND, 340, 18, 4, color=[0.08, 0.09, 0.12, 1], sliced=True)], pos=(0, -4)),
+            node("Item", [optional(sprite("Image - White", 336, 14, 5, color=[0.35, 0.9, 0.45, 1]),
+                                   spriteType=3, fillAmount=0)], pos=(0, -4)),
+            node("Upgrade", [optional(sprite("Image - White", 336, 14, 6, color=[1, 0.7, 0.2, 1]),
+                                      spriteType=3, fillAmount=0)], pos=(0, -4)),
+            node("Base", [optional(sprite("Image - White", 336, 14, 7, color=[0.85, 0.88, 0.95, 1]),
+                                   spriteType=3, fillAmount=0)], pos=(0, -4)),
+            node("Value", [label("", 22, 8, color=WHITE, pivot=RIGHT)], pos=(170, 22)),
+        ]
+        if key == "speed":
+            children.append(node("Unit", [label("KPH", 18, 8, color=GOLD, pivot=LEFT)], pos=(176, 22)))
+        rows.append(node(name, [], children, pos=(0, 90 - i * 75)))
+    return screen("UI_MotorbikeStatus", {"uiLinker": fields}, [
+        node("Panel", [{"type": "UIPanel", "depth": 30}], [
+            node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.75]), box(*FULL)]),
+            node("Frame", [sprite(PANEL, 960, 580, 1, sliced=True)]),
+            node("Title", [label("", 34, 5, color=GOLD, bold=True)], pos=(0, 240)),
+            node("Contents", [label("", 22, 5, color=[0.8, 0.84, 0.9, 1])], pos=(0, 196)),
+            node("Image", [sprite("Image - White", 260, 165, 3, color=WHITE)], pos=(-230, 30)),
+            node("Class Guide", [sprite(GUIDE, 90, 44, 4, sliced=True)], [
+                node("Class", [label("", 26, 5, color=WHITE, bold=True)]),
+            ], pos=(-230, -110)),
+            node("Stats", [], rows, pos=(200, 0)),
+            node("Close", [sprite(ORANGE, 180, 60, 2, sliced=True), box(180, 60), button(".", "Close", duration=0.1)],
+                 [node("Label", [label("CLOSE", 26, 3, bold=True)])], pos=(0, -235)),
+        ]),
+    ])
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -1728,6 +1839,7 @@ def main():
                      purchase_screen(kind) for kind in ("Coin", "Oil", "Helmet", "EngineOil", "Tire")] + [race_intro(), race_hud(), race_loading(),
                                                                                race_result(), race_pause(), reward_message(),
                                                                                advertise()]
+    templates += [purchase_screen("UpgradePiece"), piece_machine(), motorbike_status()]
     for t in templates:
         write(os.path.join(ui, t["name"] + ".json"), {"template": t})
     write(os.path.join(content, "Scenes", "UIGallery.json"), gallery_scene())

@@ -95,12 +95,6 @@ class UI : public engine::Component {
     engine::GameObject* go = Open(ClassName<T>(), parent, false);
     return go ? go->GetComponent<T>() : nullptr;
   }
-  // The screen whose template is named so ("Prefab/UI/" + name), for an
-  // opener that does not include the screen's class; its UI component.
-  static UI* ShowByName(const std::string& name, engine::Component* parent = nullptr) {
-    engine::GameObject* go = Open(name, parent, false);
-    return go ? go->GetComponent<UI>() : nullptr;
-  }
   // The pooled screen of that class, made hidden and parked when there is none.
   static UI* PutPool(const std::string& name, engine::Component* parent);
   void Close();

@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Resources.h"
 #include "engine/core/World.h"
@@ -58,6 +59,18 @@ void EngineTest::Tap(float x, float y) {
   Step();
   Input::FeedTouch(0, x, y, TouchAction::Up);
   Step();
+}
+
+bool EngineTest::RunInputScript(const std::string& events, int frames) {
+  const std::string path = scratchDir + "/input-script.json";
+  std::ofstream(path) << "{\"events\": " << events << "}";
+  ScriptedInput input;
+  if (!input.LoadJson(path)) return false;
+  Input::SetScriptedSource(&input);
+  for (int i = 0; i < frames && !input.finished(); ++i) Step();
+  Step(2);
+  Input::SetScriptedSource(nullptr);
+  return input.finished() && !input.failed();
 }
 
 std::string EngineTest::TempDir(const std::string& name) {

@@ -18,6 +18,9 @@ class EngineTest : public ::testing::Test {
   void Step(int n = 1, double dt = 1.0 / 60.0);
   // A tap of finger 0 at a screen point: down, a frame held, up, a frame.
   void Tap(float x, float y);
+  // Runs an input script of these events (the JSON array's text) for at most
+  // `frames` frames and two more; true when it finished without failing.
+  bool RunInputScript(const std::string& events, int frames);
   // A folder inside the test's own data folder, created empty.
   std::string TempDir(const std::string& name);
   // Writes a file under the test's content root (which starts as a copy-free
