@@ -202,6 +202,13 @@ TEST_F(SettingsTest, LinksOpenTheGameDataAddressesAndVolumesAreLive) {
   engine::UrlOpener::SetLauncher(nullptr);
   EXPECT_EQ(opened, (std::vector<std::string>{data->helpMailURL(), "https://quindle.example/privacy"}))
       << "an address of another scheme is refused";
+  // A language whose own unit is MPH flips the unit toggle at once.
+  data->localizeDatas.at(1).speedUnit = GameSetting::SpeedUnit::MPH;
+  s->UI_speedUnit.set_value(0);
+  ASSERT_EQ(s->UI_languages.toggles.size(), data->localizeDatas.size());
+  s->UI_OnLanguageButtonClick(s->UI_languages.toggles[1]->gameObject());
+  EXPECT_EQ(setting->language(), data->localizeDatas.at(1).language);
+  EXPECT_EQ(s->UI_speedUnit.value(), 1);
   s->UI_BGM->set_value(0.25f);
   EXPECT_FLOAT_EQ(setting->BGM(), 0.25f) << "before back";
   s->UI_effect->set_value(0.75f);
