@@ -29,32 +29,26 @@ RED, WHITE, BLUE, YELLOW = rgb(206, 17, 38), rgb(255, 255, 255), rgb(0, 56, 147)
 GREEN, BLACK, NAVY = rgb(0, 146, 70), rgb(20, 20, 20), rgb(1, 33, 105)
 
 
-def rows(*bands):
-    """Horizontal bands of (colour, weight), top first."""
+def striped(across, bands):
+    """Bands of (colour, weight), first at the top (rows) or at the left (across)."""
     total = sum(w for _, w in bands)
 
     def f(x, y):
-        at = y / H * total
+        at = (x / W if across else y / H) * total
         for c, w in bands:
             if at < w:
                 return c
             at -= w
         return bands[-1][0]
     return f
+
+
+def rows(*bands):
+    return striped(False, bands)
 
 
 def cols(*bands):
-    """Vertical bands of (colour, weight), left first."""
-    total = sum(w for _, w in bands)
-
-    def f(x, y):
-        at = x / W * total
-        for c, w in bands:
-            if at < w:
-                return c
-            at -= w
-        return bands[-1][0]
-    return f
+    return striped(True, bands)
 
 
 def disc(cx, cy, r, colour, base):
