@@ -97,6 +97,8 @@ class UI_Lobby : public UI_BasicMonitor {
   void UI_OnRaceClick();
   void UI_OnShopClick() { LoadLevel("Shop"); }
   void UI_OnGarageClick() { LoadLevel("Garage"); }
+  // Hides the lobby, blurs the showroom and opens the settings screen over it.
+  void UI_OnSettingsClick();
   void UI_OnGameServiceClick();
   void UI_OnGameServiceAchievementClick() {}
   void UI_OnGameServiceLeaderboardClick() {}
@@ -136,6 +138,7 @@ class UI_Lobby : public UI_BasicMonitor {
     f.method("UI_OnGameServiceLoadCloudClick", &UI_Lobby::UI_OnGameServiceLoadCloudClick);
     f.method("UI_OnRaceClick", &UI_Lobby::UI_OnRaceClick).method("UI_OnShopClick", &UI_Lobby::UI_OnShopClick);
     f.method("UI_OnGarageClick", &UI_Lobby::UI_OnGarageClick);
+    f.method("UI_OnSettingsClick", &UI_Lobby::UI_OnSettingsClick);
     f.method("UI_OnGameServiceClick", &UI_Lobby::UI_OnGameServiceClick);
   }
 
