@@ -1,5 +1,7 @@
 #include "menus/UI_Lobby.h"
 
+#include "menus/UI_Setting.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "menus/LobbyMonitor.h"
 #include "menus/UI_Event.h"
 #include "menus/UI_Lobby_TotalInformation.h"
+#include "menus/UI_Setting.h"
 #include "race/GamePlaying.h"
 #include "race/GameServiceHelper.h"
 #include "race/LeaderboardHelper.h"
@@ -304,6 +307,12 @@ void UI_Lobby::ShowExplain() {
 
 void UI_Lobby::UI_OnTotalInformationOpenClick() {
   if (UI_totalInformation) UI_totalInformation->Show(true, true);
+}
+
+void UI_Lobby::UI_OnSettingsClick() {
+  set_visible(false);
+  if (LobbyCameraEffect* camera = LobbyCameraEffect::instance.get()) camera->set_blurEnable(true);
+  UI::Show<UI_Setting>(nullptr);
 }
 
 void UI_Lobby::UI_OnGameServiceSaveCloudClick() {

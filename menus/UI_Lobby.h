@@ -100,6 +100,8 @@ class UI_Lobby : public UI_BasicMonitor {
   void UI_OnGarageClick() { LoadLevel("Garage"); }
   // Opens the events screen.
   void UI_OnEventClick();
+  // Hides the lobby, blurs the showroom and opens the settings screen over it.
+  void UI_OnSettingsClick();
   void UI_OnGameServiceClick();
   void UI_OnGameServiceAchievementClick() {}
   void UI_OnGameServiceLeaderboardClick() { GameServiceHelper::ShowLeaderboardUI(); }
@@ -141,6 +143,7 @@ class UI_Lobby : public UI_BasicMonitor {
     f.method("UI_OnGarageClick", &UI_Lobby::UI_OnGarageClick);
     f.method("UI_OnEventClick", &UI_Lobby::UI_OnEventClick);
     f.method("UI_OnGameServiceLeaderboardClick", &UI_Lobby::UI_OnGameServiceLeaderboardClick);
+    f.method("UI_OnSettingsClick", &UI_Lobby::UI_OnSettingsClick);
     f.method("UI_OnGameServiceClick", &UI_Lobby::UI_OnGameServiceClick);
   }
 

@@ -1,14 +1,73 @@
 #include "menus/UI_User.h"
 
 #include "app/GameData.h"
+#include "app/GameEnvironment.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/scene/Content.h"
 #include "race/GameServiceHelper.h"
 
 REGISTER_COMPONENT(UI_User);
 
+namespace {
+void SetText(engine::UILabel* label, const std::string& text) {
+  if (label) label->set_text(text);
+}
+void SetShown(engine::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+}  // namespace
+
 void UI_User::Start() {
-  GameData* data = GameData::instance.get();
-  if (UI_name) UI_name->set_text(data ? data->userName : std::string());
-  if (UI_level) UI_level->set_text(data ? "LEVEL " + std::to_string(data->level.value()) : std::string());
-  if (UI_signIn) UI_signIn->set_text(GameServiceHelper::isAuthenticated() ? "Signed in" : "Not signed in");
+  UI_BasicMonitor::Start();
+  Refresh();
+  if (GameServiceHelper::gameServiceType() == 2) {
+    SetShown(UI_OKButton.get(), true);
+  } else {
+    bool signedIn = GameServiceHelper::isAuthenticated();
+    SetShown(UI_logoutButton.get(), signedIn);
+    SetShown(UI_loginButton.get(), !signedIn);
+  }
+}
+
+void UI_User::Update() {
+  UI_BasicMonitor::Update();
+  Refresh();
+}
+
+void UI_User::Refresh() {
+  GameData* data = GameData::Current();
+  if (!data) return;
+  SetText(UI_userName.get(), data->userName);
+  SetText(UI_ID.get(), data->deviceUniqueID());
+  if (level != data->level.value()) {
+    level = data->level.value();
+    SetText(UI_level.get(), engine::NumberFormat::N0(level));
+  }
+  GameSetting* setting = GameSetting::Current();
+  int unit = setting ? static_cast<int>(setting->speedUnit) : 0;
+  if (unit != speedUnit) {
+    speedUnit = unit;
+    localizeMileage = -1;
+  }
+  mileage = data->mileage.value();
+  int shown = unit == static_cast<int>(GameSetting::SpeedUnit::MPH)
+                  ? static_cast<int>(GameEnvironment::km_to_mile(mileage))
+                  : mileage;
+  if (shown != localizeMileage) {
+    localizeMileage = shown;
+    SetText(UI_mileage.get(), GameEnvironment::ToLocalizeDistanceString(mileage, 1000, true));
+  }
+  if (experience != data->experience.value()) {
+    experience = data->experience.value();
+    SetText(UI_experience.get(), engine::NumberFormat::N0(experience));
+  }
+}
+
+void UI_User::UI_OnLoginoutClick() {
+  if (GameData* data = GameData::Current()) data->Restart(true, true, true);
+}
+
+void UI_User::OnBack() {
+  UI_BasicMonitor::OnBack();
+  Close();
 }

@@ -498,6 +498,7 @@ def lobby_total_information(screen_path):
         "txtNotEnoughCash": ref(INFO_PATH + "/Lobby Canvas/Not Enough Cash", "Text"),
         "rewardBtn": ref(INFO_PATH + "/Lobby Canvas/Reward", "Button"), "FreeCashBtn": ref(INFO_PATH + "/Lobby Canvas/Free Cash", "Button"),
         "btnPlus": ref(INFO_PATH + "/Lobby Canvas/Coins/Plus", "Button"), "popupNotice": ref("PopupNotice"),
+        "settingBtn": ref(INFO_PATH + "/Lobby Canvas/Settings", "Button"), "settingObj": ref(SETTINGS_POPUP),
         "upgradeSpeed": ref(base_u + "Speed", "UpgradeElement"), "upgradeAccele": ref(base_u + "Torque", "UpgradeElement"),
         "upgradeHanding": ref(base_u + "Curve", "UpgradeElement"), "upgradeBrake": ref(base_u + "Brake", "UpgradeElement"),
         "UI_upgradeSpeedPiece": ref(base_u + "Speed Piece", "UILabel"),
@@ -541,7 +542,88 @@ def lobby_canvas():
                         {"type": "Button"}],
              [node("Label", [stretch(), text("REWARDS", 24)])]),
         node("Not Enough Cash", [rect(size=(600, 60), pos=(0, 120)), text("NOT ENOUGH CASH", 40, (1, 0.3, 0.25, 0))]),
+        settings_button(),
+        settings_popup("UI Root (2D)/UI_Lobby"),
     ], active=True)
+
+
+# ------------------------------------------------------------------ Lobby: the settings popup
+
+SETTINGS_POPUP = INFO_PATH + "/Lobby Canvas/Settings Popup"
+
+
+def popup_choice(name, text_, x, y, marker=True):
+    """A popup button with its label and, for a control scheme, the marker of the chosen one."""
+    p = SETTINGS_POPUP + "/Panel/" + name
+    children = [node("Label", [stretch(), text(text_, 22)])]
+    if marker:
+        children.insert(0, node("Selected", [stretch(-6, -6), image(ORANGE, "Panel", sliced=True, raycast=False)],
+                                active=False))
+    return node(name, [rect(size=(170, 56), pos=(x, y)), image(STEEL, "Button", sliced=True), {"type": "Button"}],
+                children), p
+
+
+def popup_slider(name, caption, y, method):
+    p = SETTINGS_POPUP + "/Panel/" + name
+    return node(name, [rect(size=(300, 28), pos=(20, y)), image((1, 1, 1, 0.18), "Panel", sliced=True),
+                       {"type": "Slider", "fillImage": ref(p + "/Fill", "Image"), "handleRect": ref(p + "/Handle", "RectTransform"),
+                        "onValueChanged": {"calls": [{"target": ref(SETTINGS_POPUP), "method": method}]}}], [
+        node("Fill", [stretch(), {"type": "Image", "color": list(ORANGE), "imageType": 3, "fillMethod": 0,
+                                  "raycastTarget": False}]),
+        node("Handle", [rect((1, 0.5), None, (34, 44)), image((1, 1, 1, 1), "Button", sliced=True, raycast=False)]),
+        node("Caption", [rect((0, 0.5), None, (150, 40), (-90, 0)), text(caption, 22, PALE)]),
+        node("Value", [rect((1, 0.5), None, (80, 40), (60, 0)), text("", 24, GOLD)]),
+    ])
+
+
+def settings_popup(screen_path):
+    """The lobby's short settings: three control schemes, three graphics levels, the two volumes,
+    the way to every setting and the exit; every choice is saved at once."""
+    panel = SETTINGS_POPUP + "/Panel/"
+    schemes = [popup_choice("Buttons", "BUTTONS", -190, 95), popup_choice("Tilt 1", "TILT 1", 0, 95),
+               popup_choice("Tilt 2", "TILT 2", 190, 95)]
+    levels = [popup_choice("Low", "LOW", -190, -5, False), popup_choice("Medium", "MEDIUM", 0, -5, False),
+              popup_choice("High", "HIGH", 190, -5, False)]
+    fields = {"type": "UISetting",
+              "btnInputButton": ref(panel + "Buttons", "Button"), "btnACceleration1": ref(panel + "Tilt 1", "Button"),
+              "btnACceleration2": ref(panel + "Tilt 2", "Button"), "btnExit": ref(panel + "Exit", "Button"),
+              "btnLow": ref(panel + "Low", "Button"), "btnMedium": ref(panel + "Medium", "Button"),
+              "btnHight": ref(panel + "High", "Button"),
+              "imgSelectedButtonCtr": ref(panel + "Buttons/Selected"),
+              "imgSelectedAcceleration1": ref(panel + "Tilt 1/Selected"),
+              "imgSelectedAcceleration2": ref(panel + "Tilt 2/Selected"),
+              "txtLow": ref(panel + "Low/Label", "Text"), "txtMedium": ref(panel + "Medium/Label", "Text"),
+              "txtHight": ref(panel + "High/Label", "Text"),
+              "txtSliderMusic": ref(panel + "Music/Value", "Text"), "txtSliderSfx": ref(panel + "Effects/Value", "Text"),
+              "sliderMusic": ref(panel + "Music", "Slider"), "sliderSfx": ref(panel + "Effects", "Slider"),
+              "sprClickButtonGraphics": asset("UI/Sprites/Panel"), "sprNotClickButtonGraphics": asset("UI/Sprites/Button"),
+              "corlorClickButtonGraphics": list(GOLD), "corlorNotClickButtonGraphics": list(PALE)}
+    return node("Settings Popup", [stretch(), fields], [
+        node("Shade", [stretch(), image((0, 0, 0, 0.6))]),
+        node("Panel", [rect(size=(640, 470)), image(PANEL, "Panel", sliced=True)], [
+            node("Title", [rect((0.5, 1), None, (500, 50), (0, -40)), text("SETTINGS", 36, GOLD)]),
+            node("Controls Caption", [rect(size=(300, 30), pos=(0, 140)), text("CONTROLS", 20, PALE)]),
+            *[n for n, _ in schemes],
+            node("Graphics Caption", [rect(size=(300, 30), pos=(0, 40)), text("GRAPHICS", 20, PALE)]),
+            *[n for n, _ in levels],
+            popup_slider("Music", "MUSIC", -80, "OnSliderMusicChange"),
+            popup_slider("Effects", "EFFECTS", -135, "OnSliderSfxChange"),
+            node("More", [rect(size=(300, 56), pos=(0, -195)), image(GREEN, "Button", sliced=True),
+                          {"type": "Button", "onClick": {"calls": [
+                              {"target": ref(SETTINGS_POPUP), "method": "OnClickExit"},
+                              {"target": ref(screen_path), "method": "UI_OnSettingsClick"}]}}],
+                 [node("Label", [stretch(), text("ALL SETTINGS", 24)])]),
+            node("Exit", [rect((1, 1), None, (56, 56), (-34, -34)), image((0.75, 0.3, 0.25, 1), "Button", sliced=True),
+                          {"type": "Button"}], [node("Label", [stretch(), text("X", 30)])]),
+        ]),
+    ], active=False)
+
+
+def settings_button():
+    """The lobby canvas's settings button under the reward button."""
+    return node("Settings", [rect((1, 1), None, (260, 64), (-150, -392)), image(STEEL, "Button", sliced=True),
+                             {"type": "Button"}],
+                [node("Label", [stretch(), text("SETTINGS", 24)])])
 
 
 def lobby_intro():

@@ -539,12 +539,267 @@ def purchase_screen(kind):
 
 
 def user_screen():
-    return list_screen("UI_User", {"UI_name": ref("Panel/Name", "UILabel"), "UI_level": ref("Panel/Level", "UILabel"),
-                                   "UI_signIn": ref("Panel/SignIn", "UILabel")}, [
-        node("Icon", [sprite("Image - User (128)", 128, 128, 2)], pos=(0, 110)),
-        node("Name", [label("", 34, 3, color=INK, bold=True)], pos=(0, 10)),
-        node("Level", [label("", 26, 3, color=INK)], pos=(0, -40)),
-        node("SignIn", [label("", 22, 3, color=[0.4, 0.44, 0.5, 1])], pos=(0, -90)),
+    """The profile: name and device id at the top, level, mileage and experience in rows, and the
+    game-service button (login, logout or OK) beside the back button."""
+    def row(name, caption, y):
+        return [node(name + " Caption", [label(caption, 22, 3, color=[0.4, 0.44, 0.5, 1], bold=True, pivot=LEFT)],
+                     pos=(-300, y)),
+                node(name, [label("", 26, 3, color=INK, bold=True, pivot=RIGHT)], pos=(300, y))]
+
+    def service(name, text, color):
+        return node(name, [sprite(ROUND, 180, 60, 2, color=color, sliced=True), box(180, 60),
+                           button(".", "UI_OnLoginoutClick", duration=0.1)],
+                    [node("Label", [label(text, 24, 3, bold=True)])], pos=(110, -190), active=False)
+
+    fields = {"UI_userName": ref("Panel/Name", "UILabel"), "UI_ID": ref("Panel/ID", "UILabel"),
+              "UI_level": ref("Panel/Level", "UILabel"), "UI_mileage": ref("Panel/Mileage", "UILabel"),
+              "UI_experience": ref("Panel/Experience", "UILabel"),
+              "UI_IDCopyButton": ref("Panel/Copy", "UIButton"), "UI_loginButton": ref("Panel/Login"),
+              "UI_logoutButton": ref("Panel/Logout"), "UI_OKButton": ref("Panel/OK")}
+    s = list_screen("UI_User", fields, [
+        node("Icon", [sprite("Image - User (128)", 96, 96, 2)], pos=(-260, 170)),
+        node("Name", [label("", 34, 3, color=INK, bold=True, pivot=LEFT)], pos=(-190, 185)),
+        node("ID", [label("", 16, 3, color=[0.4, 0.44, 0.5, 1], pivot=LEFT, w=380, h=22, overflow=SHRINK)],
+             pos=(-190, 145)),
+        node("Copy", [sprite(ROUND, 80, 32, 2, color=[0.36, 0.42, 0.55, 1], sliced=True), box(80, 32),
+                      button(".", "UI_OnIDCopyClick", duration=0.1)],
+             [node("Label", [label("COPY", 16, 3, bold=True)])], pos=(250, 145)),
+        *row("Level", "LEVEL", 70), *row("Mileage", "TOTAL MILEAGE", 10), *row("Experience", "EXPERIENCE", -50),
+        service("Login", "LOGIN", GREEN), service("Logout", "LOGOUT", [0.75, 0.3, 0.25, 1]),
+        service("OK", "OK", BLUE),
+    ])
+    # The back button moves left to make room for the game-service button.
+    for n in s["children"][0]["children"]:
+        if n["name"] == "Back":
+            n["position"] = [-110, -190]
+    return s
+
+
+# ------------------------------------------------------------------ settings
+
+FLAGS = {"asset": "UI/Atlas/Flags"}
+SETTINGS_RED = [163 / 255, 47 / 255, 47 / 255, 1]
+SETTINGS_X = 90  # the page frame's centre: the page tabs stand at its left
+SETTINGS_PAGES = [("Display", "DISPLAY", "UI_OnDisplayClick"), ("Controller", "CONTROLLER", "UI_OnControllerClick"),
+                  ("Audio", "AUDIO", "UI_OnAudioClick"), ("User", "USER", "UI_OnUserClick"),
+                  ("Credits", "CREDITS", "UI_OnCreditsClick")]
+SCHEMES = [("Button", "BUTTONS"), ("Touch1", "TOUCH 1"), ("Touch2", "TOUCH 2"), ("Accelerometer1", "TILT 1"),
+           ("Accelerometer2", "TILT 2")]
+SCHEME_X0, SCHEME_W = -270, 140  # five scheme buttons fit the frame
+SENSITIVITIES = [("buttonHandle", "STEERING"), ("buttonAccelerator", "THROTTLE"), ("touchHandle", "STEERING"),
+                 ("touchAccelerator", "THROTTLE"), ("accelerometer", "TILT")]
+
+
+def choice_row(path, caption, group, choices, y, method=None, w=170, x0=-250):
+    """A caption and a row of radio toggles (one group): the chosen one lit orange."""
+    toggles = []
+    for i, text in enumerate(choices):
+        name = "Choice %d" % i
+        t = {"type": "UIToggle", "group": group, "activeSprite": ref(path + "/" + name + "/On")}
+        if method:
+            t["onChange"] = [{"target": ref("."), "method": method}]
+        toggles.append(node(name, [sprite(ROUND, w, 50, 12, color=[0.3, 0.35, 0.46, 1], sliced=True), box(w, 50), t], [
+            node("On", [sprite(ORANGE, w, 50, 13, sliced=True)]),
+            node("Label", [label(text, 20, 14, bold=True, w=w - 12, h=30, overflow=SHRINK)]),
+        ], pos=(x0 + i * (w + 12) + w / 2, 0)))
+    name = path.split("/")[-1]
+    return node(name, [], [node("Caption", [label(caption, 22, 12, color=PALE, bold=True, pivot=LEFT)],
+                                pos=(-470, 0))] + toggles, pos=(0, y))
+
+
+def toggle_refs(path, n):
+    return {"toggles": [ref(path + "/Choice %d" % i, "UIToggle") for i in range(n)]}
+
+
+def step_bar(path, w, method, steps=0, depth=12):
+    """A horizontal scroll bar with a touch area, a gold thumb and optional steps."""
+    c = {"type": "UIScrollBar", "foregroundWidget": ref(path + "/Thumb"), "backgroundWidget": ref(path + "/Back"),
+         "fillDirection": 1, "barSize": 0.08, "onChange": [{"target": ref("."), "method": method}]}
+    if steps:
+        c["numberOfSteps"] = steps
+    return [c, box(w + 20, 44)], [
+        node("Back", [sprite("Frame - Scroll Bar", w, 14, depth, color=[1, 1, 1, 0.25], sliced=True)]),
+        node("Thumb", [sprite(ORANGE, w, 36, depth + 1, sliced=True)]),
+    ]
+
+
+def arrow(w, h, depth=15):
+    return [sprite("Frame - Scroll Bar", w, h, depth, color=GOLD, sliced=True)]
+
+
+def controller_pictures(page):
+    """A phone drawn for each scheme over its button: grips, fingers' arrows and the tilt."""
+    p = page + "/Pictures"
+    phone = lambda: sprite(ROUND, 120, 64, 12, color=[0.85, 0.88, 0.94, 1], sliced=True)
+    screen_ = lambda: node("Screen", [sprite("Image - White", 100, 48, 13, color=[0.14, 0.17, 0.24, 1])])
+    grip = lambda: [sprite("Image - Wheel (128)", 34, 34, 14)]
+    xs = [SCHEME_X0 + i * (SCHEME_W + 12) + SCHEME_W / 2 for i in range(5)]
+    return node("Pictures", [], [
+        node("Button", [phone()], [screen_(), node("Grip", grip(), pos=(-30, 0)),
+                                   node("Pedal", arrow(14, 30), pos=(34, 0))], pos=(xs[0], 0)),
+        node("Touch1", [phone()], [screen_(), node("LeftRight", arrow(79, 10), pos=(-8, -10)),
+                                   node("UpDown", arrow(63, 10), pos=(-8, 12), rotation=(0, 0, 90))],
+             pos=(xs[1], 0)),
+        node("Touch2", [phone()], [screen_(), node("LeftRight", arrow(79, 10), pos=(0, 0))], pos=(xs[2], 0)),
+        node("Accelerometer1", [phone()], [screen_(), node("Grip", grip(), pos=(0, 0)),
+                                           node("Up", arrow(10, 55), pos=(-44, 0)),
+                                           node("Down", arrow(10, 55), pos=(44, 0))],
+             pos=(xs[3], 0), rotation=(0, 0, -15)),
+        node("Accelerometer2", [phone()], [screen_(), node("Up", arrow(10, 55), pos=(-44, 0)),
+                                           node("Down", arrow(10, 55), pos=(44, 0))], pos=(xs[4], 0)),
+    ], pos=(0, -95))
+
+
+def sensitivity_row(page, key, caption, y):
+    path = page + "/" + key
+    comps, children = step_bar(path + "/Bar", 420, "UI_On%sSensitivityValueChange" % (key[0].upper() + key[1:]), 20)
+    return node(key, [], [
+        node("Caption", [label(caption + " SENSITIVITY", 22, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-470, 0)),
+        node("Bar", comps, children, pos=(-30, 0)),
+        node("Value", [label("", 26, 12, color=GOLD, bold=True)], pos=(240, 0)),
+    ], pos=(0, y))
+
+
+def link_button(path, name, text, method, x, y, w=300, color=None):
+    return node(name, [sprite(ROUND, w, 56, 12, color=color or [0.3, 0.35, 0.46, 1], sliced=True), box(w, 56),
+                       button(".", method, duration=0.1)],
+                [node("Label", [label(text, 22, 13, bold=True)])], pos=(x, y))
+
+
+def settings_screen():
+    """The full settings screen: the page tabs at the left, one page at a time in the frame."""
+    P = "Panel/Pages"
+    d, c, a, u, cr = (P + "/" + n for n in ("Display", "Controller", "Audio", "User", "Credits"))
+    tabs = []
+    for i, (name, text, method) in enumerate(SETTINGS_PAGES):
+        tabs.append(node(name, [sprite(ROUND, 200, 64, 3, color=[0.3, 0.35, 0.46, 1], sliced=True), box(200, 64),
+                                {"type": "UIToggle", "group": 20, "startsActive": i == 0,
+                                 "activeSprite": ref("Panel/Tabs/" + name + "/On")},
+                                button(".", method, duration=0.1)], [
+            node("On", [sprite("Rectangle Top Frame (Red)", 200, 64, 4, sliced=True)]),
+            node("Label", [label(text, 22, 5, bold=True)]),
+        ], pos=(-530, 190 - i * 84)))
+    display = node("Display", [], [
+        choice_row(d + "/Graphics", "GRAPHICS", 21, ["VERY LOW", "LOW", "MEDIUM", "HIGH"], 160),
+        choice_row(d + "/Camera", "CAMERA", 22, ["CLOSE UP", "MEDIUM", "WIDE"], 60),
+        choice_row(d + "/Guide", "DRIVING GUIDE", 23, ["OFF", "ON"], -40),
+        choice_row(d + "/Unit", "SPEED UNIT", 24, ["KM/H", "MPH"], -140),
+    ], pos=(SETTINGS_X, 0))
+    controller = node("Controller", [], [
+        choice_row(c + "/Scheme", "CONTROLS", 25, [t for _, t in SCHEMES], -15, "UI_OnControllerTypeClick",
+                   w=SCHEME_W, x0=SCHEME_X0),
+        controller_pictures(c),
+    ] + [sensitivity_row(c, key, cap, y) for (key, cap), y in
+         zip(SENSITIVITIES, (-200, -290, -200, -290, -200))] + [
+        node("Reverse", [], [choice_row(c + "/Reverse/Row", "LEFT / RIGHT", 26, ["NORMAL", "REVERSED"], 0,
+                                        "UI_OnControllerReverseClick")], pos=(0, -387.8)),
+    ], pos=(SETTINGS_X, 230), active=False)
+    music, music_children = step_bar(a + "/Music", 520, "UI_OnBGMVolumeValueChange")
+    effect, effect_children = step_bar(a + "/Effect", 520, "UI_OnEffectVolumeValueChange")
+    audio = node("Audio", [], [
+        node("Music Caption", [label("MUSIC", 26, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-470, 80)),
+        node("Music", music, music_children, pos=(60, 80)),
+        node("Effect Caption", [label("EFFECTS", 26, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-470, -40)),
+        node("Effect", effect, effect_children, pos=(60, -40)),
+    ], pos=(SETTINGS_X, 0), active=False)
+    language = node("Language", [{"type": "ComponentLinker", "components": [
+        ref(u + "/Languages/Language", "UIToggle"), ref(u + "/Languages/Language/Label", "UILabel")]},
+        sprite(ROUND, 190, 64, 12, color=[0.3, 0.35, 0.46, 1], sliced=True), box(190, 64),
+        {"type": "UIToggle", "group": 27, "activeSprite": ref(u + "/Languages/Language/On")}, {"type": "UIButton"}], [
+        node("On", [sprite(ORANGE, 190, 64, 13, sliced=True)]),
+        node("Label", [label("", 22, 14, bold=True, w=176, h=30, overflow=SHRINK)]),
+    ])
+    user = node("User", [], [
+        node("Country Caption", [label("COUNTRY", 22, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-470, 190)),
+        node("Flag", [{"type": "UISprite", "atlas": FLAGS, "spriteName": "World", "width": 96, "height": 64,
+                       "depth": 13}, box(96, 64), button(".", "UI_OnFlagClick", duration=0.1)], pos=(-200, 190)),
+        node("Flag Hint", [label("TAP TO CHANGE", 18, 12, color=PALE, pivot=LEFT)], pos=(-130, 190)),
+        node("Language Caption", [label("LANGUAGE", 22, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-470, 18)),
+        # The screen places the buttons from (-315, -42) on, four to a row.
+        node("Languages", [], [language], pos=(90, 60)),
+        link_button(u, "Help Mail", "HELP MAIL", "UI_OnHelpMailClick", -320, -200, 280),
+        link_button(u, "Privacy Policy", "PRIVACY POLICY", "UI_OnPrivacyPolicyClick", -20, -200, 280),
+        link_button(u, "Facebook", "FACEBOOK", "UI_OnFacebookClick", 280, -200, 280, color=[0.23, 0.35, 0.6, 1]),
+        link_button(u, "Privacy Options", "PRIVACY OPTIONS", "UI_OnPrivacyOptionsClick", -20, -260, 280),
+    ], pos=(SETTINGS_X, 0), active=False)
+    credits = node("Credits", [], [
+        node("Text", [label("", 26, 12, spacing=6, w=900, overflow=RESIZE_HEIGHT)], pos=(0, 30)),
+    ], pos=(SETTINGS_X, 0), active=False)
+    fields = {
+        "UI_shadow": ref("Panel/Shadow", "UISprite"), "UI_version": ref("Panel/Version", "UILabel"),
+        "UI_insides": [ref(P + "/" + n) for n, _, _ in SETTINGS_PAGES],
+        "UI_graphics": toggle_refs(d + "/Graphics", 4), "UI_camera": toggle_refs(d + "/Camera", 3),
+        "UI_drivingGuide": toggle_refs(d + "/Guide", 2), "UI_speedUnit": toggle_refs(d + "/Unit", 2),
+        "UI_controller": toggle_refs(c + "/Scheme", 5), "UI_controllerReverse": toggle_refs(c + "/Reverse/Row", 2),
+        "UI_controllerButton_Image": ref(c + "/Pictures/Button"),
+        "UI_controllerButton_HandleGripIcon": ref(c + "/Pictures/Button/Grip"),
+        "UI_controllerTouch1_Image": ref(c + "/Pictures/Touch1", "UISprite"),
+        "UI_controllerTouch1_ArrowLeftRight": ref(c + "/Pictures/Touch1/LeftRight", "UISprite"),
+        "UI_controllerTouch1_ArrowUpDown": ref(c + "/Pictures/Touch1/UpDown", "UISprite"),
+        "UI_controllerTouch2_Image": ref(c + "/Pictures/Touch2", "UISprite"),
+        "UI_controllerTouch2_ArrowLeftRight": ref(c + "/Pictures/Touch2/LeftRight", "UISprite"),
+        "UI_controllerAccelerometer1_Image": ref(c + "/Pictures/Accelerometer1"),
+        "UI_controllerAccelerometer1_HandleGripIcon": ref(c + "/Pictures/Accelerometer1/Grip"),
+        "UI_controllerAccelerometer1_ArrowUp": ref(c + "/Pictures/Accelerometer1/Up", "UISprite"),
+        "UI_controllerAccelerometer1_ArrowDown": ref(c + "/Pictures/Accelerometer1/Down", "UISprite"),
+        "UI_controllerAccelerometer2_ArrowUp": ref(c + "/Pictures/Accelerometer2/Up", "UISprite"),
+        "UI_controllerAccelerometer2_ArrowDown": ref(c + "/Pictures/Accelerometer2/Down", "UISprite"),
+        "UI_controllerReverseRoot": ref(c + "/Reverse"),
+        "UI_BGM": ref(a + "/Music", "UIScrollBar"), "UI_effect": ref(a + "/Effect", "UIScrollBar"),
+        "UI_baseLanguage": ref(u + "/Languages/Language"),
+        "UI_flag": ref(u + "/Flag", "UISprite"), "UI_credits": ref(cr + "/Text", "UILabel"),
+    }
+    for key, _ in SENSITIVITIES:
+        field = "UI_" + key + "Sensitivity"
+        fields[field + "Root"] = ref(c + "/" + key)
+        fields[field] = ref(c + "/" + key + "/Bar", "UIScrollBar")
+        fields[field + "Label"] = ref(c + "/" + key + "/Value", "UILabel")
+    return screen("UI_Setting", fields, [
+        node("Panel", [{"type": "UIPanel", "depth": 20}], [
+            node("Shadow", [sprite("Image - White", *FULL, 0, color=[0.03, 0.04, 0.07, 0.72]), box(*FULL)]),
+            node("Frame", [sprite(PANEL, 1040, 560, 1, sliced=True)], pos=(SETTINGS_X, -40)),
+            node("Tabs", [], tabs),
+            node("Version", [label("", 18, 2, color=PALE, pivot=LEFT)], pos=(-620, -330)),
+            node("Pages", [], [display, controller, audio, user, credits], pos=(0, -40)),
+        ]),
+    ])
+
+
+def select_country_screen(width=5):
+    """The country picker: the chosen flag on top and a list of rows of flags."""
+    list_x, list_y, list_w, list_h = 0, -70, 860, 4 * 110
+    row_path = "Panel/List/Grid/Row"
+    cells = []
+    cw = list_w / width
+    for i in range(width):
+        cp = row_path + "/Cell %d" % i
+        cells.append(node("Cell %d" % i, [
+            {"type": "UI_SelectCountry_FlagUILinker", "uiLinker": ref(row_path, "UI_SelectCountry_UILinker"),
+             "toggle": ref(cp, "UIToggle"), "image": ref(cp + "/Flag", "UISprite"), "label": ref(cp + "/Name", "UILabel")},
+            sprite(ROUND, int(cw) - 12, 100, 32, color=[0.22, 0.26, 0.35, 1], sliced=True), box(int(cw) - 12, 100),
+            {"type": "UIToggle", "group": 30, "activeSprite": ref(cp + "/On")}, {"type": "UIButton"},
+            {"type": "UIDragScrollView"}], [
+            node("On", [sprite(ORANGE, int(cw) - 12, 100, 33, sliced=True)]),
+            node("Flag", [{"type": "UISprite", "atlas": FLAGS, "spriteName": "World", "width": 72, "height": 48,
+                           "depth": 34}], pos=(0, 14)),
+            node("Name", [label("", 16, 34, bold=True, w=int(cw) - 20, h=22, overflow=SHRINK)], pos=(0, -32)),
+        ], pos=(-list_w / 2 + cw * (i + 0.5), 0)))
+    row = node("Row", [{"type": "UI_SelectCountry_UILinker",
+                        "flagUILinkers": [ref(row_path + "/Cell %d" % i, "UI_SelectCountry_FlagUILinker")
+                                          for i in range(width)]}], cells, pos=(list_x, list_y + list_h / 2 - 55))
+    return screen("UI_SelectCountry", {"WIDTH_COUNT": width, "UI_titleFlag": ref("Panel/Title Flag", "UISprite"),
+                                       "UI_scrollViewHelper": ref("Panel/List", "UIScrollViewHelper"),
+                                       "UI_flagBase": ref(row_path)}, [
+        node("Panel", [{"type": "UIPanel", "depth": 30}], [
+            node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.75]), box(*FULL)]),
+            node("Frame", [sprite(PANEL, 940, 620, 1, sliced=True)], pos=(0, -20)),
+            node("Title", [label("SELECT COUNTRY", 34, 3, bold=True, pivot=LEFT)], pos=(-420, 235)),
+            node("Title Flag", [{"type": "UISprite", "atlas": FLAGS, "spriteName": "World", "width": 84, "height": 56,
+                                 "depth": 3}], pos=(300, 235)),
+            node("Back", [sprite(ROUND, 64, 64, 2, color=[0.36, 0.42, 0.55, 1], sliced=True), box(64, 64),
+                          button(".", "OnBack", duration=0.1)],
+                 [node("Icon", [sprite("Image - Close (64)", 36, 36, 3)])], pos=(410, 235)),
+        ] + list_panel("Panel", list_x, list_y, list_w, list_h, row, item_h=110)),
     ])
 
 
@@ -1580,7 +1835,7 @@ def main():
     write(os.path.join(ui, "Font", "Bold.json"),
           {"data": {"type": "UIFont", "fontPath": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}})
     templates = [ui_root("UI Root (2D)", 10), ui_root("UI Root (3D)", 11, race=True), curtain(), message(), toast(), wait(),
-                 product_popup(), popup(), capture(), tutorial(), top_bar(), user_screen()] + [
+                 product_popup(), popup(), capture(), tutorial(), top_bar(), user_screen(), settings_screen(), select_country_screen()] + [
                      purchase_screen(kind) for kind in ("Coin", "Oil", "Helmet", "EngineOil", "Tire")] + [race_intro(), race_hud(), race_loading(),
                                                                                race_result(), race_pause(), reward_message(),
                                                                                advertise()]

@@ -1,6 +1,7 @@
 #include "engine/ui/UIScrollBar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/matrix.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,10 @@ REGISTER_COMPONENT(UIScrollBar);
 
 void UIScrollBar::set_value(float v) {
   v = std::clamp(v, 0.0f, 1.0f);
+  if (numberOfSteps > 1) {
+    float stops = static_cast<float>(numberOfSteps - 1);
+    v = std::round(v * stops) / stops;
+  }
   if (v == value_) return;
   value_ = v;
   ForceUpdate();

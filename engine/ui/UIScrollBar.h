@@ -2,7 +2,8 @@
 // background widget, its length the visible share (barSize) and its place
 // the value from 0 (top or left) to 1 (bottom or right). Pressing or
 // dragging on its touch area moves the value; change handlers run whenever
-// the value changes.
+// the value changes. With numberOfSteps above 1 the value snaps to that many
+// evenly spaced stops from 0 to 1.
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -21,6 +22,7 @@ class UIScrollBar : public Component, public UIEventReceiver {
   Ref<UIWidget> foregroundWidget;
   Ref<UIWidget> backgroundWidget;
   Direction fillDirection = Direction::TopToBottom;
+  int numberOfSteps = 0;
   EventDelegateList onChange;
 
   float value() const { return value_; }
@@ -46,6 +48,7 @@ class UIScrollBar : public Component, public UIEventReceiver {
     f.field("foregroundWidget", &UIScrollBar::foregroundWidget);
     f.field("backgroundWidget", &UIScrollBar::backgroundWidget);
     f.field("fillDirection", &UIScrollBar::fillDirection);
+    f.field("numberOfSteps", &UIScrollBar::numberOfSteps);
     f.field("value", &UIScrollBar::value_);
     f.field("barSize", &UIScrollBar::barSize_);
     f.field("onChange", &UIScrollBar::onChange);

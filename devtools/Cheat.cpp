@@ -1,0 +1,3 @@
+#include "devtools/Cheat.h"
+
+REGISTER_COMPONENT(Cheat);

@@ -1,0 +1,3 @@
+#include "menus/UI_SelectCountry_UILinker.h"
+
+REGISTER_COMPONENT(UI_SelectCountry_UILinker);
