@@ -39,18 +39,6 @@ class LobbyTest : public UITest {
     data = GameData::instance.get();
     ASSERT_TRUE(data);
   }
-  // Plays an input script (its JSON) for at most `frames` frames; true when every event ran.
-  bool PlayScript(const std::string& json, int frames = 1500) {
-    std::string script = scratchDir + "/script.json";
-    std::ofstream(script) << json;
-    engine::ScriptedInput input;
-    if (!input.LoadJson(script)) return false;
-    engine::Input::SetScriptedSource(&input);
-    for (int i = 0; i < frames && !input.finished(); ++i) Step(1);
-    Step(2);
-    engine::Input::SetScriptedSource(nullptr);
-    return !input.failed() && input.finished();
-  }
   GameData* data = nullptr;
 };
 

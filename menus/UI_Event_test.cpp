@@ -159,11 +159,11 @@ TEST_F(EventScreenTest, FromThePopupTheLastClaimClosesTheScreen) {
 TEST_F(EventScreenTest, AnInputScriptOpensTheEventsAndClaimsAReward) {
   Events(Category::Level, 5, 1, 700, 0);
   const int coin = data->coin.value();
-  ASSERT_TRUE(PlayScript(R"({"events": [
+  ASSERT_TRUE(RunInputScript(R"([
     {"frame": 0, "click": "Lobby/TotalInformation/Close", "timeout": 120},
     {"frame": 0, "click": "Lobby/UI_Lobby/Panel/EventButton", "timeout": 300},
     {"frame": 10, "click": "UI_Event/Panel/Categories/5", "timeout": 300},
-    {"frame": 10, "click": "UI_Event/Panel/List/Grid/0/Claim", "timeout": 300}]})"));
+    {"frame": 10, "click": "UI_Event/Panel/List/Grid/0/Claim", "timeout": 300}])", 1500));
   EXPECT_EQ(UI_Event::category, Category::Level);
   EXPECT_EQ(data->coin.value(), coin + 700);
 }

@@ -163,11 +163,11 @@ TEST_F(GarageTest, AnInputScriptReachesTheGarageAndChoosesAHelmet) {
   ASSERT_GE(data->purchaseHelmets.size(), 2u);
   data->set_selectPurchaseHelmetIndex(0);
   data->SaveSelectPurchaseHelmetIndex();
-  ASSERT_TRUE(PlayScript(R"({"events": [
+  ASSERT_TRUE(RunInputScript(R"([
     {"frame": 0, "click": "Lobby/TotalInformation/Close", "timeout": 120},
     {"frame": 0, "click": "Lobby/UI_Lobby/Panel/GarageButton", "timeout": 300},
     {"frame": 0, "click": "Garage/Lists/Tabs/Helmets", "timeout": 600},
-    {"frame": 30, "click": "Garage/Lists/Helmets/List/Grid/1/Choose", "timeout": 300}]})"));
+    {"frame": 30, "click": "Garage/Lists/Helmets/List/Grid/1/Choose", "timeout": 300}])", 1500));
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Garage");
   EXPECT_EQ(data->selectPurchaseHelmetIndex(), 1);
 }
