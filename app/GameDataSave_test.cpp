@@ -146,7 +146,7 @@ TEST_F(GameDataSaveTest, AFreshGameHasTheStartingEquipmentSelectedAndTheFirstRac
   for (const auto& e : d.eventDatas) EXPECT_EQ(e.state, GameData::EventState::None);
   ASSERT_FALSE(d.worldRecordDatas.empty());
   ASSERT_TRUE(d.worldRecordDatas[0].leaderboard);
-  EXPECT_EQ(d.worldRecordDatas[0].leaderboard->id, d.worldRecordDatas[0].googlePlayGamesID);
+  EXPECT_EQ(d.worldRecordDatas[0].leaderboard->ID, d.worldRecordDatas[0].googlePlayGamesID);
   EXPECT_EQ(d.userName, "") << "the signed-in user of the game service: none";
 }
 

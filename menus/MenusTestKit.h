@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/GameData.h"
 #include "app/LoadingController.h"
 #include "app/VariableSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/ScreenUI.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
@@ -78,8 +82,11 @@ class GLMenuTest : public engine::GLTest {
   }
   // A launch up to the lobby with no first race, once its start's adverts
   // are gone; no banner or medium rectangle covers the pictures.
-  void LaunchToLobby() {
-    UseServiceSettings(dataDir, {{"ads", {{"banner", {{"fillRate", 0}}}, {"mrec", {{"fillRate", 0}}}}}});
+  // `services` adds sections to the stand-ins' settings.
+  void LaunchToLobby(const nlohmann::json& services = nlohmann::json::object()) {
+    nlohmann::json settings = {{"ads", {{"banner", {{"fillRate", 0}}}, {"mrec", {{"fillRate", 0}}}}}};
+    settings.update(services);
+    UseServiceSettings(dataDir, settings);
     VariableSystem::set_isFirstInstall(true);
     engine::RunBeforeSceneLoadHooks();
     ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));

@@ -24,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "menus/LobbyCameraEffect.h"
 #include "menus/LobbyMonitor.h"
+#include "menus/UI_Event.h"
 #include "menus/UI_Lobby_TotalInformation.h"
 #include "menus/UI_Setting.h"
 #include "race/GamePlaying.h"
@@ -146,6 +147,8 @@ void UI_Lobby::Start() {
   }
   AdmobAds::ShowInterstitialPair(true, "Lobby", nullptr);
 }
+
+void UI_Lobby::UI_OnEventClick() { UI_Event::Show(false); }
 
 void UI_Lobby::SetMotorbikeStand(MotorbikeController* motorbike, engine::Transform* motorbikeStand,
                                  float motorbikeStandCenterZ, float motorbikeStandHeight, float swingArmHeightOffset,

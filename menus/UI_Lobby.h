@@ -16,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "menus/UI_Advertise.h"
+#include "race/GameServiceHelper.h"
 #include "ui/UI_BasicMonitor.h"
 
 class AudioObject;
@@ -97,11 +98,13 @@ class UI_Lobby : public UI_BasicMonitor {
   void UI_OnRaceClick();
   void UI_OnShopClick() { LoadLevel("Shop"); }
   void UI_OnGarageClick() { LoadLevel("Garage"); }
+  // Opens the events screen.
+  void UI_OnEventClick();
   // Hides the lobby, blurs the showroom and opens the settings screen over it.
   void UI_OnSettingsClick();
   void UI_OnGameServiceClick();
   void UI_OnGameServiceAchievementClick() {}
-  void UI_OnGameServiceLeaderboardClick() {}
+  void UI_OnGameServiceLeaderboardClick() { GameServiceHelper::ShowLeaderboardUI(); }
   void UI_OnRemoveAdvertiseClick() {}
   void UI_OnTotalInformationOpenClick();
   // Both turn the showroom's slow orbit on again; nothing is saved or loaded.
@@ -138,6 +141,8 @@ class UI_Lobby : public UI_BasicMonitor {
     f.method("UI_OnGameServiceLoadCloudClick", &UI_Lobby::UI_OnGameServiceLoadCloudClick);
     f.method("UI_OnRaceClick", &UI_Lobby::UI_OnRaceClick).method("UI_OnShopClick", &UI_Lobby::UI_OnShopClick);
     f.method("UI_OnGarageClick", &UI_Lobby::UI_OnGarageClick);
+    f.method("UI_OnEventClick", &UI_Lobby::UI_OnEventClick);
+    f.method("UI_OnGameServiceLeaderboardClick", &UI_Lobby::UI_OnGameServiceLeaderboardClick);
     f.method("UI_OnSettingsClick", &UI_Lobby::UI_OnSettingsClick);
     f.method("UI_OnGameServiceClick", &UI_Lobby::UI_OnGameServiceClick);
   }

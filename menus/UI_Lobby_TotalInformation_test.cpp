@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/GameData.h"
 #include "app/GameSetting.h"
 #include "app/LoadingController.h"
@@ -18,7 +16,6 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/TweenColor.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/LobbyMonitor.h"
@@ -216,20 +213,11 @@ TEST_F(LobbyPanelTest, AnInputScriptReachesThePanelAndBuysAnUpgrade) {
   data->upgradeTorquePiece.set_value(price.piece);
   data->coin.set_value(price.coin + 7);
   const int level = bike->upgradeTorqueLevel;
-  std::string script = scratchDir + "/panel.json";
-  std::ofstream(script) << R"({"events": [
+  ASSERT_TRUE(RunInputScript(R"([
     {"frame": 0, "click": "Lobby/TotalInformation/Close", "timeout": 120},
     {"frame": 0, "click": "Lobby/UI_Lobby/Panel/Information", "timeout": 120},
     {"frame": 0, "click": "Lobby/TotalInformation/Upgrade Tab", "timeout": 120},
-    {"frame": 0, "click": "Lobby/TotalInformation/Upgrade/Torque/Upgrade", "timeout": 120}]})";
-  engine::ScriptedInput input;
-  ASSERT_TRUE(input.LoadJson(script));
-  engine::Input::SetScriptedSource(&input);
-  for (int i = 0; i < 600 && !input.finished(); ++i) Step(1);
-  Step(2);
-  engine::Input::SetScriptedSource(nullptr);
-  EXPECT_FALSE(input.failed());
-  EXPECT_TRUE(input.finished());
+    {"frame": 0, "click": "Lobby/TotalInformation/Upgrade/Torque/Upgrade", "timeout": 120}])", 600));
   EXPECT_EQ(bike->upgradeTorqueLevel, level + 1);
   EXPECT_EQ(data->coin.value(), 7);
   EXPECT_EQ(GameSetting::Current()->showTotalInformationTab, 1) << "the tab is remembered";

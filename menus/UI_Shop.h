@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UISprite.h"
 #include "menus/ShopInside.h"
 #include "ui/UI_BasicMonitor.h"
 
@@ -60,6 +61,8 @@ class UI_Shop : public UI_BasicMonitor {
 
   static engine::Color GetMotorbikeClassColor(const std::string& class_);
   static void SetMotorbikePerformanceSlider(engine::Component*) {}
+  // A list row's picture: the sprite at its atlas size, then held by height at IMAGE_HEIGHT.
+  static void SetListPicture(engine::UISprite* image, const std::string& sprite);
   // Rewarded videos that unlock a motorbike of this price: none for a free
   // one, otherwise one per 200 coins and at least one.
   static int VideosNeeded(int coin);

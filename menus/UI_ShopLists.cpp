@@ -39,15 +39,6 @@ void MoveX(engine::Component* c, float x) {
   p.x = x;
   c->transform()->set_localPosition(p);
 }
-// The picture at its atlas size, then held by height at the list's height.
-void Picture(engine::UISprite* image, const std::string& sprite) {
-  if (!image) return;
-  image->set_spriteName(sprite);
-  image->set_keepAspectRatio(engine::UIAspect::Free);
-  image->MakePixelPerfect();
-  image->set_keepAspectRatio(engine::UIAspect::BasedOnHeight);
-  image->set_height(static_cast<int>(UI_Shop::IMAGE_HEIGHT));
-}
 // The badges of a new and a hit product; the x of the texts beside them.
 float Badges(const SceneObjectData& entry, engine::GameObject* newBadge, engine::GameObject* hitBadge,
              engine::GameObject* newHitBadge) {
@@ -104,6 +95,15 @@ void Play(const std::string& id) {
   if (AudioController* audio = AudioController::instance()) audio->Play(id, nullptr);
 }
 }  // namespace
+
+void UI_Shop::SetListPicture(engine::UISprite* image, const std::string& sprite) {
+  if (!image) return;
+  image->set_spriteName(sprite);
+  image->set_keepAspectRatio(engine::UIAspect::Free);
+  image->MakePixelPerfect();
+  image->set_keepAspectRatio(engine::UIAspect::BasedOnHeight);
+  image->set_height(static_cast<int>(IMAGE_HEIGHT));
+}
 
 void UI_Shop::StartInsides() {
   GameData* data = GameData::instance.get();
@@ -207,7 +207,7 @@ void UI_Shop::RefreshMotorbikeItem(UI_Shop_MotorbikeUILinker* row) {
   MoveX(row->title.get(), x);
   MoveX(row->contents.get(), x);
   LevelLock(*bike, row->level.get(), row->lock_.get(), row->levelLabel.get());
-  Picture(row->image.get(), bike->preshotSpriteName);
+  SetListPicture(row->image.get(), bike->preshotSpriteName);
   static const float marks[3][3] = {{-16, 0, 16}, {0, -16, 16}, {16, -16, 0}};
   for (size_t m = 0; m < 3 && m < row->pageNumbers.size(); ++m)
     if (engine::Transform* t = row->pageNumbers[m].get())
@@ -229,7 +229,7 @@ void UI_Shop::FillItemRow(UIScrollViewHelperUILinker* linker, bool helmet) {
   Write(row->title.get(), entry->fullName());
   LevelLock(*entry, row->level.get(), row->_lock.get(), row->levelLabel.get());
   Write(row->contents.get(), entry->contents1);
-  Picture(row->image.get(), entry->preshotSpriteName);
+  SetListPicture(row->image.get(), entry->preshotSpriteName);
   BuyButtons(row, *entry, helmet ? data->ContainsPurchaseHelmet(entry->ID) : data->ContainsPurchaseSuit(entry->ID));
   engine::Ref<UI_Shop> self(this);
   row->SetClick([self, helmet](UI_Shop_UILinker* clicked, engine::UIButton* button) {

@@ -4,15 +4,12 @@
 // data still owns.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/MotorbikeData.h"
 #include "app/HelmetData.h"
 #include "app/SuitData.h"
 #include "app/VariableSystem.h"
 #include "core/CTime.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/ItemElement.h"
 #include "menus/MenusTestKit.h"
@@ -183,20 +180,11 @@ TEST_F(ShopListsTest, AnInputScriptBuysASuitThatTheReloadedGameDataOwns) {
   const int suit = data->suitDatas[1]->ID;
   data->coin.set_value(data->suitDatas[1]->coin + 7);
   data->coin.Save();
-  std::string script = scratchDir + "/suit.json";
-  std::ofstream(script) << R"({"events": [
+  ASSERT_TRUE(RunInputScript(R"([
     {"frame": 0, "click": "Lobby/TotalInformation/Close", "timeout": 120},
     {"frame": 0, "click": "Lobby/UI_Lobby/Panel/ShopButton", "timeout": 300},
     {"frame": 0, "click": "Shop/Lists/Tabs/Suits", "timeout": 600},
-    {"frame": 30, "click": "Shop/Lists/Suits/List/Grid/1/Coin Button", "timeout": 300}]})";
-  engine::ScriptedInput input;
-  ASSERT_TRUE(input.LoadJson(script));
-  engine::Input::SetScriptedSource(&input);
-  for (int i = 0; i < 1500 && !input.finished(); ++i) Step(1);
-  Step(2);
-  engine::Input::SetScriptedSource(nullptr);
-  EXPECT_FALSE(input.failed());
-  ASSERT_TRUE(input.finished());
+    {"frame": 30, "click": "Shop/Lists/Suits/List/Grid/1/Coin Button", "timeout": 300}])", 1500));
   engine::ResetEngine();
   Launch();
   EXPECT_TRUE(data->ContainsPurchaseSuit(suit)) << "the purchase was saved";

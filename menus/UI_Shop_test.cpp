@@ -6,14 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/GameData.h"
 #include "app/MotorbikeData.h"
 #include "app/VariableSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/ItemElement.h"
 #include "menus/MenusTestKit.h"
@@ -176,20 +173,11 @@ TEST_F(ShopTest, AnInputScriptBuysAMotorbikeThatTheReloadedGameDataOwns) {
   const int price = data->motorbikeDatas[1]->coin;
   data->coin.set_value(price + 5);
   data->coin.Save();
-  std::string script = scratchDir + "/shop.json";
-  std::ofstream(script) << R"({"events": [
+  ASSERT_TRUE(RunInputScript(R"([
     {"frame": 0, "click": "Lobby/TotalInformation/Close", "timeout": 120},
     {"frame": 0, "click": "Lobby/UI_Lobby/Panel/ShopButton", "timeout": 300},
     {"frame": 0, "click": "Shop/Shop Canvas/Right", "timeout": 600},
-    {"frame": 0, "click": "Shop/Shop Canvas/Actions/Buy", "timeout": 300}]})";
-  engine::ScriptedInput input;
-  ASSERT_TRUE(input.LoadJson(script));
-  engine::Input::SetScriptedSource(&input);
-  for (int i = 0; i < 1500 && !input.finished(); ++i) Step(1);
-  Step(2);
-  engine::Input::SetScriptedSource(nullptr);
-  EXPECT_FALSE(input.failed());
-  ASSERT_TRUE(input.finished());
+    {"frame": 0, "click": "Shop/Shop Canvas/Actions/Buy", "timeout": 300}])", 1500));
   EXPECT_TRUE(Owns(1));
   engine::ResetEngine();
   LobbyTest::Launch();

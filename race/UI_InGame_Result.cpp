@@ -151,9 +151,9 @@ void UI_InGame_Result::Process_WorldRecordLeaderboardReportScore(const std::func
     if (onResult) onResult(false);
     return;
   }
-  _worldRecordLeaderboard->ReportScore(bike ? bike->resultBoard.totalLapTime.time() : 0,
-                                       setting ? setting->country : std::string(),
-                                       bike && bike->data ? bike->data->class_ : std::string(), onResult);
+  _worldRecordLeaderboard->ReportScore(setting ? setting->country : std::string(),
+                                       bike && bike->data ? bike->data->class_ : std::string(),
+                                       bike ? bike->resultBoard.totalLapTime.time() : 0, onResult);
 }
 
 void UI_InGame_Result::OnWorldRecordReport(bool success) {

@@ -205,7 +205,7 @@ void UI_InGame_Result::FillWorldRecordPage() {
     std::string text = std::to_string(board->userData.rank) + ". " + time;
     if (board->beforeUserData.rank >= 1)
       text += "\n\xE2\x86\x91" + std::to_string(board->beforeUserData.rank) + ". " +
-              GameServiceHelper::ToLeaderboardTimeString(board->beforeUserData.time);
+              GameServiceHelper::ToLeaderboardTimeString(board->beforeUserData.value);
     SetText(UI_reward.contents, text);
   } else {
     SetText(UI_reward.title, Localization::Get("Complete World Record"));

@@ -193,7 +193,8 @@ def bottle():
 
 
 OILS = [
-    # (ID, class, company, model, colour, speed, torque, service life in metres, price)
+    # (ID, class, company, model, colour, speed, torque, service life in metres, price in coins;
+    # the engine-oil list sells it for a hundredth of that in oil)
     (0, "C", "Kestrel", "Basic 10W-40", [0.75, 0.6, 0.15], 0, 0, 100000, 300),
     (1, "B", "Kestrel", "Semi 10W-40", [0.2, 0.5, 0.25], 2, 0.5, 120000, 800),
     (2, "A", "Vento", "Synth 5W-40", [0.15, 0.3, 0.7], 4, 1.0, 150000, 1800),
@@ -217,7 +218,7 @@ def oil_template(ID, class_, company, model, colour, speed, torque, life, price)
     node = mesh_node(name, "Bottle", colour, children=[mesh_node("Cap", "BottleCap", DARK)])
     node["components"].insert(0, record("PerformanceData", ID, name, class_, companyName=company, modelName=model,
                                         speed=speed, torque=torque, mileage=life, coin=price,
-                                        level=1 + 4 * ID))
+                                        oil=max(1, price // 100), level=1 + 4 * ID))
     return {"template": node}
 
 

@@ -11,6 +11,8 @@
                                    selected motorbike, the lobby screen with its top bar
   content/Scenes/Shop.json         the shop: the same showroom, the motorbike carousel
                                    and the buy, unlock, free-cash and race buttons
+  content/Scenes/Garage.json       the garage: the same showroom, the owned motorbikes,
+                                   suits and helmets in the shop's sliding lists
   content/Scenes/Ride.json         a start straight into a race: the application root
                                    (loading no start-up scene), the sound manager, the
                                    race loading overlay and the component that fills the
@@ -738,7 +740,7 @@ def showroom():
 def lobby_scene():
     screen_path = "UI Root (2D)/UI_Lobby"
     panel = screen_path + "/Panel"
-    return {"objects": showroom() + [
+    return lobby_menu({"objects": showroom() + [
         plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
             plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
                               "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},
@@ -763,7 +765,60 @@ def lobby_scene():
         lobby_intro(),
         no_internet("NoInternet"),
         free_cash(),
-    ]}
+    ]}, screen_path)
+
+
+def find_node(objects, path):
+    """The authored object at a scene path."""
+    names = path.split("/")
+    nodes = objects
+    found = None
+    for n in names:
+        found = next(o for o in nodes if o["name"] == n)
+        nodes = found.get("children", [])
+    return found
+
+
+def lobby_menu(scene, screen_path):
+    """The lobby's garage and events buttons over the shop button, the events
+    button's highlight while a reward waits, and the information panel's
+    canvas button to the shop."""
+    objects = scene["objects"]
+    garage = plain("GarageButton", [widget_sprite("Frame - Round Rectangle (128)", 240, 76, 4, (0.36, 0.42, 0.55, 1)),
+                                    {"type": "UIBoxCollider", "size": [240, 76, 0]},
+                                    {"type": "UIButton",
+                                     "onClick": [{"target": ref(screen_path), "method": "UI_OnGarageClick"}]}],
+                   [plain("Label", [widget_label("GARAGE", 34, 6)])], position=[480, -30, 0])
+    events = plain("EventButton", [widget_sprite("Frame - Round Rectangle (128)", 200, 90, 4, (0.36, 0.42, 0.55, 1)),
+                                   {"type": "UIBoxCollider", "size": [200, 90, 0]},
+                                   {"type": "UIButton",
+                                    "onClick": [{"target": ref(screen_path), "method": "UI_OnEventClick"}]}],
+                   [plain("Icon", [widget_sprite("Image - Star (128)", 40, 40, 6, GOLD)], position=[-60, 0, 0]),
+                    plain("Label", [widget_label("EVENTS", 30, 6)], position=[20, 0, 0]),
+                    plain("Highlight", [widget_sprite("Image - Circle (32)", 22, 22, 7, (1, 0.3, 0.25, 1))],
+                          position=[90, 36, 0], active=False)],
+                   position=[175, -250, 0])
+    find_node(objects, screen_path + "/Panel").setdefault("children", []).extend([garage, events])
+    find_node(objects, screen_path)["components"][0]["UI_eventButtonHighlight"] = ref(
+        screen_path + "/Panel/EventButton/Highlight")
+    canvas = find_node(objects, INFO_PATH + "/Lobby Canvas")
+    canvas["children"].append(
+        node("Garage", [rect((1, 1), None, (260, 64), (-420, -316)), image(STEEL, "Button", sliced=True),
+                        {"type": "Button"}], [node("Label", [stretch(), text("BIKE SHOP", 24)])]))
+    for service in ("GooglePlayGames", "AppleGameCenter"):
+        menu = find_node(objects, screen_path + "/Panel/" + service)
+        menu.setdefault("children", []).append(
+            widget_button("Leaderboards", 190, 52, 5, "Frame - Round Rectangle Orange Gradient (128)", (1, 1, 1, 1),
+                          "RECORDS", 24, [0, 0, 0], [(screen_path, "UI_OnGameServiceLeaderboardClick")]))
+    service_button = widget_button("GameServiceButton", 84, 84, 4, "Frame - Round Rectangle (128)",
+                                   (0.36, 0.42, 0.55, 1), "", 20, [-330, -250, 0],
+                                   [(screen_path, "UI_OnGameServiceClick")])
+    service_button["children"].append(plain("Icon", [widget_sprite("Image - User (128)", 52, 52, 6)]))
+    find_node(objects, screen_path + "/Panel")["children"].append(service_button)
+    info = find_node(objects, INFO_PATH)
+    fields = next(c for c in info["components"] if c["type"] == "UI_Lobby_TotalInformation")
+    fields["garageBtn"] = ref(INFO_PATH + "/Lobby Canvas/Garage", "Button")
+    return scene
 
 
 # ------------------------------------------------------------------ Shop
@@ -1098,6 +1153,109 @@ def shop_scene():
     ]}
 
 
+# ------------------------------------------------------------------ Garage
+
+GARAGE_SCREEN = "UI Root (2D)/UI_Garage"
+
+
+def garage_stat(row, name, caption, y, color):
+    """A stat line of a garage motorbike row: three bars over one track, the
+    lightest the value with the fitted oil and tires, then the upgraded value,
+    then the catalogue's, and the value text."""
+    b = row + "/" + name
+    light = tuple(min(1, c + 0.35) for c in color[:3]) + (0.55,)
+    mid = tuple(min(1, c + 0.15) for c in color[:3]) + (0.8,)
+
+    def layer(n, depth, tint):
+        return plain(n, [{"type": "UISlider", "foregroundWidget": ref(b + "/" + n + "/Fill", "UISprite"), "value": 0.5}],
+                     [plain("Fill", [dict(widget_sprite("Image - White", 150, 8, depth, tint), pivot=3)])],
+                     position=[-5, 0, 0])
+    return plain(name, [], [
+        plain("Caption", [left_label(caption, 14, 36, PALE, 60)], position=[-60, 0, 0]),
+        plain("Track", [dict(widget_sprite("Image - White", 150, 8, 35, DARK), pivot=3)], position=[-5, 0, 0]),
+        layer("Item", 36, light), layer("Upgrade", 37, mid), layer("Bar", 38, color),
+        plain("Value", [right_label("", 15, 38, (1, 1, 1, 1), 60)], position=[205, 0, 0]),
+    ] + ([plain("Unit", [left_label("", 12, 38, PALE, 50)], position=[210, 0, 0])] if name == "Speed" else []),
+        position=[0, y, 0])
+
+
+def choose_button(base, x, y):
+    return plain("Choose", [widget_sprite("Frame - Round Rectangle (128)", 130, 46, 39, (0.22, 0.5, 0.9, 1)),
+                            {"type": "UIBoxCollider", "size": [130, 46, 0]}, {"type": "UIButton"},
+                            {"type": "UIDragScrollView"}],
+                 [plain("Label", [widget_label("SELECT", 20, 41)])], position=[x, y, 0])
+
+
+def selected_mark(x, y):
+    return plain("Select", [], [
+        plain("Mark", [widget_sprite("Image - Check Mark", 30, 30, 40, (0.45, 0.95, 0.55, 1))], position=[-40, 0, 0]),
+        plain("Label", [left_label("SELECTED", 16, 40, (0.45, 0.95, 0.55, 1), 100)], position=[-20, 0, 0]),
+    ], position=[x, y, 0], active=False)
+
+
+def garage_lists():
+    """The shop's drawer of three lists and five tabs, made the garage's: the
+    rows show what is owned with a select button and a selected mark, the
+    motorbike rows three bars per stat; tab 0 opens the lists again."""
+    lists, fields = shop_lists()
+    tabs = next(c for c in lists["children"] if c["name"] == "Tabs")
+    methods = {"Showroom": "UI_OnMotorbikeClick", "Riders": None}
+    for tab in tabs["children"]:
+        button = next(c for c in tab["components"] if c["type"] == "UIButton")
+        if tab["name"] in methods:
+            button["onClick"] = [{"target": ref("."), "method": methods[tab["name"]]}] if methods[tab["name"]] else []
+        if tab["name"] == "Showroom":
+            next(c for c in tab["children"] if c["name"] == "Label")["components"][0]["text"] = "OWNED"
+    for panel in lists["children"]:
+        if panel["name"] not in ("Motorbikes", "Suits", "Helmets"):
+            continue
+        base = LISTS + "/" + panel["name"] + "/List/Grid/Row"
+        grid = next(c for c in panel["children"] if c["name"] == "List")["children"][0]
+        row = grid["children"][0]
+        linker = row["components"][0]
+        if panel["name"] == "Motorbikes":
+            w, h = ITEM_ROW_W, BIKE_ROW_H
+            stats = next(c for c in row["children"] if c["name"] == "Stats")
+            stats["children"] = []
+            for i, (n, cap, col) in enumerate((("Speed", "SPD", (0.95, 0.7, 0.15, 1)),
+                                               ("Torque", "TRQ", (0.3, 0.7, 1, 1)),
+                                               ("Curve", "HDL", (0.45, 0.95, 0.55, 1)),
+                                               ("Brake", "BRK", (1, 0.4, 0.35, 1)))):
+                stats["children"].append(garage_stat(base + "/Stats", n, cap, -18 * i, col))
+                k = n.lower()
+                linker[k] = ref(base + "/Stats/%s/Bar" % n, "UISlider")
+                linker[k + "Upgrade"] = ref(base + "/Stats/%s/Upgrade" % n, "UISlider")
+                linker[k + "Item"] = ref(base + "/Stats/%s/Item" % n, "UISlider")
+                linker[k + "Value"] = ref(base + "/Stats/%s/Value" % n, "UILabel")
+            linker["speedUnit"] = ref(base + "/Stats/Speed/Unit", "UILabel")
+            row["children"] += [choose_button(base, w / 2 - 80, -h / 2 + 32), selected_mark(w / 2 - 70, -h / 2 + 76)]
+        else:
+            w, h = ITEM_ROW_W, ITEM_ROW_H
+            row["children"] = [c for c in row["children"] if c["name"] != "Select"]
+            row["children"] += [choose_button(base, w / 2 - 85, -20), selected_mark(w / 2 - 75, 16)]
+        linker["select"] = ref(base + "/Select")
+        linker["selectButton"] = ref(base + "/Choose", "UIButton")
+    return lists, fields
+
+
+def garage_scene():
+    screen = {"type": "UI_Garage", "motorbikeStand": ref("Motorbike Stand"),
+              "light": ref("Directional light", "Light"), "audioID": "BGM_Lobby"}
+    lists, fields = garage_lists()
+    screen.update(fields)
+    rebase(lists, GARAGE_SCREEN)
+    for record in fields["UI_insides"] + fields["UI_bottoms"]:
+        rebase(record, GARAGE_SCREEN)
+    return {"objects": showroom() + [
+        plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
+            plain("Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 1, "nearClipPlane": -10,
+                              "farClipPlane": 10, "clearFlags": 3, "cullingMask": 0, "depth": 10},
+                             {"type": "UICamera"}]),
+            plain("UI_Garage", [screen], [lists]),
+        ]),
+    ]}
+
+
 # ------------------------------------------------------------------ Initialize
 
 ATLAS = asset("UI/Atlas/Widgets")
@@ -1173,6 +1331,7 @@ def main():
     write(os.path.join(scenes, "LoadingInit.json"), loading_scene())
     write(os.path.join(scenes, "Lobby.json"), lobby_scene())
     write(os.path.join(scenes, "Shop.json"), shop_scene())
+    write(os.path.join(scenes, "Garage.json"), garage_scene())
     write(os.path.join(scenes, "Initialize.json"), initialize_scene())
     write(os.path.join(scenes, "Ride.json"), ride_scene(content))
     print("wrote the start-up scenes")

@@ -43,6 +43,7 @@ PlatformServices::PlatformServices(std::string dataDir, ServiceSettings settings
   consent_ = std::make_unique<LocalConsent>(dataDir_, settings_.consent, *clock_);
   notifications_ = std::make_unique<LocalNotifications>(dataDir_, settings_.notifications, *clock_,
                                                         engine::Application::headless());
+  gameService_ = std::make_unique<LocalGameService>(dataDir_, settings_.gameService, *clock_);
   engine::Debug::Log("Services: local stand-ins in " + dataDir_ + "; " + settings_.BuildSummary());
 }
 

@@ -1,7 +1,7 @@
 // The local stand-ins of the platform's online services, made together on
 // first use from the data folder's services.json, on one clock and one seeded
 // random source: remote configuration, analytics, attribution, push messaging,
-// reachability, the ad networks, the consent form service and local notifications. Game code reaches them through their
+// reachability, the ad networks, the consent form service, local notifications and the game service. Game code reaches them through their
 // interfaces; tests and tools may reach the stand-ins themselves. Made and
 // used from the main thread; workers only hold what they were handed.
 #pragma once
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "services/platform/LocalConsent.h"
+#include "services/platform/LocalGameService.h"
 #include "services/platform/LocalNotifications.h"
 #include "services/platform/ServiceClock.h"
 #include "services/platform/ServiceRandom.h"
@@ -44,6 +45,8 @@ class PlatformServices {
   LocalAdNetwork& localAds() { return *ads_; }
   LocalConsent& consent() { return *consent_; }
   LocalNotifications& notifications() { return *notifications_; }
+  GameService& gameService() { return *gameService_; }
+  LocalGameService& localGameService() { return *gameService_; }
 
   PlatformServices(std::string dataDir, ServiceSettings settings, std::unique_ptr<ServiceClock> clock,
                    uint64_t seed);
@@ -64,6 +67,7 @@ class PlatformServices {
   std::unique_ptr<LocalAdNetwork> ads_;
   std::unique_ptr<LocalConsent> consent_;
   std::unique_ptr<LocalNotifications> notifications_;
+  std::unique_ptr<LocalGameService> gameService_;
 
   static inline std::unique_ptr<PlatformServices> current_;
 };

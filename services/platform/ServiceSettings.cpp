@@ -130,7 +130,7 @@ ServiceSettings ServiceSettings::Load(const std::string& dataDir) {
   }
   CheckMembers(r, document,
                {"seed", "online", "loopback", "build", "remoteConfig", "analytics", "attribution", "push", "ads",
-                "resourceCache", "notifications", "consent"});
+                "resourceCache", "notifications", "consent", "gameService"});
   uint64_t seed = 0;
   if (r.Read(document, "seed", seed)) s.seed = seed;
   ReadChoice<OnlineMode>(r, document, "online", s.online,
@@ -181,6 +181,14 @@ ServiceSettings ServiceSettings::Load(const std::string& dataDir) {
     r.Read(*j, "answerDelay", s.consent.answerDelay, 0.0, 3600.0);
     r.Read(*j, "fetchWait", s.consent.fetchWait, 0.0, 3600.0);
     r.Read(*j, "formWait", s.consent.formWait, 0.01, 86400.0);
+  }
+  if (const Json* j = Section(r, document, "gameService", {"localProfile", "type", "playerId", "playerName"})) {
+    auto at = r.Enter("gameService");
+    r.Read(*j, "localProfile", s.gameService.localProfile);
+    r.Read(*j, "type", s.gameService.type, 0, 255);
+    r.Read(*j, "playerId", s.gameService.playerId);
+    r.Read(*j, "playerName", s.gameService.playerName);
+    if (s.gameService.playerId.empty()) s.gameService.playerId = GameServiceSettings().playerId;
   }
   s.document = std::move(document);
   return s;

@@ -20,7 +20,8 @@
 //                              "displayTime": 3, "revenue": 0.004}, ...}
 //     "resourceCache": {"serverRoot": "http://127.0.0.1:8080/static", "stallCheck": 3, "connectTimeout": 10},
 //     "notifications": {"desktop": true},
-//     "consent": {"region": "not_required", "answerDelay": 0, "fetchWait": 3, "formWait": 600}
+//     "consent": {"region": "not_required", "answerDelay": 0, "fetchWait": 3, "formWait": 600},
+//     "gameService": {"localProfile": false, "type": 1, "playerId": "local-player", "playerName": "Rider"}
 //   }
 //
 // The ad formats of "ads": interstitial, rewarded, appOpen, banner, mrec,
@@ -37,6 +38,7 @@
 #include <vector>
 
 #include "services/platform/LocalAdNetwork.h"
+#include "services/platform/LocalGameService.h"
 #include "services/platform/LocalAnalytics.h"
 #include "services/platform/LocalAttribution.h"
 #include "services/platform/LocalPushMessaging.h"
@@ -93,6 +95,7 @@ class ServiceSettings {
   ResourceCacheSettings resourceCache;
   NotificationServiceSettings notifications;
   ConsentSettings consent;
+  GameServiceSettings gameService;
   // The whole file as read (an empty object without one).
   nlohmann::json document = nlohmann::json::object();
 

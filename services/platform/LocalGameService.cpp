@@ -1,0 +1,141 @@
+#include "services/platform/LocalGameService.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/io/File.h"
+
+using Json = nlohmann::json;
+
+LocalGameService::LocalGameService(std::string dataDir, GameServiceSettings settings, const ServiceClock& clock)
+    : dataDir_(std::move(dataDir)), settings_(std::move(settings)),
+      log_(std::make_unique<ServiceLog>(dataDir_, "game-service", clock)) {
+  // Like a platform account already signed in on the device: the profile is there from the start.
+  signedIn_ = settings_.localProfile;
+}
+
+bool LocalGameService::Login() {
+  signedIn_ = settings_.localProfile;
+  log_->Write("login", {{"success", signedIn_}});
+  return signedIn_;
+}
+
+void LocalGameService::Logout() {
+  if (signedIn_) log_->Write("logout");
+  signedIn_ = false;
+}
+
+bool LocalGameService::ReadDocument(const std::string& path, Json& document) const {
+  document = Json::object();
+  std::string text;
+  if (!engine::FileExists(path)) return true;
+  if (!engine::ReadFile(path, text)) return false;
+  Json read = Json::parse(text, nullptr, false);
+  if (read.is_discarded() || !read.is_object()) {
+    engine::Debug::LogWarning("Game service: " + path + " does not read; it is left as it is");
+    return false;
+  }
+  document = std::move(read);
+  return true;
+}
+
+bool LocalGameService::WriteDocument(const std::string& path, const Json& document) const {
+  if (engine::WriteFileReplacing(path, document.dump(1) + "\n")) return true;
+  engine::Debug::LogWarning("Game service: cannot write " + path);
+  return false;
+}
+
+bool LocalGameService::SetAchievement(const std::string& achievementId, double progress) {
+  if (!signedIn_ || achievementId.empty() || !std::isfinite(progress)) return false;
+  const std::string path = dataDir_ + "/" + ACHIEVEMENTS_FILE;
+  Json document;
+  if (!ReadDocument(path, document)) return false;
+  Json& all = document["achievements"];
+  if (!all.is_object()) all = Json::object();
+  Json& entry = all[achievementId];
+  const double kept = entry.is_object() ? entry.value("progress", 0.0) : 0.0;
+  entry = {{"progress", std::max(kept, std::clamp(progress, 0.0, 1.0))}, {"player", settings_.playerId}};
+  if (!WriteDocument(path, document)) return false;
+  log_->Write("achievement", {{"id", achievementId}, {"progress", entry["progress"]}});
+  return true;
+}
+
+bool LocalGameService::ReportScore(double score, const std::string& board, const std::string& metadata,
+                                   uint64_t context) {
+  if (!signedIn_ || board.empty() || !std::isfinite(score) || score < 0) {
+    log_->Write("report", {{"board", board}, {"success", false}});
+    return false;
+  }
+  const std::string path = dataDir_ + "/" + LEADERBOARDS_FILE;
+  Json document;
+  if (!ReadDocument(path, document)) return false;
+  Json& boards = document["boards"];
+  if (!boards.is_object()) boards = Json::object();
+  Json& rows = boards[board];
+  if (!rows.is_array()) rows = Json::array();
+  Json* mine = nullptr;
+  for (Json& row : rows)
+    if (row.is_object() && row.value("playerId", "") == settings_.playerId) mine = &row;
+  const Json fresh = {{"playerId", settings_.playerId}, {"playerName", settings_.playerName}, {"value", score},
+                      {"metadata", metadata}, {"context", context}};
+  bool better = true;
+  if (!mine)
+    rows.push_back(fresh);
+  else if (score < mine->value("value", INFINITY))
+    *mine = fresh;
+  else
+    better = false;
+  if (better && !WriteDocument(path, document)) return false;
+  log_->Write("report", {{"board", board}, {"value", score}, {"kept", better}, {"success", true}});
+  return true;
+}
+
+std::vector<GameService::Score> LocalGameService::Ranked(const Json& rows) const {
+  std::vector<Score> out;
+  if (!rows.is_array()) return out;
+  for (const Json& row : rows) {
+    if (!row.is_object() || !row.contains("value") || !row["value"].is_number()) continue;
+    Score s;
+    s.playerId = row.value("playerId", "");
+    s.playerName = row.value("playerName", "");
+    s.value = row["value"].get<double>();
+    s.metadata = row.value("metadata", "");
+    s.context = row.contains("context") && row["context"].is_number_unsigned() ? row["context"].get<uint64_t>() : 0;
+    if (s.playerId.empty() || !std::isfinite(s.value)) continue;
+    out.push_back(std::move(s));
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Score& a, const Score& b) {
+    return a.value != b.value ? a.value < b.value : a.playerId < b.playerId;
+  });
+  for (size_t i = 0; i < out.size(); ++i) out[i].rank = static_cast<int>(i) + 1;
+  return out;
+}
+
+GameService::Scores LocalGameService::LoadScores(const std::string& board, int top, int around) {
+  Scores result;
+  Json document;
+  if (!signedIn_ || !ReadDocument(dataDir_ + "/" + LEADERBOARDS_FILE, document)) {
+    log_->Write("load", {{"board", board}, {"success", false}});
+    return result;
+  }
+  const Json* rows = document.contains("boards") && document["boards"].is_object() &&
+                             document["boards"].contains(board)
+                         ? &document["boards"][board]
+                         : nullptr;
+  std::vector<Score> ranked = rows ? Ranked(*rows) : std::vector<Score>();
+  int player = -1;
+  for (size_t i = 0; i < ranked.size(); ++i)
+    if (ranked[i].playerId == settings_.playerId) player = static_cast<int>(i);
+  // The centred window starts half of it above the player and keeps its size near either end.
+  int first = player < 0 ? 0 : std::max(0, player - around / 2);
+  first = std::max(0, std::min(first, static_cast<int>(ranked.size()) - around));
+  for (size_t i = 0; i < ranked.size(); ++i) {
+    const int at = static_cast<int>(i);
+    if (at < top || (player >= 0 && at >= first && at < first + around)) result.rows.push_back(ranked[i]);
+  }
+  result.success = true;
+  result.playerCount = ranked.size();
+  log_->Write("load", {{"board", board}, {"rows", result.rows.size()}, {"success", true}});
+  return result;
+}
