@@ -5,6 +5,9 @@
 #include "devtools/Billboard.h"
 #include "devtools/Frame2D.h"
 #include "devtools/GizmosTool.h"
+#include "devtools/SimplePathControl.h"
+#include "engine/anim/CameraPathAnimation.h"
+#include "engine/input/Input.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gizmos.h"
@@ -216,4 +219,27 @@ TEST_F(CameraControllerTest, GizmoToolDrawsOnTheGroundPlane) {
   EXPECT_EQ(lines[6].color, engine::Color::white());
   EXPECT_EQ(lines[8].from, (Vector3{1, 0, 1}));
   EXPECT_EQ(lines[8].to, (Vector3{1, 2, 1}));
+}
+
+TEST_F(CameraControllerTest, PointerButtonsToggleAndRestartTheCameraPath) {
+  auto* go = new engine::GameObject("Fly-over");
+  auto* path = go->AddComponent<engine::CameraPathAnimation>();
+  path->points = {{0, Vector3{0, 0, 0}, {}, 0}, {10, Vector3{10, 0, 0}, {}, 0}};
+  go->AddComponent<SimplePathControl>();
+  Step();
+  auto release = [&](int pointer) {
+    engine::Input::FeedTouch(pointer, 5, 5, engine::TouchAction::Down);
+    Step();
+    engine::Input::FeedTouch(pointer, 5, 5, engine::TouchAction::Up);
+    Step();
+  };
+  struct Press {
+    int pointer;
+    bool playingAfter;
+  };
+  const Press presses[] = {{0, true}, {0, false}, {1, true}, {1, true}, {0, false}};
+  for (auto& p : presses) {
+    release(p.pointer);
+    EXPECT_EQ(path->isPlaying(), p.playingAfter) << "pointer " << p.pointer;
+  }
 }

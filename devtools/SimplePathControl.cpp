@@ -27,5 +27,6 @@ void SimplePathControl::Update() {
     else
       path->Play();
   }
-  if (Released(1) && !path->isPlaying()) path->Play();
+  // Back to the start, playing whether it played or not.
+  if (Released(1)) path->Play();
 }
