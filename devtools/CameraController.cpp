@@ -14,6 +14,18 @@ using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 
+namespace {
+// The part 1 - c of the viewport that stays; a negative c (nothing to cut)
+// grows the object's scale by as much instead.
+float Shrink(float c, Vector3& scale) {
+  if (c < 0) {
+    scale.x = scale.y = 1 - c;
+    c = 0;
+  }
+  return 1 - c;
+}
+}  // namespace
+
 float CameraController::LensToFOV(float lens, float d) { return 2 * std::atan(d / 2 / lens) * 57.29578f; }
 
 float CameraController::LensToFOV(float FilmWidth, float FilmHeight, float Lens) {
@@ -39,24 +51,12 @@ void CameraController::GetViewPortSize(const Vector2& offset, int width, int hei
   float a = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
   float b = static_cast<float>(width) / static_cast<float>(height);
   switch (autoScale) {
-    case AutoScale::FitWidth: {
-      float c = 1 - a / b;
-      if (c < 0) {
-        scale.x = scale.y = 1 - c;
-        c = 0;
-      }
-      rect.height = 1 - c;
+    case AutoScale::FitWidth:
+      rect.height = Shrink(1 - a / b, scale);
       break;
-    }
-    case AutoScale::FitHeight: {
-      float c = 1 - b / a;
-      if (c < 0) {
-        scale.x = scale.y = 1 - c;
-        c = 0;
-      }
-      rect.width = 1 - c;
+    case AutoScale::FitHeight:
+      rect.width = Shrink(1 - b / a, scale);
       break;
-    }
     case AutoScale::FitVisible:
       if (a <= b)
         rect.height = a / b;
