@@ -4,6 +4,8 @@
 
 #include "devtools/FPS.h"
 #include "devtools/FPSDisplayOnGUI.h"
+#include "devtools/UI_AdminAudio.h"
+#include "devtools/UI_AdminMotorbike.h"
 #include "engine/core/Application.h"
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/Gizmos.h"
@@ -45,6 +47,21 @@ TEST_F(GLDeveloperStartTest, APlainRunShowsNoDeveloperTool) {
   EXPECT_TRUE(engine::DebugOverlay::Get().items().empty());
   EXPECT_TRUE(engine::Gizmos::Get().lines().empty());
   EXPECT_LT(CornerYellow(*picture), 0.005f);
+}
+
+TEST_F(GLDeveloperStartTest, TheAdministratorScreensReadAsListsWithTheirBars) {
+  engine::Application::set_developerMode(true);
+  LaunchToLobby();
+  auto orange = [](engine::Color c) { return Orange(c); };
+  ASSERT_TRUE(UI::Show<UI_AdminAudio>());
+  auto audio = Picture("AdminAudio.png");
+  EXPECT_GT(Share(*audio, 40, 522, 260, 550, orange), 0.5f) << "the selected sound row at the top left";
+  engine::FindObjectOfType<UI_AdminAudio>()->OnBack();
+  Step(3);
+  ASSERT_TRUE(UI::Show<UI_AdminMotorbike>());
+  auto tuning = Picture("AdminMotorbike.png");
+  EXPECT_GT(Share(*tuning, 60, 522, 420, 550, orange), 0.5f) << "the selected motorbike row at the top left";
+  EXPECT_LT(Share(*tuning, 60, 462, 420, 490, orange), 0.1f) << "the second row is not selected";
 }
 
 }  // namespace

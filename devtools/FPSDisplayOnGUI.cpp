@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/SceneObjectTool.h"
+#include "devtools/AdminShortcut.h"
 #include "devtools/FPS.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,7 @@ void FPSDisplayOnGUI::ShowForDeveloper() {
   if (engine::GameObject::Find(DEVELOPER_OBJECT)) return;
   auto* go = new engine::GameObject(DEVELOPER_OBJECT);
   go->AddComponent<FPSDisplayOnGUI>();
+  go->AddComponent<AdminShortcut>();
   SceneObjectTool::DontDestroyOnLoad(go);
 }
 

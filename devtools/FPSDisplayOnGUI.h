@@ -29,8 +29,9 @@ class FPSDisplayOnGUI : public engine::Component, public engine::DebugGUIClient 
   void UpdateFPSDisplay();
   void OnGUI() override;
 
-  // The persistent object of a --developer run that carries the display.
-  static constexpr const char* DEVELOPER_OBJECT = "Developer Monitor";
+  // The persistent object of a --developer run that carries the display and
+  // the way into the administrator screens.
+  static constexpr const char* DEVELOPER_OBJECT = "Developer Tools";
   // Places it once, when the run is a developer's; a plain run gets nothing.
   static void ShowForDeveloper();
 
