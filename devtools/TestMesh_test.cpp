@@ -6,7 +6,10 @@
 
 #include "devtools/TestVok.h"
 #include "devtools/TestXoa.h"
+#include "devtools/BillboardCapture.h"
+#include "devtools/HelmetCaptruePreshot.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
@@ -79,6 +82,36 @@ TEST_F(TestComponentsTest, ThePictureMovesToItsPointAndBackAndCanBePaused) {
   vok->ContinueMovement();
   Step(5);
   EXPECT_NE(go->transform()->position().x, x);
+}
+
+TEST(EditorToolComponentsTest, EachKeepsItsAuthoredFieldsAndDefaults) {
+  struct Case {
+    const char* type;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {"LightmappingManager", {}}, {"MapObjectGenerator", {}}, {"MapObjectPathGenerator", {}},
+      {"MapObjectReposition", {}}, {"MapPlaneObjectGenerator", {}}, {"MapPlaneObjectPathGenerator", {}},
+      {"MapTelephonePoleLineGenerator", {}}, {"RandomObjectGenerator", {}}, {"RandomObjectTargetGenerator", {}},
+      {"MotorbikePerformanceCheck", {}}, {"SetupEnviroment", {}}, {"CleanBuildCache", {}}, {"OldManager", {}},
+      {"HelmetCaptruePreshot", {"resources", "targets", "savePath"}},
+      {"MotorbikeCaptruePreshot", {"resources", "targets", "savePath"}},
+      {"SuitCaptruePreshot", {"resources", "targets", "savePath"}},
+      {"MiniMapCaptruePreshot", {"targets", "miniMapCaptureModel", "miniMapCaptrueMaterial", "savePath"}},
+      {"BillboardCapture", {"camera", "imageWidth", "imageHeight", "targets"}},
+  };
+  for (const Case& c : cases) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Find(c.type);
+    ASSERT_TRUE(info) << c.type;
+    std::vector<std::string> names;
+    for (const auto& f : info->fields) names.push_back(f.name);
+    EXPECT_EQ(names, c.fields) << c.type;
+  }
+  HelmetCaptruePreshot helmet;
+  EXPECT_TRUE(helmet.resources);
+  BillboardCapture billboard;
+  EXPECT_EQ(billboard.imageWidth, 512);
+  EXPECT_EQ(billboard.imageHeight, 512);
+  EXPECT_EQ(BillboardCapture::RESOURCE_PATH, "Billboard Manager/Resources/");
 }
 
 }  // namespace

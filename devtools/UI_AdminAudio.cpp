@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include "core/SceneObjectLinker.h"
-#include "core/SceneObjectTool.h"
-#include "engine/ui/UIButton.h"
+#include "devtools/AdminRow.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 
 REGISTER_COMPONENT(UI_AdminAudio);
@@ -19,28 +18,14 @@ void UI_AdminAudio::Start() {
   UI_BasicMonitor::Start();
   AudioController* audio = AudioController::instance();
   if (!UI_item) return;
-  engine::Transform* parent = UI_item->transform()->parent();
   const engine::Vector3 t = UI_item->transform()->localPosition();
   engine::Ref<engine::UIToggle> first;
-  if (audio) {
-    for (size_t i = 0; i < audio->items.size(); ++i) {
-      const std::string& id = audio->items[i].ID;
-      engine::GameObject* row = SceneObjectTool::Instantiate(UI_item.get());
-      if (!row) continue;
-      row->set_name(id);
-      row->transform()->SetParent(parent, false);
-      const int column = static_cast<int>(i) % ROWS_PER_LINE, line = static_cast<int>(i) / ROWS_PER_LINE;
-      row->transform()->set_localPosition({t.x + COLUMN_STEP * column, t.y - LINE_STEP * line, t.z});
-      if (auto* linker = row->GetComponent<SceneObjectLinker>(); linker && !linker->sceneObjects.empty() &&
-                                                                  linker->sceneObjects[0])
-        if (auto* label = linker->sceneObjects[0]->GetComponent<engine::UILabel>()) label->set_text(id);
-      engine::Ref<engine::UIToggle> toggle = row->GetComponent<engine::UIToggle>();
-      if (auto* button = row->GetComponent<engine::UIButton>())
-        button->onClick.Add([this, toggle] {
-          if (toggle) UI_OnItemClick(toggle.get());
-        });
-      if (!first) first = toggle;
-    }
+  for (size_t i = 0; audio && i < audio->items.size(); ++i) {
+    const int column = static_cast<int>(i) % ROWS_PER_LINE, line = static_cast<int>(i) / ROWS_PER_LINE;
+    engine::UIToggle* toggle =
+        AdminRow::Clone(UI_item.get(), audio->items[i].ID, {t.x + COLUMN_STEP * column, t.y - LINE_STEP * line, t.z},
+                        [this](engine::UIToggle* row) { UI_OnItemClick(row); });
+    if (!first) first = toggle;
   }
   engine::Destroy(UI_item.get());
   UI_item = nullptr;

@@ -2,9 +2,9 @@
 
 #include "app/GameData.h"
 #include "app/MotorbikeData.h"
-#include "core/SceneObjectLinker.h"
-#include "core/SceneObjectTool.h"
+#include "devtools/AdminRow.h"
 #include "core/SingleTool.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "menus/UI_Shop.h"
 #include "riding/MotorbikeController.h"
@@ -35,24 +35,13 @@ void UI_AdminMotorbike::Start() {
     return;
   }
   if (!UI_item) return;
-  engine::Transform* parent = UI_item->transform()->parent();
   const engine::Vector3 t = UI_item->transform()->localPosition();
   engine::Ref<engine::UIToggle> selected;
   for (size_t k = 0; k < setting->adminMotorbikes.size(); ++k) {
-    const std::string& name = setting->adminMotorbikes[k].companyModelName;
-    engine::GameObject* row = SceneObjectTool::Instantiate(UI_item.get());
-    if (!row) continue;
-    row->set_name(name);
-    row->transform()->SetParent(parent, false);
-    row->transform()->set_localPosition({t.x, t.y - LINE_STEP * static_cast<float>(k), t.z});
-    if (auto* linker = row->GetComponent<SceneObjectLinker>(); linker && !linker->sceneObjects.empty() &&
-                                                                linker->sceneObjects[0])
-      if (auto* label = linker->sceneObjects[0]->GetComponent<engine::UILabel>()) label->set_text(name);
-    engine::Ref<engine::UIToggle> toggle = row->GetComponent<engine::UIToggle>();
-    if (auto* button = row->GetComponent<engine::UIButton>())
-      button->onClick.Add([this, toggle] {
-        if (toggle) UI_OnItemClick(toggle.get());
-      });
+    engine::UIToggle* toggle =
+        AdminRow::Clone(UI_item.get(), setting->adminMotorbikes[k].companyModelName,
+                        {t.x, t.y - LINE_STEP * static_cast<float>(k), t.z},
+                        [this](engine::UIToggle* row) { UI_OnItemClick(row); });
     if (!selected) selected = toggle;
   }
   engine::Destroy(UI_item.get());
