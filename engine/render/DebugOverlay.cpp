@@ -24,28 +24,18 @@ DebugOverlay& DebugOverlay::Get() {
 }
 
 void DebugOverlay::Add(DebugGUIClient* client) {
-  if (!client || Contains(client)) return;
-  clients_.push_back(client);
-  ShowLayer();
+  if (clients_.Add(client)) ShowLayer();
 }
 
 void DebugOverlay::Remove(DebugGUIClient* client) {
-  if (!Contains(client)) return;
-  std::erase(clients_, client);
-  std::erase(passClients_, client);
-  if (clients_.empty()) {
+  if (clients_.Remove(client) && clients_.empty()) {
     items_.clear();
     HideLayer();
   }
 }
 
-bool DebugOverlay::Contains(const DebugGUIClient* client) const {
-  return std::find(clients_.begin(), clients_.end(), client) != clients_.end();
-}
-
 void DebugOverlay::Clear() {
-  clients_.clear();
-  passClients_.clear();
+  clients_.Clear();
   items_.clear();
   inPass_ = false;
   ResetSkin();
@@ -83,11 +73,9 @@ void DebugOverlay::Pass() {
   if (o.clients_.empty()) return;
   o.items_.clear();
   o.ResetSkin();
-  o.passClients_ = o.clients_;
   o.inPass_ = true;
-  for (size_t i = 0; i < o.passClients_.size(); ++i) o.passClients_[i]->OnGUI();
+  o.clients_.Run([](DebugGUIClient& client) { client.OnGUI(); });
   o.inPass_ = false;
-  o.passClients_.clear();
 }
 
 void DebugOverlay::DrawScreen(ScreenBatch& batch) {

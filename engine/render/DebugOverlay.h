@@ -11,6 +11,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/PassClients.h"
 #include "engine/render/ScreenLayer.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ class DebugOverlay : public ScreenLayer {
   // Adding a client twice keeps it once.
   void Add(DebugGUIClient* client);
   void Remove(DebugGUIClient* client);
-  bool Contains(const DebugGUIClient* client) const;
+  bool Contains(const DebugGUIClient* client) const { return clients_.Contains(client); }
 
   // The skin's shared styles; a client may change them (the font sizes) for
   // itself and the clients after it. They return to their defaults each pass.
@@ -65,8 +66,7 @@ class DebugOverlay : public ScreenLayer {
  private:
   DebugOverlay() = default;
   void ResetSkin();
-  std::vector<DebugGUIClient*> clients_;
-  std::vector<DebugGUIClient*> passClients_;  // the pass's copy: clients may leave while it runs
+  PassClients<DebugGUIClient> clients_;
   std::vector<DebugGUIItem> items_;
   GUIStyle label_, button_;
   bool inPass_ = false;

@@ -81,6 +81,27 @@ TEST_F(DebugOverlayTest, AClientsSkinChangeLastsOnlyForItsPassAndTheOverlayDraws
   EXPECT_EQ(items.size(), 2u);
 }
 
+// A client that counts its passes and may take another off the overlay.
+struct Counter : DebugGUIClient {
+  int passes = 0;
+  DebugGUIClient* drop = nullptr;
+  void OnGUI() override {
+    ++passes;
+    if (drop) DebugOverlay::Get().Remove(drop);
+  }
+};
+
+TEST_F(DebugOverlayTest, AClientTakenOffDuringThePassIsNotCalledAndTheRestStillAre) {
+  Counter first, second, third;
+  first.drop = &second;
+  for (Counter* c : {&first, &second, &third}) DebugOverlay::Get().Add(c);
+  Step();
+  EXPECT_EQ(first.passes, 1);
+  EXPECT_EQ(second.passes, 0);
+  EXPECT_EQ(third.passes, 1);
+  EXPECT_FALSE(DebugOverlay::Get().Contains(&second));
+}
+
 struct Box : GizmoDrawer {
   void OnDrawGizmos() override {
     Gizmos::color = Color(1, 0, 0, 1);

@@ -45,28 +45,18 @@ void Gizmos::DrawWireCube(const Vector3& center, const Vector3& size) {
 }
 
 void Gizmos::Add(GizmoDrawer* drawer) {
-  if (!drawer || Contains(drawer)) return;
-  drawers_.push_back(drawer);
-  ShowLayer();
+  if (drawers_.Add(drawer)) ShowLayer();
 }
 
 void Gizmos::Remove(GizmoDrawer* drawer) {
-  if (!Contains(drawer)) return;
-  std::erase(drawers_, drawer);
-  std::erase(passDrawers_, drawer);
-  if (drawers_.empty()) {
+  if (drawers_.Remove(drawer) && drawers_.empty()) {
     lines_.clear();
     HideLayer();
   }
 }
 
-bool Gizmos::Contains(const GizmoDrawer* drawer) const {
-  return std::find(drawers_.begin(), drawers_.end(), drawer) != drawers_.end();
-}
-
 void Gizmos::Clear() {
-  drawers_.clear();
-  passDrawers_.clear();
+  drawers_.Clear();
   lines_.clear();
   inPass_ = false;
   color = Color::white();
@@ -78,11 +68,9 @@ void Gizmos::Pass() {
   g.lines_.clear();
   if (g.drawers_.empty() || !Application::developerMode()) return;
   color = Color::white();
-  g.passDrawers_ = g.drawers_;
   g.inPass_ = true;
-  for (size_t i = 0; i < g.passDrawers_.size(); ++i) g.passDrawers_[i]->OnDrawGizmos();
+  g.drawers_.Run([](GizmoDrawer& drawer) { drawer.OnDrawGizmos(); });
   g.inPass_ = false;
-  g.passDrawers_.clear();
 }
 
 void Gizmos::DrawScreen(ScreenBatch& batch) {

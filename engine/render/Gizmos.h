@@ -9,6 +9,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/PassClients.h"
 #include "engine/render/ScreenLayer.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ class Gizmos : public ScreenLayer {
 
   void Add(GizmoDrawer* drawer);
   void Remove(GizmoDrawer* drawer);
-  bool Contains(const GizmoDrawer* drawer) const;
+  bool Contains(const GizmoDrawer* drawer) const { return drawers_.Contains(drawer); }
   // Forgets the last frame's lines and, with --developer, asks every drawer
   // for this frame's; the renderer's frame hook calls it.
   static void Pass();
@@ -52,8 +53,7 @@ class Gizmos : public ScreenLayer {
 
  private:
   Gizmos() = default;
-  std::vector<GizmoDrawer*> drawers_;
-  std::vector<GizmoDrawer*> passDrawers_;
+  PassClients<GizmoDrawer> drawers_;
   std::vector<GizmoLine> lines_;
   bool inPass_ = false;
 };
