@@ -90,7 +90,11 @@ void UI_AdminMotorbike::Change(engine::UIScrollBar* bar, engine::UILabel* label,
 }
 
 float* UI_AdminMotorbike::Offset(float GameSetting::AdminMotorbike::*member) {
-  return _selectedMotorbike && !_setting ? &(_selectedMotorbike->*member) : nullptr;
+  if (_setting || !_selectedItem) return nullptr;
+  // Found again by name: the settings' list may have grown since the selection.
+  GameSetting* setting = GameSetting::Current();
+  _selectedMotorbike = setting ? setting->FindAdminMotorbike(_selectedItem->gameObject()->name()) : nullptr;
+  return _selectedMotorbike ? &(_selectedMotorbike->*member) : nullptr;
 }
 
 void UI_AdminMotorbike::UI_OnSpeedValueChange() {
