@@ -1822,6 +1822,68 @@ def motorbike_status():
     ])
 
 
+def reward_entry(name, component):
+    """One reward of the reward list: its frame, picture, amount and marks."""
+    p = "Templates/" + name
+    return cnode(name, 160, 160, 0, 0, [
+        {"type": component, "iconImg": ref(p + "/Holder/Icon", "Image"), "valueTxt": ref(p + "/Value", "Text"),
+         "rotateObj": ref(p + "/Holder/Glow"), "unlimitedObj": ref(p + "/Unlimited"), "x2ItemObj": ref(p + "/X2"),
+         "fxXValueObj": ref(p + "/Burst")}], [
+        cnode("Frame", 0, 0, 0, 0, [cimage([0.2, 0.24, 0.33, 1], "Button", sliced=True)], stretch=True),
+        cnode("Holder", 110, 110, 0, 14, [], [
+            cnode("Glow", 130, 130, 0, 0, [cimage([1, 0.82, 0.3, 0.45], "Ring"),
+                                            {"type": "TweenAnimation", "animationType": 4, "endValueV3": [0, 0, -360],
+                                             "duration": 4.0, "easeType": 1, "loops": -1, "isRelative": True,
+                                             "isIndependentUpdate": True, "rotateMode": 1}], active=False),
+            cnode("Icon", 72, 72, 0, 0, [cimage([1, 1, 1, 1], "Coin")])]),
+        cnode("Value", 150, 36, 0, -56, [ctext("", 30, GOLD)]),
+        cnode("Unlimited", 40, 40, 56, 56, [cimage([1, 1, 1, 1], "Unlimited")], active=False),
+        cnode("X2", 56, 30, -50, 60, [cimage([0.9, 0.25, 0.25, 1], "Button", sliced=True)],
+              [cnode("Label", 0, 0, 0, 0, [ctext("x2", 22)], stretch=True)], active=False),
+        cnode("Burst", 0, 0, 0, 0, [cimage([1, 0.9, 0.5, 0.3], "Ring")], stretch=True, active=False),
+    ], active=False)
+
+
+def reward_popup(name, component, subtitle):
+    """The reward list box: a title, the rewards in a grid on their own
+    canvas, sparkles above them and one claim button."""
+    fields = {"type": component, "isPopup": True, "mainPanel": ref("MainPanel"),
+              "rewardPrefab": ref("Templates/Reward", "RewardIAPElement" if component == "RewardIAPBox" else "RewardElement"),
+              "smallRewardPrefab": ref("Templates/Small Reward", "RewardElement"),
+              "contentPool": ref("MainPanel/Rewards"), "claimBtn": ref("MainPanel/Claim", "Button"),
+              "canvasRewardContent": ref("MainPanel/Rewards", "Canvas"),
+              "parslayer": [ref("MainPanel/Sparkles", "Canvas")]}
+    if component == "RewardIAPBox":
+        fields["bgButton"] = ref("Dim", "Button")
+    element = "RewardIAPElement" if component == "RewardIAPBox" else "RewardElement"
+    sparkles = [cnode("Sparkle %d" % (i + 1), s, s, x, y, [cimage([1, 0.9, 0.45, 0.9], "Star")])
+                for i, (x, y, s) in enumerate(((-330, 230, 40), (320, 215, 30), (-300, -170, 26), (335, -150, 36)))]
+    root = {"name": name, "active": False, "components": [
+        rt(0, 0, stretch=True),
+        {"type": "Canvas", "renderMode": 1, "sortingLayerName": "Popup"},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+        {"type": "GraphicRaycaster"},
+        {"type": "CanvasGroup"},
+        fields,
+    ], "children": [
+        cnode("Dim", *FULL, 0, 0, [cimage([0, 0, 0, 0.65], raycast=True), {"type": "Button"}]),
+        cnode("MainPanel", 780, 580, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
+            cnode("Banner", 520, 76, 0, 262, [cimage([1, 0.55, 0.08, 1], "Button", sliced=True)],
+                  [cnode("Title", 0, 0, 0, 0, [ctext("REWARDS", 40)], stretch=True)]),
+            cnode("Subtitle", 640, 36, 0, 190, [ctext(subtitle, 26, PALE)]),
+            cnode("Rewards", 700, 300, 0, 10, [
+                {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"},
+                {"type": "GridLayoutGroup", "cellSize": [160, 160], "spacing": [24, 24]}]),
+            cnode("Sparkles", 0, 0, 0, 0, [{"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"}],
+                  sparkles, stretch=True),
+            cbutton("Claim", "CLAIM", 300, 76, 0, -222, ".", "Claim", [0.22, 0.68, 0.36, 1], size=32),
+        ]),
+        cnode("Templates", 0, 0, 0, 0, [], [reward_entry("Reward", element), reward_entry("Small Reward", "RewardElement")],
+              active=False),
+    ]}
+    return {"template": root}
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -1842,6 +1904,9 @@ def main():
     templates += [purchase_screen("UpgradePiece"), piece_machine(), motorbike_status()]
     for t in templates:
         write(os.path.join(ui, t["name"] + ".json"), {"template": t})
+    for name, component, subtitle in (("PopupRewardBase", "PopupRewardBase", "Your rewards are ready"),
+                                      ("RewardIAPBox", "RewardIAPBox", "Thank you for your purchase!")):
+        write(os.path.join(content, "UI", "Popups", name + ".json"), reward_popup(name, component, subtitle))
     write(os.path.join(content, "Scenes", "UIGallery.json"), gallery_scene())
     print("wrote %d templates and the gallery scene" % len(templates))
 
