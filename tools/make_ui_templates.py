@@ -1841,13 +1841,14 @@ def reward_entry(name, component):
         cnode("X2", 56, 30, -50, 60, [cimage([0.9, 0.25, 0.25, 1], "Button", sliced=True)],
               [cnode("Label", 0, 0, 0, 0, [ctext("x2", 22)], stretch=True)], active=False),
         cnode("Burst", 0, 0, 0, 0, [cimage([1, 0.9, 0.5, 0.3], "Ring")], stretch=True, active=False),
-    ], active=False)
+    ])
 
 
 def reward_popup(name, component, subtitle):
     """The reward list box: a title, the rewards in a grid on their own
     canvas, sparkles above them and one claim button."""
-    fields = {"type": component, "isPopup": True, "mainPanel": ref("MainPanel"),
+    # Drawn over the whole screen, the menus' widgets included, like the road choice.
+    fields = {"type": component, "mainPanel": ref("MainPanel"),
               "rewardPrefab": ref("Templates/Reward", "RewardIAPElement" if component == "RewardIAPBox" else "RewardElement"),
               "smallRewardPrefab": ref("Templates/Small Reward", "RewardElement"),
               "contentPool": ref("MainPanel/Rewards"), "claimBtn": ref("MainPanel/Claim", "Button"),
@@ -1860,7 +1861,7 @@ def reward_popup(name, component, subtitle):
                 for i, (x, y, s) in enumerate(((-330, 230, 40), (320, 215, 30), (-300, -170, 26), (335, -150, 36)))]
     root = {"name": name, "active": False, "components": [
         rt(0, 0, stretch=True),
-        {"type": "Canvas", "renderMode": 1, "sortingLayerName": "Popup"},
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 60},
         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
         {"type": "GraphicRaycaster"},
         {"type": "CanvasGroup"},
@@ -1870,8 +1871,8 @@ def reward_popup(name, component, subtitle):
         cnode("MainPanel", 780, 580, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
             cnode("Banner", 520, 76, 0, 262, [cimage([1, 0.55, 0.08, 1], "Button", sliced=True)],
                   [cnode("Title", 0, 0, 0, 0, [ctext("REWARDS", 40)], stretch=True)]),
-            cnode("Subtitle", 640, 36, 0, 190, [ctext(subtitle, 26, PALE)]),
-            cnode("Rewards", 700, 300, 0, 10, [
+            cnode("Subtitle", 640, 36, 0, 206, [ctext(subtitle, 26, PALE)]),
+            cnode("Rewards", 700, 300, 0, -4, [
                 {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"},
                 {"type": "GridLayoutGroup", "cellSize": [160, 160], "spacing": [24, 24]}]),
             cnode("Sparkles", 0, 0, 0, 0, [{"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"}],
@@ -1880,6 +1881,53 @@ def reward_popup(name, component, subtitle):
         ]),
         cnode("Templates", 0, 0, 0, 0, [], [reward_entry("Reward", element), reward_entry("Small Reward", "RewardElement")],
               active=False),
+    ]}
+    return {"template": root}
+
+
+# The shop box's entries: the pack type (its number), the name shown, the
+# reward picture and the price text shown until the store gives one.
+SHOP_BOX_PACKS = ((1, "BEGINNER PACK", "Coin", "$1.99"), (6, "REMOVE ADS", "NoAds", "$2.99"),
+                  (8, "COIN PACK", "Coin", "$0.99"), (9, "COIN CHEST", "Coin", "$4.99"),
+                  (15, "HEALTH PACK", "Heart", "500"), (16, "VIDEO COINS", "Coin", "FREE"))
+
+
+def shop_box():
+    """The purchase packs' shop box: a titled panel of pack rows, each with
+    its picture, name, price and a buy button, and a close button."""
+    rows = []
+    items = []
+    for i, (pack, name, icon, price) in enumerate(SHOP_BOX_PACKS):
+        row = "Pack %d" % (i + 1)
+        base = "MainPanel/Packs/" + row
+        x = -250 + (i % 3) * 250
+        y = 90 - (i // 3) * 200
+        rows.append(cnode(row, 230, 180, x, y, [
+            cimage([0.2, 0.24, 0.33, 1], "Button", sliced=True),
+            {"type": "IAPItem", "typePack": pack, "txtPriceInapp": ref(base + "/Buy/Label", "Text"),
+             "btBuy": ref(base + "/Buy", "Button")}], [
+            cnode("Icon", 64, 64, 0, 46, [cimage([1, 1, 1, 1], icon)]),
+            cnode("Name", 220, 30, 0, -6, [ctext(name, 22, PALE)]),
+            cnode("Buy", 170, 48, 0, -56, [cimage([0.22, 0.68, 0.36, 1], "Button", sliced=True, raycast=True),
+                                           {"type": "Button"}],
+                  [cnode("Label", 0, 0, 0, 0, [ctext(price, 24)], stretch=True)]),
+        ]))
+        items.append(ref(base, "IAPItem"))
+    root = {"name": "ShopBox", "active": False, "components": [
+        rt(0, 0, stretch=True),
+        {"type": "Canvas", "renderMode": 1, "sortingLayerName": "Popup"},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+        {"type": "GraphicRaycaster"},
+        {"type": "CanvasGroup"},
+        {"type": "InappBox", "isPopup": True, "mainPanel": ref("MainPanel"), "lsPackItem": items},
+    ], "children": [
+        cnode("Dim", *FULL, 0, 0, [cimage([0, 0, 0, 0.65], raycast=True)]),
+        cnode("MainPanel", 820, 580, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
+            cnode("Banner", 420, 76, 0, 262, [cimage([1, 0.55, 0.08, 1], "Button", sliced=True)],
+                  [cnode("Title", 0, 0, 0, 0, [ctext("SHOP", 40)], stretch=True)]),
+            cnode("Packs", 780, 420, 0, -10, [], rows),
+            cbutton("Close", "X", 56, 56, 375, 255, ".", "Close", [0.45, 0.48, 0.56, 1], size=30),
+        ]),
     ]}
     return {"template": root}
 
@@ -1907,6 +1955,7 @@ def main():
     for name, component, subtitle in (("PopupRewardBase", "PopupRewardBase", "Your rewards are ready"),
                                       ("RewardIAPBox", "RewardIAPBox", "Thank you for your purchase!")):
         write(os.path.join(content, "UI", "Popups", name + ".json"), reward_popup(name, component, subtitle))
+    write(os.path.join(content, "UI", "ShopBox.json"), shop_box())
     write(os.path.join(content, "Scenes", "UIGallery.json"), gallery_scene())
     print("wrote %d templates and the gallery scene" % len(templates))
 
