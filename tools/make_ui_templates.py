@@ -1915,7 +1915,7 @@ def shop_box():
         items.append(ref(base, "IAPItem"))
     root = {"name": "ShopBox", "active": False, "components": [
         rt(0, 0, stretch=True),
-        {"type": "Canvas", "renderMode": 1, "sortingLayerName": "Popup"},
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 60},
         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
         {"type": "GraphicRaycaster"},
         {"type": "CanvasGroup"},
