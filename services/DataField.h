@@ -29,9 +29,5 @@ struct EventStreamData {
   bool operator==(const EventStreamData&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const DataField& d) { WriteJsonFields(const_cast<DataField&>(d), j); }
-inline void from_json(const nlohmann::json& j, DataField& d) { ReadJsonFields(d, j); }
-inline void to_json(nlohmann::json& j, const EventStreamData& d) {
-  WriteJsonFields(const_cast<EventStreamData&>(d), j);
-}
-inline void from_json(const nlohmann::json& j, EventStreamData& d) { ReadJsonFields(d, j); }
+JSON_FIELDS_RECORD(DataField)
+JSON_FIELDS_RECORD(EventStreamData)

@@ -42,7 +42,7 @@ class IapControllerTest : public ServicesTest {
     router()->AddHandler<GameEvent::OnIAPSucsses>([this](const GameEvent::OnIAPSucsses&) { ++iapMessages; });
   }
   void TearDown() override {
-    engine::ServiceLocator::Get().Clear();
+    engine::ServiceLocator::Get().Reset();
     ServicesTest::TearDown();
   }
   engine::MessageRouter* router() { return engine::ServiceLocator::Get().Resolve<engine::MessageRouter>(); }

@@ -30,7 +30,8 @@ IapController* Service() {
 
 void IAPItem::UpdateUI() {
   IapController* service = Service();
-  if (!IAPpack && service && service->inappDatabase) IAPpack = service->inappDatabase->GetPack(typePack);
+  // The template names its pack by type: a store pack first, else one paid otherwise.
+  if (!IAPpack && service && service->inappDatabase) IAPpack = service->inappDatabase->GetPackAll(typePack);
   if (!IAPpack) return;
   if (!IAPpack->isNotInappPack() && txtPriceInapp && service) txtPriceInapp->text = service->GetPrice(typePack);
 }

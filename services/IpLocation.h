@@ -39,5 +39,4 @@ struct IpLocation {
   }
 };
 
-inline void to_json(nlohmann::json& j, const IpLocation& l) { WriteJsonFields(const_cast<IpLocation&>(l), j); }
-inline void from_json(const nlohmann::json& j, IpLocation& l) { ReadJsonFields(l, j); }
+JSON_FIELDS_RECORD(IpLocation)

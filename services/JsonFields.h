@@ -55,3 +55,8 @@ void ReadJsonFields(R& record, const nlohmann::json& in) {
   JsonFieldReader r{in};
   record.Fields(r);
 }
+
+// Declares nlohmann's to_json and from_json of a record type through its Fields list.
+#define JSON_FIELDS_RECORD(Type)                                                                      \
+  inline void to_json(nlohmann::json& j, const Type& r) { WriteJsonFields(const_cast<Type&>(r), j); } \
+  inline void from_json(const nlohmann::json& j, Type& r) { ReadJsonFields(r, j); }

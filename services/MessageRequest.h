@@ -239,5 +239,4 @@ struct TavroDeviceInfo {
     f("PushToken", PushToken);
   }
 };
-inline void to_json(nlohmann::json& j, const TavroDeviceInfo& d) { WriteJsonFields(const_cast<TavroDeviceInfo&>(d), j); }
-inline void from_json(const nlohmann::json& j, TavroDeviceInfo& d) { ReadJsonFields(d, j); }
+JSON_FIELDS_RECORD(TavroDeviceInfo)

@@ -60,6 +60,13 @@ TEST_F(GLShopBoxTest, TheShopBoxListsPacksWithStorePricesAndBuysThroughTheTestSt
   ASSERT_NE(reward, nullptr);
   EXPECT_TRUE(reward->activeSelf());
   EXPECT_TRUE(reward->GetComponent<RewardIAPBox>()->smallReward);  // coins and health
+
+  // A pack paid with coins buys from its entry too, once the rewards are claimed.
+  ASSERT_TRUE(Click("RewardIAPBox/MainPanel/Claim"));
+  Step(60);
+  ASSERT_TRUE(Click("ShopBox/MainPanel/Packs/Pack 5/Buy"));
+  Step(10);
+  EXPECT_EQ(UseProfile::Coin(), 520);
 }
 
 }  // namespace

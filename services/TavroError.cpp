@@ -1,6 +1,5 @@
 #include "services/TavroError.h"
 
-#include "services/JsonFields.h"
 
 thread_local std::string TavroError::_tempSb;
 
@@ -47,6 +46,3 @@ std::string TavroError::GenerateErrorReport() const {
       }
   return _tempSb;
 }
-
-void to_json(nlohmann::json& j, const TavroError& e) { WriteJsonFields(const_cast<TavroError&>(e), j); }
-void from_json(const nlohmann::json& j, TavroError& e) { ReadJsonFields(e, j); }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "services/JsonFields.h"
+
 enum class TavroErrorCode {
   Success = 0,
   Unknown = 1,
@@ -65,8 +67,7 @@ class TavroError {
   static thread_local std::string _tempSb;
 };
 
-void to_json(nlohmann::json& j, const TavroError& e);
-void from_json(const nlohmann::json& j, TavroError& e);
+JSON_FIELDS_RECORD(TavroError)
 
 class TavroException : public std::runtime_error {
  public:
