@@ -37,8 +37,7 @@ void IapController::SetStore(std::unique_ptr<AppStore> store) {
 
 void IapController::Init() {
   if (store_) return;
-  PlatformServices& services = PlatformServices::Get();
-  SetStore(std::make_unique<LocalAppStore>(services.dataDir(), services.clock()));
+  SetStore(std::make_unique<LocalAppStore>(PlatformServices::Get().dataDir()));
 }
 
 void IapController::OnDestroy() { self_.reset(); }

@@ -5,8 +5,7 @@
 #include "engine/io/File.h"
 #include "ui/ConfirmBox.h"
 
-LocalAppStore::LocalAppStore(const std::string& dataDir, const ServiceClock& clock)
-    : log_(dataDir, "purchases", clock) {
+LocalAppStore::LocalAppStore(const std::string& dataDir) : log_(dataDir, "purchases", clock_) {
   std::string path = dataDir + "/" + CATALOGUE_FILE;
   std::string text;
   if (!engine::ReadFile(path, text)) return;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "services/platform/AppStore.h"
-#include "services/platform/ServiceClock.h"
+#include "services/platform/EngineServiceClock.h"
 #include "services/platform/ServiceLog.h"
 
 class LocalAppStore : public AppStore {
@@ -18,7 +18,8 @@ class LocalAppStore : public AppStore {
   static constexpr const char* CATALOGUE_FILE = "store-catalogue.json";
   static constexpr const char* BOX_TITLE = "Test purchase";
 
-  LocalAppStore(const std::string& dataDir, const ServiceClock& clock);
+  // The store stamps its record with the engine's wall clock, a clock of its own.
+  explicit LocalAppStore(const std::string& dataDir);
 
   void Initialize(Listener listener) override;
   bool IsReady() const override { return ready_; }
@@ -35,6 +36,7 @@ class LocalAppStore : public AppStore {
  private:
   void Answer(const std::string& productId, bool bought, const std::string& reason);
 
+  EngineServiceClock clock_;
   std::map<std::string, std::string> products_;
   Listener listener_;
   bool ready_ = false;
