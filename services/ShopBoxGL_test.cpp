@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/GameController.h"
+#include "core/EventDispatcher.h"
 #include "engine/render/Texture2D.h"
 #include "menus/MenusTestKit.h"
 #include "menus/RewardIAPBox.h"
@@ -41,6 +42,10 @@ TEST_F(GLShopBoxTest, TheShopBoxListsPacksWithStorePricesAndBuysThroughTheTestSt
   EXPECT_GT(Share(*picture, 200, 60, 1080, 660, green), 0.03f) << "the buy buttons";
   engine::GameObject* price = engine::GameObject::FindPath("ShopBox/MainPanel/Packs/Pack 3/Buy/Label");
   ASSERT_NE(price, nullptr);
+  EXPECT_EQ(price->GetComponent<engine::Text>()->text, "0,99 €");
+  // A change of language writes the store's price again.
+  price->GetComponent<engine::Text>()->text = "-";
+  EventDispatcher::EventDispatcher::Instance()->PostEvent(EventID::CHANGE_LANGUAGE);
   EXPECT_EQ(price->GetComponent<engine::Text>()->text, "0,99 €");
   // A pack the store does not sell keeps the price shown until it does.
   EXPECT_EQ(engine::GameObject::FindPath("ShopBox/MainPanel/Packs/Pack 4/Buy/Label")->GetComponent<engine::Text>()->text,
