@@ -27,7 +27,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_templates import (BOLD, FULL, GOLD, GREEN, LEFT, ORANGE, PALE, PANEL, ROUND, SHRINK,  # noqa: E402
                                box, button, label, list_panel, node, ref, screen, sprite, write)
-from make_ui_templates import INK, RIGHT  # noqa: E402
+from make_ui_templates import GUIDE, INK, RIGHT  # noqa: E402
 
 CATEGORIES = ("ALL", "PURCHASE", "UPGRADE", "CAMPAIGN", "MILEAGE", "LEVEL")
 ROW_W, ROW_H = 680, 96
@@ -257,7 +257,7 @@ def race_card(base, name, x, kind):
                        "contents": ref(c + "/Contents", "UILabel"),
                        "stars": [ref(c + "/Star %d" % (k + 1)) for k in range(3)]})
         children = [
-            node("Class Guide", [sprite("Image - Circle (32)", 64, 64, 36)], pos=(-190, 0)),
+            node("Class Guide", [sprite(GUIDE, 64, 64, 36, sliced=True)], pos=(-190, 0)),
             node("Class", [label("", 30, 37, bold=True, color=INK)], pos=(-190, 0)),
             node("Title", [label("", 24, 37, bold=True, pivot=LEFT)], pos=(-140, 30)),
             node("Contents", [label("", 22, 37, color=PALE, bold=True, pivot=LEFT)], pos=(-140, -4)),
@@ -304,7 +304,7 @@ def race_card(base, name, x, kind):
                                            "totalLapTime": ref(rb + "/Time", "UILabel")}], [
                     node("Flag", [{"type": "UISprite", "atlas": FLAGS, "spriteName": "", "width": 27, "height": 18,
                                    "depth": 37, "pivot": LEFT}], active=False),
-                    node("Class Guide", [sprite("Image - Circle (32)", 20, 20, 37)], [
+                    node("Class Guide", [sprite(GUIDE, 22, 20, 37, sliced=True)], [
                         node("Class", [label("", 14, 38, bold=True, color=INK)])], active=False),
                     node("Name", [label("", 17, 38, bold=True, pivot=LEFT)], active=False),
                     node("Time", [label("", 17, 38, color=PALE, bold=True, pivot=LEFT)]),
@@ -344,7 +344,8 @@ def race_pair_row(base, kind, gap):
 
 
 def race_list(base, row, h, item_h, depth):
-    """A list panel of the race menu under `base` (the node that slides or shows)."""
+    """A list panel of the race menu under `base` (the node that slides or shows), its first row at the top."""
+    row["position"] = [0, -20 + h / 2 - item_h / 2]
     return list_panel(base, 0, -20, 1100, h, row, depth=depth, item_h=item_h)
 
 
@@ -426,9 +427,9 @@ def reward_explain_screen():
             node("Heading", [label(text, 24, 42, color=GOLD, bold=True)], pos=(0, 230)),
             node("Rows", [], pos=(0, -20)),
             reward_explain_item(base, "Item", 0),
-        ], pos=(x, 0)))
+        ], pos=(x, -40)))
     choice = []
-    classes = ("D", "C", "B", "A", "S")
+    from make_game_data import CLASSES as classes  # the campaign's groups in their order
     for i, c in enumerate(classes):
         p = "Panel/Campaign/Classes/%d" % i
         choice.append(node(str(i), [sprite(ROUND, 56, 36, 43, color=STEEL, sliced=True), box(56, 36),
@@ -450,19 +451,19 @@ def reward_explain_screen():
               "UI_campaignItem": ref("Panel/Campaign/Item", "UI_RaceRewardExplain_UILinker"),
               "UI_worldRecordItem": ref("Panel/World Record/Item", "UI_RaceRewardExplain_UILinker"),
               "UI_practiceItem": ref("Panel/Practice/Item", "UI_RaceRewardExplain_UILinker"),
-              "CAMPAIGN_HEIGHT": 26, "CAMPAIGN_SECTION_HEIGHT": 10, "WORLD_RECORD_HEIGHT": 30,
-              "WORLD_RECORD_SECTION_HEIGHT": 40, "PRACTICE_HEIGHT": 34, "PRACTICE_SECTION_HEIGHT": 40}
+              "WORLD_RECORD_HEIGHT": 30, "WORLD_RECORD_SECTION_HEIGHT": 40, "PRACTICE_HEIGHT": 34,
+              "PRACTICE_SECTION_HEIGHT": 40}
     # The campaign column starts under its class and tier choices.
     columns[0]["children"][2]["position"] = [0, -88]
     return screen("UI_RaceRewardExplain", fields, [
         node("Panel", [{"type": "UIPanel", "depth": 40}], [
             node("Shadow", [sprite("Image - White", *FULL, 40, color=[0, 0, 0, 0.8]), box(*FULL)]),
-            node("Frame", [sprite(PANEL, 1220, 620, 40, sliced=True, color=[0.14, 0.16, 0.23, 1])], pos=(0, -10)),
-            node("Header", [sprite(ORANGE, 520, 56, 41, sliced=True)], pos=(0, 290)),
-            node("Title", [label("RACE REWARDS", 30, 42, bold=True)], pos=(0, 290)),
+            node("Frame", [sprite(PANEL, 1220, 600, 40, sliced=True, color=[0.14, 0.16, 0.23, 1])], pos=(0, -40)),
+            node("Header", [sprite(ORANGE, 520, 56, 41, sliced=True)], pos=(0, 250)),
+            node("Title", [label("RACE REWARDS", 30, 42, bold=True)], pos=(0, 250)),
             node("Back", [sprite(ROUND, 56, 56, 41, color=STEEL, sliced=True), box(56, 56),
                           button(".", "OnBack", duration=0.1)],
-                 [node("Icon", [sprite("Image - Close (64)", 32, 32, 42)])], pos=(570, 270)),
+                 [node("Icon", [sprite("Image - Close (64)", 32, 32, 42)])], pos=(570, 230)),
         ] + columns),
     ])
 
