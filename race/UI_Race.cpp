@@ -84,6 +84,11 @@ GameData::CampaignGroupData* UI_Race::campaignGroupData() {
   return &data->campaignGroupDatas[static_cast<size_t>(_campaignGroupIndex)];
 }
 
+std::vector<GameData::CampaignData>* UI_Race::campaignDatas() const {
+  GameData::CampaignGroupData* group = campaignGroupData();
+  return group ? TierList(*group, _campaignDatasType) : nullptr;
+}
+
 std::string UI_Race::WorldRecordLabel(int dayTry) {
   const std::string label = Localization::Get("WORLD RECORD");
   return dayTry == -1 ? label : label + " (" + std::to_string(dayTry) + ")";
@@ -240,10 +245,11 @@ void UI_Race::UI_OnCampaignTypeClick(GameObject* tierButton, GameObject* groupRo
 void UI_Race::ShowCampaignSub() {
   GameData::CampaignGroupData* group = campaignGroupData();
   if (!group) return;
-  if (auto* list = TierList(*group, _campaignType)) _campaignDatas = list;
-  if (!_campaignDatas) return;
-  const int n = static_cast<int>(_campaignDatas->size());
-  const int k = GameData::GetLastOpenCampaignIndex(*_campaignDatas);
+  if (TierList(*group, _campaignType)) _campaignDatasType = _campaignType;
+  std::vector<GameData::CampaignData>* races = campaignDatas();
+  if (!races) return;
+  const int n = static_cast<int>(races->size());
+  const int k = GameData::GetLastOpenCampaignIndex(*races);
   if (UIScrollViewHelper* tiers = UI_campaignSubRoot.uiScrollViewHelper.get()) {
     Ref<UI_Race> self(this);
     tiers->Initialize(static_cast<int>(n * 0.5 + 0.5), [self](UIScrollViewHelperUILinker* row) {
@@ -293,12 +299,13 @@ void UI_Race::FillTierRow(UIScrollViewHelperUILinker* linker) {
 void UI_Race::FillTierCard(UI_Race_UILinker* card, int i) {
   GameData::CampaignGroupData* group = campaignGroupData();
   if (!card) return;
-  if (!group || !_campaignDatas || i >= static_cast<int>(_campaignDatas->size())) {
+  std::vector<GameData::CampaignData>* races = campaignDatas();
+  if (!group || !races || i >= static_cast<int>(races->size())) {
     Reveal(card, false);
     return;
   }
   Reveal(card, true);
-  GameData::CampaignData& race = (*_campaignDatas)[static_cast<size_t>(i)];
+  GameData::CampaignData& race = (*races)[static_cast<size_t>(i)];
   card->data = &race;
   card->itemIndex = i;
   const Color classColor = UI_Shop::GetMotorbikeClassColor(group->class_);

@@ -119,7 +119,8 @@ class UI_Race : public UI_BasicMonitor {
   // A practice column: nine lines "k. time", stored times first.
   static std::string PracticeColumn(const std::vector<ResultBoard::LapTime>& times);
 
-  const std::vector<GameData::CampaignData>* campaignDatas() const { return _campaignDatas; }
+  // The races of the open tier, looked up in the current game data (null when none is open).
+  std::vector<GameData::CampaignData>* campaignDatas() const;
   int shownTry() const { return _try; }
 
   void Awake() override;
@@ -148,7 +149,9 @@ class UI_Race : public UI_BasicMonitor {
   void RefreshCampaignLists();
   void RefreshRaceLists();
 
-  std::vector<GameData::CampaignData>* _campaignDatas = nullptr;
+  // The tier whose races are listed, by name: the list itself is looked up each
+  // time, so a game data that changed its tables leaves nothing dangling.
+  std::string _campaignDatasType;
   bool _ignoreRefreshWorldRecord = false;
   TimeCount _refreshWorldRecordTimeCount{1, false};
   int _try = -1;

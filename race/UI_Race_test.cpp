@@ -141,6 +141,41 @@ TEST_F(RaceMenuTest, ATierListsItsRacesTwoToARowAndBackWalksOutOfIt) {
   EXPECT_TRUE(menu->isClose);
 }
 
+// The tab and the open tier live on between menus: a menu made anew (as after a race) opens on that tier's races.
+TEST_F(RaceMenuTest, ANewMenuOpensOnTheTierLeftOpen) {
+  Launch();
+  GameData::CampaignGroupData& group =
+      data->campaignGroupDatas[static_cast<size_t>(std::max(0, data->lastOpenCampaignGroupIndex()))];
+  UI_Race* menu = Open();
+  ASSERT_TRUE(menu);
+  UI_Race_CampaignGroupUILinker* row = GroupRow(menu, &group);
+  ASSERT_TRUE(row);
+  menu->UI_OnCampaignTypeClick(row->proButton->gameObject(), row->gameObject());
+  menu->Close();
+  Step(70);
+  Destroy(menu->gameObject());
+  UI::pool.erase("UI_Race");
+  Step(2);
+  menu = Open();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(UI_Race::campaignGroupData(), &group);
+  EXPECT_EQ(menu->campaignDatas(), &group.pros);
+  EXPECT_TRUE(menu->UI_campaignSubRoot.show());
+  EXPECT_TRUE(menu->UI_campaignSubRoot.visible());
+  EXPECT_FALSE(menu->UI_campaignRoot.show());
+  EXPECT_EQ(menu->UI_campaignSubRoot.uiScrollViewHelper->itemCount(), UI_Race::PairRows(static_cast<int>(group.pros.size())));
+  // A restart of the game data asks for the group list again.
+  menu->Close();
+  Step(70);
+  Destroy(menu->gameObject());
+  UI::pool.erase("UI_Race");
+  UI_Race::showInsideIndex = -1;
+  Step(2);
+  menu = Open();
+  EXPECT_EQ(UI_Race::campaignGroupData(), nullptr);
+  EXPECT_TRUE(menu->UI_campaignRoot.show());
+}
+
 // Like the road choice, a campaign start leaves the next race alone in the
 // queue; the race is the one of the open tier.
 TEST_F(RaceMenuTest, ACampaignStartRefillsTheNextRaceQueueFromTheOpenTier) {
