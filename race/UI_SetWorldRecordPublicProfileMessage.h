@@ -10,7 +10,7 @@
 
 class UI_SetWorldRecordPublicProfileMessage : public UI_BasicMonitor {
  public:
-  static inline const std::string HELP_URL = "https://quindle.game/help/public-game-profile";
+  static inline const std::string HELP_URL = "https://quindle.example/help/public-game-profile";
 
   engine::Ref<engine::UIToggle> UI_doNotShowThisMessageAgainForDay;
 
