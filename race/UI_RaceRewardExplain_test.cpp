@@ -7,6 +7,7 @@
 #include "core/Localization.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/platform/UrlOpener.h"
 #include "menus/MenusTestKit.h"
 #include "race/UI_Race_WorldRecordPopup.h"
 #include "race/UI_SetWorldRecordPublicProfileMessage.h"
@@ -100,6 +101,18 @@ TEST_F(RaceExplainTest, TheReminderIsSilencedForTheRestOfTheDayOnlyWhenTicked) {
     EXPECT_EQ(setting->setWorldRecordPublicProfileMessages[1], tick ? UI_SetWorldRecordPublicProfileMessage::TodayKey() : 0);
     EXPECT_EQ(setting->setWorldRecordPublicProfileMessages[0], now.Day()) << "the other reminder keeps its own day";
   }
+  // Help opens the help page in the browser.
+  std::vector<std::string> opened;
+  UrlOpener::SetLauncher([&](const std::vector<std::string>& argv) {
+    opened = argv;
+    return true;
+  });
+  auto* reminder = UI_SetWorldRecordPublicProfileMessage::Show(0);
+  ASSERT_TRUE(reminder);
+  reminder->UI_OnHelpClick();
+  UrlOpener::SetLauncher(nullptr);
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back(), UI_SetWorldRecordPublicProfileMessage::HELP_URL);
 }
 
 TEST_F(RaceExplainTest, TheAdvertLabelShowsTheTriesLeft) {
