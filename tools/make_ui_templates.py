@@ -17,6 +17,8 @@ scene that opens them:
                     UI_InGame_Pause.json, the reward message UI_RewardMessage.json
                     and the advert wait UI_Advertise.json
   content/Prefab/UI/Font/Bold.json                          the bold label font
+  content/UI/Popups/PopupRewardBase.json, RewardIAPBox.json the reward list boxes
+                    (canvas popups: the rewards in a grid and a claim button)
   content/Scenes/UIGallery.json                             the gallery scene
 
 Layout is in widget units of the 1280 x 720 virtual screen, origin at its
