@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
@@ -21,7 +20,8 @@ int GridLayoutGroup::Columns() const {
 }
 
 void GridLayoutGroup::SetLayout() {
-  std::vector<RectTransform*> cells;
+  std::vector<RectTransform*>& cells = cells_;
+  cells.clear();
   Transform* t = transform();
   for (int i = 0; i < t->childCount(); ++i) {
     Transform* child = t->GetChild(i);

@@ -2,11 +2,15 @@
 // as many columns as fit the object's width (or a fixed count), rows from the
 // top, each row centred. Every child gets the cell size.
 #pragma once
+#include <vector>
+
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
 
 namespace engine {
+
+class RectTransform;
 
 class GridLayoutGroup : public Component {
  public:
@@ -25,6 +29,9 @@ class GridLayoutGroup : public Component {
   // Places the children now (the frame's late update does it too).
   void SetLayout();
   void LateUpdate() override { SetLayout(); }
+
+ private:
+  std::vector<RectTransform*> cells_;  // kept: the layout runs every frame
 };
 
 }  // namespace engine
