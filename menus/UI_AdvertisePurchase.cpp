@@ -22,17 +22,21 @@ void UI_AdvertisePurchase::Update() {
 void UI_AdvertisePurchase::UpdateAdvertiseRefrsh(bool ignoreUpdate) {
   if (!_advertise) return;
   if (!ignoreUpdate && !_updateAdvertiseRefreshTimeCount.Update(engine::Time::deltaTime())) return;
-  _advertise->UpdateDayTry();
-  if (_advertise->dayTry() != _advertiseDayTry) {
-    _advertiseDayTry = _advertise->dayTry();
-    _advertiseText = _advertiseDayTry == -1
-                         ? Localization::Get("ADVERTISE")
-                         : stringTool::Format(Localization::Get("ADVERTISE ({0})"), {std::to_string(_advertiseDayTry)});
+  RefreshAdvertiseState(*_advertise, _advertiseDayTry, _advertiseText, _advertiseRefreshTime);
+}
+
+void UI_AdvertisePurchase::RefreshAdvertiseState(TimeItemData& advertise, int& dayTry, std::string& text,
+                                                 std::optional<std::string>& refreshTime) {
+  advertise.UpdateDayTry();
+  if (advertise.dayTry() != dayTry) {
+    dayTry = advertise.dayTry();
+    text = dayTry == -1 ? Localization::Get("ADVERTISE")
+                        : stringTool::Format(Localization::Get("ADVERTISE ({0})"), {std::to_string(dayTry)});
   }
-  if (_advertise->UpdateCharge())
-    _advertiseRefreshTime = _advertise->viewTime();
+  if (advertise.UpdateCharge())
+    refreshTime = advertise.viewTime();
   else
-    _advertiseRefreshTime.reset();
+    refreshTime.reset();
 }
 
 int UI_AdvertisePurchase::OnUpdateAdvertise(int advertiseStatus, engine::UIButton* advertiseButton,

@@ -38,6 +38,11 @@ class UI_AdvertisePurchase : public UI_BasicMonitor {
   void ShowAdvertise(UI_Advertise::Type type, const std::string& subID, bool skippable,
                      std::function<void()> onComplete);
   void UpdateAdvertiseRefrsh(bool ignoreUpdate);
+  // Brings an advert button's state up to date with its counter: the tries
+  // text when the day's tries changed, and the time to the next charge while
+  // it refills (none otherwise).
+  static void RefreshAdvertiseState(TimeItemData& advertise, int& dayTry, std::string& text,
+                                    std::optional<std::string>& refreshTime);
 
   template <class F>
   static void Declare(F& f) {

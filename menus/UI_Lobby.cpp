@@ -68,6 +68,8 @@ void UI_Lobby::set_isFirstGamePlay(bool value) { Quorv::PlayerPrefs_T::SetBool(I
 
 void UI_Lobby::Awake() {
   UI_BasicMonitor::Awake();
+  // The race menu waits hidden in the screen pool.
+  UI::PutPool("UI_Race", nullptr);
   _top = UI_Top::Show(std::string(), [this] { OnBack(); }, [] { GameRealtimeManager::instance()->ApplicationQuit(); },
                       this, true);
 }

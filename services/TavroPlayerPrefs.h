@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "app/PlayerPrefsTool.h"
 #include "engine/io/PlayerPrefs.h"
 
 class TavroPlayerPrefs {
@@ -23,5 +24,7 @@ class TavroPlayerPrefs {
   static bool HasKey(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }
   static void DeleteKey(const std::string& key) { engine::PlayerPrefs::DeleteKey(key); }
   static void DeleteAll() { engine::PlayerPrefs::DeleteAll(); }
-  static void Save() { engine::PlayerPrefs::Save(); }
+  // Inside an open save transaction the flush waits for its end, so a
+  // profile change made there commits with the rest of it.
+  static void Save() { PlayerPrefsTool::SaveAfterTransaction(); }
 };

@@ -151,7 +151,7 @@ def application_root(next_scene=None):
         {"type": "AppFlyerTavro", "isDebug": False, "getConversionData": True},
         {"type": "AdmobAds", "windowLoadPrefab": {"asset": "UI/Popups/FakeLoading"}},
         {"type": "AppOpenAdManager"},
-        {"type": "IapController"},
+        {"type": "IapController", "inappDatabase": {"asset": "Prefab/Manager/IAPDatabase"}},
     ])
     effects = plain("MoneyEffectController", [
         {"type": "RectTransform"},

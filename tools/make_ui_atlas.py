@@ -819,6 +819,12 @@ SHOP_PICTURES = (
     [("Motorbike_%02d" % (i + 1), (lambda t=t: bike_side(t))) for i, t in enumerate(BIKE_TONES)])
 
 
+# The race menu's card frames (an open race, a locked one) and each road's title picture.
+RACE_MENU_PICTURES = [
+    ("Race - Deep Round Rectangle1", lambda: round_rect(rgb(58, 92, 140), rgb(34, 56, 92), rim=rgb(120, 170, 230))),
+    ("Race - Deep Round Rectangle2", lambda: round_rect(rgb(60, 64, 74), rgb(40, 43, 50), rim=rgb(90, 96, 110))),
+] + [("Race - Map Title Image - " + road, (lambda r=road: mini_map(r))) for road in ROADS]
+
 SPRITES = [
     ("Image - White", plain_white),
     ("Frame - Round Rectangle (128)", lambda: round_rect(WHITE, rgb(228, 232, 238))),
@@ -854,7 +860,7 @@ SPRITES = [
     ("Upgrade Box 2", lambda: piece_box(rgb(56, 110, 200), rgb(92, 150, 236), rgb(255, 196, 64))),
     ("Upgrade Box 3", lambda: piece_box(rgb(210, 210, 210), rgb(245, 245, 245), rgb(200, 40, 40))),
 ] + [("Mini Map - " + road, (lambda r=road: mini_map(r))) for road in ROADS] + [("Rectangle Top Frame (%s)" % name, (lambda t=tones: round_rect(t[0], t[1], rim=t[2])))
-     for name, tones in TOP_FRAMES.items()] + SHOP_PICTURES
+     for name, tones in TOP_FRAMES.items()] + SHOP_PICTURES + RACE_MENU_PICTURES
 
 
 def pack(items):

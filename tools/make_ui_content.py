@@ -238,6 +238,16 @@ def bike(x, y):
     return CLEAR
 
 
+def avatar(x, y):
+    """The default player picture: a head and shoulders on a round grey ground."""
+    if math.hypot(x - 32, y - 32) > 30:
+        return CLEAR
+    if math.hypot(x - 32, y - 38) < 11 or (y < 26 and math.hypot((x - 32) * 0.8, y - 8) < 18):
+        return (0.95, 0.95, 0.97, 1)
+    return (0.45, 0.5, 0.58, 1)
+
+
+
 PICTURES = {
     "Panel": (panel, 24),
     "Button": (button, 20),
@@ -252,6 +262,7 @@ PICTURES = {
     "Unlimited": (unlimited, 0),
     "Lock": (lock, 0),
     "Bike": (bike, 0),
+    "Avatar": (avatar, 0),
 }
 
 

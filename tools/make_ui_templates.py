@@ -17,6 +17,8 @@ scene that opens them:
                     UI_InGame_Pause.json, the reward message UI_RewardMessage.json
                     and the advert wait UI_Advertise.json
   content/Prefab/UI/Font/Bold.json                          the bold label font
+  content/UI/Popups/PopupRewardBase.json, RewardIAPBox.json the reward list boxes
+                    (canvas popups: the rewards in a grid and a claim button)
   content/Scenes/UIGallery.json                             the gallery scene
 
 Layout is in widget units of the 1280 x 720 virtual screen, origin at its
@@ -1822,6 +1824,116 @@ def motorbike_status():
     ])
 
 
+def reward_entry(name, component):
+    """One reward of the reward list: its frame, picture, amount and marks."""
+    p = "Templates/" + name
+    return cnode(name, 160, 160, 0, 0, [
+        {"type": component, "iconImg": ref(p + "/Holder/Icon", "Image"), "valueTxt": ref(p + "/Value", "Text"),
+         "rotateObj": ref(p + "/Holder/Glow"), "unlimitedObj": ref(p + "/Unlimited"), "x2ItemObj": ref(p + "/X2"),
+         "fxXValueObj": ref(p + "/Burst")}], [
+        cnode("Frame", 0, 0, 0, 0, [cimage([0.2, 0.24, 0.33, 1], "Button", sliced=True)], stretch=True),
+        cnode("Holder", 110, 110, 0, 14, [], [
+            cnode("Glow", 130, 130, 0, 0, [cimage([1, 0.82, 0.3, 0.45], "Ring"),
+                                            {"type": "TweenAnimation", "animationType": 4, "endValueV3": [0, 0, -360],
+                                             "duration": 4.0, "easeType": 1, "loops": -1, "isRelative": True,
+                                             "isIndependentUpdate": True, "rotateMode": 1}], active=False),
+            cnode("Icon", 72, 72, 0, 0, [cimage([1, 1, 1, 1], "Coin")])]),
+        cnode("Value", 150, 36, 0, -56, [ctext("", 30, GOLD)]),
+        cnode("Unlimited", 40, 40, 56, 56, [cimage([1, 1, 1, 1], "Unlimited")], active=False),
+        cnode("X2", 56, 30, -50, 60, [cimage([0.9, 0.25, 0.25, 1], "Button", sliced=True)],
+              [cnode("Label", 0, 0, 0, 0, [ctext("x2", 22)], stretch=True)], active=False),
+        cnode("Burst", 0, 0, 0, 0, [cimage([1, 0.9, 0.5, 0.3], "Ring")], stretch=True, active=False),
+    ])
+
+
+def reward_popup(name, component, subtitle):
+    """The reward list box: a title, the rewards in a grid on their own
+    canvas, sparkles above them and one claim button."""
+    # Drawn over the whole screen, the menus' widgets included, like the road choice.
+    fields = {"type": component, "mainPanel": ref("MainPanel"),
+              "rewardPrefab": ref("Templates/Reward", "RewardIAPElement" if component == "RewardIAPBox" else "RewardElement"),
+              "smallRewardPrefab": ref("Templates/Small Reward", "RewardElement"),
+              "contentPool": ref("MainPanel/Rewards"), "claimBtn": ref("MainPanel/Claim", "Button"),
+              "canvasRewardContent": ref("MainPanel/Rewards", "Canvas"),
+              "parslayer": [ref("MainPanel/Sparkles", "Canvas")]}
+    if component == "RewardIAPBox":
+        fields["bgButton"] = ref("Dim", "Button")
+    element = "RewardIAPElement" if component == "RewardIAPBox" else "RewardElement"
+    sparkles = [cnode("Sparkle %d" % (i + 1), s, s, x, y, [cimage([1, 0.9, 0.45, 0.9], "Star")])
+                for i, (x, y, s) in enumerate(((-330, 230, 40), (320, 215, 30), (-300, -170, 26), (335, -150, 36)))]
+    root = {"name": name, "active": False, "components": [
+        rt(0, 0, stretch=True),
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 60},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+        {"type": "GraphicRaycaster"},
+        {"type": "CanvasGroup"},
+        fields,
+    ], "children": [
+        cnode("Dim", *FULL, 0, 0, [cimage([0, 0, 0, 0.65], raycast=True), {"type": "Button"}]),
+        cnode("MainPanel", 780, 580, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
+            cnode("Banner", 520, 76, 0, 262, [cimage([1, 0.55, 0.08, 1], "Button", sliced=True)],
+                  [cnode("Title", 0, 0, 0, 0, [ctext("REWARDS", 40)], stretch=True)]),
+            cnode("Subtitle", 640, 36, 0, 206, [ctext(subtitle, 26, PALE)]),
+            cnode("Rewards", 700, 300, 0, -4, [
+                {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"},
+                {"type": "GridLayoutGroup", "cellSize": [160, 160], "spacing": [24, 24]}]),
+            cnode("Sparkles", 0, 0, 0, 0, [{"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"}],
+                  sparkles, stretch=True),
+            cbutton("Claim", "CLAIM", 300, 76, 0, -222, ".", "Claim", [0.22, 0.68, 0.36, 1], size=32),
+        ]),
+        cnode("Templates", 0, 0, 0, 0, [], [reward_entry("Reward", element), reward_entry("Small Reward", "RewardElement")],
+              active=False),
+    ]}
+    return {"template": root}
+
+
+# The shop box's entries: the pack type (its number), the name shown, the
+# reward picture and the price text shown until the store gives one.
+SHOP_BOX_PACKS = ((1, "BEGINNER PACK", "Coin", "$1.99"), (6, "REMOVE ADS", "NoAds", "$2.99"),
+                  (8, "COIN PACK", "Coin", "$0.99"), (9, "COIN CHEST", "Coin", "$4.99"),
+                  (15, "HEALTH PACK", "Heart", "500"), (16, "VIDEO COINS", "Coin", "FREE"))
+
+
+def shop_box():
+    """The purchase packs' shop box: a titled panel of pack rows, each with
+    its picture, name, price and a buy button, and a close button."""
+    rows = []
+    items = []
+    for i, (pack, name, icon, price) in enumerate(SHOP_BOX_PACKS):
+        row = "Pack %d" % (i + 1)
+        base = "MainPanel/Packs/" + row
+        x = -250 + (i % 3) * 250
+        y = 90 - (i // 3) * 200
+        rows.append(cnode(row, 230, 180, x, y, [
+            cimage([0.2, 0.24, 0.33, 1], "Button", sliced=True),
+            {"type": "IAPItem", "typePack": pack, "txtPriceInapp": ref(base + "/Buy/Label", "Text"),
+             "btBuy": ref(base + "/Buy", "Button")}], [
+            cnode("Icon", 64, 64, 0, 46, [cimage([1, 1, 1, 1], icon)]),
+            cnode("Name", 220, 30, 0, -6, [ctext(name, 22, PALE)]),
+            cnode("Buy", 170, 48, 0, -56, [cimage([0.22, 0.68, 0.36, 1], "Button", sliced=True, raycast=True),
+                                           {"type": "Button"}],
+                  [cnode("Label", 0, 0, 0, 0, [ctext(price, 24)], stretch=True)]),
+        ]))
+        items.append(ref(base, "IAPItem"))
+    root = {"name": "ShopBox", "active": False, "components": [
+        rt(0, 0, stretch=True),
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 60},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+        {"type": "GraphicRaycaster"},
+        {"type": "CanvasGroup"},
+        {"type": "InappBox", "isPopup": True, "mainPanel": ref("MainPanel"), "lsPackItem": items},
+    ], "children": [
+        cnode("Dim", *FULL, 0, 0, [cimage([0, 0, 0, 0.65], raycast=True)]),
+        cnode("MainPanel", 820, 580, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
+            cnode("Banner", 420, 76, 0, 262, [cimage([1, 0.55, 0.08, 1], "Button", sliced=True)],
+                  [cnode("Title", 0, 0, 0, 0, [ctext("SHOP", 40)], stretch=True)]),
+            cnode("Packs", 780, 420, 0, -10, [], rows),
+            cbutton("Close", "X", 56, 56, 375, 255, ".", "Close", [0.45, 0.48, 0.56, 1], size=30),
+        ]),
+    ]}
+    return {"template": root}
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -1842,6 +1954,10 @@ def main():
     templates += [purchase_screen("UpgradePiece"), piece_machine(), motorbike_status()]
     for t in templates:
         write(os.path.join(ui, t["name"] + ".json"), {"template": t})
+    for name, component, subtitle in (("PopupRewardBase", "PopupRewardBase", "Your rewards are ready"),
+                                      ("RewardIAPBox", "RewardIAPBox", "Thank you for your purchase!")):
+        write(os.path.join(content, "UI", "Popups", name + ".json"), reward_popup(name, component, subtitle))
+    write(os.path.join(content, "UI", "ShopBox.json"), shop_box())
     write(os.path.join(content, "Scenes", "UIGallery.json"), gallery_scene())
     print("wrote %d templates and the gallery scene" % len(templates))
 

@@ -109,8 +109,15 @@ void RectTransform::Relayout() {
   placed_ = true;
 }
 
-void RectTransform::Awake() { set_anchoredPosition(authoredPosition_); }
+void RectTransform::Awake() {
+  woke_ = true;
+  set_anchoredPosition(authoredPosition_);
+}
 
-void RectTransform::OnBeforeSerialize() { authoredPosition_ = anchoredPosition(); }
+// An object that never woke (under an inactive parent) was never placed: a
+// clone of it keeps the authored position rather than the unplaced one.
+void RectTransform::OnBeforeSerialize() {
+  if (woke_) authoredPosition_ = anchoredPosition();
+}
 
 }  // namespace engine

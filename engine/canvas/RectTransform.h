@@ -61,6 +61,7 @@ class RectTransform : public Component {
   Vector2 placedReference_;
   const Transform* placedParent_ = nullptr;
   bool placed_ = false;
+  bool woke_ = false;
 };
 
 }  // namespace engine

@@ -130,7 +130,7 @@ ServiceSettings ServiceSettings::Load(const std::string& dataDir) {
   }
   CheckMembers(r, document,
                {"seed", "online", "loopback", "build", "remoteConfig", "analytics", "attribution", "push", "ads",
-                "resourceCache", "notifications", "consent", "gameService"});
+                "resourceCache", "notifications", "consent", "gameService", "country", "pictures", "store"});
   uint64_t seed = 0;
   if (r.Read(document, "seed", seed)) s.seed = seed;
   ReadChoice<OnlineMode>(r, document, "online", s.online,

@@ -1,0 +1,3 @@
+#include "race/UI_Race_UILinker.h"
+
+REGISTER_COMPONENT(UI_Race_UILinker);
