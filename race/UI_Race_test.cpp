@@ -22,6 +22,16 @@ class RaceMenuTest : public LobbyTest {
     Step(3);
     return menu;
   }
+  // Closes the menu and makes sure it is gone, so the next opening builds
+  // it anew: a pooled menu stays after closing, a fresh one destroys itself.
+  void Discard(UI_Race* menu) {
+    engine::Ref<UI_Race> alive(menu);
+    menu->Close();
+    Step(70);
+    if (alive) Destroy(alive->gameObject());
+    UI::pool.erase("UI_Race");
+    Step(2);
+  }
   // The bound group row of a campaign group.
   static UI_Race_CampaignGroupUILinker* GroupRow(UI_Race* menu, const GameData::CampaignGroupData* group) {
     for (const auto& r : menu->UI_campaignRoot.uiScrollViewHelper->rows())
@@ -81,11 +91,7 @@ TEST_F(RaceMenuTest, OddWorldRecordAndPracticeCountsListTheirLastRace) {
       }
     }
     EXPECT_EQ(Card(menu->UI_worldRecord.get(), c.count - 1)->level->text(), "LV " + std::to_string(9 + c.count));
-    menu->Close();
-    Step(70);
-    Destroy(menu->gameObject());  // the next opening builds its lists for the new counts
-    UI::pool.erase("UI_Race");
-    Step(2);
+    Discard(menu);  // the next opening builds its lists for the new counts
   }
 }
 
@@ -151,11 +157,7 @@ TEST_F(RaceMenuTest, ANewMenuOpensOnTheTierLeftOpen) {
   UI_Race_CampaignGroupUILinker* row = GroupRow(menu, &group);
   ASSERT_TRUE(row);
   menu->UI_OnCampaignTypeClick(row->proButton->gameObject(), row->gameObject());
-  menu->Close();
-  Step(70);
-  Destroy(menu->gameObject());
-  UI::pool.erase("UI_Race");
-  Step(2);
+  Discard(menu);
   menu = Open();
   ASSERT_TRUE(menu);
   EXPECT_EQ(UI_Race::campaignGroupData(), &group);
@@ -165,12 +167,8 @@ TEST_F(RaceMenuTest, ANewMenuOpensOnTheTierLeftOpen) {
   EXPECT_FALSE(menu->UI_campaignRoot.show());
   EXPECT_EQ(menu->UI_campaignSubRoot.uiScrollViewHelper->itemCount(), UI_Race::PairRows(static_cast<int>(group.pros.size())));
   // A restart of the game data asks for the group list again.
-  menu->Close();
-  Step(70);
-  Destroy(menu->gameObject());
-  UI::pool.erase("UI_Race");
+  Discard(menu);
   UI_Race::showInsideIndex = -1;
-  Step(2);
   menu = Open();
   EXPECT_EQ(UI_Race::campaignGroupData(), nullptr);
   EXPECT_TRUE(menu->UI_campaignRoot.show());
