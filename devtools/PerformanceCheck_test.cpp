@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "devtools/EasyGUI.h"
 #include "devtools/FPS.h"
@@ -27,9 +29,16 @@ class PerformanceCheckTest : public engine::EngineTest {
     check->target = templ;
     check->count = count;
     check->positionRange = range;
-    check->material = new engine::MaterialAsset();
+    check->material = NewMaterial();
     return check;
   }
+  // A material owned by the test (loose data objects are nobody's otherwise).
+  engine::MaterialAsset* NewMaterial() {
+    return materials_.emplace_back(std::make_unique<engine::MaterialAsset>()).get();
+  }
+
+ private:
+  std::vector<std::unique_ptr<engine::MaterialAsset>> materials_;
 };
 
 TEST_F(PerformanceCheckTest, ClonesLieInsideTheRangeAroundTheObject) {
@@ -72,7 +81,7 @@ TEST_F(PerformanceCheckTest, TheOverlayButtonsRestartTheAverageAndGiveTheMateria
   EXPECT_EQ(items[1].rect, (engine::Rect{0, 53, 100, 50}));
   EXPECT_FLOAT_EQ(items[0].style.fontSize, 10);
 
-  auto* other = new engine::MaterialAsset();
+  engine::MaterialAsset* other = NewMaterial();
   check->material = other;
   Tap(50, 600 - 60);
   for (const auto& r : check->renderers()) EXPECT_EQ(r->sharedMaterial.get(), other);
