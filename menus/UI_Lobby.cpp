@@ -31,6 +31,7 @@
 #include "race/GameServiceHelper.h"
 #include "race/LeaderboardHelper.h"
 #include "race/SelectMapBox.h"
+#include "race/UI_RewardMessage.h"
 #include "riding/MotorbikeController.h"
 #include "riding/MotorbikeModel.h"
 #include "riding/RiderController.h"
@@ -374,3 +375,11 @@ bool UI_Lobby::ShowNoInternetWhenOffline() {
 }
 
 void UI_Lobby::LoadLevel(const std::string& name, AudioObject*) { engine::SceneManager::LoadScene(name); }
+
+void UI_Lobby::ShowAdminReward(const std::function<void()>& onReward) {
+  if (GameData* data = GameData::instance.get()) data->ResetDifferent();
+  if (GamePlaying* playing = GamePlaying::instance()) playing->Initialize();
+  if (onReward) onReward();
+  GameSetting* setting = GameSetting::Current();
+  if (setting && setting->adminRewardMessage()) UI_RewardMessage::Show("Administrator", "Reward received from manager.");
+}

@@ -107,6 +107,10 @@ class UI_Lobby : public UI_BasicMonitor {
   void UI_OnGameServiceLeaderboardClick() { GameServiceHelper::ShowLeaderboardUI(); }
   void UI_OnRemoveAdvertiseClick() {}
   void UI_OnTotalInformationOpenClick();
+  // The administrator reward of a developer build: runs onReward on fresh
+  // change counters, with no race pending, and when the setting asks for it
+  // reports what it changed in the reward message. Nothing in the game calls it.
+  void ShowAdminReward(const std::function<void()>& onReward);
   // Both turn the showroom's slow orbit on again; nothing is saved or loaded.
   void UI_OnGameServiceSaveCloudClick();
   void UI_OnGameServiceLoadCloudClick() { UI_OnGameServiceSaveCloudClick(); }

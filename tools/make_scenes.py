@@ -598,7 +598,10 @@ def settings_popup(screen_path):
               "sliderMusic": ref(panel + "Music", "Slider"), "sliderSfx": ref(panel + "Effects", "Slider"),
               "sprClickButtonGraphics": asset("UI/Sprites/Panel"), "sprNotClickButtonGraphics": asset("UI/Sprites/Button"),
               "corlorClickButtonGraphics": list(GOLD), "corlorNotClickButtonGraphics": list(PALE)}
-    return node("Settings Popup", [stretch(), fields], [
+    # Sorted on its own, above the lobby's other canvases (the showroom ribbon
+    # draws over the lobby canvas), below the boxes of the popup stack.
+    own_sorting = {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup", "sortingOrder": 10}
+    return node("Settings Popup", [stretch(), own_sorting, fields], [
         node("Shade", [stretch(), image((0, 0, 0, 0.6))]),
         node("Panel", [rect(size=(640, 470)), image(PANEL, "Panel", sliced=True)], [
             node("Title", [rect((0.5, 1), None, (500, 50), (0, -40)), text("SETTINGS", 36, GOLD)]),

@@ -1824,6 +1824,88 @@ def motorbike_status():
     ])
 
 
+# ------------------------------------------------------- developer screens
+
+def admin_row(path, group, w):
+    """A selectable row of a developer list: a toggle lit orange when chosen, its label linked."""
+    return [sprite(ROUND, w, 38, 32, color=[0.3, 0.35, 0.46, 1], sliced=True), box(w, 38),
+            {"type": "UIToggle", "group": group, "activeSprite": ref(path + "/On")}, {"type": "UIButton"},
+            {"type": "SceneObjectLinker", "sceneObjects": [ref(path + "/Label")]}], [
+        node("On", [sprite(ORANGE, w, 38, 33, sliced=True)]),
+        node("Label", [label("", 18, 34, bold=True, w=w - 12, h=26, overflow=SHRINK)]),
+    ]
+
+
+def admin_frame(title, children):
+    return node("Panel", [{"type": "UIPanel", "depth": 40}], [
+        node("Shadow", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.85]), box(*FULL)]),
+        node("Frame", [sprite(PANEL, 1240, 600, 1, sliced=True)], pos=(0, -40)),
+        node("Title", [label(title, 30, 3, color=GOLD, bold=True, pivot=LEFT)], pos=(-590, 225)),
+        node("Back", [sprite(ORANGE, 140, 50, 2, sliced=True), box(140, 50), button(".", "OnBack", duration=0.1)],
+             [node("Label", [label("BACK", 24, 3, bold=True)])], pos=(530, 225)),
+    ] + children)
+
+
+def admin_bar(path, caption, method, y, x=0, w=420, stock=False):
+    """A caption, an editable bar, its value label and, for stock values, a read-only bar under it."""
+    comps, parts = step_bar(path + "/Bar", w, method)
+    children = [
+        node("Caption", [label(caption, 22, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-w / 2 - 200, 0)),
+        node("Bar", comps, parts),
+        node("Value", [label("", 22, 12, color=WHITE, pivot=LEFT)], pos=(w / 2 + 24, 0)),
+    ]
+    if stock:
+        children.append(node("Stock", [{"type": "UISlider", "foregroundWidget": ref(path + "/Stock/Fill")}], [
+            node("Back", [sprite("Image - White", w, 6, 12, color=[1, 1, 1, 0.15])]),
+            node("Fill", [optional(sprite("Image - White", w, 6, 13, color=[0.35, 0.9, 0.45, 1]),
+                                   spriteType=3, fillAmount=1)]),
+        ], pos=(0, -26)))
+    return node(path.split("/")[-1], [], children, pos=(x, y))
+
+
+def admin_audio():
+    """The sound items in rows of five and three bars for the chosen one's volume and pitches."""
+    item = "Panel/Items/Item"
+    comps, parts = admin_row(item, 41, 230)
+    fields = {"UI_item": ref(item)}
+    bars = []
+    for i, (key, caption, method) in enumerate((("Volume", "VOLUME", "UI_OnVolumeValueChange"),
+                                                ("BasePitch", "BASE PITCH", "UI_OnBasePitchValueChange"),
+                                                ("MaxPitch", "MAX PITCH", "UI_OnMaxPitchValueChange"))):
+        path = "Panel/Controller/" + key
+        fields["UI_controller" + key] = ref(path + "/Bar", "UIScrollBar")
+        fields["UI_controller" + key + "Label"] = ref(path + "/Value", "UILabel")
+        bars.append(admin_bar(path, caption, method, -i * 55))
+    return screen("UI_AdminAudio", fields, [admin_frame("SOUND ITEMS", [
+        node("Items", [], [node("Item", comps, parts, pos=(-505, 175))]),
+        node("Controller", [], bars, pos=(0, -175)),
+    ])])
+
+
+def admin_motorbike():
+    """The motorbike models in a column and four tuning bars over their stock values."""
+    item = "Panel/Items/Item"
+    comps, parts = admin_row(item, 42, 380)
+    fields = {"UI_item": ref(item), "UI_controller": ref("Panel/Controller"),
+              "UI_reset": ref("Panel/Controller/Reset", "UIButton")}
+    bars = []
+    for i, (key, caption) in enumerate((("speed", "TOP SPEED"), ("torque", "TORQUE"), ("curve", "HANDLING"),
+                                        ("brake", "BRAKE"))):
+        name = key.capitalize()
+        path = "Panel/Controller/" + name
+        fields["UI_" + key] = ref(path + "/Bar", "UIScrollBar")
+        fields["UI_" + key + "Label"] = ref(path + "/Value", "UILabel")
+        fields["UI_default" + name] = ref(path + "/Stock", "UISlider")
+        bars.append(admin_bar(path, caption, "UI_On%sValueChange" % name, 150 - i * 100, stock=True))
+    bars.append(node("Reset", [sprite(ROUND, 200, 56, 12, color=[0.36, 0.42, 0.55, 1], sliced=True), box(200, 56),
+                               button(".", "UI_OnResetClick", duration=0.1)],
+                     [node("Label", [label("RESET ALL", 24, 13, bold=True)])], pos=(0, -270)))
+    return screen("UI_AdminMotorbike", fields, [admin_frame("MOTORBIKE TUNING", [
+        node("Items", [], [node("Item", comps, parts, pos=(-400, 175))]),
+        node("Controller", [], bars, pos=(230, 0)),
+    ])])
+
+
 def reward_entry(name, component):
     """One reward of the reward list: its frame, picture, amount and marks."""
     p = "Templates/" + name
@@ -1952,6 +2034,7 @@ def main():
                                                                                race_result(), race_pause(), reward_message(),
                                                                                advertise()]
     templates += [purchase_screen("UpgradePiece"), piece_machine(), motorbike_status()]
+    templates += [admin_audio(), admin_motorbike()]
     for t in templates:
         write(os.path.join(ui, t["name"] + ".json"), {"template": t})
     for name, component, subtitle in (("PopupRewardBase", "PopupRewardBase", "Your rewards are ready"),

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/FrameCount.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/ScreenLayer.h"
 
 namespace engine {
@@ -28,6 +31,13 @@ void Renderer::BuildScreenBatch() {
 }
 
 Renderer& Renderer::Current() { return *Slot(); }
+
+void Renderer::RenderFrame() {
+  DebugOverlay::Pass();
+  Gizmos::Pass();
+  Current().Render();
+  FrameCount::Count();
+}
 
 void Renderer::Set(std::unique_ptr<Renderer> renderer) {
   Renderer* old = Slot();

@@ -39,8 +39,9 @@ class Renderer {
   static Renderer& Current();
   // Replaces the renderer (null: back to the null renderer).
   static void Set(std::unique_ptr<Renderer> renderer);
-  // The frame hook the world calls.
-  static void RenderFrame() { Current().Render(); }
+  // The frame hook the world calls: the developer overlay's and gizmos'
+  // passes, the frame, then the frame count.
+  static void RenderFrame();
 
  protected:
   // Asks every shown screen layer, in screen order, for its quads.

@@ -1,0 +1,3 @@
+#include "devtools/BillboardCapture.h"
+
+REGISTER_COMPONENT(BillboardCapture);

@@ -1,0 +1,3 @@
+#include "devtools/CleanBuildCache.h"
+
+REGISTER_COMPONENT(CleanBuildCache);

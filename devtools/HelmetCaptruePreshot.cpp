@@ -1,0 +1,3 @@
+#include "devtools/HelmetCaptruePreshot.h"
+
+REGISTER_COMPONENT(HelmetCaptruePreshot);

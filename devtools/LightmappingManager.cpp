@@ -1,0 +1,3 @@
+#include "devtools/LightmappingManager.h"
+
+REGISTER_COMPONENT(LightmappingManager);

@@ -1,0 +1,3 @@
+#include "devtools/MapObjectGenerator.h"
+
+REGISTER_COMPONENT(MapObjectGenerator);

@@ -1,0 +1,3 @@
+#include "devtools/MapObjectPathGenerator.h"
+
+REGISTER_COMPONENT(MapObjectPathGenerator);

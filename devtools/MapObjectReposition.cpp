@@ -1,0 +1,3 @@
+#include "devtools/MapObjectReposition.h"
+
+REGISTER_COMPONENT(MapObjectReposition);

@@ -1,0 +1,3 @@
+#include "devtools/MapPlaneObjectGenerator.h"
+
+REGISTER_COMPONENT(MapPlaneObjectGenerator);

@@ -1,0 +1,10 @@
+// A generator of objects over a plane, from the editor; its work is not part of the program.
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
+
+class MapPlaneObjectGenerator : public engine::Component {
+ public:
+  template <class F>
+  static void Declare(F&) {}
+};

@@ -1,0 +1,3 @@
+#include "devtools/MapPlaneObjectPathGenerator.h"
+
+REGISTER_COMPONENT(MapPlaneObjectPathGenerator);

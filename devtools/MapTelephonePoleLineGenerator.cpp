@@ -1,0 +1,3 @@
+#include "devtools/MapTelephonePoleLineGenerator.h"
+
+REGISTER_COMPONENT(MapTelephonePoleLineGenerator);

@@ -1,0 +1,3 @@
+#include "devtools/MiniMapCaptruePreshot.h"
+
+REGISTER_COMPONENT(MiniMapCaptruePreshot);

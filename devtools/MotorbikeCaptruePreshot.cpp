@@ -1,0 +1,3 @@
+#include "devtools/MotorbikeCaptruePreshot.h"
+
+REGISTER_COMPONENT(MotorbikeCaptruePreshot);

@@ -1,0 +1,3 @@
+#include "devtools/MotorbikePerformanceCheck.h"
+
+REGISTER_COMPONENT(MotorbikePerformanceCheck);

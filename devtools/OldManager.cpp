@@ -1,0 +1,3 @@
+#include "devtools/OldManager.h"
+
+REGISTER_COMPONENT(OldManager);

@@ -1,0 +1,3 @@
+#include "devtools/RandomObjectGenerator.h"
+
+REGISTER_COMPONENT(RandomObjectGenerator);

@@ -1,0 +1,3 @@
+#include "devtools/RandomObjectTargetGenerator.h"
+
+REGISTER_COMPONENT(RandomObjectTargetGenerator);

@@ -1,0 +1,10 @@
+// A random scatterer around targets, from the editor; its work is not part of the program.
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/Content.h"
+
+class RandomObjectTargetGenerator : public engine::Component {
+ public:
+  template <class F>
+  static void Declare(F&) {}
+};

@@ -1,0 +1,3 @@
+#include "devtools/SetupEnviroment.h"
+
+REGISTER_COMPONENT(SetupEnviroment);

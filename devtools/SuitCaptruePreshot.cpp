@@ -1,0 +1,3 @@
+#include "devtools/SuitCaptruePreshot.h"
+
+REGISTER_COMPONENT(SuitCaptruePreshot);

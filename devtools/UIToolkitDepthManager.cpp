@@ -1,0 +1,3 @@
+#include "devtools/UIToolkitDepthManager.h"
+
+REGISTER_COMPONENT(UIToolkitDepthManager);
