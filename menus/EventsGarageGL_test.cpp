@@ -45,19 +45,15 @@ TEST_F(GLEventsGarageTest, TheEventsListCategoriesBarsAndAClaimableReward) {
 
 TEST_F(GLEventsGarageTest, TheGarageListsWhatIsOwnedBesideTheBike) {
   LaunchToLobby();
-  ASSERT_TRUE(Click("Lobby/TotalInformation/Close"));
-  ASSERT_TRUE(Click("Lobby/UI_Lobby/Panel/GarageButton"));
-  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name == "Garage"; }, 300));
-  Step(90);
+  ASSERT_TRUE(OpenSceneFromLobby("Lobby/UI_Lobby/Panel/GarageButton", "Garage"));
   ASSERT_TRUE(UI_Garage::Instance);
   auto bikes = Picture("GarageMotorbikes.png");
-  auto panel = [](engine::Color c) { return c.b > c.r && c.r < 0.25f && c.g < 0.28f; };
-  EXPECT_GT(Share(*bikes, 500, 200, 940, 560, panel), 0.4f) << "the dark rows of the drawer";
+  EXPECT_GT(Share(*bikes, 500, 200, 940, 560, DrawerRow), 0.4f) << "the dark rows of the drawer";
   ASSERT_TRUE(Click("Garage/Lists/Tabs/Suits"));
   Step(30);
   auto suits = Picture("GarageSuits.png");
   EXPECT_EQ(UI_Garage::Instance->inside, 1);
-  EXPECT_GT(Share(*suits, 500, 200, 940, 560, panel), 0.4f);
+  EXPECT_GT(Share(*suits, 500, 200, 940, 560, DrawerRow), 0.4f);
   UI_Garage::Instance->OnBack();
   Step(40);
   auto stand = Picture("GarageStand.png");

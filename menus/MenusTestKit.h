@@ -96,6 +96,25 @@ class GLMenuTest : public engine::GLTest {
     StepUntil([] { return !PopupDelayInter::IsOpen() && !PlatformServices::Get().localAds().showing(); }, 300);
     Step(60);
   }
+  // From the lobby to the scene one of its buttons loads, once it has settled.
+  bool OpenSceneFromLobby(const std::string& button, const std::string& scene) {
+    if (!Click("Lobby/TotalInformation/Close")) {
+      ADD_FAILURE() << "the lobby's welcome panel does not close";
+      return false;
+    }
+    if (!Click(button)) {
+      ADD_FAILURE() << "no " << button << " to click";
+      return false;
+    }
+    if (!StepUntil([&] { return engine::SceneManager::GetActiveScene().name == scene; }, 300)) {
+      ADD_FAILURE() << scene << " does not load";
+      return false;
+    }
+    Step(90);
+    return true;
+  }
+  // The dark blue rows of a sliding list's drawer.
+  static bool DrawerRow(engine::Color c) { return c.b > c.r && c.r < 0.25f && c.g < 0.28f; }
   static bool Orange(engine::Color c) { return c.r > 0.8f && c.g > 0.35f && c.g < 0.7f && c.b < 0.3f; }
   // The motorbike's paint on the stand: the showroom around it is greys.
   static bool Paint(engine::Color c) {

@@ -18,20 +18,16 @@ using GLShopTest = GLMenuTest;
 
 TEST_F(GLShopTest, TheCarouselRunsUnderTheBikeOnItsStand) {
   LaunchToLobby();
-  ASSERT_TRUE(Click("Lobby/TotalInformation/Close"));
-  ASSERT_TRUE(Click("Lobby/UI_Lobby/Panel/ShopButton"));
-  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name == "Shop"; }, 300));
-  Step(90);
+  ASSERT_TRUE(OpenSceneFromLobby("Lobby/UI_Lobby/Panel/ShopButton", "Shop"));
   ASSERT_TRUE(UI_Shop::Instance);
   // The motorbike list opens with the shop; the showroom tab slides it away.
   auto list = Picture("ShopMotorbikeList.png");
-  auto panel = [](engine::Color c) { return c.b > c.r && c.r < 0.25f && c.g < 0.28f; };
-  EXPECT_GT(Share(*list, 500, 200, 940, 560, panel), 0.4f) << "the dark rows of the drawer";
+  EXPECT_GT(Share(*list, 500, 200, 940, 560, DrawerRow), 0.4f) << "the dark rows of the drawer";
   ASSERT_TRUE(Click("Shop/Lists/Tabs/Suits"));
   Step(30);
   auto suits = Picture("ShopSuitList.png");
   EXPECT_EQ(UI_Shop::Instance->_inside, 1);
-  EXPECT_GT(Share(*suits, 500, 200, 940, 560, panel), 0.4f);
+  EXPECT_GT(Share(*suits, 500, 200, 940, 560, DrawerRow), 0.4f);
   ASSERT_TRUE(Click("Shop/Lists/Tabs/Showroom"));
   Step(30);
   auto owned = Picture("ShopCarousel.png");
