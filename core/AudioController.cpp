@@ -91,6 +91,10 @@ AudioObject* AudioController::AllocationAudioObject() {
       slot = nullptr;
       return idle;
     }
+  return MakeAudioObject();
+}
+
+AudioObject* AudioController::MakeAudioObject() {
   if (!baseAudioObject) {
     engine::Debug::LogError("AudioController: no sound-object template (baseAudioObject); nothing plays");
     return nullptr;
@@ -104,6 +108,17 @@ AudioObject* AudioController::AllocationAudioObject() {
     engine::DestroyImmediate(go);
   }
   return audioObject;
+}
+
+void AudioController::FillPool(int count) {
+  int idle = 0;
+  for (auto& slot : _pools) idle += slot.get() != nullptr;
+  for (; idle < count; ++idle) {
+    AudioObject* audioObject = MakeAudioObject();
+    if (!audioObject) return;
+    audioObject->ReserveFor(items);
+    InsertPool(audioObject);
+  }
 }
 
 void AudioController::InsertPool(AudioObject* audioObject) {

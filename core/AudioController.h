@@ -102,6 +102,9 @@ class AudioController : public SingletonComponent<AudioController> {
   void InsertPool(AudioObject* audioObject);
   AudioObject* AllocationAudioObject();
   void AddPoolBlock();
+  // Makes sound objects until the free list holds `count`, each with room for
+  // any item, so a race's sounds need no new memory once it runs.
+  void FillPool(int count);
 
   // The stored volume (music for the music category at index 0, effects for
   // every other) that scales sounds of the given category index.
@@ -116,6 +119,7 @@ class AudioController : public SingletonComponent<AudioController> {
   void OnApplicationPause(bool paused) override;
 
  private:
+  AudioObject* MakeAudioObject();
   AudioObject* StartItem(const Item* item, engine::Transform* parent, float volume, float pitch, bool fadeIn,
                      float fadeInTime, const std::string& id);
   static inline engine::Ref<AudioController> instance_;

@@ -94,6 +94,22 @@ void AudioObject::PickClip() {
   audio->clip = _item.clips[_clipIndex];
 }
 
+void AudioObject::ReserveFor(const std::vector<AudioController::Item>& items) {
+  size_t id = 0, category = 0, clips = 0;
+  for (const auto& item : items) {
+    id = std::max(id, item.ID.size());
+    category = std::max(category, item.categoryID.size());
+    clips = std::max(clips, item.clips.size());
+  }
+  _item.ID.reserve(id);
+  _item.categoryID.reserve(category);
+  _item.clips.reserve(clips);
+  if (AudioController_T* wrapper = AudioController_T::Instance())
+    if (audio && std::find(wrapper->lstAudioSource.begin(), wrapper->lstAudioSource.end(), audio) ==
+                     wrapper->lstAudioSource.end())
+      wrapper->lstAudioSource.push_back(audio);
+}
+
 void AudioObject::Stop() {
   if (!_play) return;
   if (audio) audio->Stop();

@@ -32,6 +32,9 @@ class AudioObject : public engine::Component {
   bool isPlaying() const { return _play; }
   void Stop();
   void StopFadeOut(float fadeOutTime);
+  // Makes room for any of the given items, so a later play copies its item
+  // and joins the scene's source list without new memory.
+  void ReserveFor(const std::vector<AudioController::Item>& items);
 
   void Update() override;
 

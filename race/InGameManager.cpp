@@ -125,6 +125,7 @@ void InGameManager::Start() {
   GamePlaying* request = GamePlaying::instance();
   if (!request || request->raceData.mapName.empty()) return;
   if (!BuildField()) return;
+  if (AudioController* sounds = AudioController::existingInstance()) sounds->FillPool(AudioController::DEFAULT_POOL_SIZE);
   UI::Show<UI_InGame_Intro>();
   userLink->motorbike->speed.isBooster = false;
   isBoosterManager = true;

@@ -10,6 +10,7 @@
 #include "core/CTime.h"
 #include "core/SingleTool.h"
 #include "core/Vector3Tool.h"
+#include "engine/core/Application.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UITweener.h"
@@ -92,6 +93,8 @@ void UI_InGame_Main::Start() {
   SetupMinimap(*manager);
   if (UI_Default_speedUnit)
     UI_Default_speedUnit->set_text(GameEnvironment::localizeSpeedUnit());
+  _lapText.reserve(64);
+  _bestLapTweens.reserve(8);
   ShowLapTexts("1/" + std::to_string(manager->lapCount));
   if (!manager->AILinks.empty()) {
     std::string all = std::to_string(manager->allLinkCount), count = "/" + all;
@@ -550,7 +553,9 @@ void UI_InGame_Main::ShowDrivingGuide() {
   if (shown && *shown) {
     drivingGuideVisible = *shown;
     drivingGuideVisible->SetActive(true);
-    engine::Debug::LogDeveloper("[UI_InGame_Main] driving guide " + std::to_string(static_cast<int>(drivingGuide)));
+    // The text is made only for a developer run: the guide changes many times a lap.
+    if (engine::Application::developerMode())
+      engine::Debug::LogDeveloper("[UI_InGame_Main] driving guide " + std::to_string(static_cast<int>(drivingGuide)));
   }
 }
 
@@ -617,9 +622,9 @@ void UI_InGame_Main::ShowBestLap(float deltaTime) {
     SetShown(UI_Default_lapTime, false);
     SetShown(UI_Default_bestLapTime, true);
     if (UI_Default_bestLapTime) {
-      std::vector<engine::UITweener*> tweens;
-      UI_Default_bestLapTime->GetComponentsInChildren(tweens);
-      for (engine::UITweener* t : tweens) {
+      _bestLapTweens.clear();
+      UI_Default_bestLapTime->GetComponentsInChildren(_bestLapTweens);
+      for (engine::UITweener* t : _bestLapTweens) {
         t->ResetToBeginning();
         t->PlayForward();
       }
@@ -701,12 +706,16 @@ void UI_InGame_Main::OnFinish(MotorbikeController* bike, bool best, bool beforeB
   if (lap < manager->lapCount) {
     if (UI_Default_totalLapTime) UI_Default_totalLapTime->set_text(board.totalLapTime.sTime);
     if (UI_Default_bestLapTimeText) {
-      std::string text = board.bestLapTime.sTime;
-      if (beforeBestLapTimeRecorded) text += " " + board.nowToBestLapDiffTime.sTime;
-      UI_Default_bestLapTimeText->set_text(text);
+      _lapText.assign(board.bestLapTime.sTime);
+      if (beforeBestLapTimeRecorded) _lapText.append(" ").append(board.nowToBestLapDiffTime.sTime);
+      UI_Default_bestLapTimeText->set_text(_lapText);
     }
     if (best) bestLapTime = true;
-    ShowLapTexts(std::to_string(lap + 1) + "/" + std::to_string(manager->lapCount));
+    _lapText.clear();
+    engine::NumberFormat::AppendN0(_lapText, lap + 1);
+    _lapText.push_back('/');
+    engine::NumberFormat::AppendN0(_lapText, manager->lapCount);
+    ShowLapTexts(_lapText);
     return;
   }
   engine::Debug::Log(" CLose " + std::string(isClose ? "true" : "false"));

@@ -14,6 +14,7 @@
 // Published in `instance` while it lives; the riding code checks for absence.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/Average.h"
 #include "core/BeforeNow.h"
@@ -36,6 +37,9 @@
 #include "riding/RoadData.h"
 #include "ui/UI_BasicMonitor.h"
 
+namespace engine {
+class UITweener;
+}
 class AudioObject;
 class InGameManager;
 class UI_InGame_Pause;
@@ -279,6 +283,9 @@ class UI_InGame_Main : public UI_BasicMonitor {
   void OnDestroy() override;
 
  private:
+  // Kept so a lap's texts and the best-lap tweens need no new memory mid-race.
+  std::string _lapText;
+  std::vector<engine::UITweener*> _bestLapTweens;
   engine::Routine ControllerGuideDirectProcess();
   engine::Routine SignalDirectProcess();
   void PlayStartBeep(const std::string& id);

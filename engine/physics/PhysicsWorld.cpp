@@ -200,12 +200,21 @@ PhysicsWorld& PhysicsWorld::Get() {
   return *world;
 }
 
+namespace {
+// A pair of Bullet manifolds holds up to four points each.
+constexpr size_t kPointsPerPair = 8;
+constexpr size_t kKeptPairs = 64;
+}  // namespace
+
 PhysicsWorld::PhysicsWorld() {
   Build();
   colliders_.reserve(256);
   dirtyColliders_.reserve(256);
   dirtyBodies_.reserve(32);
-  contacts_.reserve(64);
+  // Pair records keep their point lists for the world's whole life, so a new
+  // pair in a running race needs no memory.
+  contacts_.resize(kKeptPairs);
+  for (Contact& c : contacts_) c.points.reserve(kPointsPerPair);
   exits_.reserve(64);
   report_.contacts.reserve(16);
 }
@@ -456,7 +465,6 @@ void PhysicsWorld::Clear() {
   while (!joints_.empty()) RemoveJoint(joints_.back());
   while (!bodies_.empty()) RemoveBody(bodies_.back());
   while (!colliders_.empty()) Remove(colliders_.back());
-  contacts_.clear();
   contactCount_ = 0;
   exits_.clear();
   // A fresh Bullet world: nothing of an earlier scene's broadphase or pair
@@ -882,7 +890,10 @@ void PhysicsWorld::AddContactPoint(Collider* a, Collider* b, const btManifoldPoi
       break;
     }
   if (!rec) {
-    if (contactCount_ == contacts_.size()) contacts_.emplace_back();
+    if (contactCount_ == contacts_.size()) {
+      contacts_.emplace_back();
+      contacts_.back().points.reserve(kPointsPerPair);
+    }
     rec = &contacts_[contactCount_++];
     rec->a = lo;
     rec->b = hi;

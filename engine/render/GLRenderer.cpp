@@ -166,6 +166,16 @@ void main() {
   fragColor = vColor * texture(uTex, vUV);
 })";
 
+// The attributes of the bound vertex array: position, normal, uv, bone.
+void MeshLayout() {
+  for (int a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+  constexpr GLsizei stride = MeshBatch::kFloatsPerVertex * sizeof(float);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+}
+
 GLuint Link(const char* vs, const char* fs) {
   std::string error;
   GLuint p = GLShader::Build(vs, fs, error);
@@ -230,6 +240,15 @@ GLRenderer::GLRenderer() {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 9 * sizeof(float), reinterpret_cast<void*>(5 * sizeof(float)));
   glBindVertexArray(0);
 
+  glGenVertexArrays(1, &batchVao_);
+  glGenBuffers(1, &batchVbo_);
+  glGenBuffers(1, &batchEbo_);
+  glBindVertexArray(batchVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchEbo_);
+  MeshLayout();
+  glBindVertexArray(0);
+
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &whiteTexture_);
   glBindTexture(GL_TEXTURE_2D, whiteTexture_);
@@ -255,6 +274,9 @@ GLRenderer::~GLRenderer() {
   glDeleteBuffers(1, &overlayVbo_);
   glDeleteBuffers(1, &overlayEbo_);
   glDeleteVertexArrays(1, &overlayVao_);
+  glDeleteBuffers(1, &batchVbo_);
+  glDeleteBuffers(1, &batchEbo_);
+  glDeleteVertexArrays(1, &batchVao_);
   glDeleteBuffers(1, &particleVbo_);
   glDeleteBuffers(1, &particleEbo_);
   glDeleteVertexArrays(1, &particleVao_);
@@ -311,12 +333,7 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    for (int a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
-    constexpr GLsizei stride = 9 * sizeof(float);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    MeshLayout();
   }
   g.version = mesh.version();
   const auto& v = mesh.vertices();
@@ -352,6 +369,9 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
                uploadVertices_.data(), GL_STATIC_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(t.size() * sizeof(int)), t.data(), GL_STATIC_DRAW);
   g.indexCount = static_cast<GLsizei>(t.size());
+  g.vertexCount = v.size();
+  if (bones.empty() && v.size() <= MeshBatch::kMaxMergedVertices) g.packed = uploadVertices_;
+  else g.packed.clear();
   return g.indexCount > 0 ? &g : nullptr;
 }
 
@@ -366,6 +386,9 @@ GLuint GLRenderer::TextureOf(const Texture2D& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.rawData().data());
     glGenerateMipmap(GL_TEXTURE_2D);
+    const auto& px = texture.rawData();
+    g.opaque = true;
+    for (size_t i = 3; i < px.size() && g.opaque; i += 4) g.opaque = px[i] == 255;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
@@ -495,6 +518,8 @@ void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
   glActiveTexture(GL_TEXTURE0);
   glm::mat4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
   bool anySkinned = false;
+  batch_.Clear();
+  drawn_.clear();
   for (MeshRenderer* mr : MeshRenderer::allRenderers()) {
     GameObject* go = mr->gameObject();
     if (!(camera.cullingMask & (1 << (go->layer() & 31)))) continue;
@@ -507,31 +532,77 @@ void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
     GpuMesh* g = Upload(*mf->mesh);
     if (!g) continue;
     glm::mat4 model = ModelMatrix(mr->transform());
-    glm::mat4 mvp = viewProj * model;
     // A mesh wholly outside the view is not sent: a long road is mostly behind
     // or beside the camera, and a software rasteriser shades every vertex sent.
-    if (OutsideView(mvp, g->lo, g->hi)) continue;
-    glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
-    // A mirrored model (negative scale) winds its faces the other way round.
-    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+    if (OutsideView(viewProj * model, g->lo, g->hi)) continue;
     const Material& mat = mr->drawnMaterial();
+    // Wholly see-through (a clean wheel's dirt layer): nothing to show, and
+    // its depth would hide what lies behind it.
+    if (mat.color.a <= 0) continue;
     GLuint tex = whiteTexture_;
-    if (mat.renderTexture && mat.renderTexture != camera.targetTexture)
+    bool opaque = mat.color.a >= 1;
+    if (mat.renderTexture && mat.renderTexture != camera.targetTexture) {
       tex = TargetOf(*mat.renderTexture).color;
-    else if (mat.mainTexture)
+      opaque = false;
+    } else if (mat.mainTexture) {
       tex = TextureOf(*mat.mainTexture);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glUniformMatrix4fv(lit_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix3fv(lit_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
-    SetMaterial(lit_.surface, mat);
-    glBindVertexArray(g->vao);
-    glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++drawCalls_;
+      opaque = opaque && textures_[mat.mainTexture->id()].opaque;
+    }
+    drawn_.push_back(Drawn{&mat, g, model, tex, opaque});
+    if (opaque && !g->packed.empty())
+      batch_.Add(MeshBatch::Key{tex, mat.color, mat.lit}, g->packed.data(), g->vertexCount, mf->mesh->triangles(),
+                 model);
+    else
+      batch_.AddSingle();
   }
+  DrawBatch(viewProj);
   glFrontFace(GL_CW);
   if (anySkinned) RenderSkinned(camera, viewProj);
   RenderParticles(camera, viewProj);
   RenderSprites(camera, viewProj);
+}
+
+void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
+  batch_.Build();
+  const auto& vertices = batch_.vertices();
+  const auto& indices = batch_.indices();
+  if (!indices.empty()) {
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+  }
+  const glm::mat3 identity(1);
+  for (const MeshBatch::Run& run : batch_.runs()) {
+    const Drawn& d = drawn_[run.item];
+    // Blending changes nothing where the colour is opaque, and costs a read of every pixel.
+    if (d.opaque) glDisable(GL_BLEND);
+    else glEnable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, d.texture);
+    SetMaterial(lit_.surface, *d.material);
+    if (run.merged) {
+      // Placed in world space already; their faces kept clockwise.
+      glFrontFace(GL_CW);
+      glUniformMatrix4fv(lit_.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniformMatrix3fv(lit_.normalMat, 1, GL_FALSE, glm::value_ptr(identity));
+      glBindVertexArray(batchVao_);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(run.indexOffset * sizeof(uint32_t)));
+    } else {
+      glm::mat4 mvp = viewProj * d.model;
+      glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(d.model));
+      // A mirrored model (negative scale) winds its faces the other way round.
+      glFrontFace(glm::determinant(glm::mat3(d.model)) < 0 ? GL_CCW : GL_CW);
+      glUniformMatrix4fv(lit_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+      glUniformMatrix3fv(lit_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+      glBindVertexArray(d.mesh->vao);
+      glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    ++drawCalls_;
+  }
+  glEnable(GL_BLEND);
 }
 
 GLRenderer::SurfaceUniforms GLRenderer::FindSurfaceUniforms(GLuint program) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/GLPostProcess.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
@@ -36,16 +37,29 @@ class GLRenderer : public Renderer {
     uint64_t version = 0;
     GLsizei indexCount = 0;
     glm::vec3 lo{0}, hi{0};  // the mesh's own box, for the view test
+    // The uploaded vertices of a mesh small enough to merge with others.
+    std::vector<float> packed;
+    size_t vertexCount = 0;
   };
   struct GpuTexture {
     GLuint texture = 0;
     uint64_t version = 0;
     int filter = -1;
+    bool opaque = true;  // every pixel's alpha full
   };
   struct GpuTarget {
     GLuint fbo = 0, color = 0, depth = 0;
   };
+  // A mesh of the camera's batch, as drawn alone.
+  struct Drawn {
+    const Material* material;
+    GpuMesh* mesh;
+    glm::mat4 model;
+    GLuint texture;
+    bool opaque;
+  };
   void RenderCamera(Camera& camera);
+  void DrawBatch(const glm::mat4& viewProj);
   // Into the bound frame buffer and viewport; ownPicture: an off-screen one, cleared whole.
   void DrawCamera(Camera& camera, bool ownPicture);
   void RenderParticles(Camera& camera, const glm::mat4& viewProj);
@@ -105,6 +119,9 @@ class GLRenderer : public Renderer {
   std::vector<float> uploadVertices_;
   std::vector<float> lightDirs_, lightColors_;
   std::vector<uint8_t> readBuffer_;
+  MeshBatch batch_;
+  std::vector<Drawn> drawn_;
+  GLuint batchVao_ = 0, batchVbo_ = 0, batchEbo_ = 0;
   int drawCalls_ = 0;
   GLPostProcess post_;
 };

@@ -511,5 +511,34 @@ TEST_F(GLRendererTest, MeshesWhollyOutsideTheViewAreNotSent) {
   }
 }
 
+// Small opaque meshes of one material draw in one call, a mirrored one still
+// facing the camera; a see-through one draws alone and a wholly clear one not at all.
+TEST_F(GLRendererTest, SmallMeshesOfOneMaterialDrawInOneCall) {
+  MakeCamera("Camera", {0, 0, -5}, Color(0, 0, 0, 1));
+  // Quads show one face only: a mirror drawn with the wrong winding would be culled.
+  auto box = [](const char* name, const Vector3& at, const Vector3& scale, const Color& color) {
+    auto* go = new GameObject(name);
+    go->transform()->set_position(at);
+    go->transform()->set_localScale(scale);
+    go->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
+    auto* mr = go->AddComponent<MeshRenderer>();
+    mr->material.color = color;
+    mr->material.lit = false;
+  };
+  const Color orange(0.8f, 0.4f, 0.2f, 1);
+  box("Left", {-2, 0, 0}, {1, 1, 1}, orange);
+  box("Right", {2, 0, 0}, {-1, 1, 1}, orange);  // mirrored
+  box("Glass", {0, 1.5f, 0}, {1, 1, 1}, Color(0, 0, 1, 0.5f));
+  box("Clear", {0, -1.5f, 0}, {1, 1, 1}, Color(1, 1, 1, 0));
+  Step();
+  auto* gl = dynamic_cast<GLRenderer*>(&Renderer::Current());
+  ASSERT_TRUE(gl);
+  EXPECT_EQ(gl->drawCallsLastFrame(), 2);
+  auto frame = Frame();
+  ExpectColor(*frame, 38, 60, orange, "left box");
+  ExpectColor(*frame, 121, 60, orange, "mirrored right box");
+  ExpectColor(*frame, 80, 60, Color(0, 0, 0, 1), "between the boxes");
+}
+
 }  // namespace
 }  // namespace engine

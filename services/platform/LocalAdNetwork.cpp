@@ -471,25 +471,33 @@ void LocalAdNetwork::FullScreenItem::DrawOverlay(engine::ScreenBatch& batch, flo
   Box(batch, {bar.x, bar.y, bar.width * shown, bar.height}, accent);
 }
 
+LocalAdNetwork::ViewsItem::ViewsItem(LocalAdNetwork& owner) : owner_(owner) {
+  for (size_t f = 0; f < texts_.size(); ++f) {
+    auto view = static_cast<AdFormat>(f);
+    Texts& t = texts_[f];
+    t.name = std::string(AdFormatTitle(view)) + " advert";
+    bool main = AdFormatNetwork(view) == AdNetworkId::Main;
+    t.network = main ? LocalAdNetwork::MAIN_NETWORK_NAME : LocalAdNetwork::SECOND_NETWORK_NAME;
+    t.line = t.name + " \xC2\xB7 " + t.network;
+  }
+}
+
 void LocalAdNetwork::ViewsItem::DrawOverlay(engine::ScreenBatch& batch, float width, float height) {
   float s = std::min(width / 1280.0f, height / 720.0f);
   for (AdFormat view : {AdFormat::Banner, AdFormat::MRec, AdFormat::SecondBanner}) {
     if (!owner_.slot(view).visible) continue;
     Rect r = ViewRectOn(view, width, height);
-    bool main = AdFormatNetwork(view) == AdNetworkId::Main;
+    const Texts& t = texts_[static_cast<size_t>(view)];
     Box(batch, r, {0.94f, 0.94f, 0.9f, 0.96f});
     Outline(batch, r, 2 * s, {0.25f, 0.5f, 0.9f, 1});
     Rect badge{r.x + 6 * s, r.yMax() - 26 * s, 34 * s, 20 * s};
     Box(batch, badge, {1.0f, 0.78f, 0.16f, 1});
     Label(batch, "AD", badge, 15 * s, {0.08f, 0.08f, 0.1f, 1});
-    std::string name = std::string(AdFormatTitle(view)) + " advert";
-    std::string network = std::string(main ? LocalAdNetwork::MAIN_NETWORK_NAME : LocalAdNetwork::SECOND_NETWORK_NAME);
     if (view == AdFormat::MRec) {
-      Label(batch, name, {r.x, r.center().y + 10 * s, r.width, 30 * s}, 24 * s, {0.15f, 0.16f, 0.2f, 1});
-      Label(batch, network, {r.x, r.center().y - 30 * s, r.width, 30 * s}, 18 * s, {0.35f, 0.36f, 0.4f, 1});
+      Label(batch, t.name, {r.x, r.center().y + 10 * s, r.width, 30 * s}, 24 * s, {0.15f, 0.16f, 0.2f, 1});
+      Label(batch, t.network, {r.x, r.center().y - 30 * s, r.width, 30 * s}, 18 * s, {0.35f, 0.36f, 0.4f, 1});
     } else {
-      Label(batch, name + " \xC2\xB7 " + network, {r.x + 40 * s, r.y, r.width - 40 * s, r.height}, 18 * s,
-            {0.15f, 0.16f, 0.2f, 1});
+      Label(batch, t.line, {r.x + 40 * s, r.y, r.width - 40 * s, r.height}, 18 * s, {0.15f, 0.16f, 0.2f, 1});
     }
   }
 }

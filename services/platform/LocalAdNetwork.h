@@ -140,11 +140,17 @@ class LocalAdNetwork : public AdNetwork {
   };
   class ViewsItem : public engine::OverlayItem {
    public:
-    explicit ViewsItem(LocalAdNetwork& owner) : owner_(owner) {}
+    explicit ViewsItem(LocalAdNetwork& owner);
     void DrawOverlay(engine::ScreenBatch& batch, float width, float height) override;
 
    private:
     LocalAdNetwork& owner_;
+    // Each view's title, network and one-line label, made once: a banner
+    // stays up through a race, drawn every frame.
+    struct Texts {
+      std::string name, network, line;
+    };
+    std::array<Texts, AD_FORMAT_COUNT> texts_;
   };
 
   Slot& slot(AdFormat f) { return slots_[static_cast<size_t>(f)]; }

@@ -1,0 +1,76 @@
+// Gathers a camera's meshes in drawing order and merges the small opaque ones
+// that share a material into one vertex and index array, placed in world
+// space, so a field of motorbikes made of many parts costs a few draw calls.
+// A software rasteriser pays for every draw call; the CPU places the vertices
+// of a merged run in a fraction of that.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class MeshBatch {
+ public:
+  // Vertices as the renderer uploads them: position, normal, uv, bone (9 floats).
+  static constexpr int kFloatsPerVertex = 9;
+  // Meshes with more vertices draw alone: merging them would cost more CPU
+  // than the draw call it saves.
+  static constexpr size_t kMaxMergedVertices = 1024;
+
+  // What a merged run draws with.
+  struct Key {
+    uint32_t texture = 0;
+    Color color;
+    bool lit = true;
+    bool operator==(const Key& o) const { return texture == o.texture && color == o.color && lit == o.lit; }
+  };
+  // One draw of the camera, in the order of the first mesh it holds.
+  struct Run {
+    bool merged = false;
+    // The item drawn alone (merged false), or the first merged one.
+    size_t item = 0;
+    Key key;
+    // For a merged run: its part of indices().
+    size_t indexOffset = 0, indexCount = 0;
+  };
+
+  void Clear();
+  // A mesh drawn alone in its place; returns its item number.
+  size_t AddSingle();
+  // A mesh that may merge with others of the same key. `vertices` holds
+  // vertexCount vertices of kFloatsPerVertex floats; the mesh is checked by the caller.
+  size_t Add(const Key& key, const float* vertices, size_t vertexCount, const std::vector<int>& triangles,
+             const glm::mat4& model);
+  // Groups the items into runs, placing merged vertices in world space
+  // (normals by the inverse transpose; a mirrored model's triangles turned
+  // round so they keep their winding). A key held by one item alone draws alone.
+  void Build();
+
+  const std::vector<Run>& runs() const { return runs_; }
+  const std::vector<float>& vertices() const { return vertices_; }
+  const std::vector<uint32_t>& indices() const { return indices_; }
+
+ private:
+  struct Item {
+    bool mergeable = false;
+    Key key;
+    const float* vertices = nullptr;
+    size_t vertexCount = 0;
+    const std::vector<int>* triangles = nullptr;
+    glm::mat4 model{1};
+  };
+  void Place(const Item& item);
+
+  std::vector<Item> items_;
+  // Item numbers sorted by key, then by order.
+  std::vector<size_t> sorted_;
+  std::vector<Run> runs_;
+  std::vector<float> vertices_;
+  std::vector<uint32_t> indices_;
+};
+
+}  // namespace engine
