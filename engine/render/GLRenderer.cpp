@@ -166,6 +166,23 @@ void main() {
   fragColor = vColor * texture(uTex, vUV);
 })";
 
+// A vertex array with its vertex and index buffers, left bound for the
+// attributes that follow.
+void MakeVertexArray(GLuint& vao, GLuint& vbo, GLuint& ebo) {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glGenBuffers(1, &ebo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+}
+
+void FreeVertexArray(GLuint vao, GLuint vbo, GLuint ebo) {
+  glDeleteVertexArrays(1, &vao);
+  glDeleteBuffers(1, &vbo);
+  glDeleteBuffers(1, &ebo);
+}
+
 // The attributes of the bound vertex array: position, normal, uv, bone.
 void MeshLayout() {
   for (int a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
@@ -211,12 +228,7 @@ GLRenderer::GLRenderer() {
   overlay_.screen = glGetUniformLocation(overlayProgram_, "uScreen");
   overlay_.tex = glGetUniformLocation(overlayProgram_, "uTex");
 
-  glGenVertexArrays(1, &overlayVao_);
-  glGenBuffers(1, &overlayVbo_);
-  glGenBuffers(1, &overlayEbo_);
-  glBindVertexArray(overlayVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayEbo_);
+  MakeVertexArray(overlayVao_, overlayVbo_, overlayEbo_);
   static_assert(sizeof(ScreenVertex) == 8 * sizeof(float), "the vertex layout below");
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), reinterpret_cast<void*>(0));
@@ -226,12 +238,7 @@ GLRenderer::GLRenderer() {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), reinterpret_cast<void*>(4 * sizeof(float)));
   glBindVertexArray(0);
 
-  glGenVertexArrays(1, &particleVao_);
-  glGenBuffers(1, &particleVbo_);
-  glGenBuffers(1, &particleEbo_);
-  glBindVertexArray(particleVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleEbo_);
+  MakeVertexArray(particleVao_, particleVbo_, particleEbo_);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 9 * sizeof(float), reinterpret_cast<void*>(0));
   glEnableVertexAttribArray(1);
@@ -240,12 +247,7 @@ GLRenderer::GLRenderer() {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 9 * sizeof(float), reinterpret_cast<void*>(5 * sizeof(float)));
   glBindVertexArray(0);
 
-  glGenVertexArrays(1, &batchVao_);
-  glGenBuffers(1, &batchVbo_);
-  glGenBuffers(1, &batchEbo_);
-  glBindVertexArray(batchVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchEbo_);
+  MakeVertexArray(batchVao_, batchVbo_, batchEbo_);
   MeshLayout();
   glBindVertexArray(0);
 
@@ -260,9 +262,7 @@ GLRenderer::GLRenderer() {
 
 GLRenderer::~GLRenderer() {
   for (auto& [id, m] : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ebo);
+    FreeVertexArray(m.vao, m.vbo, m.ebo);
   }
   for (auto& [id, t] : textures_) glDeleteTextures(1, &t.texture);
   for (auto& [id, t] : targets_) {
@@ -271,15 +271,9 @@ GLRenderer::~GLRenderer() {
     glDeleteRenderbuffers(1, &t.depth);
   }
   glDeleteTextures(1, &whiteTexture_);
-  glDeleteBuffers(1, &overlayVbo_);
-  glDeleteBuffers(1, &overlayEbo_);
-  glDeleteVertexArrays(1, &overlayVao_);
-  glDeleteBuffers(1, &batchVbo_);
-  glDeleteBuffers(1, &batchEbo_);
-  glDeleteVertexArrays(1, &batchVao_);
-  glDeleteBuffers(1, &particleVbo_);
-  glDeleteBuffers(1, &particleEbo_);
-  glDeleteVertexArrays(1, &particleVao_);
+  FreeVertexArray(overlayVao_, overlayVbo_, overlayEbo_);
+  FreeVertexArray(batchVao_, batchVbo_, batchEbo_);
+  FreeVertexArray(particleVao_, particleVbo_, particleEbo_);
   glDeleteProgram(particleProgram_);
   glDeleteProgram(spriteProgram_);
   glDeleteProgram(skinnedProgram_);
@@ -289,9 +283,7 @@ GLRenderer::~GLRenderer() {
 
 void GLRenderer::ForgetResource(uint64_t id) {
   if (auto it = meshes_.find(id); it != meshes_.end()) {
-    glDeleteVertexArrays(1, &it->second.vao);
-    glDeleteBuffers(1, &it->second.vbo);
-    glDeleteBuffers(1, &it->second.ebo);
+    FreeVertexArray(it->second.vao, it->second.vbo, it->second.ebo);
     meshes_.erase(it);
   }
   if (auto it = textures_.find(id); it != textures_.end()) {
@@ -327,12 +319,7 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
   GpuMesh& g = meshes_[mesh.id()];
   if (g.version == mesh.version()) return g.indexCount > 0 ? &g : nullptr;
   if (!g.vao) {
-    glGenVertexArrays(1, &g.vao);
-    glGenBuffers(1, &g.vbo);
-    glGenBuffers(1, &g.ebo);
-    glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    MakeVertexArray(g.vao, g.vbo, g.ebo);
     MeshLayout();
   }
   g.version = mesh.version();
