@@ -124,6 +124,10 @@ def wheel_meshes(m, r):
     m["RearDisc"] = mk.cylinder((-0.085, 0, 0), disc * 0.75, 0.01, "x", 24)
 
 
+# From here on (metres from the camera) a bike's round parts draw coarser.
+FAR_FROM = 8.0
+
+
 def meshes(b):
     m = {}
     r = b.wheel_radius
@@ -571,8 +575,9 @@ def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content")
     for b in BIKES:
         parts = meshes(b)
+        far = mk.far_detail(lambda: meshes(b))
         for name, mesh in parts.items():
-            mk.write(content, mesh_path(b, name), mesh)
+            mk.write(content, mesh_path(b, name), mesh, far=far.get(name), far_from=FAR_FROM)
         path = os.path.join(content, "Prefab", "Motorbike", b.name + ".json")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as f:
