@@ -146,10 +146,6 @@ def suit_template(i, name, colour_name, colour, price, level):
 
 # ----------------------------------------------------------------- helmets
 
-# As the rider's FAR_FROM (make_rider.py): metres from the camera where a helmet draws coarser.
-HELMET_FAR_FROM = 8.0
-
-
 def helmet_meshes(style):
     """Shell, visor and the style's extra part, about the head's centre."""
     shell = mk.ellipsoid((0, 0.02, 0), (0.13, 0.14, 0.15), 18, 12)
@@ -265,10 +261,10 @@ def main():
         shell, visor, extra = helmet_meshes(style)
         # A rider's helmet rides in the race: coarser from afar, as the rider's own pieces.
         far_shell, far_visor, far_extra = mk.far_detail(lambda: helmet_meshes(style))
-        mk.write(content, "%s/%s_Shell" % (MESHES, name), shell, far=far_shell, far_from=HELMET_FAR_FROM)
-        mk.write(content, "%s/%s_Visor" % (MESHES, name), visor, far=far_visor, far_from=HELMET_FAR_FROM)
+        mk.write(content, "%s/%s_Shell" % (MESHES, name), shell, far=far_shell, far_from=mk.FAR_FROM)
+        mk.write(content, "%s/%s_Visor" % (MESHES, name), visor, far=far_visor, far_from=mk.FAR_FROM)
         if extra:
-            mk.write(content, "%s/%s_Trim" % (MESHES, name), extra, far=far_extra, far_from=HELMET_FAR_FROM)
+            mk.write(content, "%s/%s_Trim" % (MESHES, name), extra, far=far_extra, far_from=mk.FAR_FROM)
         write_json(content, "%s/%s" % (PREFABS, name),
                    helmet_template(i, name, model_name, style, shell_colour, extra_colour, price, level, bool(extra)))
         count += 1

@@ -124,10 +124,6 @@ def wheel_meshes(m, r):
     m["RearDisc"] = mk.cylinder((-0.085, 0, 0), disc * 0.75, 0.01, "x", 24)
 
 
-# From here on (metres from the camera) a bike's round parts draw coarser.
-FAR_FROM = 8.0
-
-
 def meshes(b):
     m = {}
     r = b.wheel_radius
@@ -577,7 +573,7 @@ def main():
         parts = meshes(b)
         far = mk.far_detail(lambda: meshes(b))
         for name, mesh in parts.items():
-            mk.write(content, mesh_path(b, name), mesh, far=far.get(name), far_from=FAR_FROM)
+            mk.write(content, mesh_path(b, name), mesh, far=far.get(name), far_from=mk.FAR_FROM)
         path = os.path.join(content, "Prefab", "Motorbike", b.name + ".json")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as f:

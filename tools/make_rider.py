@@ -211,10 +211,6 @@ def limb(length_, r0, r1, segments=12):
         mk.ellipsoid((0, 0, 0), (r0 * 1.05, r0 * 1.05, r0 * 1.05), 10, 6))
 
 
-# From here on (metres from the camera) the rider's round pieces draw coarser.
-FAR_FROM = 8.0
-
-
 def meshes():
     L = rest_lengths()
     m = {}
@@ -482,7 +478,7 @@ def main():
     parts = meshes()
     far = mk.far_detail(meshes)
     for name, mesh in parts.items():
-        mk.write(content, mesh_path(name), mesh, far=far.get(name), far_from=FAR_FROM)
+        mk.write(content, mesh_path(name), mesh, far=far.get(name), far_from=mk.FAR_FROM)
     for i, color in enumerate(SUIT_COLORS):
         dump(content, "Materials/Suit_%02d.json" % (i + 1), {"data": {"type": "MaterialAsset", "color": color + [1]}})
     for i in range(len(HELMET_COLORS)):

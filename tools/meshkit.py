@@ -13,6 +13,10 @@ import os
 # Scales the segment counts of the round shapes below: 1 for the full shape,
 # less for the coarse one drawn from afar (see far_detail).
 detail = 1.0
+# Metres from the camera from which the race's motorbikes, riders and helmets
+# draw their coarse shapes: the chase camera rides about 6 m behind the
+# player's bike, which keeps its full shape.
+FAR_FROM = 8.0
 
 
 def segments_at(n, least):

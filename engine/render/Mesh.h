@@ -69,8 +69,8 @@ class Mesh {
   // "normals": [...], "uv": [[u, v], ...], "triangles": [i, ...]} (normals
   // computed when left out), and for a skinned mesh "bones": [i, ...], one
   // bone index per vertex, and "far": {"from": metres, ...} a coarser shape
-  // of the same fields (see farDetail). Each path is read once and shared; null with a
-  // log line naming the path when it is missing or broken.
+  // of the same fields (see farDetail). Each path is read once and shared;
+  // null with a log line naming the path when it is missing or broken.
   static std::shared_ptr<Mesh> Load(const std::string& path);
   static void UnloadAll();
 
