@@ -111,7 +111,10 @@ void BM_EightRiderRaceRenderedFrame(benchmark::State& state) {
     glFinish();  // count the drawing, not just the queueing
   });
   if (auto* gl = dynamic_cast<GLRenderer*>(&Renderer::Current()))
+  {
     state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(gl->drawCallsLastFrame()));
+    state.counters["triangles"] = benchmark::Counter(static_cast<double>(gl->trianglesLastFrame()));
+  }
   ResetEngine();
   Renderer::Set(nullptr);
 }

@@ -16,7 +16,7 @@ BUILD="$ROOT/build-fuzz"
 # Seeds: the shipped content where there is some, small samples otherwise.
 seeds() {
   case "$1" in
-    content) echo "$ROOT/content/Prefab $ROOT/content/Scenes" ;;
+    content) echo "$ROOT/content/Prefab $ROOT/content/Scenes $ROOT/fuzz/corpus/content" ;;
     translation_table) echo "$ROOT/content/Localization" ;;
     wav) echo "$ROOT/content/Sounds" ;;
     file_store | input_script | road_data | game_data | static_cache) echo "$ROOT/fuzz/corpus/$1" ;;

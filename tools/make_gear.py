@@ -259,10 +259,12 @@ def main():
         count += 1
     for i, (name, model_name, style, shell_colour, extra_colour, price, level) in enumerate(HELMETS):
         shell, visor, extra = helmet_meshes(style)
-        mk.write(content, "%s/%s_Shell" % (MESHES, name), shell)
-        mk.write(content, "%s/%s_Visor" % (MESHES, name), visor)
+        # A rider's helmet rides in the race: coarser from afar, as the rider's own pieces.
+        far_shell, far_visor, far_extra = mk.far_detail(lambda: helmet_meshes(style))
+        mk.write(content, "%s/%s_Shell" % (MESHES, name), shell, far=far_shell, far_from=mk.FAR_FROM)
+        mk.write(content, "%s/%s_Visor" % (MESHES, name), visor, far=far_visor, far_from=mk.FAR_FROM)
         if extra:
-            mk.write(content, "%s/%s_Trim" % (MESHES, name), extra)
+            mk.write(content, "%s/%s_Trim" % (MESHES, name), extra, far=far_extra, far_from=mk.FAR_FROM)
         write_json(content, "%s/%s" % (PREFABS, name),
                    helmet_template(i, name, model_name, style, shell_colour, extra_colour, price, level, bool(extra)))
         count += 1

@@ -571,8 +571,9 @@ def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content")
     for b in BIKES:
         parts = meshes(b)
+        far = mk.far_detail(lambda: meshes(b))
         for name, mesh in parts.items():
-            mk.write(content, mesh_path(b, name), mesh)
+            mk.write(content, mesh_path(b, name), mesh, far=far.get(name), far_from=mk.FAR_FROM)
         path = os.path.join(content, "Prefab", "Motorbike", b.name + ".json")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as f:

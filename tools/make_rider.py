@@ -476,8 +476,9 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content")
     parts = meshes()
+    far = mk.far_detail(meshes)
     for name, mesh in parts.items():
-        mk.write(content, mesh_path(name), mesh)
+        mk.write(content, mesh_path(name), mesh, far=far.get(name), far_from=mk.FAR_FROM)
     for i, color in enumerate(SUIT_COLORS):
         dump(content, "Materials/Suit_%02d.json" % (i + 1), {"data": {"type": "MaterialAsset", "color": color + [1]}})
     for i in range(len(HELMET_COLORS)):

@@ -377,7 +377,8 @@ def build(desc, content):
     # Trees and far hills outside the embankments, placed from a fixed seed.
     rnd = random.Random(7)
     trunk, leaves = tree_mesh(look["plant"])
-    trunks, crowns = mk.Mesh(), mk.Mesh()
+    # In pieces along the lap like the road's, so the view leaves out those behind and beside it.
+    trunks, crowns = {}, {}
     for i in range(0, n, look["plantEvery"]):
         fr = frs[i]
         for side in (-1, 1):
@@ -390,10 +391,14 @@ def build(desc, content):
                 continue
             s = 0.8 + rnd.random() * 0.6
             pos = (p[0], -0.6, p[2])
-            trunks.merge(trunk.transformed(lambda v, s=s, pos=pos: mk.add(mk.mul(v, s), pos), lambda q: q))
-            crowns.merge(leaves.transformed(lambda v, s=s, pos=pos: mk.add(mk.mul(v, s), pos), lambda q: q))
-    pieces.add("Trunks", trunks, COLORS["Trunk"])
-    pieces.add("Trees", crowns, look["plantColor"])
+            chunk = i // CHUNK
+            trunks.setdefault(chunk, mk.Mesh()).merge(
+                trunk.transformed(lambda v, s=s, pos=pos: mk.add(mk.mul(v, s), pos), lambda q: q))
+            crowns.setdefault(chunk, mk.Mesh()).merge(
+                leaves.transformed(lambda v, s=s, pos=pos: mk.add(mk.mul(v, s), pos), lambda q: q))
+    for chunk in sorted(trunks):
+        pieces.add("Trunks", trunks[chunk], COLORS["Trunk"])
+        pieces.add("Trees", crowns[chunk], look["plantColor"])
     cx = sum(f.c[0] for f in frs) / n
     cz = sum(f.c[2] for f in frs) / n
     hills = mk.Mesh()

@@ -10,6 +10,19 @@ import json
 import math
 import os
 
+# Scales the segment counts of the round shapes below: 1 for the full shape,
+# less for the coarse one drawn from afar (see far_detail).
+detail = 1.0
+# Metres from the camera from which the race's motorbikes, riders and helmets
+# draw their coarse shapes: the chase camera rides about 6 m behind the
+# player's bike, which keeps its full shape.
+FAR_FROM = 8.0
+
+
+def segments_at(n, least):
+    """A segment count at the current detail, never below `least` (nor above n)."""
+    return min(n, max(least, int(round(n * detail))))
+
 
 def sub(a, b):
     return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
@@ -105,14 +118,29 @@ class Mesh:
         return out
 
 
-def write(root, path, mesh, uv=True):
-    """Writes content/<path>.json and returns the content path."""
+def write(root, path, mesh, uv=True, far=None, far_from=0.0):
+    """Writes content/<path>.json and returns the content path. A far mesh
+    (drawn in its place from far_from metres on) is kept only when it saves
+    at least a third of the triangles."""
     full = os.path.join(root, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
+    out = mesh.to_json(uv)
+    if far is not None and len(far.t) * 3 <= len(mesh.t) * 2:
+        out["far"] = dict(far.to_json(uv), **{"from": far_from})
     with open(full, "w") as f:
-        json.dump(mesh.to_json(uv), f, separators=(",", ":"))
+        json.dump(out, f, separators=(",", ":"))
         f.write("\n")
     return path
+
+
+def far_detail(build, level=0.4):
+    """What build() makes with the round shapes at a coarser detail."""
+    global detail
+    detail = level
+    try:
+        return build()
+    finally:
+        detail = 1.0
 
 
 def box(center, size):
@@ -145,6 +173,7 @@ def beam(p0, p1, width, height):
 def cylinder(center, radius, length_, axis="x", segments=16, caps=True, radius2=None):
     """A cylinder (or cone, with radius2 at the far end) along an axis."""
     radius2 = radius if radius2 is None else radius2
+    segments = segments_at(segments, 6)
     m = Mesh()
 
     def place(a, r, t):
@@ -179,6 +208,7 @@ def cylinder(center, radius, length_, axis="x", segments=16, caps=True, radius2=
 
 def torus(center, major, minor, segments=28, sides=10):
     """A ring about the x axis (a tyre)."""
+    segments, sides = segments_at(segments, 8), segments_at(sides, 4)
     m = Mesh()
     grid = []
     for i in range(segments + 1):
@@ -199,6 +229,7 @@ def torus(center, major, minor, segments=28, sides=10):
 
 
 def ellipsoid(center, radii, segments=16, rings=10):
+    segments, rings = segments_at(segments, 6), segments_at(rings, 4)
     m = Mesh()
     grid = []
     for i in range(rings + 1):

@@ -35,19 +35,26 @@ void main() {
   fragColor = vec4(max(c * 0.25 - vec3(uThreshold), vec3(0.0)), 1.0);
 })";
 
-// A nine-texel Gaussian along uStep in five bilinear taps.
+// A nine-by-nine-texel Gaussian in one pass: five bilinear taps a side, the
+// product of the two directions' weights. Each pass of its own costs a
+// software rasteriser a wait for the one before; the sum is the same.
 const char* kBlurFragment = R"(#version 330 core
 in vec2 vUV;
 out vec4 fragColor;
 uniform sampler2D uTex;
-uniform vec2 uStep;
+uniform vec2 uTexel;
+const float kWeight[5] = float[](0.0702703, 0.3162162, 0.2270270, 0.3162162, 0.0702703);
+const float kOffset[5] = float[](-3.2307692, -1.3846154, 0.0, 1.3846154, 3.2307692);
 void main() {
-  vec3 c = texture(uTex, vUV).rgb * 0.2270270;
-  c += (texture(uTex, vUV + uStep * 1.3846154).rgb + texture(uTex, vUV - uStep * 1.3846154).rgb) * 0.3162162;
-  c += (texture(uTex, vUV + uStep * 3.2307692).rgb + texture(uTex, vUV - uStep * 3.2307692).rgb) * 0.0702703;
+  vec3 c = vec3(0.0);
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j)
+      c += texture(uTex, vUV + uTexel * vec2(kOffset[i], kOffset[j])).rgb * (kWeight[i] * kWeight[j]);
   fragColor = vec4(c, 1.0);
 })";
 
+// The scene and the history are read texel for texel (the pass covers them
+// one to one): a software rasteriser filters every tap it is asked to.
 const char* kCompositeFragment = R"(#version 330 core
 in vec2 vUV;
 out vec4 fragColor;
@@ -56,10 +63,12 @@ uniform sampler2D uBloom;
 uniform sampler2D uHistory;
 uniform float uBloomIntensity;
 uniform float uBlurAmount;
+uniform ivec2 uOrigin;
 void main() {
-  vec3 c = texture(uScene, vUV).rgb;
+  ivec2 texel = ivec2(gl_FragCoord.xy) - uOrigin;
+  vec3 c = texelFetch(uScene, texel, 0).rgb;
   if (uBloomIntensity > 0.0) c += texture(uBloom, vUV).rgb * uBloomIntensity;
-  if (uBlurAmount > 0.0) c = mix(c, texture(uHistory, vUV).rgb, uBlurAmount);
+  if (uBlurAmount > 0.0) c = mix(c, texelFetch(uHistory, texel, 0).rgb, uBlurAmount);
   fragColor = vec4(c, 1.0);
 })";
 
@@ -81,12 +90,13 @@ GLPostProcess::GLPostProcess() {
   bright_.texel = glGetUniformLocation(brightProgram_, "uTexel");
   bright_.threshold = glGetUniformLocation(brightProgram_, "uThreshold");
   blur_.tex = glGetUniformLocation(blurProgram_, "uTex");
-  blur_.step = glGetUniformLocation(blurProgram_, "uStep");
+  blur_.texel = glGetUniformLocation(blurProgram_, "uTexel");
   composite_.scene = glGetUniformLocation(compositeProgram_, "uScene");
   composite_.bloom = glGetUniformLocation(compositeProgram_, "uBloom");
   composite_.history = glGetUniformLocation(compositeProgram_, "uHistory");
   composite_.bloomIntensity = glGetUniformLocation(compositeProgram_, "uBloomIntensity");
   composite_.blurAmount = glGetUniformLocation(compositeProgram_, "uBlurAmount");
+  composite_.origin = glGetUniformLocation(compositeProgram_, "uOrigin");
 }
 
 GLPostProcess::~GLPostProcess() {
@@ -202,13 +212,10 @@ int GLPostProcess::End(const Camera& camera, const Effects& effects, GLuint targ
     Pass(&c.bloomA, 0, 0, qw, qh);
     glUseProgram(blurProgram_);
     glUniform1i(blur_.tex, 0);
-    glUniform2f(blur_.step, 1.0f / static_cast<float>(qw), 0);
+    glUniform2f(blur_.texel, 1.0f / static_cast<float>(qw), 1.0f / static_cast<float>(qh));
     glBindTexture(GL_TEXTURE_2D, c.bloomA.color);
     Pass(&c.bloomB, 0, 0, qw, qh);
-    glUniform2f(blur_.step, 0, 1.0f / static_cast<float>(qh));
-    glBindTexture(GL_TEXTURE_2D, c.bloomB.color);
-    Pass(&c.bloomA, 0, 0, qw, qh);
-    passes += 3;
+    passes += 2;
   } else {
     bloom = false;
   }
@@ -224,12 +231,13 @@ int GLPostProcess::End(const Camera& camera, const Effects& effects, GLuint targ
   glUniform1f(composite_.blurAmount, amount);
   glBindTexture(GL_TEXTURE_2D, c.scene.color);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, bloom ? c.bloomA.color : c.scene.color);
+  glBindTexture(GL_TEXTURE_2D, bloom ? c.bloomB.color : c.scene.color);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, blur ? c.history.color : c.scene.color);
   glActiveTexture(GL_TEXTURE0);
   if (blur) {
     // The blended picture is both what is shown and the next frame's history.
+    glUniform2i(composite_.origin, 0, 0);
     Pass(&c.result, 0, 0, w, h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, c.result.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFbo);
@@ -241,6 +249,7 @@ int GLPostProcess::End(const Camera& camera, const Effects& effects, GLuint targ
     passes += 2;
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+    glUniform2i(composite_.origin, x, y);
     Pass(nullptr, x, y, w, h);
     passes += 1;
   }

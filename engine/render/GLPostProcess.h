@@ -59,10 +59,10 @@ class GLPostProcess {
     GLint tex, texel, threshold;
   } bright_{};
   struct {
-    GLint tex, step;
+    GLint tex, texel;
   } blur_{};
   struct {
-    GLint scene, bloom, history, bloomIntensity, blurAmount;
+    GLint scene, bloom, history, bloomIntensity, blurAmount, origin;
   } composite_{};
   std::unordered_map<int, CameraTargets> cameras_;
   bool reportedUnavailable_ = false;

@@ -1,6 +1,7 @@
 #include "engine/render/GLRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -414,6 +415,7 @@ glm::mat4 GLRenderer::ModelMatrix(const Transform* t) const { return t ? t->loca
 void GLRenderer::Render() {
   ++framesRendered_;
   drawCalls_ = 0;
+  triangles_ = 0;
   cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
   // Cameras that feed textures draw first, so screen cameras and sprites see
   // this frame's picture. An insertion sort keeps enable order among equals
@@ -479,6 +481,31 @@ void GLRenderer::RenderCamera(Camera& camera) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+GLRenderer::FarDetailView GLRenderer::FarDetailViewOf(const Camera& camera) {
+  FarDetailView v;
+  // Distances as a 60 degree camera sees them: a narrow lens brings things near.
+  constexpr float kTanHalf60 = 0.57735027f;
+  if (camera.orthographic) {
+    // Everything is as far as a 60 degree camera showing the same height would stand.
+    v.fixed = true;
+    float d = camera.orthographicSize / kTanHalf60;
+    v.fixedDistance2 = d * d;
+  } else {
+    Vector3 p = camera.transform()->position();
+    v.eye = glm::vec3(p.x, p.y, p.z);
+    float s = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f) / kTanHalf60;
+    v.scale2 = s * s;
+  }
+  return v;
+}
+
+const Mesh& GLRenderer::FarDetailView::Choose(const Mesh& mesh, const glm::vec3& at) const {
+  const Mesh* far = mesh.farDetail();
+  if (!far) return mesh;
+  float d2 = fixed ? fixedDistance2 : glm::dot(at - eye, at - eye) * scale2;
+  return d2 > mesh.farFrom() * mesh.farFrom() ? *far : mesh;
+}
+
 void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
   glDepthMask(GL_TRUE);
   GLbitfield clear = 0;
@@ -507,6 +534,7 @@ void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
   bool anySkinned = false;
   batch_.Clear();
   drawn_.clear();
+  const FarDetailView far = FarDetailViewOf(camera);
   for (MeshRenderer* mr : MeshRenderer::allRenderers()) {
     GameObject* go = mr->gameObject();
     if (!(camera.cullingMask & (1 << (go->layer() & 31)))) continue;
@@ -516,9 +544,10 @@ void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
     }
     MeshFilter* mf = go->GetComponent<MeshFilter>();
     if (!mf || !mf->mesh) continue;
-    GpuMesh* g = Upload(*mf->mesh);
-    if (!g) continue;
     glm::mat4 model = ModelMatrix(mr->transform());
+    const Mesh& mesh = far.Choose(*mf->mesh, glm::vec3(model[3]));
+    GpuMesh* g = Upload(mesh);
+    if (!g) continue;
     // A mesh wholly outside the view is not sent: a long road is mostly behind
     // or beside the camera, and a software rasteriser shades every vertex sent.
     if (OutsideView(viewProj * model, g->lo, g->hi)) continue;
@@ -537,8 +566,7 @@ void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
     }
     drawn_.push_back(Drawn{&mat, g, model, tex, opaque});
     if (opaque && !g->packed.empty())
-      batch_.Add(MeshBatch::Key{tex, mat.color, mat.lit}, g->packed.data(), g->vertexCount, mf->mesh->triangles(),
-                 model);
+      batch_.Add(MeshBatch::Key{tex, mat.color, mat.lit}, g->packed.data(), g->vertexCount, mesh.triangles(), model);
     else
       batch_.AddSingle();
   }
@@ -577,6 +605,7 @@ void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
       glBindVertexArray(batchVao_);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(run.indexOffset * sizeof(uint32_t)));
+      triangles_ += static_cast<long>(run.indexCount / 3);
     } else {
       glm::mat4 mvp = viewProj * d.model;
       glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(d.model));
@@ -586,6 +615,7 @@ void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
       glUniformMatrix3fv(lit_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
       glBindVertexArray(d.mesh->vao);
       glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+      triangles_ += d.mesh->indexCount / 3;
     }
     ++drawCalls_;
   }
@@ -665,6 +695,7 @@ void GLRenderer::RenderSkinned(Camera& camera, const glm::mat4& viewProj) {
     SetMaterial(skin_.surface, mat);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    triangles_ += g->indexCount / 3;
     ++drawCalls_;
   }
   glUseProgram(litProgram_);

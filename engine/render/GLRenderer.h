@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <unordered_map>
 #include <vector>
 
@@ -30,8 +31,20 @@ class GLRenderer : public Renderer {
   bool ReadPixels(const Rect& source, Texture2D& dest, int destX, int destY) override;
   void ForgetResource(uint64_t id) override;
   int drawCallsLastFrame() const { return drawCalls_; }
+  // Triangles of the scene's meshes sent last frame, every camera (screen quads not counted).
+  long trianglesLastFrame() const { return triangles_; }
 
  private:
+  // Which shape of a mesh with a far detail a camera draws.
+  struct FarDetailView {
+    glm::vec3 eye{0};
+    float scale2 = 1;
+    bool fixed = false;  // orthographic: one distance for everything
+    float fixedDistance2 = 0;
+    const Mesh& Choose(const Mesh& mesh, const glm::vec3& at) const;
+  };
+  static FarDetailView FarDetailViewOf(const Camera& camera);
+
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     uint64_t version = 0;
@@ -123,6 +136,7 @@ class GLRenderer : public Renderer {
   std::vector<Drawn> drawn_;
   GLuint batchVao_ = 0, batchVbo_ = 0, batchEbo_ = 0;
   int drawCalls_ = 0;
+  long triangles_ = 0;
   GLPostProcess post_;
 };
 

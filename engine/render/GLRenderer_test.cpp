@@ -540,5 +540,44 @@ TEST_F(GLRendererTest, SmallMeshesOfOneMaterialDrawInOneCall) {
   ExpectColor(*frame, 80, 60, Color(0, 0, 0, 1), "between the boxes");
 }
 
+// A mesh's coarse shape draws in its place from its distance on, as a 60
+// degree camera sees distances: a narrow lens keeps the full shape longer.
+TEST_F(GLRendererTest, AFarShapeDrawsFromItsDistanceAsTheLensSeesIt) {
+  GameObject* eye = MakeCamera("Camera", {0, 0, -5}, Color(0, 0, 0, 1));
+  auto quad = Mesh::CreateQuad();
+  auto far = std::make_shared<Mesh>();
+  far->set_vertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}});
+  far->set_triangles({0, 1, 2});
+  quad->set_farDetail(far, 10);
+  auto* go = new GameObject("Sign");
+  go->AddComponent<MeshFilter>()->mesh = quad;
+  go->AddComponent<MeshRenderer>()->material.lit = false;
+  auto* gl = dynamic_cast<GLRenderer*>(&Renderer::Current());
+  ASSERT_TRUE(gl);
+  struct Case {
+    float z, fieldOfView;
+    bool orthographic;
+    float orthographicSize;
+    long triangles;
+  };
+  const Case cases[] = {
+      {0, 60, false, 5, 2},    // 5 m away
+      {20, 60, false, 5, 1},   // 25 m away
+      {20, 10, false, 5, 2},   // 25 m through a narrow lens: about 3.8 m
+      {4, 120, false, 5, 1},   // 9 m through a wide one: about 27 m
+      {0, 60, true, 2, 2},     // a view 4 m high: as from 3.5 m
+      {0, 60, true, 20, 1},    // a view 40 m high: as from 35 m
+  };
+  for (const Case& c : cases) {
+    auto* cam = eye->GetComponent<Camera>();
+    cam->fieldOfView = c.fieldOfView;
+    cam->orthographic = c.orthographic;
+    cam->orthographicSize = c.orthographicSize;
+    go->transform()->set_position({0, 0, c.z});
+    Step();
+    EXPECT_EQ(gl->trianglesLastFrame(), c.triangles) << c.z << " " << c.fieldOfView << " " << c.orthographic;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -170,12 +170,11 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(const std::string& name) {
   return nullptr;
 }
 
-std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
-  auto& loaded = Loaded();
-  if (auto it = loaded.find(path); it != loaded.end()) return it->second;
-  JsonReader r(Resources::ContentPath(path + ".json"));
-  Json j;
-  if (!r.ParseFile(j) || !r.ExpectObject(j)) return nullptr;
+namespace {
+// The mesh fields of one object (the file's root, or its far shape); null
+// when any is broken, with the reason logged at its path.
+std::shared_ptr<Mesh> ReadShape(JsonReader& r, const Json& j, const std::string& name) {
+  int errorsBefore = r.errors();
   std::vector<Vector3> v, n;
   std::vector<Vector2> uv;
   std::vector<int> t;
@@ -202,12 +201,12 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
     if (r.ReadValue(i, index, 0, last)) t.push_back(index);
   }, JsonReader::Required);
   // Per-vertex arrays of another length would be read past their end.
-  auto oneEach = [&](const char* name, size_t count) {
+  auto oneEach = [&](const char* member, size_t count) {
     if (count == 0 || count == v.size()) return;
-    auto at = r.Enter(name);
+    auto at = r.Enter(member);
     r.Error(std::to_string(count) + " entries for " + std::to_string(v.size()) + " vertices");
   };
-  if (r.errors() == 0) {
+  if (r.errors() == errorsBefore) {
     oneEach("normals", n.size());
     oneEach("uv", uv.size());
     oneEach("bones", bones.size());
@@ -216,17 +215,41 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
       r.Error(std::to_string(t.size()) + " indices do not make whole triangles");
     }
   }
-  if (r.errors() > 0) return nullptr;
+  if (r.errors() > errorsBefore) return nullptr;
   auto m = std::make_shared<Mesh>();
-  m->name = path;
+  m->name = name;
   m->set_vertices(std::move(v));
   m->set_normals(std::move(n));
   m->set_uv(std::move(uv));
   m->set_triangles(std::move(t));
   m->set_boneIndices(std::move(bones));
   if (m->normals().empty()) m->RecalculateNormals();
+  return m;
+}
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
+  auto& loaded = Loaded();
+  if (auto it = loaded.find(path); it != loaded.end()) return it->second;
+  JsonReader r(Resources::ContentPath(path + ".json"));
+  Json j;
+  if (!r.ParseFile(j) || !r.ExpectObject(j)) return nullptr;
+  std::shared_ptr<Mesh> m = ReadShape(r, j, path);
+  if (!m) return nullptr;
+  if (const Json* far = r.Find(j, "far")) {
+    auto at = r.Enter("far");
+    float from = 0;
+    // A broken far shape costs only speed: the mesh loads without it.
+    if (r.ExpectObject(*far) && r.Read(*far, "from", from, 0.0f, 1e6f, JsonReader::Required))
+      if (std::shared_ptr<Mesh> shape = ReadShape(r, *far, path + " (far)")) m->set_farDetail(std::move(shape), from);
+  }
   loaded[path] = m;
   return m;
+}
+
+void Mesh::set_farDetail(std::shared_ptr<Mesh> far, float from) {
+  far_ = std::move(far);
+  farFrom_ = from;
 }
 
 void Mesh::UnloadAll() { Loaded().clear(); }

@@ -44,6 +44,13 @@ class Mesh {
   void RecalculateNormals();
   int vertexCount() const { return static_cast<int>(vertices_.size()); }
 
+  // A coarser shape the renderer draws instead from farther than `from`
+  // metres (as seen by a 60 degree camera): past there its detail spans a
+  // pixel or two, and a software rasteriser pays for every triangle.
+  const Mesh* farDetail() const { return far_.get(); }
+  float farFrom() const { return farFrom_; }
+  void set_farDetail(std::shared_ptr<Mesh> far, float from);
+
   // Identity and change counter the renderer's upload cache keys on.
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
@@ -61,8 +68,9 @@ class Mesh {
   // An authored shape, content/<path>.json: {"vertices": [[x, y, z], ...],
   // "normals": [...], "uv": [[u, v], ...], "triangles": [i, ...]} (normals
   // computed when left out), and for a skinned mesh "bones": [i, ...], one
-  // bone index per vertex. Each path is read once and shared; null with a
-  // log line naming the path when it is missing or broken.
+  // bone index per vertex, and "far": {"from": metres, ...} a coarser shape
+  // of the same fields (see farDetail). Each path is read once and shared;
+  // null with a log line naming the path when it is missing or broken.
   static std::shared_ptr<Mesh> Load(const std::string& path);
   static void UnloadAll();
 
@@ -72,6 +80,8 @@ class Mesh {
   std::vector<Vector2> uv_;
   std::vector<int> triangles_;
   std::vector<int> boneIndices_;
+  std::shared_ptr<Mesh> far_;
+  float farFrom_ = 0;
   void Changed() {
     ++version_;
     ++changeStamp_;

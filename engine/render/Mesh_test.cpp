@@ -59,5 +59,37 @@ TEST_F(MeshTest, BrokenShapesAreReportedWithTheirPath) {
   }
 }
 
+TEST_F(MeshTest, AFarShapeLoadsWithTheMeshAndABrokenOneIsLeftOut) {
+  WriteContent("Meshes/Wheel.json", R"({"vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0], [1, 1, 0]],
+                                        "triangles": [0, 1, 2, 2, 1, 3],
+                                        "far": {"from": 12.5, "vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0]],
+                                                "triangles": [0, 1, 2]}})");
+  WriteContent("Meshes/BadFar.json", R"({"vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0]], "triangles": [0, 1, 2],
+                                         "far": {"from": 10, "vertices": [[0, 0, 0]], "triangles": [0, 0, 4]}})");
+  WriteContent("Meshes/NoFrom.json", R"({"vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0]], "triangles": [0, 1, 2],
+                                         "far": {"vertices": [[0, 0, 0]], "triangles": []}})");
+  UseTestContent();
+  std::shared_ptr<Mesh> wheel = Mesh::Load("Meshes/Wheel");
+  ASSERT_NE(wheel, nullptr);
+  ASSERT_NE(wheel->farDetail(), nullptr);
+  EXPECT_FLOAT_EQ(wheel->farFrom(), 12.5f);
+  EXPECT_EQ(wheel->farDetail()->triangles(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(wheel->farDetail()->normals().size(), 3u) << "normals worked out for the far shape too";
+  EXPECT_NE(wheel->farDetail()->id(), wheel->id());
+
+  struct Case {
+    const char* name;
+    const char* log;
+  };
+  for (const Case& c : {Case{"BadFar", "Meshes/BadFar.json: far.triangles[2]: the number 4 is out of range (0 to 0)"},
+                        Case{"NoFrom", "Meshes/NoFrom.json: far.from: missing"}}) {
+    std::shared_ptr<Mesh> m = Mesh::Load(std::string("Meshes/") + c.name);
+    ASSERT_NE(m, nullptr) << c.name << ": the near shape still serves";
+    EXPECT_EQ(m->farDetail(), nullptr) << c.name;
+    EXPECT_EQ(m->vertexCount(), 3) << c.name;
+    EXPECT_TRUE(HasLog(LogType::Error, c.log)) << c.name << (logs.empty() ? "" : logs.back().second);
+  }
+}
+
 }  // namespace
 }  // namespace engine
