@@ -18,11 +18,7 @@ void AudioObject::InitializePlay(const AudioController::Item& item, engine::Tran
     if (_controller) _controller->InsertPool(this);
     return;
   }
-  // The scene-placed sound wrapper keeps a list of sources; a scene without one plays all the same.
-  if (AudioController_T* wrapper = AudioController_T::Instance()) {
-    auto& list = wrapper->lstAudioSource;
-    if (std::find(list.begin(), list.end(), audio) == list.end()) list.push_back(audio);
-  }
+  JoinSourceList();
   engine::Transform* t = transform();
   t->SetParent(parent, false);
   t->set_localPosition(VECTOR3_ZERO);
@@ -104,10 +100,15 @@ void AudioObject::ReserveFor(const std::vector<AudioController::Item>& items) {
   _item.ID.reserve(id);
   _item.categoryID.reserve(category);
   _item.clips.reserve(clips);
-  if (AudioController_T* wrapper = AudioController_T::Instance())
-    if (audio && std::find(wrapper->lstAudioSource.begin(), wrapper->lstAudioSource.end(), audio) ==
-                     wrapper->lstAudioSource.end())
-      wrapper->lstAudioSource.push_back(audio);
+  JoinSourceList();
+}
+
+void AudioObject::JoinSourceList() {
+  // The scene-placed sound wrapper keeps a list of sources; a scene without one plays all the same.
+  AudioController_T* wrapper = AudioController_T::Instance();
+  if (!wrapper || !audio) return;
+  auto& list = wrapper->lstAudioSource;
+  if (std::find(list.begin(), list.end(), audio) == list.end()) list.push_back(audio);
 }
 
 void AudioObject::Stop() {

@@ -48,6 +48,8 @@ class AudioObject : public engine::Component {
  private:
   void PickClip();
   void ApplyVolume();
+  // Into the scene's sound wrapper's list of sources, once.
+  void JoinSourceList();
 
   static inline engine::Ref<AudioController> _controller;
   // A copy, so a play of a caller's own item record never points at freed memory.

@@ -339,13 +339,15 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
     }
   // Run-time meshes (skid marks) change every frame: the staging array is kept.
   const auto& bones = mesh.boneIndices();
-  uploadVertices_.assign(v.size() * 9, 0.0f);
+  // The layout the merged draws place from.
+  constexpr size_t kFloats = MeshBatch::kFloatsPerVertex;
+  uploadVertices_.assign(v.size() * kFloats, 0.0f);
   g.lo = v.empty() ? glm::vec3(0) : glm::vec3(v[0].x, v[0].y, v[0].z);
   g.hi = g.lo;
   for (size_t i = 0; i < v.size(); ++i) {
     g.lo = glm::min(g.lo, glm::vec3(v[i].x, v[i].y, v[i].z));
     g.hi = glm::max(g.hi, glm::vec3(v[i].x, v[i].y, v[i].z));
-    float* d = &uploadVertices_[i * 9];
+    float* d = &uploadVertices_[i * kFloats];
     d[0] = v[i].x, d[1] = v[i].y, d[2] = v[i].z;
     if (i < n.size()) d[3] = n[i].x, d[4] = n[i].y, d[5] = n[i].z;
     if (i < uv.size()) d[6] = uv[i].x, d[7] = uv[i].y;
@@ -357,16 +359,15 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
                uploadVertices_.data(), GL_STATIC_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(t.size() * sizeof(int)), t.data(), GL_STATIC_DRAW);
   g.indexCount = static_cast<GLsizei>(t.size());
-  g.vertexCount = v.size();
   if (bones.empty() && v.size() <= MeshBatch::kMaxMergedVertices) g.packed = uploadVertices_;
   else g.packed.clear();
   return g.indexCount > 0 ? &g : nullptr;
 }
 
-GLuint GLRenderer::TextureOf(const Texture2D& texture) {
+const GLRenderer::GpuTexture& GLRenderer::UploadTexture(const Texture2D& texture) {
   GpuTexture& g = textures_[texture.id()];
   int filter = static_cast<int>(std::min(texture.filterMode, QualitySettings::current().textureFilter));
-  if (g.texture && g.version == texture.version() && g.filter == filter) return g.texture;
+  if (g.texture && g.version == texture.version() && g.filter == filter) return g;
   if (!g.texture) glGenTextures(1, &g.texture);
   glBindTexture(GL_TEXTURE_2D, g.texture);
   if (g.version != texture.version()) {
@@ -383,7 +384,7 @@ GLuint GLRenderer::TextureOf(const Texture2D& texture) {
   ApplyFilter(texture.filterMode, true);
   g.version = texture.version();
   g.filter = filter;
-  return g.texture;
+  return g;
 }
 
 GLRenderer::GpuTarget& GLRenderer::TargetOf(const RenderTexture& target) {
@@ -561,12 +562,14 @@ void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
       tex = TargetOf(*mat.renderTexture).color;
       opaque = false;
     } else if (mat.mainTexture) {
-      tex = TextureOf(*mat.mainTexture);
-      opaque = opaque && textures_[mat.mainTexture->id()].opaque;
+      const GpuTexture& t = UploadTexture(*mat.mainTexture);
+      tex = t.texture;
+      opaque = opaque && t.opaque;
     }
     drawn_.push_back(Drawn{&mat, g, model, tex, opaque});
     if (opaque && !g->packed.empty())
-      batch_.Add(MeshBatch::Key{tex, mat.color, mat.lit}, g->packed.data(), g->vertexCount, mesh.triangles(), model);
+      batch_.Add(MeshBatch::Key{tex, mat.color, mat.lit}, g->packed.data(),
+                 g->packed.size() / MeshBatch::kFloatsPerVertex, mesh.triangles(), model);
     else
       batch_.AddSingle();
   }

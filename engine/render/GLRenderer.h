@@ -52,7 +52,6 @@ class GLRenderer : public Renderer {
     glm::vec3 lo{0}, hi{0};  // the mesh's own box, for the view test
     // The uploaded vertices of a mesh small enough to merge with others.
     std::vector<float> packed;
-    size_t vertexCount = 0;
   };
   struct GpuTexture {
     GLuint texture = 0;
@@ -84,7 +83,9 @@ class GLRenderer : public Renderer {
   GpuMesh* Upload(const Mesh& mesh);
   // Whether a box of the mesh's own space lies wholly outside the view of mvp.
   static bool OutsideView(const glm::mat4& mvp, const glm::vec3& lo, const glm::vec3& hi);
-  GLuint TextureOf(const Texture2D& texture);
+  GLuint TextureOf(const Texture2D& texture) { return UploadTexture(texture).texture; }
+  // The texture's entry, uploaded again when it or its filter changed.
+  const GpuTexture& UploadTexture(const Texture2D& texture);
   GpuTarget& TargetOf(const RenderTexture& target);
   glm::mat4 ModelMatrix(const Transform* t) const;
 
