@@ -51,12 +51,10 @@ uniform mat4 uMVP;
 uniform mat3 uNormalMat;
 out vec3 vNormal;
 out vec2 vUV;
-out float vDepth;
 void main() {
   vNormal = uNormalMat * aNormal;
   vUV = aUV;
   gl_Position = uMVP * vec4(aPos, 1.0);
-  vDepth = gl_Position.w;
 })";
 
 // The lit program for meshes that bend with bones: each vertex takes the
@@ -70,13 +68,11 @@ uniform mat4 uViewProj;
 uniform mat4 uBones[32];
 out vec3 vNormal;
 out vec2 vUV;
-out float vDepth;
 void main() {
   mat4 m = uBones[int(aBone + 0.5)];
   vNormal = mat3(m) * aNormal;
   vUV = aUV;
   gl_Position = uViewProj * m * vec4(aPos, 1.0);
-  vDepth = gl_Position.w;
 })";
 
 // The fog: 0 off, 1 linear (uFogParams = start, end), 2 exponential (uFogParams.x = density),
@@ -84,7 +80,6 @@ void main() {
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUV;
-in float vDepth;
 out vec4 fragColor;
 uniform int uFog;
 uniform vec2 uFogParams;
@@ -109,11 +104,14 @@ void main() {
       light += uLightColor[i] * (len > 1e-4 ? max(dot(vNormal / len, -uLightDir[i]), 0.0) : 1.0);
     base.rgb *= light;
   }
+  // The clip w: the distance in front of the camera, without one more value
+  // for the rasteriser to carry from every vertex.
+  float depth = 1.0 / gl_FragCoord.w;
   if (uFog == 1) {
     float span = max(uFogParams.y - uFogParams.x, 1e-4);
-    base.rgb = mix(uFogColor, base.rgb, clamp((uFogParams.y - vDepth) / span, 0.0, 1.0));
+    base.rgb = mix(uFogColor, base.rgb, clamp((uFogParams.y - depth) / span, 0.0, 1.0));
   } else if (uFog == 2) {
-    base.rgb = mix(uFogColor, base.rgb, clamp(exp(-uFogParams.x * vDepth), 0.0, 1.0));
+    base.rgb = mix(uFogColor, base.rgb, clamp(exp(-uFogParams.x * depth), 0.0, 1.0));
   }
   fragColor = base;
 })";

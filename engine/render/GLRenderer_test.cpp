@@ -254,7 +254,7 @@ TEST_F(GLRendererTest, PlainAndTexturedSurfacesShareTheLightAndTheFog) {
   RenderSettings::fog = true;
   RenderSettings::fogMode = FogMode::Linear;
   RenderSettings::fogStartDistance = 0;
-  RenderSettings::fogEndDistance = 10;
+  RenderSettings::fogEndDistance = 2;
   RenderSettings::fogColor = {0, 0, 1};
   // Plain, textured, plain again: each switch of program keeps the light and the fog.
   const Color colour{0.8f, 0.6f, 0.4f};
@@ -276,8 +276,9 @@ TEST_F(GLRendererTest, PlainAndTexturedSurfacesShareTheLightAndTheFog) {
   Color white = frame->GetPixel(98, 78);
   for (auto [x, y, what] : {std::tuple{20, 60, "plain, before"}, std::tuple{140, 60, "plain, after"}})
     ExpectColor(*frame, x, y, white, what);
-  // Half way into the fog, lit: neither the bare colour nor the fog's.
-  EXPECT_GT(white.b, white.r * 0.5f) << "fogged";
+  // An orthographic view stands 1 m off everything: half way into this fog,
+  // which adds half its blue to what is blue for half its red.
+  EXPECT_NEAR(white.b - white.r * 0.5f, 0.5f, 0.02f) << "fogged";
   EXPECT_LT(white.r, colour.r) << "lit below full";
   EXPECT_GT(white.r, 0.1f) << "lit at all";
 }
