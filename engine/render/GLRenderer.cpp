@@ -51,12 +51,10 @@ uniform mat4 uMVP;
 uniform mat3 uNormalMat;
 out vec3 vNormal;
 out vec2 vUV;
-out float vDepth;
 void main() {
   vNormal = uNormalMat * aNormal;
   vUV = aUV;
   gl_Position = uMVP * vec4(aPos, 1.0);
-  vDepth = gl_Position.w;
 })";
 
 // The lit program for meshes that bend with bones: each vertex takes the
@@ -70,13 +68,11 @@ uniform mat4 uViewProj;
 uniform mat4 uBones[32];
 out vec3 vNormal;
 out vec2 vUV;
-out float vDepth;
 void main() {
   mat4 m = uBones[int(aBone + 0.5)];
   vNormal = mat3(m) * aNormal;
   vUV = aUV;
   gl_Position = uViewProj * m * vec4(aPos, 1.0);
-  vDepth = gl_Position.w;
 })";
 
 // The fog: 0 off, 1 linear (uFogParams = start, end), 2 exponential (uFogParams.x = density),
@@ -84,7 +80,6 @@ void main() {
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUV;
-in float vDepth;
 out vec4 fragColor;
 uniform int uFog;
 uniform vec2 uFogParams;
@@ -97,7 +92,11 @@ uniform int uLightCount;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
 void main() {
+#ifdef PLAIN
+  vec4 base = uColor;
+#else
   vec4 base = uColor * texture(uTex, vUV);
+#endif
   if (uLit != 0) {
     vec3 light = uAmbient;
     float len = length(vNormal);
@@ -105,11 +104,14 @@ void main() {
       light += uLightColor[i] * (len > 1e-4 ? max(dot(vNormal / len, -uLightDir[i]), 0.0) : 1.0);
     base.rgb *= light;
   }
+  // The clip w: the distance in front of the camera, without one more value
+  // for the rasteriser to carry from every vertex.
+  float depth = 1.0 / gl_FragCoord.w;
   if (uFog == 1) {
     float span = max(uFogParams.y - uFogParams.x, 1e-4);
-    base.rgb = mix(uFogColor, base.rgb, clamp((uFogParams.y - vDepth) / span, 0.0, 1.0));
+    base.rgb = mix(uFogColor, base.rgb, clamp((uFogParams.y - depth) / span, 0.0, 1.0));
   } else if (uFog == 2) {
-    base.rgb = mix(uFogColor, base.rgb, clamp(exp(-uFogParams.x * vDepth), 0.0, 1.0));
+    base.rgb = mix(uFogColor, base.rgb, clamp(exp(-uFogParams.x * depth), 0.0, 1.0));
   }
   fragColor = base;
 })";
@@ -194,6 +196,13 @@ void MeshLayout() {
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
 }
 
+// The same program source with a switch defined after its version line.
+std::string WithDefine(const char* source, const char* name) {
+  std::string s(source);
+  s.insert(s.find('\n') + 1, std::string("#define ") + name + "\n");
+  return s;
+}
+
 GLuint Link(const char* vs, const char* fs) {
   std::string error;
   GLuint p = GLShader::Build(vs, fs, error);
@@ -212,7 +221,8 @@ void ApplyFilter(FilterMode mode, bool hasMips) {
 }  // namespace
 
 GLRenderer::GLRenderer() {
-  litProgram_ = Link(kLitVertex, kLitFragment);
+  lit_ = MakeLit(kLitFragment);
+  plain_ = MakeLit(WithDefine(kLitFragment, "PLAIN").c_str());
   overlayProgram_ = Link(kOverlayVertex, kOverlayFragment);
   particleProgram_ = Link(kParticleVertex, kParticleFragment);
   skinnedProgram_ = Link(kSkinnedVertex, kLitFragment);
@@ -223,9 +233,6 @@ GLRenderer::GLRenderer() {
   spriteProgram_ = Link(kParticleVertex, kSpriteFragment);
   spriteViewProj_ = glGetUniformLocation(spriteProgram_, "uViewProj");
   spriteTex_ = glGetUniformLocation(spriteProgram_, "uTex");
-  lit_.mvp = glGetUniformLocation(litProgram_, "uMVP");
-  lit_.normalMat = glGetUniformLocation(litProgram_, "uNormalMat");
-  lit_.surface = FindSurfaceUniforms(litProgram_);
   overlay_.screen = glGetUniformLocation(overlayProgram_, "uScreen");
   overlay_.tex = glGetUniformLocation(overlayProgram_, "uTex");
 
@@ -278,7 +285,8 @@ GLRenderer::~GLRenderer() {
   glDeleteProgram(particleProgram_);
   glDeleteProgram(spriteProgram_);
   glDeleteProgram(skinnedProgram_);
-  glDeleteProgram(litProgram_);
+  glDeleteProgram(lit_.program);
+  glDeleteProgram(plain_.program);
   glDeleteProgram(overlayProgram_);
 }
 
@@ -528,8 +536,10 @@ void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
   glFrontFace(GL_CW);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(litProgram_);
-  SetLights(lit_.surface);
+  for (const LitProgram* p : {&plain_, &lit_}) {
+    glUseProgram(p->program);
+    SetLights(p->surface);
+  }
   glActiveTexture(GL_TEXTURE0);
   glm::mat4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
   bool anySkinned = false;
@@ -593,18 +603,22 @@ void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
                  GL_STREAM_DRAW);
   }
   const glm::mat3 identity(1);
+  const LitProgram* used = nullptr;
   for (const MeshBatch::Run& run : batch_.runs()) {
     const Drawn& d = drawn_[run.item];
     // Blending changes nothing where the colour is opaque, and costs a read of every pixel.
     if (d.opaque) glDisable(GL_BLEND);
     else glEnable(GL_BLEND);
+    const LitProgram& lit = LitFor(d.texture);
+    if (&lit != used) glUseProgram(lit.program);
+    used = &lit;
     glBindTexture(GL_TEXTURE_2D, d.texture);
-    SetMaterial(lit_.surface, *d.material);
+    SetMaterial(lit.surface, *d.material);
     if (run.merged) {
       // Placed in world space already; their faces kept clockwise.
       glFrontFace(GL_CW);
-      glUniformMatrix4fv(lit_.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
-      glUniformMatrix3fv(lit_.normalMat, 1, GL_FALSE, glm::value_ptr(identity));
+      glUniformMatrix4fv(lit.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniformMatrix3fv(lit.normalMat, 1, GL_FALSE, glm::value_ptr(identity));
       glBindVertexArray(batchVao_);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(run.indexOffset * sizeof(uint32_t)));
@@ -614,8 +628,8 @@ void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
       glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(d.model));
       // A mirrored model (negative scale) winds its faces the other way round.
       glFrontFace(glm::determinant(glm::mat3(d.model)) < 0 ? GL_CCW : GL_CW);
-      glUniformMatrix4fv(lit_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-      glUniformMatrix3fv(lit_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+      glUniformMatrix4fv(lit.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+      glUniformMatrix3fv(lit.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
       glBindVertexArray(d.mesh->vao);
       glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
       triangles_ += d.mesh->indexCount / 3;
@@ -623,6 +637,15 @@ void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
     ++drawCalls_;
   }
   glEnable(GL_BLEND);
+}
+
+GLRenderer::LitProgram GLRenderer::MakeLit(const char* fragment) {
+  LitProgram p;
+  p.program = Link(kLitVertex, fragment);
+  p.mvp = glGetUniformLocation(p.program, "uMVP");
+  p.normalMat = glGetUniformLocation(p.program, "uNormalMat");
+  p.surface = FindSurfaceUniforms(p.program);
+  return p;
 }
 
 GLRenderer::SurfaceUniforms GLRenderer::FindSurfaceUniforms(GLuint program) {
@@ -701,7 +724,7 @@ void GLRenderer::RenderSkinned(Camera& camera, const glm::mat4& viewProj) {
     triangles_ += g->indexCount / 3;
     ++drawCalls_;
   }
-  glUseProgram(litProgram_);
+  glUseProgram(lit_.program);
 }
 
 void GLRenderer::RenderParticles(Camera& camera, const glm::mat4& viewProj) {
@@ -737,7 +760,7 @@ void GLRenderer::RenderParticles(Camera& camera, const glm::mat4& viewProj) {
   ++drawCalls_;
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
-  glUseProgram(litProgram_);
+  glUseProgram(lit_.program);
 }
 
 void GLRenderer::BindQuadBuffers(size_t quads) {
@@ -831,7 +854,7 @@ void GLRenderer::RenderSprites(Camera& camera, const glm::mat4& viewProj) {
   }
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
-  glUseProgram(litProgram_);
+  glUseProgram(lit_.program);
 }
 
 void GLRenderer::RenderScreenBatch() {

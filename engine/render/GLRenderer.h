@@ -98,11 +98,18 @@ class GLRenderer : public Renderer {
   void SetLights(const SurfaceUniforms& u) const;
   static void SetMaterial(const SurfaceUniforms& u, const Material& mat);
 
-  GLuint litProgram_ = 0, overlayProgram_ = 0;
-  struct {
-    GLint mvp, normalMat;
-    SurfaceUniforms surface;
-  } lit_{};
+  // The lit program for a mesh at its model matrix; the plain one leaves the
+  // texture out for surfaces that have none (most of them): a software
+  // rasteriser samples even a one-texel texture at full cost.
+  struct LitProgram {
+    GLuint program = 0;
+    GLint mvp = -1, normalMat = -1;
+    SurfaceUniforms surface{};
+  };
+  static LitProgram MakeLit(const char* fragment);
+  const LitProgram& LitFor(GLuint texture) const { return texture == whiteTexture_ ? plain_ : lit_; }
+  LitProgram lit_, plain_;
+  GLuint overlayProgram_ = 0;
   struct {
     GLint screen, tex;
   } overlay_{};

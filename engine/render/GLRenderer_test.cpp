@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -240,6 +242,45 @@ TEST_F(GLRendererTest, MaterialAndSpriteTexturesAreTintedByTheirColour) {
   ExpectColor(*frame, 10, 60, {0, 0, 0}, "beside the quad");
   ExpectColor(*frame, 5, 5, {1, 0, 0}, "sprite bottom-left");
   ExpectColor(*frame, 15, 15, {1, 1, 1}, "sprite top-right");
+}
+
+TEST_F(GLRendererTest, PlainAndTexturedSurfacesShareTheLightAndTheFog) {
+  GameObject* cam = MakeCamera("Cam", {0, 0, -5}, {0, 0, 0});
+  cam->GetComponent<Camera>()->orthographic = true;
+  cam->GetComponent<Camera>()->orthographicSize = 1;
+  auto* sun = (new GameObject("Sun"))->AddComponent<Light>();
+  sun->type = LightType::Directional;
+  sun->intensity = 0.5f;
+  RenderSettings::fog = true;
+  RenderSettings::fogMode = FogMode::Linear;
+  RenderSettings::fogStartDistance = 0;
+  RenderSettings::fogEndDistance = 2;
+  RenderSettings::fogColor = {0, 0, 1};
+  // Plain, textured, plain again: each switch of program keeps the light and the fog.
+  const Color colour{0.8f, 0.6f, 0.4f};
+  auto quad = [&](const char* name, float x, float scale, bool textured) {
+    auto* go = new GameObject(name);
+    go->transform()->set_position({x, 0, 0});
+    go->transform()->set_localScale({scale, scale, 1});
+    go->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
+    auto* mr = go->AddComponent<MeshRenderer>();
+    mr->material.color = colour;
+    if (textured) mr->material.mainTexture = Quarters();
+  };
+  quad("Left", -1, 0.6f, false);
+  quad("Middle", 0, 1.2f, true);
+  quad("Right", 1, 0.6f, false);
+  Step();
+  auto frame = Frame();
+  // 60 pixels a unit about the centre (80, 60); the white quarter of the middle one lies up and right.
+  Color white = frame->GetPixel(98, 78);
+  for (auto [x, y, what] : {std::tuple{20, 60, "plain, before"}, std::tuple{140, 60, "plain, after"}})
+    ExpectColor(*frame, x, y, white, what);
+  // An orthographic view stands 1 m off everything: half way into this fog,
+  // which adds half its blue to what is blue for half its red.
+  EXPECT_NEAR(white.b - white.r * 0.5f, 0.5f, 0.02f) << "fogged";
+  EXPECT_LT(white.r, colour.r) << "lit below full";
+  EXPECT_GT(white.r, 0.1f) << "lit at all";
 }
 
 TEST_F(GLRendererTest, QualityLevelLimitsTheDirectionalLights) {
