@@ -724,7 +724,6 @@ void GLRenderer::RenderSkinned(Camera& camera, const glm::mat4& viewProj) {
     triangles_ += g->indexCount / 3;
     ++drawCalls_;
   }
-  glUseProgram(lit_.program);
 }
 
 void GLRenderer::RenderParticles(Camera& camera, const glm::mat4& viewProj) {
@@ -760,7 +759,6 @@ void GLRenderer::RenderParticles(Camera& camera, const glm::mat4& viewProj) {
   ++drawCalls_;
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
-  glUseProgram(lit_.program);
 }
 
 void GLRenderer::BindQuadBuffers(size_t quads) {
@@ -854,7 +852,6 @@ void GLRenderer::RenderSprites(Camera& camera, const glm::mat4& viewProj) {
   }
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
-  glUseProgram(lit_.program);
 }
 
 void GLRenderer::RenderScreenBatch() {
