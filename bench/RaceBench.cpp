@@ -12,7 +12,9 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "OffscreenGL.h"
 #include "bench/AllocationCounter.h"
@@ -106,12 +108,22 @@ void BM_EightRiderRaceRenderedFrame(benchmark::State& state) {
     state.SkipWithError("the ride did not start");
     return;
   }
-  bench::CountedFrames(state, [] {
+  // Each frame's wall time as well: on a shared machine a few frames stall
+  // behind other work, and the mean carries them while the median does not.
+  std::vector<double> frameMs;
+  frameMs.reserve(1 << 16);
+  bench::CountedFrames(state, [&frameMs] {
+    auto start = std::chrono::steady_clock::now();
     World::Get().Step(kFrame);
     glFinish();  // count the drawing, not just the queueing
+    std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (frameMs.size() < frameMs.capacity()) frameMs.push_back(took.count());
   });
-  if (auto* gl = dynamic_cast<GLRenderer*>(&Renderer::Current()))
-  {
+  if (!frameMs.empty()) {
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_frame_ms"] = benchmark::Counter(frameMs[frameMs.size() / 2]);
+  }
+  if (auto* gl = dynamic_cast<GLRenderer*>(&Renderer::Current())) {
     state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(gl->drawCallsLastFrame()));
     state.counters["triangles"] = benchmark::Counter(static_cast<double>(gl->trianglesLastFrame()));
   }

@@ -207,8 +207,12 @@ def frame_numbers(pose):
 # ------------------------------------------------------------------ meshes
 
 def limb(length_, r0, r1, segments=12):
-    return mk.cylinder((length_ / 2, 0, 0), r0, length_, "x", segments, radius2=r1).merge(
-        mk.ellipsoid((0, 0, 0), (r0 * 1.05, r0 * 1.05, r0 * 1.05), 10, 6))
+    shaft = mk.cylinder((length_ / 2, 0, 0), r0, length_, "x", segments, radius2=r1)
+    # From afar the ball at a joint, mostly inside the limbs it joins, would
+    # cost twice the shaft: the shaft's caps close the limb instead.
+    if mk.detail < 1.0:
+        return shaft
+    return shaft.merge(mk.ellipsoid((0, 0, 0), (r0 * 1.05, r0 * 1.05, r0 * 1.05), 10, 6))
 
 
 def meshes():
@@ -224,7 +228,8 @@ def meshes():
     m["UpperArm"] = limb(L["Bip01 L UpperArm"], 0.055, 0.047)
     m["Forearm"] = limb(L["Bip01 L Forearm"], 0.047, 0.04)
     m["Glove"] = mk.ellipsoid((0.05, 0, 0), (0.065, 0.03, 0.05), 12, 8)
-    m["Finger"] = limb(0.04, 0.014, 0.012, 8)
+    # From afar a finger is a pixel or two beside the glove, which shows the hand.
+    m["Finger"] = limb(0.04, 0.014, 0.012, 8) if mk.detail == 1.0 else mk.Mesh()
     m["Boot"] = mk.box((0.0, 0, 0), (0.14, 0.11, 0.1)).merge(mk.cylinder((-0.1, 0, 0), 0.055, 0.2, "x", 12))
     m["Toe"] = mk.box((0.04, -0.01, 0), (0.1, 0.07, 0.1))
     m["Helmet_01"] = mk.ellipsoid((0, 0, 0), (0.14, 0.15, 0.16), 20, 14)

@@ -42,6 +42,11 @@ void QuadIndices(std::vector<uint32_t>& out, size_t quads) {
 }
 
 constexpr int kMaxLights = 4;
+// A camera's draws go to the rasteriser in parts of about this many triangles.
+// A software rasteriser starts shading only what has been handed over, so it
+// shades the first part while the rest are still being sent; sent whole, the
+// scene would wait until its last triangle before a single pixel is drawn.
+constexpr long kTrianglesPerPart = 10000;
 
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -604,7 +609,12 @@ void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
   }
   const glm::mat3 identity(1);
   const LitProgram* used = nullptr;
+  long partStart = triangles_;
   for (const MeshBatch::Run& run : batch_.runs()) {
+    if (triangles_ - partStart >= kTrianglesPerPart) {
+      glFlush();
+      partStart = triangles_;
+    }
     const Drawn& d = drawn_[run.item];
     // Blending changes nothing where the colour is opaque, and costs a read of every pixel.
     if (d.opaque) glDisable(GL_BLEND);

@@ -620,5 +620,48 @@ TEST_F(GLRendererTest, AFarShapeDrawsFromItsDistanceAsTheLensSeesIt) {
   }
 }
 
+// A scene of many triangles reaches the rasteriser in parts: what a later part
+// draws still stands behind what an earlier one drew, and nothing is lost.
+TEST_F(GLRendererTest, AManyTriangledSceneKeepsItsDepthAcrossItsParts) {
+  MakeCamera("Camera", {0, 0, -5}, Color(0, 0, 0, 1));
+  // A 2 m square of 100 x 100 quads (20,000 triangles) in front, drawn first.
+  constexpr int kCells = 100;
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;
+  for (int y = 0; y <= kCells; ++y)
+    for (int x = 0; x <= kCells; ++x)
+      vertices.push_back({-1 + 2.0f * x / kCells, -1 + 2.0f * y / kCells, 0});
+  for (int y = 0; y < kCells; ++y)
+    for (int x = 0; x < kCells; ++x) {
+      int a = y * (kCells + 1) + x, b = a + 1, c = a + kCells + 1, d = c + 1;
+      triangles.insert(triangles.end(), {a, c, d, a, d, b});
+    }
+  auto grid = std::make_shared<Mesh>();
+  grid->set_vertices(vertices);
+  grid->set_triangles(triangles);
+  const Color red(1, 0, 0, 1), blue(0, 0, 1, 1);
+  auto* front = new GameObject("Front");
+  front->AddComponent<MeshFilter>()->mesh = grid;
+  auto* mr = front->AddComponent<MeshRenderer>();
+  mr->material.color = red;
+  mr->material.lit = false;
+  // A wider quad behind it, drawn after.
+  auto* back = new GameObject("Back");
+  back->transform()->set_position({0, 0, 3});
+  back->transform()->set_localScale({16, 16, 1});
+  back->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
+  mr = back->AddComponent<MeshRenderer>();
+  mr->material.color = blue;
+  mr->material.lit = false;
+  Step();
+  auto* gl = dynamic_cast<GLRenderer*>(&Renderer::Current());
+  ASSERT_TRUE(gl);
+  EXPECT_EQ(gl->trianglesLastFrame(), 2 * kCells * kCells + 2);
+  auto frame = Frame();
+  ExpectColor(*frame, 80, 60, red, "the square in front");
+  ExpectColor(*frame, 75, 55, red, "the square in front, off its centre");
+  ExpectColor(*frame, 10, 60, blue, "the quad behind, beside the square");
+}
+
 }  // namespace
 }  // namespace engine
