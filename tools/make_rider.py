@@ -229,7 +229,7 @@ def meshes():
     m["Forearm"] = limb(L["Bip01 L Forearm"], 0.047, 0.04)
     m["Glove"] = mk.ellipsoid((0.05, 0, 0), (0.065, 0.03, 0.05), 12, 8)
     # From afar a finger is a pixel or two beside the glove, which shows the hand.
-    m["Finger"] = limb(0.04, 0.014, 0.012, 8) if mk.detail == 1.0 else mk.Mesh()
+    m["Finger"] = mk.Mesh() if mk.detail < 1.0 else limb(0.04, 0.014, 0.012, 8)
     m["Boot"] = mk.box((0.0, 0, 0), (0.14, 0.11, 0.1)).merge(mk.cylinder((-0.1, 0, 0), 0.055, 0.2, "x", 12))
     m["Toe"] = mk.box((0.04, -0.01, 0), (0.1, 0.07, 0.1))
     m["Helmet_01"] = mk.ellipsoid((0, 0, 0), (0.14, 0.15, 0.16), 20, 14)
