@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "OffscreenGL.h"
@@ -112,6 +113,8 @@ void BM_EightRiderRaceRenderedFrame(benchmark::State& state) {
   // behind other work, and the mean carries them while the median does not.
   std::vector<double> frameMs;
   frameMs.reserve(1 << 16);
+  timespec cpuStart{}, cpuEnd{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
   bench::CountedFrames(state, [&frameMs] {
     auto start = std::chrono::steady_clock::now();
     World::Get().Step(kFrame);
@@ -119,7 +122,12 @@ void BM_EightRiderRaceRenderedFrame(benchmark::State& state) {
     std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     if (frameMs.size() < frameMs.capacity()) frameMs.push_back(took.count());
   });
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+  // Every thread's time, the rasteriser's included: steadier than the wall
+  // time on a shared machine, where other work takes the cores in turns.
+  double cpuMs = (cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 + (cpuEnd.tv_nsec - cpuStart.tv_nsec) * 1e-6;
   if (!frameMs.empty()) {
+    state.counters["all_threads_cpu_ms"] = benchmark::Counter(cpuMs / static_cast<double>(frameMs.size()));
     std::sort(frameMs.begin(), frameMs.end());
     state.counters["median_frame_ms"] = benchmark::Counter(frameMs[frameMs.size() / 2]);
   }

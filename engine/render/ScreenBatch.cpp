@@ -46,6 +46,9 @@ ScreenDraw& ScreenBatch::Current() {
 }
 
 void ScreenBatch::AddQuad(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const ScreenVertex& d) {
+  // Blended or added, a quad transparent at every corner changes no pixel, yet
+  // a faded-out curtain over the whole screen would cost a read of every pixel.
+  if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0 && d.color.a <= 0) return;
   ScreenDraw& draw = Current();
   vertices_.push_back(a);
   vertices_.push_back(b);
