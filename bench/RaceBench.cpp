@@ -126,8 +126,8 @@ void BM_EightRiderRaceRenderedFrame(benchmark::State& state) {
   // Every thread's time, the rasteriser's included: steadier than the wall
   // time on a shared machine, where other work takes the cores in turns.
   double cpuMs = (cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 + (cpuEnd.tv_nsec - cpuStart.tv_nsec) * 1e-6;
+  state.counters["all_threads_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
   if (!frameMs.empty()) {
-    state.counters["all_threads_cpu_ms"] = benchmark::Counter(cpuMs / static_cast<double>(frameMs.size()));
     std::sort(frameMs.begin(), frameMs.end());
     state.counters["median_frame_ms"] = benchmark::Counter(frameMs[frameMs.size() / 2]);
   }
