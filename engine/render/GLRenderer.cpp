@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -54,10 +55,19 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 uniform mat4 uMVP;
 uniform mat3 uNormalMat;
+#ifdef PRELIT
+out vec3 vLight;
+#else
 out vec3 vNormal;
+#endif
 out vec2 vUV;
 void main() {
+#ifdef PRELIT
+  // Merged meshes carry the light worked out at each vertex in the normal's place.
+  vLight = aNormal;
+#else
   vNormal = uNormalMat * aNormal;
+#endif
   vUV = aUV;
   gl_Position = uMVP * vec4(aPos, 1.0);
 })";
@@ -83,7 +93,16 @@ void main() {
 // The fog: 0 off, 1 linear (uFogParams = start, end), 2 exponential (uFogParams.x = density),
 // by the distance in front of the camera.
 const char* kLitFragment = R"(#version 330 core
+#ifdef PRELIT
+in vec3 vLight;
+#else
 in vec3 vNormal;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec3 uLightDir[4];
+uniform vec3 uLightColor[4];
+#endif
 in vec2 vUV;
 out vec4 fragColor;
 uniform int uFog;
@@ -91,17 +110,15 @@ uniform vec2 uFogParams;
 uniform vec3 uFogColor;
 uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform int uLit;
-uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec3 uLightDir[4];
-uniform vec3 uLightColor[4];
 void main() {
 #ifdef PLAIN
   vec4 base = uColor;
 #else
   vec4 base = uColor * texture(uTex, vUV);
 #endif
+#ifdef PRELIT
+  base.rgb *= vLight;
+#else
   if (uLit != 0) {
     vec3 light = uAmbient;
     float len = length(vNormal);
@@ -109,6 +126,7 @@ void main() {
       light += uLightColor[i] * (len > 1e-4 ? max(dot(vNormal / len, -uLightDir[i]), 0.0) : 1.0);
     base.rgb *= light;
   }
+#endif
   // The clip w: the distance in front of the camera, without one more value
   // for the rasteriser to carry from every vertex.
   float depth = 1.0 / gl_FragCoord.w;
@@ -201,10 +219,13 @@ void MeshLayout() {
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
 }
 
-// The same program source with a switch defined after its version line.
-std::string WithDefine(const char* source, const char* name) {
+// The same program source with switches defined after its version line.
+std::string WithDefines(const char* source, std::initializer_list<const char*> names) {
+  std::string defines;
+  for (const char* name : names)
+    if (name) defines += std::string("#define ") + name + "\n";
   std::string s(source);
-  s.insert(s.find('\n') + 1, std::string("#define ") + name + "\n");
+  s.insert(s.find('\n') + 1, defines);
   return s;
 }
 
@@ -226,8 +247,8 @@ void ApplyFilter(FilterMode mode, bool hasMips) {
 }  // namespace
 
 GLRenderer::GLRenderer() {
-  lit_ = MakeLit(kLitFragment);
-  plain_ = MakeLit(WithDefine(kLitFragment, "PLAIN").c_str());
+  for (int prelit = 0; prelit < 2; ++prelit)
+    for (int textured = 0; textured < 2; ++textured) lit_[prelit][textured] = MakeLit(prelit, textured);
   overlayProgram_ = Link(kOverlayVertex, kOverlayFragment);
   particleProgram_ = Link(kParticleVertex, kParticleFragment);
   skinnedProgram_ = Link(kSkinnedVertex, kLitFragment);
@@ -290,8 +311,8 @@ GLRenderer::~GLRenderer() {
   glDeleteProgram(particleProgram_);
   glDeleteProgram(spriteProgram_);
   glDeleteProgram(skinnedProgram_);
-  glDeleteProgram(lit_.program);
-  glDeleteProgram(plain_.program);
+  for (auto& byTexture : lit_)
+    for (LitProgram& p : byTexture) glDeleteProgram(p.program);
   glDeleteProgram(overlayProgram_);
 }
 
@@ -451,6 +472,7 @@ void GLRenderer::Render() {
     lightDirs_.insert(lightDirs_.end(), {d.x, d.y, d.z});
     lightColors_.insert(lightColors_.end(), {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity});
   }
+  batch_.SetLighting(RenderSettings::ambientLight, lightDirs_, lightColors_);
   // The screen starts black with a clear depth buffer: after a swap its old
   // content is undefined, and cameras that clear only depth or nothing (or no
   // camera at all) must not show it.
@@ -541,10 +563,11 @@ void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
   glFrontFace(GL_CW);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (const LitProgram* p : {&plain_, &lit_}) {
-    glUseProgram(p->program);
-    SetLights(p->surface);
-  }
+  for (auto& byTexture : lit_)
+    for (const LitProgram& p : byTexture) {
+      glUseProgram(p.program);
+      SetLights(p.surface);
+    }
   glActiveTexture(GL_TEXTURE0);
   glm::mat4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
   bool anySkinned = false;
@@ -619,7 +642,7 @@ void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
     // Blending changes nothing where the colour is opaque, and costs a read of every pixel.
     if (d.opaque) glDisable(GL_BLEND);
     else glEnable(GL_BLEND);
-    const LitProgram& lit = LitFor(d.texture);
+    const LitProgram& lit = LitFor(d.texture, run.merged);
     if (&lit != used) glUseProgram(lit.program);
     used = &lit;
     glBindTexture(GL_TEXTURE_2D, d.texture);
@@ -649,9 +672,11 @@ void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
   glEnable(GL_BLEND);
 }
 
-GLRenderer::LitProgram GLRenderer::MakeLit(const char* fragment) {
+GLRenderer::LitProgram GLRenderer::MakeLit(bool prelit, bool textured) {
+  const char* lighting = prelit ? "PRELIT" : nullptr;
+  const char* plain = textured ? nullptr : "PLAIN";
   LitProgram p;
-  p.program = Link(kLitVertex, fragment);
+  p.program = Link(WithDefines(kLitVertex, {lighting}).c_str(), WithDefines(kLitFragment, {lighting, plain}).c_str());
   p.mvp = glGetUniformLocation(p.program, "uMVP");
   p.normalMat = glGetUniformLocation(p.program, "uNormalMat");
   p.surface = FindSurfaceUniforms(p.program);
