@@ -90,8 +90,11 @@ void main() {
   gl_Position = uViewProj * m * vec4(aPos, 1.0);
 })";
 
-// The fog: 0 off, 1 linear (uFogParams = start, end), 2 exponential (uFogParams.x = density),
-// by the distance in front of the camera.
+// The fog, by the distance d in front of the camera: what is left of the
+// surface's own colour is clamp(a - b d, 0, 1) * 2^(-c d), with uFogParams =
+// (a, b, c). Linear fog sets a and b, exponential fog c, and no fog (1, 0, 0):
+// one formula where a choice of three would cost a software rasteriser the
+// choosing at every pixel.
 const char* kLitFragment = R"(#version 330 core
 #ifdef PRELIT
 in vec3 vLight;
@@ -105,8 +108,7 @@ uniform vec3 uLightColor[4];
 #endif
 in vec2 vUV;
 out vec4 fragColor;
-uniform int uFog;
-uniform vec2 uFogParams;
+uniform vec3 uFogParams;
 uniform vec3 uFogColor;
 uniform vec4 uColor;
 uniform sampler2D uTex;
@@ -130,12 +132,8 @@ void main() {
   // The clip w: the distance in front of the camera, without one more value
   // for the rasteriser to carry from every vertex.
   float depth = 1.0 / gl_FragCoord.w;
-  if (uFog == 1) {
-    float span = max(uFogParams.y - uFogParams.x, 1e-4);
-    base.rgb = mix(uFogColor, base.rgb, clamp((uFogParams.y - depth) / span, 0.0, 1.0));
-  } else if (uFog == 2) {
-    base.rgb = mix(uFogColor, base.rgb, clamp(exp(-uFogParams.x * depth), 0.0, 1.0));
-  }
+  float kept = clamp(uFogParams.x - uFogParams.y * depth, 0.0, 1.0) * exp2(-uFogParams.z * depth);
+  base.rgb = mix(uFogColor, base.rgb, kept);
   fragColor = base;
 })";
 
@@ -692,7 +690,6 @@ GLRenderer::SurfaceUniforms GLRenderer::FindSurfaceUniforms(GLuint program) {
   u.lightCount = glGetUniformLocation(program, "uLightCount");
   u.lightDir = glGetUniformLocation(program, "uLightDir");
   u.lightColor = glGetUniformLocation(program, "uLightColor");
-  u.fog = glGetUniformLocation(program, "uFog");
   u.fogParams = glGetUniformLocation(program, "uFogParams");
   u.fogColor = glGetUniformLocation(program, "uFogColor");
   return u;
@@ -708,14 +705,20 @@ void GLRenderer::SetLights(const SurfaceUniforms& u) const {
     glUniform3fv(u.lightColor, lights, lightColors_.data());
   }
   glUniform1i(u.tex, 0);
-  int fog = RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0;
-  glUniform1i(u.fog, fog);
-  if (RenderSettings::fogMode == FogMode::Linear)
-    glUniform2f(u.fogParams, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
-  else
-    glUniform2f(u.fogParams, RenderSettings::fogDensity, 0);
+  const glm::vec3 fog = FogParams();
+  glUniform3f(u.fogParams, fog.x, fog.y, fog.z);
   const Color& fc = RenderSettings::fogColor;
   glUniform3f(u.fogColor, fc.r, fc.g, fc.b);
+}
+
+glm::vec3 GLRenderer::FogParams() {
+  if (!RenderSettings::fog) return glm::vec3(1, 0, 0);
+  if (RenderSettings::fogMode == FogMode::Linear) {
+    float span = std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-4f);
+    return glm::vec3(RenderSettings::fogEndDistance / span, 1 / span, 0);
+  }
+  // e^(-density d) as a power of two.
+  return glm::vec3(1, 0, std::max(RenderSettings::fogDensity, 0.0f) * 1.44269504f);
 }
 
 void GLRenderer::SetMaterial(const SurfaceUniforms& u, const Material& mat) {

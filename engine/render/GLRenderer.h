@@ -92,11 +92,13 @@ class GLRenderer : public Renderer {
   // The uniforms of the lit fragment shader, which the plain and the skinned
   // programs share.
   struct SurfaceUniforms {
-    GLint color, tex, lit, ambient, lightCount, lightDir, lightColor, fog, fogParams, fogColor;
+    GLint color, tex, lit, ambient, lightCount, lightDir, lightColor, fogParams, fogColor;
   };
   static SurfaceUniforms FindSurfaceUniforms(GLuint program);
   void SetLights(const SurfaceUniforms& u) const;
   static void SetMaterial(const SurfaceUniforms& u, const Material& mat);
+  // The lit programs' uFogParams for the scene's fog.
+  static glm::vec3 FogParams();
 
   // The lit programs, by [prelit][textured]. A mesh at its model matrix is lit
   // at each pixel; a merged run's vertices carry their light, worked out as
