@@ -54,7 +54,9 @@ void main() {
 })";
 
 // The scene and the history are read texel for texel (the pass covers them
-// one to one): a software rasteriser filters every tap it is asked to.
+// one to one): a software rasteriser filters every tap it is asked to. The
+// bloom is always added (times 0 without it), and only the history's own
+// program reads the history: a test at every pixel would cost more than the add.
 const char* kCompositeFragment = R"(#version 330 core
 in vec2 vUV;
 out vec4 fragColor;
@@ -66,15 +68,16 @@ uniform float uBlurAmount;
 uniform ivec2 uOrigin;
 void main() {
   ivec2 texel = ivec2(gl_FragCoord.xy) - uOrigin;
-  vec3 c = texelFetch(uScene, texel, 0).rgb;
-  if (uBloomIntensity > 0.0) c += texture(uBloom, vUV).rgb * uBloomIntensity;
-  if (uBlurAmount > 0.0) c = mix(c, texelFetch(uHistory, texel, 0).rgb, uBlurAmount);
+  vec3 c = texelFetch(uScene, texel, 0).rgb + texture(uBloom, vUV).rgb * uBloomIntensity;
+#ifdef HISTORY
+  c = mix(c, texelFetch(uHistory, texel, 0).rgb, uBlurAmount);
+#endif
   fragColor = vec4(c, 1.0);
 })";
 
-GLuint LinkProgram(const char* fragment) {
+GLuint LinkProgram(const std::string& fragment) {
   std::string error;
-  GLuint p = GLShader::Build(kFullScreenVertex, fragment, error);
+  GLuint p = GLShader::Build(kFullScreenVertex, fragment.c_str(), error);
   if (!p) Debug::LogError("camera effects: " + error);
   return p;
 }
@@ -85,25 +88,30 @@ GLPostProcess::GLPostProcess() {
   glGenVertexArrays(1, &vao_);
   brightProgram_ = LinkProgram(kBrightFragment);
   blurProgram_ = LinkProgram(kBlurFragment);
-  compositeProgram_ = LinkProgram(kCompositeFragment);
+  for (int history = 0; history < 2; ++history) {
+    std::string source = kCompositeFragment;
+    if (history) source.insert(source.find('\n') + 1, "#define HISTORY\n");
+    Composite& c = composite_[history];
+    c.program = LinkProgram(source);
+    c.scene = glGetUniformLocation(c.program, "uScene");
+    c.bloom = glGetUniformLocation(c.program, "uBloom");
+    c.history = glGetUniformLocation(c.program, "uHistory");
+    c.bloomIntensity = glGetUniformLocation(c.program, "uBloomIntensity");
+    c.blurAmount = glGetUniformLocation(c.program, "uBlurAmount");
+    c.origin = glGetUniformLocation(c.program, "uOrigin");
+  }
   bright_.tex = glGetUniformLocation(brightProgram_, "uTex");
   bright_.texel = glGetUniformLocation(brightProgram_, "uTexel");
   bright_.threshold = glGetUniformLocation(brightProgram_, "uThreshold");
   blur_.tex = glGetUniformLocation(blurProgram_, "uTex");
   blur_.texel = glGetUniformLocation(blurProgram_, "uTexel");
-  composite_.scene = glGetUniformLocation(compositeProgram_, "uScene");
-  composite_.bloom = glGetUniformLocation(compositeProgram_, "uBloom");
-  composite_.history = glGetUniformLocation(compositeProgram_, "uHistory");
-  composite_.bloomIntensity = glGetUniformLocation(compositeProgram_, "uBloomIntensity");
-  composite_.blurAmount = glGetUniformLocation(compositeProgram_, "uBlurAmount");
-  composite_.origin = glGetUniformLocation(compositeProgram_, "uOrigin");
 }
 
 GLPostProcess::~GLPostProcess() {
   for (auto& [id, c] : cameras_) Free(c);
   glDeleteProgram(brightProgram_);
   glDeleteProgram(blurProgram_);
-  glDeleteProgram(compositeProgram_);
+  for (const Composite& c : composite_) glDeleteProgram(c.program);
   glDeleteVertexArrays(1, &vao_);
 }
 
@@ -166,7 +174,7 @@ void GLPostProcess::Sweep(int frame) {
 }
 
 bool GLPostProcess::Begin(const Camera& camera, int w, int h) {
-  bool programs = brightProgram_ && blurProgram_ && compositeProgram_;
+  bool programs = brightProgram_ && blurProgram_ && composite_[0].program && composite_[1].program;
   CameraTargets& c = cameras_[camera.GetInstanceID()];
   c.lastFrame = frame_;
   if (!programs || !Make(c.scene, w, h, true)) {
@@ -222,13 +230,14 @@ int GLPostProcess::End(const Camera& camera, const Effects& effects, GLuint targ
 
   bool blur = effects.blur != nullptr && Make(c.history, w, h, false) && Make(c.result, w, h, false);
   if (!blur) c.historyValid = false;
-  glUseProgram(compositeProgram_);
-  glUniform1i(composite_.scene, 0);
-  glUniform1i(composite_.bloom, 1);
-  glUniform1i(composite_.history, 2);
-  glUniform1f(composite_.bloomIntensity, bloom ? std::max(effects.bloom->intensity, 0.0f) : 0.0f);
+  const Composite& composite = composite_[blur];
+  glUseProgram(composite.program);
+  glUniform1i(composite.scene, 0);
+  glUniform1i(composite.bloom, 1);
+  glUniform1i(composite.history, 2);
+  glUniform1f(composite.bloomIntensity, bloom ? std::max(effects.bloom->intensity, 0.0f) : 0.0f);
   float amount = blur && c.historyValid ? std::clamp(effects.blur->blurAmount, 0.0f, 0.95f) : 0.0f;
-  glUniform1f(composite_.blurAmount, amount);
+  glUniform1f(composite.blurAmount, amount);
   glBindTexture(GL_TEXTURE_2D, c.scene.color);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, bloom ? c.bloomB.color : c.scene.color);
@@ -237,7 +246,7 @@ int GLPostProcess::End(const Camera& camera, const Effects& effects, GLuint targ
   glActiveTexture(GL_TEXTURE0);
   if (blur) {
     // The blended picture is both what is shown and the next frame's history.
-    glUniform2i(composite_.origin, 0, 0);
+    glUniform2i(composite.origin, 0, 0);
     Pass(&c.result, 0, 0, w, h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, c.result.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFbo);
@@ -249,7 +258,7 @@ int GLPostProcess::End(const Camera& camera, const Effects& effects, GLuint targ
     passes += 2;
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
-    glUniform2i(composite_.origin, x, y);
+    glUniform2i(composite.origin, x, y);
     Pass(nullptr, x, y, w, h);
     passes += 1;
   }

@@ -54,16 +54,19 @@ class GLPostProcess {
   static void Pass(const Target* into, GLint x, GLint y, GLsizei w, GLsizei h);
 
   GLuint vao_ = 0;
-  GLuint brightProgram_ = 0, blurProgram_ = 0, compositeProgram_ = 0;
+  GLuint brightProgram_ = 0, blurProgram_ = 0;
   struct {
     GLint tex, texel, threshold;
   } bright_{};
   struct {
     GLint tex, texel;
   } blur_{};
-  struct {
-    GLint scene, bloom, history, bloomIntensity, blurAmount, origin;
-  } composite_{};
+  struct Composite {
+    GLuint program = 0;
+    GLint scene = -1, bloom = -1, history = -1, bloomIntensity = -1, blurAmount = -1, origin = -1;
+  };
+  // The last pass, without the history and with it (for the blur effect).
+  Composite composite_[2];
   std::unordered_map<int, CameraTargets> cameras_;
   bool reportedUnavailable_ = false;
   int frame_ = 0;

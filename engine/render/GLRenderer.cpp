@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -54,10 +55,19 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 uniform mat4 uMVP;
 uniform mat3 uNormalMat;
+#ifdef PRELIT
+out vec3 vLight;
+#else
 out vec3 vNormal;
+#endif
 out vec2 vUV;
 void main() {
+#ifdef PRELIT
+  // Merged meshes carry the light worked out at each vertex in the normal's place.
+  vLight = aNormal;
+#else
   vNormal = uNormalMat * aNormal;
+#endif
   vUV = aUV;
   gl_Position = uMVP * vec4(aPos, 1.0);
 })";
@@ -80,28 +90,37 @@ void main() {
   gl_Position = uViewProj * m * vec4(aPos, 1.0);
 })";
 
-// The fog: 0 off, 1 linear (uFogParams = start, end), 2 exponential (uFogParams.x = density),
-// by the distance in front of the camera.
+// The fog, by the distance d in front of the camera: what is left of the
+// surface's own colour is clamp(a - b d, 0, 1) * 2^(-c d), with uFogParams =
+// (a, b, c). Linear fog sets a and b, exponential fog c, and no fog (1, 0, 0):
+// one formula where a choice of three would cost a software rasteriser the
+// choosing at every pixel.
 const char* kLitFragment = R"(#version 330 core
+#ifdef PRELIT
+in vec3 vLight;
+#else
 in vec3 vNormal;
-in vec2 vUV;
-out vec4 fragColor;
-uniform int uFog;
-uniform vec2 uFogParams;
-uniform vec3 uFogColor;
-uniform vec4 uColor;
-uniform sampler2D uTex;
 uniform int uLit;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
+#endif
+in vec2 vUV;
+out vec4 fragColor;
+uniform vec3 uFogParams;
+uniform vec3 uFogColor;
+uniform vec4 uColor;
+uniform sampler2D uTex;
 void main() {
 #ifdef PLAIN
   vec4 base = uColor;
 #else
   vec4 base = uColor * texture(uTex, vUV);
 #endif
+#ifdef PRELIT
+  base.rgb *= vLight;
+#else
   if (uLit != 0) {
     vec3 light = uAmbient;
     float len = length(vNormal);
@@ -109,15 +128,12 @@ void main() {
       light += uLightColor[i] * (len > 1e-4 ? max(dot(vNormal / len, -uLightDir[i]), 0.0) : 1.0);
     base.rgb *= light;
   }
+#endif
   // The clip w: the distance in front of the camera, without one more value
   // for the rasteriser to carry from every vertex.
   float depth = 1.0 / gl_FragCoord.w;
-  if (uFog == 1) {
-    float span = max(uFogParams.y - uFogParams.x, 1e-4);
-    base.rgb = mix(uFogColor, base.rgb, clamp((uFogParams.y - depth) / span, 0.0, 1.0));
-  } else if (uFog == 2) {
-    base.rgb = mix(uFogColor, base.rgb, clamp(exp(-uFogParams.x * depth), 0.0, 1.0));
-  }
+  float kept = clamp(uFogParams.x - uFogParams.y * depth, 0.0, 1.0) * exp2(-uFogParams.z * depth);
+  base.rgb = mix(uFogColor, base.rgb, kept);
   fragColor = base;
 })";
 
@@ -201,10 +217,13 @@ void MeshLayout() {
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
 }
 
-// The same program source with a switch defined after its version line.
-std::string WithDefine(const char* source, const char* name) {
+// The same program source with switches defined after its version line.
+std::string WithDefines(const char* source, std::initializer_list<const char*> names) {
+  std::string defines;
+  for (const char* name : names)
+    if (name) defines += std::string("#define ") + name + "\n";
   std::string s(source);
-  s.insert(s.find('\n') + 1, std::string("#define ") + name + "\n");
+  s.insert(s.find('\n') + 1, defines);
   return s;
 }
 
@@ -226,8 +245,8 @@ void ApplyFilter(FilterMode mode, bool hasMips) {
 }  // namespace
 
 GLRenderer::GLRenderer() {
-  lit_ = MakeLit(kLitFragment);
-  plain_ = MakeLit(WithDefine(kLitFragment, "PLAIN").c_str());
+  for (int prelit = 0; prelit < 2; ++prelit)
+    for (int textured = 0; textured < 2; ++textured) lit_[prelit][textured] = MakeLit(prelit, textured);
   overlayProgram_ = Link(kOverlayVertex, kOverlayFragment);
   particleProgram_ = Link(kParticleVertex, kParticleFragment);
   skinnedProgram_ = Link(kSkinnedVertex, kLitFragment);
@@ -290,8 +309,8 @@ GLRenderer::~GLRenderer() {
   glDeleteProgram(particleProgram_);
   glDeleteProgram(spriteProgram_);
   glDeleteProgram(skinnedProgram_);
-  glDeleteProgram(lit_.program);
-  glDeleteProgram(plain_.program);
+  for (auto& byTexture : lit_)
+    for (LitProgram& p : byTexture) glDeleteProgram(p.program);
   glDeleteProgram(overlayProgram_);
 }
 
@@ -451,6 +470,7 @@ void GLRenderer::Render() {
     lightDirs_.insert(lightDirs_.end(), {d.x, d.y, d.z});
     lightColors_.insert(lightColors_.end(), {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity});
   }
+  batch_.SetLighting(RenderSettings::ambientLight, lightDirs_, lightColors_);
   // The screen starts black with a clear depth buffer: after a swap its old
   // content is undefined, and cameras that clear only depth or nothing (or no
   // camera at all) must not show it.
@@ -541,10 +561,11 @@ void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
   glFrontFace(GL_CW);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (const LitProgram* p : {&plain_, &lit_}) {
-    glUseProgram(p->program);
-    SetLights(p->surface);
-  }
+  for (auto& byTexture : lit_)
+    for (const LitProgram& p : byTexture) {
+      glUseProgram(p.program);
+      SetLights(p.surface);
+    }
   glActiveTexture(GL_TEXTURE0);
   glm::mat4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
   bool anySkinned = false;
@@ -619,7 +640,7 @@ void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
     // Blending changes nothing where the colour is opaque, and costs a read of every pixel.
     if (d.opaque) glDisable(GL_BLEND);
     else glEnable(GL_BLEND);
-    const LitProgram& lit = LitFor(d.texture);
+    const LitProgram& lit = LitFor(d.texture, run.merged);
     if (&lit != used) glUseProgram(lit.program);
     used = &lit;
     glBindTexture(GL_TEXTURE_2D, d.texture);
@@ -649,9 +670,11 @@ void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
   glEnable(GL_BLEND);
 }
 
-GLRenderer::LitProgram GLRenderer::MakeLit(const char* fragment) {
+GLRenderer::LitProgram GLRenderer::MakeLit(bool prelit, bool textured) {
+  const char* lighting = prelit ? "PRELIT" : nullptr;
+  const char* plain = textured ? nullptr : "PLAIN";
   LitProgram p;
-  p.program = Link(kLitVertex, fragment);
+  p.program = Link(WithDefines(kLitVertex, {lighting}).c_str(), WithDefines(kLitFragment, {lighting, plain}).c_str());
   p.mvp = glGetUniformLocation(p.program, "uMVP");
   p.normalMat = glGetUniformLocation(p.program, "uNormalMat");
   p.surface = FindSurfaceUniforms(p.program);
@@ -667,7 +690,6 @@ GLRenderer::SurfaceUniforms GLRenderer::FindSurfaceUniforms(GLuint program) {
   u.lightCount = glGetUniformLocation(program, "uLightCount");
   u.lightDir = glGetUniformLocation(program, "uLightDir");
   u.lightColor = glGetUniformLocation(program, "uLightColor");
-  u.fog = glGetUniformLocation(program, "uFog");
   u.fogParams = glGetUniformLocation(program, "uFogParams");
   u.fogColor = glGetUniformLocation(program, "uFogColor");
   return u;
@@ -683,14 +705,20 @@ void GLRenderer::SetLights(const SurfaceUniforms& u) const {
     glUniform3fv(u.lightColor, lights, lightColors_.data());
   }
   glUniform1i(u.tex, 0);
-  int fog = RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0;
-  glUniform1i(u.fog, fog);
-  if (RenderSettings::fogMode == FogMode::Linear)
-    glUniform2f(u.fogParams, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
-  else
-    glUniform2f(u.fogParams, RenderSettings::fogDensity, 0);
+  const glm::vec3 fog = FogParams();
+  glUniform3f(u.fogParams, fog.x, fog.y, fog.z);
   const Color& fc = RenderSettings::fogColor;
   glUniform3f(u.fogColor, fc.r, fc.g, fc.b);
+}
+
+glm::vec3 GLRenderer::FogParams() {
+  if (!RenderSettings::fog) return glm::vec3(1, 0, 0);
+  if (RenderSettings::fogMode == FogMode::Linear) {
+    float span = std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-4f);
+    return glm::vec3(RenderSettings::fogEndDistance / span, 1 / span, 0);
+  }
+  // e^(-density d) as a power of two.
+  return glm::vec3(1, 0, std::max(RenderSettings::fogDensity, 0.0f) * 1.44269504f);
 }
 
 void GLRenderer::SetMaterial(const SurfaceUniforms& u, const Material& mat) {

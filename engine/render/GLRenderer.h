@@ -92,23 +92,28 @@ class GLRenderer : public Renderer {
   // The uniforms of the lit fragment shader, which the plain and the skinned
   // programs share.
   struct SurfaceUniforms {
-    GLint color, tex, lit, ambient, lightCount, lightDir, lightColor, fog, fogParams, fogColor;
+    GLint color, tex, lit, ambient, lightCount, lightDir, lightColor, fogParams, fogColor;
   };
   static SurfaceUniforms FindSurfaceUniforms(GLuint program);
   void SetLights(const SurfaceUniforms& u) const;
   static void SetMaterial(const SurfaceUniforms& u, const Material& mat);
+  // The lit programs' uFogParams for the scene's fog.
+  static glm::vec3 FogParams();
 
-  // The lit program for a mesh at its model matrix; the plain one leaves the
-  // texture out for surfaces that have none (most of them): a software
+  // The lit programs, by [prelit][textured]. A mesh at its model matrix is lit
+  // at each pixel; a merged run's vertices carry their light, worked out as
+  // they were placed, and its pixels only tint by it: a software rasteriser
+  // runs the pixel program over the whole screen. The untextured ones leave
+  // the texture out for surfaces that have none (most of them): a software
   // rasteriser samples even a one-texel texture at full cost.
   struct LitProgram {
     GLuint program = 0;
     GLint mvp = -1, normalMat = -1;
     SurfaceUniforms surface{};
   };
-  static LitProgram MakeLit(const char* fragment);
-  const LitProgram& LitFor(GLuint texture) const { return texture == whiteTexture_ ? plain_ : lit_; }
-  LitProgram lit_, plain_;
+  static LitProgram MakeLit(bool prelit, bool textured);
+  const LitProgram& LitFor(GLuint texture, bool prelit) const { return lit_[prelit][texture != whiteTexture_]; }
+  LitProgram lit_[2][2];
   GLuint overlayProgram_ = 0;
   struct {
     GLint screen, tex;

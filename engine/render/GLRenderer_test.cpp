@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <tuple>
@@ -281,6 +282,49 @@ TEST_F(GLRendererTest, PlainAndTexturedSurfacesShareTheLightAndTheFog) {
   EXPECT_NEAR(white.b - white.r * 0.5f, 0.5f, 0.02f) << "fogged";
   EXPECT_LT(white.r, colour.r) << "lit below full";
   EXPECT_GT(white.r, 0.1f) << "lit at all";
+}
+
+// Each fog mode, on merged quads (their own program) and on one drawn alone.
+TEST_F(GLRendererTest, FogModesLeaveWhatTheirFormulaKeeps) {
+  GameObject* cam = MakeCamera("Cam", {0, 0, -5}, {0, 0, 0});
+  cam->GetComponent<Camera>()->orthographic = true;
+  cam->GetComponent<Camera>()->orthographicSize = 1;
+  RenderSettings::fogColor = {0, 0, 1};
+  auto quad = [&](const char* name, float x, const Color& colour) {
+    auto* go = new GameObject(name);
+    go->transform()->set_position({x, 0, 0});
+    go->transform()->set_localScale({0.6f, 0.6f, 1});
+    go->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
+    auto* mr = go->AddComponent<MeshRenderer>();
+    mr->material.color = colour;
+    mr->material.lit = false;
+  };
+  quad("Merged left", -1, {1, 0, 0});
+  quad("Merged middle", 0, {1, 0, 0});
+  quad("Alone", 1, {0, 1, 0});
+  struct Case {
+    const char* what;
+    bool fog;
+    FogMode mode;
+    float start, end, density;
+    float kept;  // of the surface's colour, 1 m from an orthographic view
+  };
+  for (Case c : {Case{"off", false, FogMode::Linear, 0, 2, 0, 1.0f},
+                 Case{"linear, half way", true, FogMode::Linear, 0, 2, 0, 0.5f},
+                 Case{"linear, not yet begun", true, FogMode::Linear, 1.5f, 3, 0, 1.0f},
+                 Case{"exponential", true, FogMode::Exponential, 0, 0, std::log(2.0f), 0.5f},
+                 Case{"exponential, a density below zero", true, FogMode::Exponential, 0, 0, -1, 1.0f}}) {
+    RenderSettings::fog = c.fog;
+    RenderSettings::fogMode = c.mode;
+    RenderSettings::fogStartDistance = c.start;
+    RenderSettings::fogEndDistance = c.end;
+    RenderSettings::fogDensity = c.density;
+    Step();
+    auto frame = Frame();
+    ExpectColor(*frame, 20, 60, {c.kept, 0, 1 - c.kept}, c.what);
+    ExpectColor(*frame, 80, 60, {c.kept, 0, 1 - c.kept}, c.what);
+    ExpectColor(*frame, 140, 60, {0, c.kept, 1 - c.kept}, c.what);
+  }
 }
 
 TEST_F(GLRendererTest, QualityLevelLimitsTheDirectionalLights) {

@@ -1,6 +1,7 @@
 #include "engine/render/MeshBatch.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <tuple>
 
@@ -8,6 +9,26 @@ namespace engine {
 namespace {
 auto Tie(const MeshBatch::Key& k) { return std::tie(k.texture, k.color.r, k.color.g, k.color.b, k.color.a, k.lit); }
 }  // namespace
+
+void MeshBatch::SetLighting(const Color& ambient, const std::vector<float>& directions,
+                            const std::vector<float>& colors) {
+  ambient_ = glm::vec3(ambient.r, ambient.g, ambient.b);
+  lightDirections_ = directions;
+  lightColors_ = colors;
+}
+
+glm::vec3 MeshBatch::LightFacing(const glm::vec3& normal) const {
+  glm::vec3 light = ambient_;
+  const float len = glm::length(normal);
+  const size_t lights = std::min(lightDirections_.size(), lightColors_.size()) / 3;
+  for (size_t i = 0; i < lights; ++i) {
+    const float* d = &lightDirections_[i * 3];
+    // A mesh without normals takes each light whole, as the pixel program does.
+    const float facing = len > 1e-4f ? std::max(-glm::dot(normal, glm::vec3(d[0], d[1], d[2])) / len, 0.0f) : 1.0f;
+    light += facing * glm::vec3(lightColors_[i * 3], lightColors_[i * 3 + 1], lightColors_[i * 3 + 2]);
+  }
+  return light;
+}
 
 void MeshBatch::Clear() {
   items_.clear();
@@ -70,9 +91,9 @@ void MeshBatch::Place(const Item& item) {
   const float* in = item.vertices;
   for (size_t v = 0; v < item.vertexCount; ++v, in += kFloatsPerVertex, out += kFloatsPerVertex) {
     glm::vec4 p = item.model * glm::vec4(in[0], in[1], in[2], 1.0f);
-    glm::vec3 n = normalMat * glm::vec3(in[3], in[4], in[5]);
+    const glm::vec3 light = item.key.lit ? LightFacing(normalMat * glm::vec3(in[3], in[4], in[5])) : glm::vec3(1);
     out[0] = p.x, out[1] = p.y, out[2] = p.z;
-    out[3] = n.x, out[4] = n.y, out[5] = n.z;
+    out[3] = light.x, out[4] = light.y, out[5] = light.z;
     out[6] = in[6], out[7] = in[7], out[8] = in[8];
   }
   // The view keeps clockwise faces clockwise; a mirror would turn them round.

@@ -2,11 +2,12 @@
 // that share a material into one vertex and index array, placed in world
 // space, so a field of motorbikes made of many parts costs a few draw calls.
 // A software rasteriser pays for every draw call; the CPU places the vertices
-// of a merged run in a fraction of that.
+// of a merged run in a fraction of that, and works out their light on the way.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -38,6 +39,12 @@ class MeshBatch {
     size_t indexOffset = 0, indexCount = 0;
   };
 
+  // The light merged vertices carry in place of their normal: the ambient
+  // plus, for each directional light, its colour times how squarely the
+  // surface faces it (directions: where each light shines, x y z per light;
+  // colours: r g b per light, intensity included). Unlit keys carry white.
+  void SetLighting(const Color& ambient, const std::vector<float>& directions, const std::vector<float>& colors);
+
   void Clear();
   // A mesh drawn alone in its place; returns its item number.
   size_t AddSingle();
@@ -46,8 +53,9 @@ class MeshBatch {
   size_t Add(const Key& key, const float* vertices, size_t vertexCount, const std::vector<int>& triangles,
              const glm::mat4& model);
   // Groups the items into runs, placing merged vertices in world space
-  // (normals by the inverse transpose; a mirrored model's triangles turned
-  // round so they keep their winding). A key held by one item alone draws alone.
+  // (lit by their normals turned by the inverse transpose; a mirrored
+  // model's triangles turned round so they keep their winding). A key held
+  // by one item alone draws alone.
   void Build();
 
   const std::vector<Run>& runs() const { return runs_; }
@@ -64,7 +72,10 @@ class MeshBatch {
     glm::mat4 model{1};
   };
   void Place(const Item& item);
+  glm::vec3 LightFacing(const glm::vec3& normal) const;
 
+  glm::vec3 ambient_{0};
+  std::vector<float> lightDirections_, lightColors_;
   std::vector<Item> items_;
   // Item numbers sorted by key, then by order.
   std::vector<size_t> sorted_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
@@ -57,24 +58,42 @@ TEST(MeshBatchTest, MeshesOfOneKeyMergeInTheOrderOfTheirFirst) {
   EXPECT_TRUE(batch.vertices().empty());
 }
 
-// Normals follow the model's rotation and a non-uniform scale by the inverse
-// transpose; a mirror turns the triangle round so it stays clockwise.
-TEST(MeshBatchTest, PlacedNormalsAndMirroredWinding) {
+// Merged vertices carry their light in the normal's place: the normal turned
+// by the inverse transpose of the model (a non-uniform scale leans it) and
+// made unit before each light is weighed; a surface turned from a light takes
+// none of it. A mirror turns the triangle round so it stays clockwise.
+TEST(MeshBatchTest, PlacedVerticesCarryTheirLightAndMirroredWinding) {
   const std::vector<float> tri = {0, 0, 0, 1, 1, 0, 0, 0, 0,  //
                                   1, 0, 0, 1, 1, 0, 0, 0, 0,  //
                                   0, 1, 0, 1, 1, 0, 0, 0, 0};
   const std::vector<int> triangles = {0, 1, 2};
+  const MeshBatch::Key unlit{2, Color(1, 0, 0, 1), false};
   MeshBatch batch;
+  // A white light shining down, a blue one shining along +x.
+  batch.SetLighting(Color(0.1f, 0.2f, 0.3f, 1), {0, -1, 0, 1, 0, 0}, {1, 1, 1, 0, 0, 1});
   batch.Add(kRed, tri.data(), 3, triangles, glm::scale(glm::mat4(1), glm::vec3(2, 1, 1)));
   batch.Add(kRed, tri.data(), 3, triangles, glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1)));
+  batch.Add(unlit, tri.data(), 3, triangles, glm::mat4(1));
+  batch.Add(unlit, tri.data(), 3, triangles, glm::mat4(1));
   batch.Build();
   const auto& v = batch.vertices();
-  // Stretched along x, a 45-degree normal leans towards y: (1/2, 1, 0).
-  EXPECT_FLOAT_EQ(v[3], 0.5f);
-  EXPECT_FLOAT_EQ(v[4], 1.0f);
-  // Mirrored in x: the normal's x turns, and so does the winding.
-  EXPECT_FLOAT_EQ(v[MeshBatch::kFloatsPerVertex * 3 + 3], -1.0f);
-  EXPECT_EQ(batch.indices(), (std::vector<uint32_t>{0, 1, 2, 3, 5, 4}));
+  const auto light = [&v](size_t vertex) {
+    const float* c = &v[vertex * MeshBatch::kFloatsPerVertex + 3];
+    return std::vector<float>{c[0], c[1], c[2]};
+  };
+  const auto near = [](const std::vector<float>& got, const std::vector<float>& want) {
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-5f) << "channel " << i;
+  };
+  // Stretched along x, the 45-degree normal leans towards y: (1, 2, 0) / sqrt 5,
+  // facing the white light by 2 / sqrt 5 and turned from the blue one.
+  const float up = 2.0f / std::sqrt(5.0f);
+  near(light(0), {0.1f + up, 0.2f + up, 0.3f + up});
+  // Mirrored in x, it faces both by 1 / sqrt 2; the winding turns.
+  const float half = 1.0f / std::sqrt(2.0f);
+  near(light(3), {0.1f + half, 0.2f + half, 0.3f + half + half});
+  near(light(6), {1, 1, 1});
+  EXPECT_EQ(std::vector<uint32_t>(batch.indices().begin(), batch.indices().begin() + 6),
+            (std::vector<uint32_t>{0, 1, 2, 3, 5, 4}));
 }
 
 TEST(MeshBatchTest, LargeMeshesDrawAlone) {
