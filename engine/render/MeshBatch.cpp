@@ -1,6 +1,7 @@
 #include "engine/render/MeshBatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <tuple>
@@ -13,20 +14,25 @@ auto Tie(const MeshBatch::Key& k) { return std::tie(k.texture, k.color.r, k.colo
 void MeshBatch::SetLighting(const Color& ambient, const std::vector<float>& directions,
                             const std::vector<float>& colors) {
   ambient_ = glm::vec3(ambient.r, ambient.g, ambient.b);
-  lightDirections_ = directions;
-  lightColors_ = colors;
+  lightCount_ = static_cast<int>(std::min({directions.size() / 3, colors.size() / 3, size_t{kMaxLights}}));
+  for (int i = 0; i < lightCount_; ++i) {
+    const size_t at = static_cast<size_t>(i) * 3;
+    lights_[i].toward = -glm::vec3(directions[at], directions[at + 1], directions[at + 2]);
+    lights_[i].color = glm::vec3(colors[at], colors[at + 1], colors[at + 2]);
+  }
 }
 
 glm::vec3 MeshBatch::LightFacing(const glm::vec3& normal) const {
   glm::vec3 light = ambient_;
-  const float len = glm::length(normal);
-  const size_t lights = std::min(lightDirections_.size(), lightColors_.size()) / 3;
-  for (size_t i = 0; i < lights; ++i) {
-    const float* d = &lightDirections_[i * 3];
-    // A mesh without normals takes each light whole, as the pixel program does.
-    const float facing = len > 1e-4f ? std::max(-glm::dot(normal, glm::vec3(d[0], d[1], d[2])) / len, 0.0f) : 1.0f;
-    light += facing * glm::vec3(lightColors_[i * 3], lightColors_[i * 3 + 1], lightColors_[i * 3 + 2]);
+  const float length2 = glm::dot(normal, normal);
+  // A mesh without normals takes each light whole, as the pixel program does.
+  if (length2 <= 1e-8f) {
+    for (int i = 0; i < lightCount_; ++i) light += lights_[i].color;
+    return light;
   }
+  const float inverse = 1.0f / std::sqrt(length2);
+  for (int i = 0; i < lightCount_; ++i)
+    light += std::max(glm::dot(normal, lights_[i].toward) * inverse, 0.0f) * lights_[i].color;
   return light;
 }
 

@@ -74,8 +74,15 @@ class MeshBatch {
   void Place(const Item& item);
   glm::vec3 LightFacing(const glm::vec3& normal) const;
 
+  // Lights past the lit programs' four are left out.
+  static constexpr int kMaxLights = 4;
+  struct DirectionalLight {
+    glm::vec3 toward{0};  // the way to the light
+    glm::vec3 color{0};
+  };
   glm::vec3 ambient_{0};
-  std::vector<float> lightDirections_, lightColors_;
+  DirectionalLight lights_[kMaxLights];
+  int lightCount_ = 0;
   std::vector<Item> items_;
   // Item numbers sorted by key, then by order.
   std::vector<size_t> sorted_;

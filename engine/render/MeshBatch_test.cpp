@@ -73,6 +73,10 @@ TEST(MeshBatchTest, PlacedVerticesCarryTheirLightAndMirroredWinding) {
   batch.SetLighting(Color(0.1f, 0.2f, 0.3f, 1), {0, -1, 0, 1, 0, 0}, {1, 1, 1, 0, 0, 1});
   batch.Add(kRed, tri.data(), 3, triangles, glm::scale(glm::mat4(1), glm::vec3(2, 1, 1)));
   batch.Add(kRed, tri.data(), 3, triangles, glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1)));
+  const std::vector<float> flat = {0, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                   1, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                   0, 1, 0, 0, 0, 0, 0, 0, 0};
+  batch.Add(kRed, flat.data(), 3, triangles, glm::mat4(1));
   batch.Add(unlit, tri.data(), 3, triangles, glm::mat4(1));
   batch.Add(unlit, tri.data(), 3, triangles, glm::mat4(1));
   batch.Build();
@@ -91,7 +95,9 @@ TEST(MeshBatchTest, PlacedVerticesCarryTheirLightAndMirroredWinding) {
   // Mirrored in x, it faces both by 1 / sqrt 2; the winding turns.
   const float half = 1.0f / std::sqrt(2.0f);
   near(light(3), {0.1f + half, 0.2f + half, 0.3f + half + half});
-  near(light(6), {1, 1, 1});
+  // Without a normal, each light is taken whole.
+  near(light(6), {1.1f, 1.2f, 1.3f + 1});
+  near(light(9), {1, 1, 1});
   EXPECT_EQ(std::vector<uint32_t>(batch.indices().begin(), batch.indices().begin() + 6),
             (std::vector<uint32_t>{0, 1, 2, 3, 5, 4}));
 }
