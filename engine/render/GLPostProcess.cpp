@@ -89,10 +89,8 @@ GLPostProcess::GLPostProcess() {
   brightProgram_ = LinkProgram(kBrightFragment);
   blurProgram_ = LinkProgram(kBlurFragment);
   for (int history = 0; history < 2; ++history) {
-    std::string source = kCompositeFragment;
-    if (history) source.insert(source.find('\n') + 1, "#define HISTORY\n");
     Composite& c = composite_[history];
-    c.program = LinkProgram(source);
+    c.program = LinkProgram(GLShader::WithDefines(kCompositeFragment, {history ? "HISTORY" : nullptr}));
     c.scene = glGetUniformLocation(c.program, "uScene");
     c.bloom = glGetUniformLocation(c.program, "uBloom");
     c.history = glGetUniformLocation(c.program, "uHistory");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -42,7 +41,6 @@ void QuadIndices(std::vector<uint32_t>& out, size_t quads) {
   }
 }
 
-constexpr int kMaxLights = 4;
 // A camera's draws go to the rasteriser in parts of about this many triangles.
 // A software rasteriser starts shading only what has been handed over, so it
 // shades the first part while the rest are still being sent; sent whole, the
@@ -215,16 +213,6 @@ void MeshLayout() {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
-}
-
-// The same program source with switches defined after its version line.
-std::string WithDefines(const char* source, std::initializer_list<const char*> names) {
-  std::string defines;
-  for (const char* name : names)
-    if (name) defines += std::string("#define ") + name + "\n";
-  std::string s(source);
-  s.insert(s.find('\n') + 1, defines);
-  return s;
 }
 
 GLuint Link(const char* vs, const char* fs) {
@@ -463,7 +451,7 @@ void GLRenderer::Render() {
   // Lights are the same for every camera.
   lightDirs_.clear();
   lightColors_.clear();
-  int maxLights = std::min(kMaxLights, QualitySettings::current().pixelLightCount);
+  int maxLights = std::min(MeshBatch::kMaxLights, QualitySettings::current().pixelLightCount);
   for (Light* l : Light::allLights()) {
     if (l->type != LightType::Directional || static_cast<int>(lightDirs_.size()) / 3 >= maxLights) continue;
     Vector3 d = l->transform()->forward();
@@ -674,7 +662,8 @@ GLRenderer::LitProgram GLRenderer::MakeLit(bool prelit, bool textured) {
   const char* lighting = prelit ? "PRELIT" : nullptr;
   const char* plain = textured ? nullptr : "PLAIN";
   LitProgram p;
-  p.program = Link(WithDefines(kLitVertex, {lighting}).c_str(), WithDefines(kLitFragment, {lighting, plain}).c_str());
+  p.program = Link(GLShader::WithDefines(kLitVertex, {lighting}).c_str(),
+                   GLShader::WithDefines(kLitFragment, {lighting, plain}).c_str());
   p.mvp = glGetUniformLocation(p.program, "uMVP");
   p.normalMat = glGetUniformLocation(p.program, "uNormalMat");
   p.surface = FindSurfaceUniforms(p.program);

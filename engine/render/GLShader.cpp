@@ -19,6 +19,15 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
 }
 }  // namespace
 
+std::string GLShader::WithDefines(const char* source, std::initializer_list<const char*> names) {
+  std::string defines;
+  for (const char* name : names)
+    if (name) defines += std::string("#define ") + name + "\n";
+  std::string s(source);
+  s.insert(s.find('\n') + 1, defines);
+  return s;
+}
+
 GLuint GLShader::Build(const char* vertexSource, const char* fragmentSource, std::string& error) {
   GLuint v = Compile(GL_VERTEX_SHADER, vertexSource, error);
   GLuint f = v ? Compile(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;

@@ -18,6 +18,8 @@ class MeshBatch {
  public:
   // Vertices as the renderer uploads them: position, normal, uv, bone (9 floats).
   static constexpr int kFloatsPerVertex = 9;
+  // The directional lights the lit programs take; lights past them are left out.
+  static constexpr int kMaxLights = 4;
   // Meshes with more vertices draw alone: merging them would cost more CPU
   // than the draw call it saves.
   static constexpr size_t kMaxMergedVertices = 1024;
@@ -74,8 +76,6 @@ class MeshBatch {
   void Place(const Item& item);
   glm::vec3 LightFacing(const glm::vec3& normal) const;
 
-  // Lights past the lit programs' four are left out.
-  static constexpr int kMaxLights = 4;
   struct DirectionalLight {
     glm::vec3 toward{0};  // the way to the light
     glm::vec3 color{0};
