@@ -369,7 +369,13 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
     g.hi = glm::max(g.hi, glm::vec3(v[i].x, v[i].y, v[i].z));
     float* d = &uploadVertices_[i * kFloats];
     d[0] = v[i].x, d[1] = v[i].y, d[2] = v[i].z;
-    if (i < n.size()) d[3] = n[i].x, d[4] = n[i].y, d[5] = n[i].z;
+    // Unit normals: the merged draws light them without a square root a vertex.
+    if (i < n.size()) {
+      const glm::vec3 normal(n[i].x, n[i].y, n[i].z);
+      const float length2 = glm::dot(normal, normal);
+      const glm::vec3 unit = length2 > 1e-12f ? normal / std::sqrt(length2) : glm::vec3(0);
+      d[3] = unit.x, d[4] = unit.y, d[5] = unit.z;
+    }
     if (i < uv.size()) d[6] = uv[i].x, d[7] = uv[i].y;
     if (i < bones.size()) d[8] = static_cast<float>(std::min(bones[i], SkinnedMeshRenderer::kMaxBones - 1));
   }
@@ -648,8 +654,8 @@ void GLRenderer::DrawCamera(Camera& camera, GLbitfield clear) {
 
 void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
   batch_.Build();
-  const auto& vertices = batch_.vertices();
-  const auto& indices = batch_.indices();
+  const auto vertices = batch_.vertices();
+  const auto indices = batch_.indices();
   if (!indices.empty()) {
     glBindVertexArray(batchVao_);
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);

@@ -263,7 +263,7 @@ TEST_F(GLRendererTest, PlainAndTexturedSurfacesShareTheLightAndTheFog) {
   auto quad = [&](const char* name, float x, float scale, bool textured) {
     auto* go = new GameObject(name);
     go->transform()->set_position({x, 0, 0});
-    go->transform()->set_localScale({scale, scale, 1});
+    go->transform()->set_localScale({scale, scale, scale});
     go->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
     auto* mr = go->AddComponent<MeshRenderer>();
     mr->material.color = colour;
@@ -272,6 +272,11 @@ TEST_F(GLRendererTest, PlainAndTexturedSurfacesShareTheLightAndTheFog) {
   quad("Left", -1, 0.6f, false);
   quad("Middle", 0, 1.2f, true);
   quad("Right", 1, 0.6f, false);
+  // Normals of any length light alike, drawn alone or merged.
+  Mesh& right = *GameObject::Find("Right")->GetComponent<MeshFilter>()->mesh;
+  std::vector<Vector3> longer = right.normals();
+  for (Vector3& n : longer) n = n * 3.0f;
+  right.set_normals(std::move(longer));
   Step();
   auto frame = Frame();
   // 60 pixels a unit about the centre (80, 60); the white quarter of the middle one lies up and right.
