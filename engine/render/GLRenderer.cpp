@@ -369,7 +369,13 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
     g.hi = glm::max(g.hi, glm::vec3(v[i].x, v[i].y, v[i].z));
     float* d = &uploadVertices_[i * kFloats];
     d[0] = v[i].x, d[1] = v[i].y, d[2] = v[i].z;
-    if (i < n.size()) d[3] = n[i].x, d[4] = n[i].y, d[5] = n[i].z;
+    // Unit normals: the merged draws light them without a square root a vertex.
+    if (i < n.size()) {
+      const glm::vec3 normal(n[i].x, n[i].y, n[i].z);
+      const float length2 = glm::dot(normal, normal);
+      const glm::vec3 unit = length2 > 1e-12f ? normal / std::sqrt(length2) : glm::vec3(0);
+      d[3] = unit.x, d[4] = unit.y, d[5] = unit.z;
+    }
     if (i < uv.size()) d[6] = uv[i].x, d[7] = uv[i].y;
     if (i < bones.size()) d[8] = static_cast<float>(std::min(bones[i], SkinnedMeshRenderer::kMaxBones - 1));
   }
@@ -459,22 +465,20 @@ void GLRenderer::Render() {
     lightColors_.insert(lightColors_.end(), {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity});
   }
   batch_.SetLighting(RenderSettings::ambientLight, lightDirs_, lightColors_);
-  // The screen starts black with a clear depth buffer: after a swap its old
-  // content is undefined, and cameras that clear only depth or nothing (or no
-  // camera at all) must not show it.
+  // After a swap the window's old content is undefined, and cameras that
+  // clear only depth or nothing (or no camera at all) must not show it.
+  windowOwed_ = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+  layersDrawn_ = LayersDrawn();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   // The window holds the largest sample count of the presets; a preset
   // without anti-aliasing switches multisampling off.
   if (QualitySettings::current().antiAliasing > 0) glEnable(GL_MULTISAMPLE);
   else glDisable(GL_MULTISAMPLE);
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, Screen::width(), Screen::height());
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
   post_.Sweep(framesRendered_);
   for (Camera* c : cameras_) RenderCamera(*c);
+  // The screen's pictures and texts draw over the colour without the depth.
+  SettleWindow(GL_COLOR_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
   BuildScreenBatch();
   RenderScreenBatch();
@@ -489,18 +493,63 @@ void GLRenderer::RenderCamera(Camera& camera) {
   GLint x = static_cast<GLint>(r.x + 0.5f), y = static_cast<GLint>(r.y + 0.5f);
   GLsizei w = static_cast<GLsizei>(r.width + 0.5f), h = static_cast<GLsizei>(r.height + 0.5f);
   if (w <= 0 || h <= 0 || tw <= 0 || th <= 0) return;
+  const bool window = target == 0;
+  const bool coversWindow = window && x <= 0 && y <= 0 && x + w >= Screen::width() && y + h >= Screen::height();
+  constexpr GLbitfield kAll = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
   GLPostProcess::Effects effects = GLPostProcess::EffectsOf(camera);
   if (effects.any() && post_.Begin(camera, w, h)) {
     // A camera that keeps what lies below cannot be drawn apart from it: it clears as a solid colour.
-    DrawCamera(camera, true);
+    DrawCamera(camera, ClearBits(camera, true));
+    // Its picture fills its rectangle of the window, without reading the window's depth.
+    if (coversWindow) windowOwed_ &= ~GL_COLOR_BUFFER_BIT;
+    else if (window) SettleWindow(GL_COLOR_BUFFER_BIT);
     drawCalls_ += post_.End(camera, effects, target, x, y, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return;
   }
+  GLbitfield clear = ClearBits(camera, false);
+  if (window && !coversWindow) {
+    SettleWindow(kAll);
+  } else if (coversWindow && !(camera.cullingMask & layersDrawn_)) {
+    // Nothing to draw: only its background shows, and its depth clear waits like the window's.
+    windowOwed_ = (windowOwed_ & ~clear) | (clear & GL_DEPTH_BUFFER_BIT);
+    clear &= GL_COLOR_BUFFER_BIT;
+    if (!clear) return;
+    glScissor(x, y, w, h);
+    const Color& b = camera.backgroundColor;
+    glClearColor(b.r, b.g, b.b, b.a);
+    glClear(clear);
+    return;
+  } else if (coversWindow) {
+    SettleWindow(kAll & ~clear);
+    windowOwed_ = 0;
+  }
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
-  DrawCamera(camera, false);
+  DrawCamera(camera, clear);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GLRenderer::SettleWindow(GLbitfield bits) {
+  bits &= windowOwed_;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!bits) return;
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(bits);
+  glEnable(GL_SCISSOR_TEST);
+  windowOwed_ &= ~bits;
+}
+
+uint32_t GLRenderer::LayersDrawn() {
+  uint32_t layers = 0;
+  auto add = [&layers](const Component* c) { layers |= 1u << (c->gameObject()->layer() & 31); };
+  for (const MeshRenderer* r : MeshRenderer::allRenderers()) add(r);
+  for (const ParticleSystem* p : ParticleSystem::allSystems()) add(p);
+  for (const SpriteRenderer* s : SpriteRenderer::allRenderers()) add(s);
+  for (const TextMesh* t : TextMesh::allTexts()) add(t);
+  return layers;
 }
 
 GLRenderer::FarDetailView GLRenderer::FarDetailViewOf(const Camera& camera) {
@@ -528,17 +577,16 @@ const Mesh& GLRenderer::FarDetailView::Choose(const Mesh& mesh, const glm::vec3&
   return d2 > mesh.farFrom() * mesh.farFrom() ? *far : mesh;
 }
 
-void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
+GLbitfield GLRenderer::ClearBits(const Camera& camera, bool ownPicture) {
+  if (ownPicture || camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor)
+    return GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+  return camera.clearFlags == CameraClearFlags::Depth ? GL_DEPTH_BUFFER_BIT : 0;
+}
+
+void GLRenderer::DrawCamera(Camera& camera, GLbitfield clear) {
   glDepthMask(GL_TRUE);
-  GLbitfield clear = 0;
-  if (ownPicture || camera.clearFlags == CameraClearFlags::Skybox ||
-      camera.clearFlags == CameraClearFlags::SolidColor) {
-    const Color& b = camera.backgroundColor;
-    glClearColor(b.r, b.g, b.b, b.a);
-    clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-  } else if (camera.clearFlags == CameraClearFlags::Depth) {
-    clear = GL_DEPTH_BUFFER_BIT;
-  }
+  const Color& b = camera.backgroundColor;
+  glClearColor(b.r, b.g, b.b, b.a);
   if (clear) glClear(clear);
 
   glEnable(GL_DEPTH_TEST);
@@ -606,8 +654,8 @@ void GLRenderer::DrawCamera(Camera& camera, bool ownPicture) {
 
 void GLRenderer::DrawBatch(const glm::mat4& viewProj) {
   batch_.Build();
-  const auto& vertices = batch_.vertices();
-  const auto& indices = batch_.indices();
+  const auto vertices = batch_.vertices();
+  const auto indices = batch_.indices();
   if (!indices.empty()) {
     glBindVertexArray(batchVao_);
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);

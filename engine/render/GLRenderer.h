@@ -72,8 +72,14 @@ class GLRenderer : public Renderer {
   };
   void RenderCamera(Camera& camera);
   void DrawBatch(const glm::mat4& viewProj);
-  // Into the bound frame buffer and viewport; ownPicture: an off-screen one, cleared whole.
-  void DrawCamera(Camera& camera, bool ownPicture);
+  // What the camera clears before it draws; ownPicture: an off-screen one, cleared whole.
+  static GLbitfield ClearBits(const Camera& camera, bool ownPicture);
+  // Into the bound frame buffer and viewport, after clearing `clear`.
+  void DrawCamera(Camera& camera, GLbitfield clear);
+  // Clears what of `bits` the window still owes (see windowOwed_); binds the window.
+  void SettleWindow(GLbitfield bits);
+  // The layers that hold anything a camera could draw this frame.
+  static uint32_t LayersDrawn();
   void RenderParticles(Camera& camera, const glm::mat4& viewProj);
   void RenderSkinned(Camera& camera, const glm::mat4& viewProj);
   void RenderSprites(Camera& camera, const glm::mat4& viewProj);
@@ -150,6 +156,13 @@ class GLRenderer : public Renderer {
   GLuint batchVao_ = 0, batchVbo_ = 0, batchEbo_ = 0;
   int drawCalls_ = 0;
   long triangles_ = 0;
+  // The window starts each frame black with a clear depth buffer, but a
+  // clear costs a software rasteriser a pass over every pixel: it is done
+  // only before something could see what it clears. A camera covering the
+  // window that clears or fills it itself pays it off, as does one that
+  // draws nothing (its depth clear is then owed in the same way).
+  GLbitfield windowOwed_ = 0;
+  uint32_t layersDrawn_ = 0;
   GLPostProcess post_;
 };
 

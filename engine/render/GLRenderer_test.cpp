@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/render/Camera.h"
+#include "engine/render/FastBloom.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Light.h"
@@ -262,7 +263,7 @@ TEST_F(GLRendererTest, PlainAndTexturedSurfacesShareTheLightAndTheFog) {
   auto quad = [&](const char* name, float x, float scale, bool textured) {
     auto* go = new GameObject(name);
     go->transform()->set_position({x, 0, 0});
-    go->transform()->set_localScale({scale, scale, 1});
+    go->transform()->set_localScale({scale, scale, scale});
     go->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
     auto* mr = go->AddComponent<MeshRenderer>();
     mr->material.color = colour;
@@ -271,6 +272,11 @@ TEST_F(GLRendererTest, PlainAndTexturedSurfacesShareTheLightAndTheFog) {
   quad("Left", -1, 0.6f, false);
   quad("Middle", 0, 1.2f, true);
   quad("Right", 1, 0.6f, false);
+  // Normals of any length light alike, drawn alone or merged.
+  Mesh& right = *GameObject::Find("Right")->GetComponent<MeshFilter>()->mesh;
+  std::vector<Vector3> longer = right.normals();
+  for (Vector3& n : longer) n = n * 3.0f;
+  right.set_normals(std::move(longer));
   Step();
   auto frame = Frame();
   // 60 pixels a unit about the centre (80, 60); the white quarter of the middle one lies up and right.
@@ -397,6 +403,61 @@ TEST_F(GLRendererTest, NothingOfTheLastFrameShowsWhereNoCameraClears) {
   ExpectColor(*frame, 25, 5, {0, 1, 0}, "sprite");
   ExpectColor(*frame, 5, 5, {0, 0, 0}, "where the sprite was");
   ExpectColor(*frame, 80, 60, {0, 0, 0}, "no camera");
+}
+
+// The window's clear at the start of a frame waits until something could
+// see it. Whatever the cameras before it did, a camera that clears nothing
+// finds the depth clear: a far quad on its own layer shows in front of a
+// near one another camera drew.
+TEST_F(GLRendererTest, ACameraThatClearsNothingFindsTheWindowsDepthClear) {
+  constexpr int kFarLayer = 8;
+  const Color red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1), black(0, 0, 0, 1);
+  struct Case {
+    const char* what;
+    bool effects;         // the first camera draws its own picture
+    bool depthClearer;    // a camera between them clears depth and draws nothing
+    float firstWidth;     // of the first camera's rect
+    Color centre, right;  // what the frame shows there
+  } cases[] = {
+      {"first camera clears and draws", false, false, 1, red, blue},
+      {"first camera draws its own picture", true, false, 1, green, blue},
+      {"own picture on the left half", true, false, 0.5f, green, black},
+      {"a depth clear by a camera that draws nothing", false, true, 1, green, blue},
+  };
+  auto quad = [](const Vector3& at, const Color& color, int layer) {
+    auto* go = new GameObject("Quad");
+    go->set_layer(layer);
+    go->transform()->set_position(at);
+    go->transform()->set_localScale({3, 3, 1});
+    go->AddComponent<MeshFilter>()->mesh = Mesh::CreateQuad();
+    auto* mr = go->AddComponent<MeshRenderer>();
+    mr->material.color = color;
+    mr->material.lit = false;
+  };
+  quad({0, 0, 0}, red, 0);
+  quad({0, 0, 2}, green, kFarLayer);
+  Camera* first = MakeCamera("First", {0, 0, -5}, blue)->GetComponent<Camera>();
+  first->cullingMask = ~(1 << kFarLayer);
+  auto* effects = first->gameObject()->AddComponent<FastBloom>();
+  effects->intensity = 0;
+  GameObject* clearer = MakeCamera("Depth clearer", {0, 0, -5}, red);
+  clearer->GetComponent<Camera>()->clearFlags = CameraClearFlags::Depth;
+  clearer->GetComponent<Camera>()->cullingMask = 0;
+  clearer->GetComponent<Camera>()->depth = 1;
+  Camera* last = MakeCamera("Last", {0, 0, -5}, red)->GetComponent<Camera>();
+  last->clearFlags = CameraClearFlags::Nothing;
+  last->cullingMask = 1 << kFarLayer;
+  last->depth = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    first->rect = {0, 0, c.firstWidth, 1};
+    effects->set_enabled(c.effects);
+    clearer->SetActive(c.depthClearer);
+    Step();
+    auto frame = Frame();
+    ExpectColor(*frame, kWidth / 2 - 20, kHeight / 2, c.centre, "where both quads lie");
+    ExpectColor(*frame, kWidth - 5, 5, c.right, "the top right corner");
+  }
 }
 
 TEST_F(GLRendererTest, ReadPixelsFromBeyondTheScreenKeepsTheLayout) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -51,7 +52,8 @@ class MeshBatch {
   // A mesh drawn alone in its place; returns its item number.
   size_t AddSingle();
   // A mesh that may merge with others of the same key. `vertices` holds
-  // vertexCount vertices of kFloatsPerVertex floats; the mesh is checked by the caller.
+  // vertexCount vertices of kFloatsPerVertex floats, their normals of unit
+  // length (or zero, for a mesh without them); the mesh is checked by the caller.
   size_t Add(const Key& key, const float* vertices, size_t vertexCount, const std::vector<int>& triangles,
              const glm::mat4& model);
   // Groups the items into runs, placing merged vertices in world space
@@ -61,8 +63,8 @@ class MeshBatch {
   void Build();
 
   const std::vector<Run>& runs() const { return runs_; }
-  const std::vector<float>& vertices() const { return vertices_; }
-  const std::vector<uint32_t>& indices() const { return indices_; }
+  std::span<const float> vertices() const { return {vertices_.data(), vertexFloats_}; }
+  std::span<const uint32_t> indices() const { return {indices_.data(), indexCount_}; }
 
  private:
   struct Item {
@@ -74,21 +76,22 @@ class MeshBatch {
     glm::mat4 model{1};
   };
   void Place(const Item& item);
-  glm::vec3 LightFacing(const glm::vec3& normal) const;
+  // The light on a surface of this unit (or zero) normal, for lights toward the given ways.
+  glm::vec3 LightFacing(const glm::vec3& normal, const glm::vec3* toward) const;
 
-  struct DirectionalLight {
-    glm::vec3 toward{0};  // the way to the light
-    glm::vec3 color{0};
-  };
   glm::vec3 ambient_{0};
-  DirectionalLight lights_[kMaxLights];
+  glm::vec3 toward_[kMaxLights];  // the way to each light
+  glm::vec3 lightColors_[kMaxLights];
   int lightCount_ = 0;
   std::vector<Item> items_;
   // Item numbers sorted by key, then by order.
   std::vector<size_t> sorted_;
   std::vector<Run> runs_;
+  // Kept at the largest frame's size: the first vertexFloats_ and indexCount_ are this frame's.
   std::vector<float> vertices_;
+  size_t vertexFloats_ = 0;
   std::vector<uint32_t> indices_;
+  size_t indexCount_ = 0;
 };
 
 }  // namespace engine

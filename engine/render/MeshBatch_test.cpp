@@ -49,7 +49,8 @@ TEST(MeshBatchTest, MeshesOfOneKeyMergeInTheOrderOfTheirFirst) {
   EXPECT_FLOAT_EQ(v[3 * MeshBatch::kFloatsPerVertex + 0], 5.0f);
   EXPECT_FLOAT_EQ(v[4 * MeshBatch::kFloatsPerVertex + 0], 6.0f);
   EXPECT_FLOAT_EQ(v[4 * MeshBatch::kFloatsPerVertex + 6], 1.0f) << "uv kept";
-  EXPECT_EQ(batch.indices(), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(std::vector<uint32_t>(batch.indices().begin(), batch.indices().end()),
+            (std::vector<uint32_t>{0, 1, 2, 3, 4, 5}));
 
   // A second frame starts from nothing.
   batch.Clear();
@@ -61,11 +62,12 @@ TEST(MeshBatchTest, MeshesOfOneKeyMergeInTheOrderOfTheirFirst) {
 // Merged vertices carry their light in the normal's place: the normal turned
 // by the inverse transpose of the model (a non-uniform scale leans it) and
 // made unit before each light is weighed; a surface turned from a light takes
-// none of it. A mirror turns the triangle round so it stays clockwise.
+// none of it. An even scale and a turn leave the light as the turn alone would. A mirror turns the triangle round so it stays clockwise.
 TEST(MeshBatchTest, PlacedVerticesCarryTheirLightAndMirroredWinding) {
-  const std::vector<float> tri = {0, 0, 0, 1, 1, 0, 0, 0, 0,  //
-                                  1, 0, 0, 1, 1, 0, 0, 0, 0,  //
-                                  0, 1, 0, 1, 1, 0, 0, 0, 0};
+  const float d = 1.0f / std::sqrt(2.0f);  // a unit normal at 45 degrees between x and y
+  const std::vector<float> tri = {0, 0, 0, d, d, 0, 0, 0, 0,  //
+                                  1, 0, 0, d, d, 0, 0, 0, 0,  //
+                                  0, 1, 0, d, d, 0, 0, 0, 0};
   const std::vector<int> triangles = {0, 1, 2};
   const MeshBatch::Key unlit{2, Color(1, 0, 0, 1), false};
   MeshBatch batch;
@@ -77,6 +79,9 @@ TEST(MeshBatchTest, PlacedVerticesCarryTheirLightAndMirroredWinding) {
                                    1, 0, 0, 0, 0, 0, 0, 0, 0,  //
                                    0, 1, 0, 0, 0, 0, 0, 0, 0};
   batch.Add(kRed, flat.data(), 3, triangles, glm::mat4(1));
+  // Turned 45 degrees about z and scaled evenly by 3.
+  batch.Add(kRed, tri.data(), 3, triangles,
+            glm::scale(glm::rotate(glm::mat4(1), glm::radians(45.0f), glm::vec3(0, 0, 1)), glm::vec3(3)));
   batch.Add(unlit, tri.data(), 3, triangles, glm::mat4(1));
   batch.Add(unlit, tri.data(), 3, triangles, glm::mat4(1));
   batch.Build();
@@ -97,7 +102,9 @@ TEST(MeshBatchTest, PlacedVerticesCarryTheirLightAndMirroredWinding) {
   near(light(3), {0.1f + half, 0.2f + half, 0.3f + half + half});
   // Without a normal, each light is taken whole.
   near(light(6), {1.1f, 1.2f, 1.3f + 1});
-  near(light(9), {1, 1, 1});
+  // Turned to face straight up: the whole white light, none of the blue.
+  near(light(9), {1.1f, 1.2f, 1.3f});
+  near(light(12), {1, 1, 1});
   EXPECT_EQ(std::vector<uint32_t>(batch.indices().begin(), batch.indices().begin() + 6),
             (std::vector<uint32_t>{0, 1, 2, 3, 5, 4}));
 }
