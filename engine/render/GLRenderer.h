@@ -159,8 +159,8 @@ class GLRenderer : public Renderer {
   // The window starts each frame black with a clear depth buffer, but a
   // clear costs a software rasteriser a pass over every pixel: it is done
   // only before something could see what it clears. A camera covering the
-  // window that clears or fills it itself pays it off, as does one that
-  // draws nothing (its depth clear is then owed in the same way).
+  // window that clears or fills it itself pays it off; one that draws
+  // nothing leaves its own depth clear owed in the same way.
   GLbitfield windowOwed_ = 0;
   uint32_t layersDrawn_ = 0;
   GLPostProcess post_;
