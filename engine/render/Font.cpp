@@ -41,7 +41,7 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
   if (ascent - descent > 0) font->baselineShare_ = static_cast<float>(ascent) / static_cast<float>(ascent - descent);
   const std::pair<uint32_t, int> wanted[] = {{32, 95}, {160, 96}, {0x100, 0x180}, {0x300, 0x70}, {0x400, 0x100},
-                                             {0x1EA0, 0x5A}, {0x2010, 0x30}, {0x20AC, 1}};
+                                             {0x1EA0, 0x5A}, {0x2010, 0x30}, {0x20AC, 1}, {0x2190, 4}};
   std::vector<stbtt_packedchar> packed;
   size_t total = 0;
   for (auto& w : wanted) total += w.second;

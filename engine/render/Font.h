@@ -1,5 +1,6 @@
 // A TrueType font baked once into a glyph atlas (Latin, Latin Extended,
-// Vietnamese and Cyrillic letters) for drawing text in screen space.
+// Vietnamese and Cyrillic letters, punctuation, the euro sign and the four
+// arrows) for drawing text in screen space.
 #pragma once
 #include <memory>
 #include <string>
