@@ -371,9 +371,7 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
     d[0] = v[i].x, d[1] = v[i].y, d[2] = v[i].z;
     // Unit normals: the merged draws light them without a square root a vertex.
     if (i < n.size()) {
-      const glm::vec3 normal(n[i].x, n[i].y, n[i].z);
-      const float length2 = glm::dot(normal, normal);
-      const glm::vec3 unit = length2 > 1e-12f ? normal / std::sqrt(length2) : glm::vec3(0);
+      const glm::vec3 unit = MeshBatch::UnitOrZero(glm::vec3(n[i].x, n[i].y, n[i].z));
       d[3] = unit.x, d[4] = unit.y, d[5] = unit.z;
     }
     if (i < uv.size()) d[6] = uv[i].x, d[7] = uv[i].y;

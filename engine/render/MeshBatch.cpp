@@ -22,6 +22,11 @@ void MeshBatch::SetLighting(const Color& ambient, const std::vector<float>& dire
   }
 }
 
+glm::vec3 MeshBatch::UnitOrZero(const glm::vec3& normal) {
+  const float length2 = glm::dot(normal, normal);
+  return length2 > 1e-8f ? normal / std::sqrt(length2) : glm::vec3(0);
+}
+
 inline glm::vec3 MeshBatch::LightFacing(const glm::vec3& normal, const glm::vec3* toward) const {
   glm::vec3 light = ambient_;
   // A mesh without normals takes each light whole, as the pixel program does.
@@ -126,13 +131,8 @@ void MeshBatch::Place(const Item& item) {
     glm::vec4 p = item.model * glm::vec4(in[0], in[1], in[2], 1.0f);
     glm::vec3 light(1);
     if (item.key.lit) {
-      glm::vec3 normal(in[3], in[4], in[5]);
-      if (!ownFrame) {
-        normal = normalMat * normal;
-        const float length2 = glm::dot(normal, normal);
-        if (length2 > 1e-12f) normal /= std::sqrt(length2);
-      }
-      light = LightFacing(normal, toward);
+      const glm::vec3 normal(in[3], in[4], in[5]);
+      light = LightFacing(ownFrame ? normal : UnitOrZero(normalMat * normal), toward);
     }
     out[0] = p.x, out[1] = p.y, out[2] = p.z;
     out[3] = light.x, out[4] = light.y, out[5] = light.z;

@@ -42,6 +42,11 @@ class MeshBatch {
     size_t indexOffset = 0, indexCount = 0;
   };
 
+  // The normal made unit length, or zero when it is too short to have a way
+  // (a length of 1e-4 or less, the pixel program's bound): a mesh without
+  // normals takes each light whole.
+  static glm::vec3 UnitOrZero(const glm::vec3& normal);
+
   // The light merged vertices carry in place of their normal: the ambient
   // plus, for each directional light, its colour times how squarely the
   // surface faces it (directions: where each light shines, x y z per light;

@@ -62,7 +62,8 @@ TEST(MeshBatchTest, MeshesOfOneKeyMergeInTheOrderOfTheirFirst) {
 // Merged vertices carry their light in the normal's place: the normal turned
 // by the inverse transpose of the model (a non-uniform scale leans it) and
 // made unit before each light is weighed; a surface turned from a light takes
-// none of it. An even scale and a turn leave the light as the turn alone would. A mirror turns the triangle round so it stays clockwise.
+// none of it. An even scale and a turn leave the light as the turn alone
+// would. A mirror turns the triangle round so it stays clockwise.
 TEST(MeshBatchTest, PlacedVerticesCarryTheirLightAndMirroredWinding) {
   const float d = 1.0f / std::sqrt(2.0f);  // a unit normal at 45 degrees between x and y
   const std::vector<float> tri = {0, 0, 0, d, d, 0, 0, 0, 0,  //
@@ -107,6 +108,23 @@ TEST(MeshBatchTest, PlacedVerticesCarryTheirLightAndMirroredWinding) {
   near(light(12), {1, 1, 1});
   EXPECT_EQ(std::vector<uint32_t>(batch.indices().begin(), batch.indices().begin() + 6),
             (std::vector<uint32_t>{0, 1, 2, 3, 5, 4}));
+}
+
+// A normal keeps its way at unit length; one too short to have a way (the
+// pixel program's bound, a length of 1e-4) becomes none, and takes each light whole.
+TEST(MeshBatchTest, NormalsBecomeUnitOrNone) {
+  struct Case {
+    glm::vec3 normal, want;
+  } cases[] = {
+      {{3, 0, 4}, {0.6f, 0, 0.8f}},
+      {{0, 2e-4f, 0}, {0, 1, 0}},
+      {{1e-5f, 0, 0}, {0, 0, 0}},
+      {{0, 0, 0}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const glm::vec3 got = MeshBatch::UnitOrZero(c.normal);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.want[i], 1e-6f) << "normal " << c.normal.x << " " << c.normal.y;
+  }
 }
 
 TEST(MeshBatchTest, LargeMeshesDrawAlone) {
