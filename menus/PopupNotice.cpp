@@ -4,6 +4,8 @@
 #include "app/GameData.h"
 #include "app/PlayerPrefsTool.h"
 #include "menus/UI_Lobby.h"
+#include "menus/UI_Lobby_TotalInformation.h"
+#include "menus/UI_Shop.h"
 #include "services/AdmobAds.h"
 
 REGISTER_COMPONENT(PopupNotice);
@@ -37,17 +39,27 @@ engine::Routine PopupNotice::DeactivateLater() {
 }
 
 void PopupNotice::GetReward() {
-  if (UI_Lobby::ShowNoInternetWhenOffline()) return;
+  if (UI_Lobby::ShowNoInternetWhenOffline()) {
+    // The lobby lights its own notice; the shop's stands in its own scene.
+    if (UI_Shop* shop = UI_Shop::Instance.get(); shop && shop->noInternet) shop->noInternet->SetActive(true);
+    return;
+  }
   AdmobAds* ads = GameController::Ads();
   if (!ads) return;
   engine::Ref<PopupNotice> self(this);
   ads->ShowVideoReward(
       [self] {
-        if (GameData* data = GameData::instance.get())
-          PlayerPrefsTool::Save([data] {
-            data->coin.set_value(data->coin.value() + REWARD_COINS);
-            return true;
-          });
+        GameData* data = GameData::instance.get();
+        if (!data) return;
+        PlayerPrefsTool::Save([data] {
+          data->coin.set_value(data->coin.value() + REWARD_COINS);
+          return true;
+        });
+        // Every screen that shows the coins shows the new count.
+        if (UI_Shop* shop = UI_Shop::Instance.get()) shop->RefreshCoins();
+        if (UI_Lobby* lobby = UI_Lobby::Instance.get(); lobby && lobby->UI_totalInformation &&
+                                                        lobby->UI_totalInformation->MoneyText)
+          lobby->UI_totalInformation->MoneyText->text = std::to_string(data->coin.value());
         if (PopupNotice* popup = self.get()) popup->gameObject()->SetActive(false);
       },
       nullptr, nullptr, " ");

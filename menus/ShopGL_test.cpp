@@ -28,6 +28,11 @@ TEST_F(GLShopTest, TheCarouselRunsUnderTheBikeOnItsStand) {
   auto suits = Picture("ShopSuitList.png");
   EXPECT_EQ(UI_Shop::Instance->_inside, 1);
   EXPECT_GT(Share(*suits, 500, 200, 940, 560, DrawerRow), 0.4f);
+  // The riders tab lists nothing and says so.
+  ASSERT_TRUE(Click("Shop/Lists/Tabs/Riders"));
+  Step(30);
+  Picture("ShopRidersTab.png");
+  EXPECT_TRUE(UI_Shop::Instance->ridersNote->activeInHierarchy());
   ASSERT_TRUE(Click("Shop/Lists/Tabs/Showroom"));
   Step(30);
   auto owned = Picture("ShopCarousel.png");

@@ -1,5 +1,6 @@
 #include "menus/UI_AdvertisePurchase.h"
 
+#include "app/GameData.h"
 #include "app/PlayerPrefsTool.h"
 #include "core/Localization.h"
 #include "core/stringTool.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "services/IGAWorksHelper.h"
 #include "ui/UI_ProductPopup.h"
+#include "ui/UI_Toast.h"
 
 void UI_AdvertisePurchase::Start() {
   UI_BasicMonitor::Start();
@@ -169,4 +171,25 @@ void UI_AdvertisePurchase::AdvertiseCountPack(const std::string& touchEvent, con
     if (self) self->Close();
     UI_ProductPopup::Show(sprite, take);
   });
+}
+
+bool UI_AdvertisePurchase::PayPrice(intItemData& balance, int price, const std::string& shortText,
+                                    const std::function<void()>& grant) {
+  if (balance.value() < price) {
+    UI_Toast::Show(this, shortText);
+    return false;
+  }
+  PlayerPrefsTool::Save([&] {
+    balance.set_value(balance.value() - price);
+    if (grant) grant();
+    return true;
+  });
+  return true;
+}
+
+void UI_AdvertisePurchase::BuyCountPack(int price, std::function<void(int)> add, const std::string& sprite, int take) {
+  GameData* data = GameData::instance.get();
+  if (!data || !PayPrice(data->oil, price, NOT_ENOUGH_OIL, [&] { add(take); })) return;
+  Close();
+  UI_ProductPopup::Show(sprite, take);
 }

@@ -2,13 +2,15 @@
 // a recycling list of packs, each got by watching an advert or shown with its
 // price. It keeps the advert button of every advert row in step with the
 // screen's daily tries and recharge, and asks the advert wait screen for the
-// advert; a completed advert uses a try and runs the row's grant.
+// advert; a completed advert uses a try and runs the row's grant. A priced
+// pack pays its price from the player's balance and is granted in one save.
 #pragma once
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "app/TimeItemData.h"
+#include "app/intItemData.h"
 #include "core/TimeCount.h"
 #include "menus/UI_Shop_UILinker.h"
 #include "menus/UI_Advertise.h"
@@ -72,6 +74,15 @@ class UI_AdvertisePurchase : public UI_BasicMonitor {
   // the list closes and the product popup shows the pack.
   void AdvertiseCountPack(const std::string& touchEvent, const std::string& doneEvent, const std::string& subID,
                           std::function<void(int)> add, const std::string& sprite, int take);
+  // A priced pack: when the balance covers the price, the price is paid and
+  // grant runs in one save, and true is returned; otherwise the list shows
+  // the notice of the missing balance (shortText) and nothing is paid.
+  bool PayPrice(intItemData& balance, int price, const std::string& shortText, const std::function<void()>& grant);
+  // A pack of a count priced in oil: paid and added in one save, then the
+  // list closes and the product popup shows the pack.
+  void BuyCountPack(int price, std::function<void(int)> add, const std::string& sprite, int take);
+  static constexpr const char* NOT_ENOUGH_OIL = "NOT ENOUGH OIL";
+  static constexpr const char* NOT_ENOUGH_CASH = "NOT ENOUGH CASH";
   // The list with a row per item from viewIndex on; each row's buttons call OnItemClick.
   void InitializeList(int count, const std::function<void(UI_Shop_UILinker*)>& fill, int viewIndex);
 

@@ -160,6 +160,8 @@ void UI_Garage::ShowInside(int index) {
     const size_t tab = static_cast<size_t>(index + 2);
     if (tab < UI_bottoms.size() && UI_bottoms[tab].uiToggle) UI_bottoms[tab].uiToggle->set_value(true);
   }
+  Reveal(ridersNote.get(), index == RIDERS_INSIDE);
+  if (index == RIDERS_INSIDE && UI_bottoms.size() > 1 && UI_bottoms[1].uiToggle) UI_bottoms[1].uiToggle->set_value(true);
 }
 
 void UI_Garage::Update() {

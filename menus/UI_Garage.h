@@ -58,6 +58,10 @@ class UI_Garage : public UI_BasicMonitor {
   void UI_OnMotorbikeClick() { ShowInside(0); }
   void UI_OnSuitClick() { ShowInside(1); }
   void UI_OnHelmetClick() { ShowInside(2); }
+  // The riders tab: no list, only the note that there is nothing to choose yet.
+  static constexpr int RIDERS_INSIDE = INSIDE_SIZE;
+  void UI_OnRidersClick() { ShowInside(RIDERS_INSIDE); }
+  engine::Ref<engine::GameObject> ridersNote;
   // Select the entry of the row; a motorbike also takes the stand.
   void UI_OnMotorbikeSelectClick(UIScrollViewHelperUILinker* row);
   void UI_OnSuitSelectClick(UIScrollViewHelperUILinker* row);
@@ -78,6 +82,7 @@ class UI_Garage : public UI_BasicMonitor {
     f.field("motorbikeStand", &UI_Garage::motorbikeStand).field("cameraEffects", &UI_Garage::cameraEffects);
     f.field("UI_bottoms", &UI_Garage::UI_bottoms).field("UI_insides", &UI_Garage::UI_insides);
     f.method("UI_OnMotorbikeClick", &UI_Garage::UI_OnMotorbikeClick);
+    f.method("UI_OnRidersClick", &UI_Garage::UI_OnRidersClick).field("ridersNote", &UI_Garage::ridersNote);
     f.method("UI_OnSuitClick", &UI_Garage::UI_OnSuitClick).method("UI_OnHelmetClick", &UI_Garage::UI_OnHelmetClick);
   }
 

@@ -223,4 +223,25 @@ TEST_F(LobbyPanelTest, AnInputScriptReachesThePanelAndBuysAnUpgrade) {
   EXPECT_EQ(GameSetting::Current()->showTotalInformationTab, 1) << "the tab is remembered";
 }
 
+// Offline, FREE CASH lights the no-internet notice however late in the run
+// it is pressed; try again closes it each time.
+TEST_F(LobbyPanelTest, OfflineTheFreeCashButtonShowsTheNoticeLateInTheRunToo) {
+  UseServiceSettings(dataDir, {{"online", "off"}});
+  Launch();
+  UI_Lobby* lobby = UI_Lobby::Instance.get();
+  ASSERT_TRUE(lobby && lobby->noInternet);
+  const int coins = data->coin.value();
+  int frame = 0;
+  for (int at : {120, 1300, 2600, 4000}) {
+    SCOPED_TRACE(at);
+    for (; frame < at; ++frame) Step(1);
+    ASSERT_TRUE(RunInputScript(R"([
+      {"frame": 0, "click": "Lobby/TotalInformation/Lobby Canvas/Free Cash", "timeout": 120},
+      {"frame": 0, "click": "Lobby/NoInternet/Panel/TryAgain", "timeout": 60}])", 400))
+        << "the notice opens over the lobby and takes its try-again click";
+    EXPECT_FALSE(lobby->noInternet->activeSelf());
+  }
+  EXPECT_EQ(data->coin.value(), coins);
+}
+
 }  // namespace

@@ -23,9 +23,12 @@ void UI_PurchaseCoin::Start() {
 
 void UI_PurchaseCoin::UI_OnItemClick(UI_Shop_UILinker* row) {
   const GameData::CoinData* const* held = std::any_cast<const GameData::CoinData*>(&row->data);
-  // A priced pack has no payment step: the click goes no further.
-  if (!held || !*held || !(*held)->advertise) return;
-  AdvertiseCountPack("ad_touch_coin", "get_coin_ad_1000", "rewardedVideo", [](int take) {
+  if (!held || !*held) return;
+  const GameData::CoinData* pack = *held;
+  auto add = [](int take) {
     if (GameData* data = GameData::instance.get()) data->coin.set_value(data->coin.value() + take);
-  }, (*held)->preshotSpriteName, (*held)->takeCoin);
+  };
+  if (!pack->advertise) return BuyCountPack(pack->oil, add, pack->preshotSpriteName, pack->takeCoin);
+  AdvertiseCountPack("ad_touch_coin", "get_coin_ad_1000", "rewardedVideo", add, pack->preshotSpriteName,
+                     pack->takeCoin);
 }

@@ -23,3 +23,7 @@ void UI_PurchaseEngineOil::Fit(GameData& data, GameData::PurchaseMotorbike& bike
   bike.mileageAfterEngineOilChange = 0;
   data.SavePurchaseMotorbikes();
 }
+
+bool UI_PurchaseEngineOil::Pay(GameData& data, const PerformanceData& part, const std::function<void()>& fit) {
+  return PayPrice(data.oil, part.oil, NOT_ENOUGH_OIL, fit);
+}

@@ -20,6 +20,7 @@ class UI_PurchaseEngineOil : public UI_PurchasePerformance {
   float Bonus(const PerformanceData& part) const override;
   void ShowPrice(UI_Shop_UILinker* row, const PerformanceData& part) override;
   void Fit(GameData& data, GameData::PurchaseMotorbike& bike, PerformanceData* part) override;
+  bool Pay(GameData& data, const PerformanceData& part, const std::function<void()>& fit) override;
   std::string Sound() const override { return PURCHASE_AUDIO_ID; }
   std::string RewardEvent() const override { return "Engine oil first repair"; }
   std::string TouchEvent() const override { return "ad_touch_engineoil"; }

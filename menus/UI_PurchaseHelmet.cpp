@@ -22,9 +22,11 @@ void UI_PurchaseHelmet::Start() {
 
 void UI_PurchaseHelmet::UI_OnItemClick(UI_Shop_UILinker* row) {
   const GameData::PlayHelmetData* const* held = std::any_cast<const GameData::PlayHelmetData*>(&row->data);
-  // A priced pack has no payment step: the click goes no further.
-  if (!held || !*held || !(*held)->advertise) return;
-  AdvertiseCountPack("ad_touch_helmet", "get_helmet_ad_4", "", [](int take) {
+  if (!held || !*held) return;
+  const GameData::PlayHelmetData* pack = *held;
+  auto add = [](int take) {
     if (GameData* data = GameData::instance.get()) data->helmet.set_value(data->helmet.value() + take);
-  }, (*held)->preshotSpriteName, (*held)->takeHelmet);
+  };
+  if (!pack->advertise) return BuyCountPack(pack->oil, add, pack->preshotSpriteName, pack->takeHelmet);
+  AdvertiseCountPack("ad_touch_helmet", "get_helmet_ad_4", "", add, pack->preshotSpriteName, pack->takeHelmet);
 }

@@ -1,10 +1,14 @@
 #include "menus/UI_PurchaseOil.h"
 
+#include "app/GameController.h"
 #include "app/GameData.h"
+#include "app/PlayerPrefsTool.h"
 #include "core/Localization.h"
 #include "core/stringTool.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/scene/Content.h"
+#include "services/IAPPack.h"
+#include "services/IapController.h"
 #include "ui/UI_ProductPopup.h"
 
 REGISTER_COMPONENT(UI_PurchaseOil);
@@ -15,6 +19,8 @@ void UI_PurchaseOil::Start() {
   UI_AdvertisePurchase::Start();
   if (!data) return;
   data->BuildShowOilDatas();
+  // The store answers a frame after it starts, in time for the first click.
+  if (IapController* store = Store()) store->Init();
   InitializeList(static_cast<int>(data->showOilDatas.size()), [this](UI_Shop_UILinker* row) {
     GameData* d = GameData::instance.get();
     if (!d || row->itemIndex < 0 || row->itemIndex >= static_cast<int>(d->showOilDatas.size())) return;
@@ -50,16 +56,30 @@ void UI_PurchaseOil::UI_OnItemClick(UI_Shop_UILinker* row) {
   GameData::OilData* const* held = std::any_cast<GameData::OilData*>(&row->data);
   if (!held || !*held) return;
   GameData::OilData* pack = *held;
-  // A store-priced pack has no payment step in this game.
-  if (!pack->advertise) return;
   engine::Ref<UI_PurchaseOil> self(this);
-  AdvertiseClick("ad_touch_oil", "get_oil_ad_10", "rewardedVideo", [self, pack] {
+  auto grant = [self, pack] {
     GameData* data = GameData::instance.get();
     if (!data) return;
-    data->oil.set_value(data->oil.value() + pack->takeOil);
-    GameData::TakeOil(*pack);
+    PlayerPrefsTool::Save([&] {
+      data->oil.set_value(data->oil.value() + pack->takeOil);
+      GameData::TakeOil(*pack);
+      return true;
+    });
     data->SaveOil();
     if (self) self->Close();
     UI_ProductPopup::Show(pack->preshotSpriteName, pack->takeOil);
-  });
+  };
+  if (!pack->advertise) {
+    // Priced in store money: bought through the store's own purchase box.
+    IapController* store = Store();
+    if (pack->googleInappBillingItem.empty() || (pack->maxTry != -1 && pack->try_ <= 0) || !store) return;
+    store->BuyStoreItem(IAPPack::ProductIDOf(pack->googleInappBillingItem), grant);
+    return;
+  }
+  AdvertiseClick("ad_touch_oil", "get_oil_ad_10", "rewardedVideo", grant);
+}
+
+IapController* UI_PurchaseOil::Store() {
+  GameController* root = GameController::Instance();
+  return root ? root->iapController.get() : nullptr;
 }

@@ -71,8 +71,15 @@ void UI_PurchasePerformance::UI_OnItemClick(UI_Shop_UILinker* row) {
   const float c = Condition(*bike);
   const bool fitted = part->ID == FittedID(*bike);
   if (fitted && c >= 1) return;
-  // A priced part has no payment step in this game.
-  if (!part->advertise) return;
+  if (!part->advertise) {
+    const std::string reward = RewardEvent();
+    const bool paid = Pay(*data, *part, [&] {
+      Fit(*data, *bike, part);
+      data->SetRewardEvent(reward);
+    });
+    if (paid) Fitted(part);
+    return;
+  }
   PerformanceData* current = Lookup(*data, FittedID(*bike));
   if (!(Bonus(*part) > c * (current ? Bonus(*current) : 0))) return;
   engine::Ref<UI_PurchasePerformance> self(this);
@@ -82,10 +89,13 @@ void UI_PurchasePerformance::UI_OnItemClick(UI_Shop_UILinker* row) {
     GameData::PurchaseMotorbike* owner = d ? d->selectPurchaseMotorbike() : nullptr;
     if (!d || !screen || !owner) return;
     screen->Fit(*d, *owner, part);
-    if (AudioController* audio = AudioController::instance()) audio->Play(screen->Sound(), nullptr);
-    const std::string reward = screen->RewardEvent();
-    screen->Close();
-    d->SetRewardEvent(reward);
-    UI_ProductPopup::Show(part->preshotSpriteName, part->name);
+    d->SetRewardEvent(screen->RewardEvent());
+    screen->Fitted(part);
   });
+}
+
+void UI_PurchasePerformance::Fitted(PerformanceData* part) {
+  if (AudioController* audio = AudioController::instance()) audio->Play(Sound(), nullptr);
+  Close();
+  UI_ProductPopup::Show(part->preshotSpriteName, part->name);
 }

@@ -29,3 +29,9 @@ void UI_PurchaseTire::Fit(GameData& data, GameData::PurchaseMotorbike& bike, Per
   data.SavePurchaseMotorbikes();
   GameData::SetTireToMotorbike(data.selectMotorbike.get(), part->itemTemplate.get());
 }
+
+bool UI_PurchaseTire::Pay(GameData& data, const PerformanceData& part, const std::function<void()>& fit) {
+  if (part.coin > 0) return PayPrice(data.coin, part.coin, NOT_ENOUGH_CASH, fit);
+  if (part.oil > 0) return PayPrice(data.oil, part.oil, NOT_ENOUGH_OIL, fit);
+  return false;
+}

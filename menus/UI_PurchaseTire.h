@@ -21,6 +21,8 @@ class UI_PurchaseTire : public UI_PurchasePerformance {
   float Bonus(const PerformanceData& part) const override;
   void ShowPrice(UI_Shop_UILinker* row, const PerformanceData& part) override;
   void Fit(GameData& data, GameData::PurchaseMotorbike& bike, PerformanceData* part) override;
+  // The coin price when it has one, else the oil price.
+  bool Pay(GameData& data, const PerformanceData& part, const std::function<void()>& fit) override;
   std::string Sound() const override { return PURCHASE_AUDIO_ID; }
   std::string RewardEvent() const override { return "Tire first repair"; }
   std::string TouchEvent() const override { return "ad_touch_tire"; }

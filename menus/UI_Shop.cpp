@@ -24,6 +24,7 @@
 #include "menus/UI_Lobby.h"
 #include "menus/UpgradeElement.h"
 #include "menus/UpgradeProcess.h"
+#include "race/GamePlaying.h"
 #include "race/SelectMapBox.h"
 #include "riding/MotorbikeController.h"
 #include "riding/RiderController.h"
@@ -302,6 +303,9 @@ void UI_Shop::UI_OnMotorbikeBuyClick() {
       entry->set_isBuySucces(true);
       Retention("lv" + std::to_string(data->level.value()) + "_buy_bike_" + stringTool::ToLower(entry->class_));
       data->AddPurchaseMotorbike(entry->ID, entry->defaultEngineOilID, entry->defaultTireID);
+      // The drawer's row of the bike shows it owned, not for sale.
+      if (!UI_insides.empty())
+        if (UIScrollViewHelper* rows = UI_insides[0].uiScrollViewHelper.get()) rows->Refresh();
       data->set_selectPurchaseMotorbikeIndex(static_cast<int>(data->purchaseMotorbikes.size()) - 1);
       data->SavePurchaseMotorbikes();
       data->SaveSelectPurchaseMotorbikeIndex();
@@ -351,9 +355,13 @@ void UI_Shop::GetFreeCash() {
     GameData* data = GameData::instance.get();
     if (!data) return;
     data->coin.set_value(data->coin.value() + FREE_CASH_COINS);
-    Write(shop->MoneyText.get(), std::to_string(data->coin.value()));
-    if (shop->skeletonEffect) shop->skeletonEffect->SetActive(shop->valueAllCoinUp <= data->coin.value());
+    shop->RefreshCoins();
   });
+}
+
+void UI_Shop::RefreshCoins() {
+  RefreshCounters();
+  ShowGlow();
 }
 
 void UI_Shop::OnclickPlus() { Activate(popUpNotice.get()); }
@@ -382,6 +390,7 @@ void UI_Shop::OnBack() {
   UI_BasicMonitor::OnBack();
   if (_inside == -1) return OnQuit();
   for (Inside& panel : UI_insides) panel.set_show(false);
+  if (ridersNote) ridersNote->SetActive(false);
   _inside = -1;
   if (!UI_bottoms.empty() && UI_bottoms[0].uiToggle) UI_bottoms[0].uiToggle->set_value(true);
   if (LobbyCameraEffect* camera = LobbyCameraEffect::instance.get(); camera && camera->autoTouchRotationZoom)
@@ -391,6 +400,34 @@ void UI_Shop::OnBack() {
 void UI_Shop::ShowCommingSoon() { FlyUp("COMMING SOON!"); }
 
 void UI_Shop::ShowUnlockAt() { FlyUp("UNLOCK AT " + std::to_string(curDataLevel) + " !"); }
+
+void UI_Shop::UI_OnCampaignStartClick(int mapIndex, int roadIndex) {
+  GameData* data = GameData::instance.get();
+  GamePlaying* request = GamePlaying::instance();
+  if (!data || !request || mapIndex < 0 || mapIndex >= static_cast<int>(data->campaignGroupDatas.size())) return;
+  std::vector<GameData::CampaignData>& roads = data->campaignGroupDatas[static_cast<size_t>(mapIndex)].amateurs;
+  if (roadIndex < 0 || roadIndex >= static_cast<int>(roads.size())) return;
+  GameData::CampaignData& road = roads[static_cast<size_t>(roadIndex)];
+  // The last road of a map queues itself.
+  GameData::CampaignData& next =
+      roadIndex + 1 < static_cast<int>(roads.size()) ? roads[static_cast<size_t>(roadIndex + 1)] : road;
+  const std::string class_ = stringTool::ToLower(road.class_);
+  std::vector<GameData::RaceData*> queued = request->nextRaceDatas;
+  std::string retentionBefore = request->adbrixRetentionName;
+  request->nextRaceDatas.assign(1, &next);
+  request->adbrixRetentionName = "campaign_" + class_ + "_ama_" + std::to_string(roadIndex);
+  if (!StartRace(GameData::RaceType::Campaign, road, [class_] { Retention("use_helmet_campaign_" + class_); })) {
+    // A road that cannot start leaves the request as it was.
+    request->nextRaceDatas = std::move(queued);
+    request->adbrixRetentionName = std::move(retentionBefore);
+  }
+}
+
+bool UI_Shop::StartRace(GameData::RaceType raceType, GameData::RaceData& raceData,
+                        const std::function<void()>& onStart) {
+  // The one start the lobby and the road choice use: helmets, tries and the request in one save.
+  return SelectMapBox::StartRace(raceType, raceData, onStart);
+}
 
 GameData::PurchaseMotorbike* UI_Shop::OwnedOnShow() const {
   GameData* data = GameData::instance.get();
@@ -428,6 +465,11 @@ void UI_Shop::UpdateRefresh(UpgradeElement* row, float baseValue, float upgradeV
   if (!row || !selected || !selected->data) return;
   const MotorbikeData& bike = *selected->data;
   const int entries = static_cast<int>(bike.upgradeRequireds.size());
+  // The row's button shows while it has a level to sell.
+  if (row->upgradeBtn) {
+    const bool sells = upgradeLevel >= 0 && upgradeLevel < entries;
+    if (row->upgradeBtn->gameObject()->activeSelf() != sells) row->upgradeBtn->gameObject()->SetActive(sells);
+  }
   if (upgradeLevel < 0) {
     row->UpgradeMax(baseValue, true);
     ShowButton(btnUpgradeAll.get(), false);

@@ -4,6 +4,7 @@
 // becomes the selected motorbike. Also the class colours and the stat bar
 // scales that other screens read.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,13 +124,17 @@ class UI_Shop : public UI_BasicMonitor {
   std::vector<CameraEffect> cameraEffects;
   // Which of a motorbike row's three bikes it shows: always the first.
   std::vector<int> _motorbikePages;
-  // Opens panel index (-1: none) and hides the others.
+  // Opens panel index (-1: none; RIDERS_INSIDE: the riders note) and hides the others.
   void ShowInside(int index);
   void UI_OnMotorbikeClick() { ShowInside(0); }
   void UI_OnSuitClick() { ShowInside(1); }
   void UI_OnHelmetClick() { ShowInside(2); }
   // The showroom tab: every panel slides out.
   void UI_OnShowroomClick() { ShowInside(-1); }
+  // The riders tab: no list, only the note that there is nothing to choose yet.
+  static constexpr int RIDERS_INSIDE = INSIDE_SIZE;
+  void UI_OnRidersClick() { ShowInside(RIDERS_INSIDE); }
+  engine::Ref<engine::GameObject> ridersNote;
   void RefreshMotorbikeItem(UI_Shop_MotorbikeUILinker* row);
   void UI_OnSuitSelectClick(UI_Shop_UILinker* row);
   void UI_OnHelmetSelectClick(UI_Shop_UILinker* row);
@@ -140,8 +145,14 @@ class UI_Shop : public UI_BasicMonitor {
   void UI_OnMotorbikeSelectColorChangeClick(engine::GameObject*) {}
   void Update() override;
   void GetFreeCash();
+  // The coin label and the upgrade-all glow after the coins changed elsewhere (the free-cash popup).
+  void RefreshCoins();
   void OnclickPlus();
   void UI_OnRaceClick();
+  // A campaign road started from the shop, the following road queued; nothing
+  // in the game calls it (the race button opens the road choice).
+  void UI_OnCampaignStartClick(int mapIndex, int roadIndex);
+  static bool StartRace(GameData::RaceType raceType, GameData::RaceData& raceData, const std::function<void()>& onStart);
   void OnQuit();
   void OnBack() override;
   void ShowCommingSoon();
@@ -193,6 +204,7 @@ class UI_Shop : public UI_BasicMonitor {
     f.method("UI_OnMotorbikeClick", &UI_Shop::UI_OnMotorbikeClick).method("UI_OnSuitClick", &UI_Shop::UI_OnSuitClick);
     f.method("UI_OnHelmetClick", &UI_Shop::UI_OnHelmetClick);
     f.method("UI_OnShowroomClick", &UI_Shop::UI_OnShowroomClick);
+    f.method("UI_OnRidersClick", &UI_Shop::UI_OnRidersClick).field("ridersNote", &UI_Shop::ridersNote);
     f.method("ShowCommingSoon", &UI_Shop::ShowCommingSoon);
   }
 

@@ -60,8 +60,9 @@ void LevelLock(const SceneObjectData& entry, engine::GameObject* level, engine::
   Reveal(lock, data && data->level.value() < entry.level);
   Write(label, "LV " + std::to_string(entry.level));
 }
-// A price button: enabled with its icon and price when there is one, otherwise disabled and empty.
+// A price button shows only with a price, enabled with its icon and price: a blank one would sell nothing.
 void Price(engine::UIButton* button, engine::GameObject* icon, engine::UILabel* label, int price) {
+  Reveal(button, price > 0);
   if (button) button->set_isEnabled(price > 0);
   Reveal(icon, price > 0);
   Write(label, price > 0 ? engine::NumberFormat::N0(price) : std::string());
@@ -77,8 +78,6 @@ void BuyButtons(Row* row, const SceneObjectData& entry, bool owned) {
   } else if (!entry.free) {
     Price(row->coinButton.get(), row->coinIcon.get(), row->coin.get(), entry.coin);
     Price(row->oilButton.get(), row->oilIcon.get(), row->oil.get(), entry.oil);
-    Reveal(row->coinButton.get(), true);
-    Reveal(row->oilButton.get(), true);
     Reveal(row->freeButton.get(), false);
     Reveal(row->purchaseProduct.get(), false);
   } else {
@@ -144,8 +143,9 @@ void UI_Shop::ShowInside(int index) {
     cameraEffects[static_cast<size_t>(index + 1)].Update();
   for (Inside& panel : UI_insides) panel.set_show(false);
   if (index >= 0 && index < static_cast<int>(UI_insides.size())) UI_insides[static_cast<size_t>(index)].set_show(true);
-  // The tab of the open panel (0, the showroom, with none).
-  const size_t tab = index < 0 ? 0 : static_cast<size_t>(index + 2);
+  Reveal(ridersNote.get(), index == RIDERS_INSIDE);
+  // The tab of the open panel (0, the showroom, with none; 1 the riders).
+  const size_t tab = index < 0 ? 0 : (index == RIDERS_INSIDE ? 1 : static_cast<size_t>(index + 2));
   if (tab < UI_bottoms.size() && UI_bottoms[tab].uiToggle) UI_bottoms[tab].uiToggle->set_value(true);
 }
 
@@ -180,10 +180,12 @@ void UI_Shop::FillMotorbikeRow(UIScrollViewHelperUILinker* linker) {
   RefreshMotorbikeItem(row);
   engine::Ref<UI_Shop> self(this);
   engine::Ref<UI_Shop_MotorbikeUILinker> held(row);
-  // A row's picture or name shows its bike in the showroom.
-  for (engine::UIButton* b : {row->selectButton.get(), row->imageButton.get()}) {
+  // A row's picture or name shows its bike in the showroom; its price buys it there.
+  for (engine::UIButton* b : {row->selectButton.get(), row->imageButton.get(), row->coinButton.get(),
+                              row->freeButton.get()}) {
     if (!b || b->onClick.count() > 0) continue;
-    b->onClick.Add([self, held] {
+    const bool buy = b == row->coinButton.get() || b == row->freeButton.get();
+    b->onClick.Add([self, held, buy] {
       UI_Shop* shop = self.get();
       UI_Shop_MotorbikeUILinker* r = held.get();
       if (!shop || !r) return;
@@ -192,6 +194,7 @@ void UI_Shop::FillMotorbikeRow(UIScrollViewHelperUILinker* linker) {
       shop->indexMotoChange = at;
       shop->CheckChangeMoto();
       if (shop->loadedElement[static_cast<size_t>(at)]) shop->MotoBikeSelect(shop->loadedElement[static_cast<size_t>(at)]->data.get());
+      if (buy) shop->UI_OnMotorbikeBuyClick();
     });
   }
 }
@@ -213,6 +216,8 @@ void UI_Shop::RefreshMotorbikeItem(UI_Shop_MotorbikeUILinker* row) {
     if (engine::Transform* t = row->pageNumbers[m].get())
       t->set_localPosition(engine::Vector3(marks[std::clamp(page, 0, 2)][m], t->localPosition().y, 0));
   BuyButtons(row, *bike, data->ContainsPurchaseMotorbike(bike->ID));
+  // A motorbike sells for coins (or videos) only, as on the carousel.
+  Reveal(row->oilButton.get(), false);
 }
 
 void UI_Shop::FillItemRow(UIScrollViewHelperUILinker* linker, bool helmet) {

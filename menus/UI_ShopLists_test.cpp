@@ -1,5 +1,6 @@
 // The shop's sliding lists: a panel's slide and snap, the motorbike rows by
-// groups of three, suit and helmet rows by price and ownership, buying and
+// groups of three and their prices that buy the bike, suit and helmet rows by
+// price and ownership, the riders tab's note, buying and
 // dressing, and a suit bought by an input script that the reloaded game
 // data still owns.
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include "engine/scene/SceneManager.h"
 #include "menus/ItemElement.h"
 #include "menus/MenusTestKit.h"
+#include "core/Localization.h"
+#include "menus/UI_Garage.h"
 #include "menus/UI_Lobby.h"
 #include "menus/UI_Shop.h"
 #include "menus/UI_Shop_MotorbikeUILinker.h"
@@ -115,16 +118,63 @@ TEST_F(ShopListsTest, SuitRowsShowTheirPriceOrOwnershipAndAPanelOpensAtATime) {
   EXPECT_FALSE(Shown(owned->coinButton.get()));
   EXPECT_TRUE(Shown(priced->coinButton.get()));
   EXPECT_EQ(priced->coin->text(), "2,500");
-  EXPECT_TRUE(Shown(priced->oilButton.get()));
-  EXPECT_EQ(priced->oil->text(), "") << "no oil price: an empty, disabled button";
-  EXPECT_FALSE(priced->oilIcon->activeSelf());
-  // A suit of neither price that is not free: both buttons disabled and empty.
+  EXPECT_FALSE(Shown(priced->oilButton.get())) << "no oil price: no blank button";
+  // A suit of neither price that is not free offers no button at all.
   SuitData& suit = *data->suitDatas[1];
   suit.coin = 0;
   shop->UI_insides[1].uiScrollViewHelper->Refresh();
-  EXPECT_TRUE(Shown(priced->coinButton.get()) && Shown(priced->oilButton.get()));
-  EXPECT_EQ(priced->coin->text(), "");
-  EXPECT_FALSE(priced->coinIcon->activeSelf());
+  EXPECT_FALSE(Shown(priced->coinButton.get()) || Shown(priced->oilButton.get()));
+  EXPECT_FALSE(Shown(priced->freeButton.get()));
+}
+
+// A motorbike row's price buys that motorbike as the carousel does (coins or
+// videos); it offers no oil price, which the carousel does not take.
+TEST_F(ShopListsTest, AMotorbikeRowsPriceBuysItsMotorbike) {
+  OpenShop();
+  ASSERT_GE(data->motorbikeDatas.size(), 4u);
+  const MotorbikeData& bike = *data->motorbikeDatas[3];
+  ASSERT_FALSE(data->ContainsPurchaseMotorbike(3));
+  auto* row = RowOf<UI_Shop_MotorbikeUILinker>(0, 1);
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(Shown(row->coinButton.get()));
+  EXPECT_FALSE(Shown(row->oilButton.get()));
+  data->coin.set_value(bike.coin + 3);
+  row->coinButton->onClick.Execute();
+  EXPECT_TRUE(data->ContainsPurchaseMotorbike(3));
+  EXPECT_EQ(shop->_motorbikeID, 3) << "the row's bike is on show";
+  EXPECT_EQ(data->coin.value(), 3);
+  EXPECT_TRUE(Shown(row->purchaseProduct.get())) << "its row shows it owned";
+  EXPECT_FALSE(Shown(row->coinButton.get()));
+}
+
+// The riders tab has nothing to list: it shows the note that says so, in the
+// shop and in the garage, and the back key closes it.
+TEST_F(ShopListsTest, TheRidersTabSaysThereIsNothingToChooseYet) {
+  OpenShop();
+  ASSERT_TRUE(shop->ridersNote);
+  ASSERT_TRUE(RunInputScript(R"([{"frame": 0, "click": "Shop/UI Root (2D)/UI_Shop/Lists/Tabs/Riders", "timeout": 300}])",
+                             600));
+  Step(30);
+  EXPECT_TRUE(shop->ridersNote->activeInHierarchy());
+  for (const UI_Shop::Inside& panel : shop->UI_insides) EXPECT_FALSE(panel.transform->gameObject()->activeSelf());
+  auto* note = engine::GameObject::FindPath("Shop/UI Root (2D)/UI_Shop/Lists/Riders/Note");
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->GetComponent<engine::UILabel>()->text(), Localization::Get("No riders to choose yet"));
+  shop->OnBack();
+  EXPECT_FALSE(shop->ridersNote->activeSelf());
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Shop") << "the first back closes the note";
+
+  SceneManager::LoadScene("Garage");
+  Step(30);
+  auto* garage = engine::FindObjectOfType<UI_Garage>();
+  ASSERT_TRUE(garage && garage->ridersNote);
+  ASSERT_TRUE(RunInputScript(
+      R"([{"frame": 0, "click": "Garage/UI Root (2D)/UI_Garage/Lists/Tabs/Riders", "timeout": 300}])", 600));
+  Step(30);
+  EXPECT_TRUE(garage->ridersNote->activeInHierarchy());
+  for (const ShopInside& panel : garage->UI_insides) EXPECT_FALSE(panel.transform->gameObject()->activeSelf());
+  garage->OnBack();
+  EXPECT_FALSE(garage->ridersNote->activeSelf());
 }
 
 // The carousel card on show has all its videos: they unlock that motorbike

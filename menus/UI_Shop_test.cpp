@@ -1,7 +1,8 @@
 // The shop in the running game: reached from the lobby, its carousel of
 // every motorbike, buying with coins or by rewarded videos, the arrows at
-// the ends, the back key, and a purchase made by an input script that the
-// reloaded game data still holds.
+// the ends, the back key, the drawer kept in step with a buy, the free-cash
+// popup, the shop's own campaign start, the upgrade buttons, and a purchase
+// made by an input script that the reloaded game data still holds.
 #include "menus/UI_Shop.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,12 @@
 #include "menus/ItemElement.h"
 #include "menus/MenusTestKit.h"
 #include "menus/UI_Lobby.h"
+#include "menus/PopupNotice.h"
+#include "menus/UI_Shop_MotorbikeUILinker.h"
 #include "menus/UpgradeElement.h"
+#include "core/stringTool.h"
+#include "race/GamePlaying.h"
+#include "services/ServicesTestKit.h"
 #include "riding/MotorbikeController.h"
 
 using engine::SceneManager;
@@ -147,6 +153,79 @@ TEST_F(ShopTest, BuyingWithCoinsOrVideos) {
   EXPECT_EQ(data->purchaseMotorbikes.size(), owned) << "an owned bike is not bought twice";
 }
 
+// The drawer's row of a bike bought on the carousel shows it owned at once.
+TEST_F(ShopTest, ACarouselBuyRefreshesTheDrawersRowOfThatBike) {
+  OpenShop();
+  ASSERT_GE(data->motorbikeDatas.size(), 4u);
+  UI_Shop_MotorbikeUILinker* row = nullptr;
+  for (const UIScrollViewHelper::ItemBuffer& b : shop->UI_insides[0].uiScrollViewHelper->rows())
+    if (b.uiLinker && b.uiLinker->itemIndex == 1) row = dynamic_cast<UI_Shop_MotorbikeUILinker*>(b.uiLinker);
+  ASSERT_TRUE(row) << "the row of bikes 3 to 5";
+  ASSERT_TRUE(row->coinButton->gameObject()->activeSelf());
+  shop->OnclickChangeMoto(3);
+  data->coin.set_value(data->motorbikeDatas[3]->coin);
+  shop->UI_OnMotorbikeBuyClick();
+  ASSERT_TRUE(Owns(3));
+  EXPECT_TRUE(row->purchaseProduct->activeSelf());
+  EXPECT_FALSE(row->coinButton->gameObject()->activeSelf()) << "no longer for sale";
+}
+
+// The free-cash popup in the shop: a paid video shows the new coins and
+// lights the upgrade-all glow they now cover; offline, the shop's own
+// no-internet notice opens and nothing is paid.
+TEST_F(ShopTest, FreeCashFromThePopupRefreshesTheShopOrShowsItsNoInternetNotice) {
+  for (bool online : {false, true}) {
+    SCOPED_TRACE(online ? "online" : "offline");
+    UseServiceSettings(dataDir, {{"online", online ? "on" : "off"}});
+    OpenShop();
+    Step(120);  // the first videos load
+    MotorbikeData* entry = data->motorbikeDatas[static_cast<size_t>(shop->_motorbikeID)].get();
+    shop->ContentsRefresh(entry);
+    const int cost = static_cast<int>(shop->valueAllCoinUp);
+    ASSERT_GT(cost, PopupNotice::REWARD_COINS);
+    data->coin.set_value(cost - PopupNotice::REWARD_COINS / 2);
+    shop->ContentsRefresh(entry);
+    ASSERT_FALSE(shop->skeletonEffect->activeSelf());
+    shop->OnclickPlus();
+    Step(10);
+    auto* offer = shop->popUpNotice->GetComponent<PopupNotice>();
+    ASSERT_TRUE(offer && offer->gameObject()->activeSelf());
+    const int coins = data->coin.value();
+    offer->btnReward->onClick.Invoke();
+    if (!online) {
+      EXPECT_TRUE(shop->noInternet->activeSelf()) << "the shop's notice";
+      EXPECT_EQ(data->coin.value(), coins);
+    } else {
+      StepUntil([&] { return !offer->gameObject()->activeSelf(); }, 30);
+      EXPECT_EQ(data->coin.value(), coins + PopupNotice::REWARD_COINS);
+      EXPECT_EQ(shop->MoneyText->text, std::to_string(coins + PopupNotice::REWARD_COINS));
+      EXPECT_TRUE(shop->skeletonEffect->activeSelf()) << "the coins now cover upgrade all";
+    }
+    SceneManager::LoadScene("Boot");  // the next launch
+    Step(2);
+  }
+}
+
+// The shop's own campaign start: the road's helmets spent, the next road
+// queued, the race on its way; a road out of range starts nothing.
+TEST_F(ShopTest, TheShopsCampaignStartSpendsTheHelmetsAndQueuesTheNextRoad) {
+  OpenShop();
+  ASSERT_FALSE(data->campaignGroupDatas.empty());
+  std::vector<GameData::CampaignData>& roads = data->campaignGroupDatas[0].amateurs;
+  ASSERT_GE(roads.size(), 2u);
+  GamePlaying* request = GamePlaying::instance();
+  ASSERT_TRUE(request);
+  const int helmets = data->helmet.value();
+  shop->UI_OnCampaignStartClick(0, static_cast<int>(roads.size()));
+  EXPECT_EQ(data->helmet.value(), helmets) << "no such road";
+  shop->UI_OnCampaignStartClick(0, 0);
+  EXPECT_EQ(data->helmet.value(), helmets - roads[0].helmet);
+  ASSERT_EQ(request->nextRaceDatas.size(), 1u);
+  EXPECT_EQ(request->nextRaceDatas[0], &roads[1]);
+  EXPECT_EQ(request->adbrixRetentionName, "campaign_" + stringTool::ToLower(roads[0].class_) + "_ama_0");
+  EXPECT_TRUE(UI_Lobby::ui_RaceLoad) << "the race is started";
+}
+
 TEST_F(ShopTest, BackClosesTheOpenPanelThenLeavesForTheLobby) {
   OpenShop();
   ASSERT_EQ(shop->UI_insides.size(), 3u);
@@ -249,6 +328,24 @@ TEST_F(ShopUpgradeTest, UpgradeAllSkipsAStatWithoutPiecesAndABikeNotOwnedSellsNo
   EXPECT_EQ(data->coin.value(), coins);
   EXPECT_FALSE(Shown(shop->btnUpgradeAll));
   EXPECT_FALSE(Shown(shop->btnUpgradeMaxAll));
+}
+
+// An upgrade row's button shows while it has a level to sell: not on a bike
+// the player does not own, not on a stat at its maximum.
+TEST_F(ShopUpgradeTest, TheUpgradeButtonsShowOnlyWhileTheyHaveALevelToSell) {
+  UpgradeElement* rows[] = {shop->upgradeSpeed.get(), shop->upgradeAccele.get(), shop->upgradeHanding.get()};
+  auto shown = [](UpgradeElement* row) { return row->upgradeBtn->gameObject()->activeSelf(); };
+  bike->upgradeSpeedLevel = entries;
+  bike->upgradeTorqueLevel = bike->upgradeCurveLevel = 0;
+  shop->ContentsRefresh(bike->data.get());
+  EXPECT_FALSE(shown(rows[0])) << "speed maxed";
+  EXPECT_TRUE(shown(rows[1]));
+  EXPECT_TRUE(shown(rows[2]));
+  shop->OnclickChangeMoto(1);
+  ASSERT_FALSE(Owns(shop->_motorbikeID));
+  for (UpgradeElement* row : rows) EXPECT_FALSE(shown(row)) << "a bike not owned";
+  shop->OnclickChangeMoto(-1);
+  EXPECT_TRUE(shown(rows[1]));
 }
 
 }  // namespace

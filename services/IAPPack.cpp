@@ -24,7 +24,7 @@ std::string IAPPack::PackageId() {
   return DEFAULT_PACKAGE_ID;
 }
 
-std::string IAPPack::ProductID() const { return PackageId() + "." + shortID + ".1"; }
+std::string IAPPack::ProductIDOf(const std::string& shortID) { return PackageId() + "." + shortID + ".1"; }
 
 std::string IAPPack::SaleID() const { return ProductID() + "." + "_sale" + "." + idSale; }
 

@@ -84,7 +84,9 @@ class IAPPack {
   // The package id of this build.
   static std::string PackageId();
   // package id + "." + shortID + ".1"
-  std::string ProductID() const;
+  std::string ProductID() const { return ProductIDOf(shortID); }
+  // The store's product id of a short id.
+  static std::string ProductIDOf(const std::string& shortID);
   // ProductID + "." + "_sale" + "." + idSale: the product of the pack on sale.
   std::string SaleID() const;
   bool isNotInappPack() const { return typeBuy != TypeBuy::Inapp; }

@@ -79,6 +79,20 @@ void IapController::BuyProduct(TypePackIAP typePack, const void* btnBuy) {
   }
 }
 
+void IapController::BuyStoreItem(const std::string& productId, Action onSuccess) {
+  if (!isInited || !store_ || !store_->Sells(productId) || !IsOnline()) {
+    OpenFailBox();
+    return;
+  }
+  storeItem_ = productId;
+  storeItemGrant_ = std::move(onSuccess);
+  try {
+    store_->Purchase(productId);
+  } catch (const std::exception& e) {
+    engine::Debug::LogWarning(std::string("Store: the purchase could not be handed over: ") + e.what());
+  }
+}
+
 void IapController::Announce(const std::string& firstParam, TypePackIAP type) {
   EventDispatcher::EventDispatcher* bus = EventDispatcher::EventDispatcher::Instance();
   bus->PostEvent(EventID::BUY_PRODUCT_SUCCESS_FIRST, firstParam);
@@ -86,6 +100,16 @@ void IapController::Announce(const std::string& firstParam, TypePackIAP type) {
 }
 
 void IapController::OnPurchaseSucceeded(const std::string& productId) {
+  if (!storeItem_.empty() && productId == storeItem_) {
+    Action grant = std::move(storeItemGrant_);
+    storeItem_.clear();
+    storeItemGrant_ = nullptr;
+    if (grant) grant();
+    if (store_) store_->Record("granted", {{"product", productId}});
+    EventDispatcher::EventDispatcher::Instance()->PostEvent(EventID::BUY_PRODUCT_SUCCESS_FIRST, productId);
+    AnalyticsController::LogBuyInapp(productId, "");
+    return;
+  }
   IAPPack* granted = nullptr;
   if (inappDatabase)
     for (auto& pack : inappDatabase->lstPacksInapp)
@@ -110,7 +134,11 @@ void IapController::OnPurchaseSucceeded(const std::string& productId) {
 }
 
 void IapController::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
-  (void)productId, (void)reason;  // the store has recorded it; nothing else changes
+  (void)reason;  // the store has recorded it; nothing else changes
+  if (productId == storeItem_) {
+    storeItem_.clear();
+    storeItemGrant_ = nullptr;
+  }
 }
 
 void IapController::FlyUp(const std::string& text) {

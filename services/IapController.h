@@ -1,7 +1,8 @@
 // The purchase service: buys the catalogue's packs through the app store (the
 // local test store here) or with coins, a video or for nothing, grants them
-// and announces it on the event bus. The application root holds it; nothing
-// in the game starts it or buys through it.
+// and announces it on the event bus. The application root holds it; the oil
+// list starts it to sell its store-priced oil packs (BuyStoreItem), and
+// nothing in the game buys the catalogue's packs through it.
 #pragma once
 #include <functional>
 #include <memory>
@@ -42,6 +43,11 @@ class IapController : public engine::Component {
 
   void BuyProduct(TypePackIAP typePack, const void* btnBuy);
   void BuyProductNotInapp(TypePackIAP typePack);
+  // Buys a store product that no pack of the catalogue is (an oil pack of the
+  // oil list) after the same checks as BuyProduct; onSuccess runs once when
+  // the store reports that product bought. A purchase not answered yet is
+  // replaced by a later one.
+  void BuyStoreItem(const std::string& productId, Action onSuccess);
 
   std::string GetPrice(const std::string& idIAPPack) const;
   std::string GetPrice(TypePackIAP typePack) const;
@@ -65,6 +71,8 @@ class IapController : public engine::Component {
 
   Action actBuySuccess;
   Action actBuyFault;
+  std::string storeItem_;
+  Action storeItemGrant_;
   std::unique_ptr<AppStore> store_;
   // Callbacks handed to the store and the ad wrapper check it, so none
   // reaches a controller that is gone.

@@ -953,10 +953,11 @@ DRAWER_HIDDEN = [0, -640, 0]
 TABS_Y = 257
 ITEM_ROW_W, ITEM_ROW_H = 440, 116
 BIKE_ROW_H = 170
-TABS = [("Showroom", "SHOWROOM", "UI_OnShowroomClick"), ("Riders", "RIDERS", "ShowCommingSoon"),
+TABS = [("Showroom", "SHOWROOM", "UI_OnShowroomClick"), ("Riders", "RIDERS", "UI_OnRidersClick"),
         ("Bikes", "BIKES", "UI_OnMotorbikeClick"), ("Suits", "SUITS", "UI_OnSuitClick"),
         ("Helmets", "HELMETS", "UI_OnHelmetClick")]
 LISTS = "Lists"
+RIDERS_NOTE = "No riders to choose yet"
 
 
 def stat_bar(row, name, caption, y, color):
@@ -1082,7 +1083,16 @@ def shop_lists():
             plain("New", [widget_sprite("Image - Circle (32)", 12, 12, 43, (1, 0.3, 0.25, 1))],
                   position=[40, 14, 0], active=False),
         ], position=[DRAWER_AT[0] - 200 + 100 * i, TABS_Y, 0]))
+    # The riders tab has nothing to list yet, and its note says so.
+    riders = plain("Riders", [{"type": "UIPanel", "depth": 2}], [
+        plain("Backdrop", [dict(widget_sprite("Frame - Panel (128)", DRAWER_W, 150, 30, (0.1, 0.11, 0.16, 0.96)),
+                                spriteType=1)]),
+        plain("Title", [widget_label("RIDERS", 26, 32)], position=[0, 40, 0]),
+        plain("Note", [widget_label(RIDERS_NOTE, 20, 32, PALE), {"type": "UILocalize"}], position=[0, -20, 0]),
+    ], position=[DRAWER_AT[0], DRAWER_AT[1] + DRAWER_H / 2 - 90, 0], active=False)
+    panels.append(riders)
     fields = {
+        "ridersNote": ref(LISTS + "/Riders"),
         "UI_insides": [{"transform": ref(LISTS + "/" + n), "hidePositionOffset": DRAWER_HIDDEN,
                         "uiScrollViewHelper": ref(LISTS + "/" + n + "/List", "UIScrollViewHelper")}
                        for n in ("Motorbikes", "Suits", "Helmets")],
@@ -1140,7 +1150,7 @@ def shop_scene():
     screen.update(list_fields)
     # Authored relative to the screen's object; the scene names objects from its root.
     rebase(lists, "UI Root (2D)/UI_Shop")
-    for record in list_fields["UI_insides"] + list_fields["UI_bottoms"]:
+    for record in list_fields["UI_insides"] + list_fields["UI_bottoms"] + [list_fields["ridersNote"]]:
         rebase(record, "UI Root (2D)/UI_Shop")
     return {"objects": showroom() + [
         plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
@@ -1202,7 +1212,7 @@ def garage_lists():
     motorbike rows three bars per stat; tab 0 opens the lists again."""
     lists, fields = shop_lists()
     tabs = next(c for c in lists["children"] if c["name"] == "Tabs")
-    methods = {"Showroom": "UI_OnMotorbikeClick", "Riders": None}
+    methods = {"Showroom": "UI_OnMotorbikeClick", "Riders": "UI_OnRidersClick"}
     for tab in tabs["children"]:
         button = next(c for c in tab["components"] if c["type"] == "UIButton")
         if tab["name"] in methods:
@@ -1247,7 +1257,7 @@ def garage_scene():
     lists, fields = garage_lists()
     screen.update(fields)
     rebase(lists, GARAGE_SCREEN)
-    for record in fields["UI_insides"] + fields["UI_bottoms"]:
+    for record in fields["UI_insides"] + fields["UI_bottoms"] + [fields["ridersNote"]]:
         rebase(record, GARAGE_SCREEN)
     return {"objects": showroom() + [
         plain("UI Root (2D)", [{"type": "UIRoot", "manualHeight": 720}], [
