@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/scene/GameObject.h"
@@ -200,6 +201,10 @@ void InGameManager::InitSetupSpeedTotal() {
 }
 
 void InGameManager::ManageMiniMap() {
+  // The rank labels face the way the race camera looks: text seen from its
+  // back reads mirrored, as a rival's would from the front.
+  const InGameCameraEffect* rig = InGameCameraEffect::instance();
+  const engine::Camera* camera = rig && rig->camera ? rig->camera.get() : engine::Camera::main();
   for (Moto* moto : lstMoto) {
     MotorbikeController* bike = moto->motoBikeCtr.get();
     engine::Transform* at = moto->motoTransform.get();
@@ -213,7 +218,7 @@ void InGameManager::ManageMiniMap() {
     }
     if (engine::GameObject* label = moto->textRankTemplate.get()) {
       label->transform()->set_position(p + Vector3(0, RANK_LABEL_HEIGHT, 0));
-      label->transform()->set_eulerAngles({0, heading, 0});
+      label->transform()->set_eulerAngles({0, camera ? camera->transform()->eulerAngles().y : heading, 0});
     }
   }
   BubbleSortMoto2(lstMotoTextName);
@@ -234,10 +239,41 @@ void InGameManager::ManageMiniMap() {
 
 void InGameManager::BubbleSortMoto2(std::vector<Moto*>& list) {
   const size_t n = list.size();
-  auto value = [](const Moto* m) { return m->motoBikeCtr ? m->motoBikeCtr->positionValue : 0.0f; };
   for (size_t p = 0; p + 1 < n; ++p)
     for (size_t i = 0; i + 1 < n - p; ++i)
-      if (value(list[i]) > value(list[i + 1])) std::swap(list[i], list[i + 1]);
+      if (IsAhead(*list[i], *list[i + 1])) std::swap(list[i], list[i + 1]);
+}
+
+float InGameManager::FinishTime(const Moto& moto) {
+  const InGameManager* manager = instance();
+  const MotorbikeController* bike = moto.motoBikeCtr.get();
+  if (!manager || !bike || manager->lapCount <= 0) return -1;
+  // The board goes on counting the passes of a racer that rides on past the
+  // line; the one that closed its last lap is its finish.
+  const auto& passes = bike->resultBoard.lapTimes;
+  const size_t last = static_cast<size_t>(manager->lapCount);
+  return passes.size() >= last ? passes[last - 1].time() : -1;
+}
+
+const ResultBoard::LapTime& InGameManager::StandingTime(const Moto& moto) {
+  static const ResultBoard::LapTime none;
+  const MotorbikeController* bike = moto.motoBikeCtr.get();
+  if (!bike) return none;
+  const InGameManager* manager = instance();
+  if (manager && FinishTime(moto) >= 0) return bike->resultBoard.lapTimes[static_cast<size_t>(manager->lapCount) - 1];
+  return bike->resultBoard.totalLapTime;
+}
+
+bool InGameManager::IsAhead(const Moto& a, const Moto& b) {
+  float fa = FinishTime(a), fb = FinishTime(b);
+  if (fa >= 0 || fb >= 0) {
+    if (fa < 0) return false;
+    if (fb < 0) return true;
+    return fa < fb;
+  }
+  float pa = a.motoBikeCtr ? a.motoBikeCtr->positionValue : 0.0f;
+  float pb = b.motoBikeCtr ? b.motoBikeCtr->positionValue : 0.0f;
+  return pa > pb;
 }
 
 void InGameManager::SetSpeedAIRuntime() {

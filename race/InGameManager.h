@@ -149,8 +149,17 @@ class InGameManager : public engine::Component {
   void ManageMiniMap();
   void AddLowerPositionObjects(const std::vector<Moto*>& list);
   void SetSpeedAIRuntime();
-  // Ascending progress (last place first); equal progress keeps its order.
+  // Ascending standing (last place first); equal standing keeps its order.
   static void BubbleSortMoto2(std::vector<Moto*>& list);
+  // The race time of a racer's pass over the line that closed its last lap;
+  // negative while it still rides. A racer that rides on past the line keeps it.
+  static float FinishTime(const Moto& moto);
+  // The time that stands for a racer in the finish standings: its finish
+  // time once it has finished, its lap board's total time before.
+  static const ResultBoard::LapTime& StandingTime(const Moto& moto);
+  // Whether `a` stands ahead of `b`: racers who finished keep their place in
+  // the order they finished, ahead of all still riding, who go by progress.
+  static bool IsAhead(const Moto& a, const Moto& b);
   // A fresh generator from the run's stream shuffles the list.
   template <class T>
   static void Shuffle(std::vector<T>& list) {

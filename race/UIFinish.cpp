@@ -57,17 +57,18 @@ void UIFinish::SetParameterUIFinish() {
   // Riders still behind the player get believable times a second or three apart.
   int a = 1;
   bool afterPlayer = false;
-  float T = 0, P = 0;
+  float T = 0;
   for (Moto* moto : list) {
     MotorbikeController* bike = moto ? moto->motoBikeCtr.get() : nullptr;
     if (!bike) continue;
     if (moto->isPlayer) {
       afterPlayer = true;
-      T = bike->resultBoard.totalLapTime.time();
-      P = bike->positionValue;
+      T = InGameManager::StandingTime(*moto).time();
       continue;
     }
-    if (!afterPlayer || bike->positionValue >= P) continue;
+    // A rider still riding has no finish time yet; one that finished after
+    // the player keeps its own.
+    if (!afterPlayer || InGameManager::FinishTime(*moto) >= 0) continue;
     a += engine::Random::Range(0, 3) + 1;
     bike->resultBoard.totalLapTime.set_time(T + static_cast<float>(a));
   }
@@ -81,7 +82,7 @@ void UIFinish::SetParameterUIFinish() {
     if (row->txtPosRank) row->txtPosRank->text = std::to_string(i + 1);
     if (row->txtNamePlayer) row->txtNamePlayer->text = moto->Name;
     if (row->txtMotoName) row->txtMotoName->text = bike->data ? bike->data->name : std::string();
-    if (row->txtTime) row->txtTime->text = bike->resultBoard.totalLapTime.sTime;
+    if (row->txtTime) row->txtTime->text = InGameManager::StandingTime(*moto).sTime;
     if (row->imgBar) row->imgBar->gameObject()->SetActive(moto->isPlayer);
     if (moto->isPlayer)
       for (auto* t : {row->txtPosRank.get(), row->txtNamePlayer.get(), row->txtMotoName.get(), row->txtTime.get()})

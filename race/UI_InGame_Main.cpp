@@ -176,11 +176,14 @@ void UI_InGame_Main::SetupMinimap(InGameManager& manager) {
     }
   }
   const size_t rivals = manager.AILinks.size();
+  AIMiniMapPoints.clear();
   if (engine::GameObject* point = UI_Default_AIMiniMapPoint.get()) {
     for (size_t i = 0; i < rivals; ++i) {
       engine::GameObject* copy = engine::Instantiate(point, point->transform()->parent());
       copy->transform()->set_localRotation(engine::Quaternion::identity());
       copy->transform()->set_localScale({1, 1, 1});
+      copy->SetActive(true);
+      AIMiniMapPoints.emplace_back(copy->transform());
     }
     engine::Destroy(point);
     UI_Default_AIMiniMapPoint = nullptr;
@@ -203,7 +206,7 @@ void UI_InGame_Main::SetupMinimap(InGameManager& manager) {
     engine::Destroy(point);
     UI_Default_AIBacksidePoint = nullptr;
   }
-  if (engine::GameObject* finish = engine::GameObject::Find(manager.mapName + "/Finish Mark"))
+  if (engine::GameObject* finish = engine::GameObject::FindPath(manager.mapName + "/Finish Mark"))
     if (engine::Transform* mark = UI_Default_miniMapFinish.get()) {
       engine::Vector2 at = map.ToPosition(finish->transform()->localPosition());
       mark->set_localPosition({at.x + map.finishPositionOffset.x, at.y + map.finishPositionOffset.y, 0});
@@ -440,7 +443,22 @@ void UI_InGame_Main::RaceFrame(float deltaTime) {
   if (rivals && _positionTimer.Update(deltaTime)) ShowPosition();
   ShowBestLap(deltaTime);
   manager->ManageMiniMap();
+  // The riders' points on the road's map follow their bikes.
+  for (size_t i = 0; i < AIMiniMapPoints.size() && i < manager->AILinks.size(); ++i) {
+    const LinkController* link = manager->AILinks[i];
+    SetMiniMapPoint(link ? link->motorbike.get() : nullptr, AIMiniMapPoints[i].get());
+  }
+  SetMiniMapPoint(motorbike.get(), UI_Default_playerMiniMapPoint.get());
   SetTextTimeCout();
+}
+
+void UI_InGame_Main::SetMiniMapPoint(const MotorbikeController* bike, engine::Transform* point) const {
+  InGameManager* manager = InGameManager::instance();
+  const engine::Transform* root = bike && bike->model ? bike->model->root.get() : nullptr;
+  if (!manager || !root || !point) return;
+  engine::Vector2 at = manager->miniMap.ToPosition(root->position());
+  point->set_localPosition({at.x, at.y, 0});
+  point->set_localEulerAngles({0, 0, -root->eulerAngles().y});
 }
 
 void UI_InGame_Main::ShowSpeedTexts() {
@@ -645,9 +663,15 @@ int UI_InGame_Main::LapPositionProcess() {
   InGameManager* manager = InGameManager::instance();
   MotorbikeController* own = motorbike.get();
   if (!manager || !own) return lapPosition;
-  int position = manager->allLinkCount;
+  const Moto* you = nullptr;
   for (const Moto* moto : manager->lstMoto)
-    if (!moto->isPlayer && moto->motoBikeCtr && moto->motoBikeCtr->positionValue <= own->positionValue) --position;
+    if (moto->isPlayer) you = moto;
+  int position = manager->allLinkCount;
+  // A tie counts in the player's favour.
+  for (const Moto* moto : manager->lstMoto)
+    if (!moto->isPlayer && moto->motoBikeCtr &&
+        (you ? !InGameManager::IsAhead(*moto, *you) : moto->motoBikeCtr->positionValue <= own->positionValue))
+      --position;
   lapPosition = position;
   return position;
 }

@@ -143,6 +143,8 @@ class UI_InGame_Main : public UI_BasicMonitor {
   float positionValue = 0, AIPositionValue = 0;
   bool bestLapTime = false, bestlapTimeShow = false;
   std::vector<AIBacksidePoint> AIBacksidePoints;
+  // The computer riders' points on the minimap, one per racer link in order.
+  std::vector<engine::Ref<engine::Transform>> AIMiniMapPoints;
   engine::Ref<engine::GameObject> imgWrongWay;
 
   // Authored widgets: the default group (speed, lap, lights, quit button and
@@ -163,6 +165,7 @@ class UI_InGame_Main : public UI_BasicMonitor {
   engine::Ref<engine::Transform> UI_Default_miniMap;
   engine::Ref<engine::UISprite> UI_Default_miniMapBackground;
   engine::Ref<engine::GameObject> UI_Default_AIMiniMapPoint;
+  engine::Ref<engine::Transform> UI_Default_playerMiniMapPoint;
   engine::Ref<engine::Transform> UI_Default_miniMapFinish;
   engine::Ref<engine::GameObject> UI_Default_backside, UI_Default_AIBacksidePoint;
   engine::Ref<engine::GameObject> UI_Default_signal, UI_Default_signalRed, UI_Default_signalYellow,
@@ -239,6 +242,7 @@ class UI_InGame_Main : public UI_BasicMonitor {
     f.field("UI_Default_miniMap", &UI_InGame_Main::UI_Default_miniMap);
     f.field("UI_Default_miniMapBackground", &UI_InGame_Main::UI_Default_miniMapBackground);
     f.field("UI_Default_AIMiniMapPoint", &UI_InGame_Main::UI_Default_AIMiniMapPoint);
+    f.field("UI_Default_playerMiniMapPoint", &UI_InGame_Main::UI_Default_playerMiniMapPoint);
     f.field("UI_Default_miniMapFinish", &UI_InGame_Main::UI_Default_miniMapFinish);
     f.field("UI_Default_backside", &UI_InGame_Main::UI_Default_backside);
     f.field("UI_Default_AIBacksidePoint", &UI_InGame_Main::UI_Default_AIBacksidePoint);
@@ -272,6 +276,8 @@ class UI_InGame_Main : public UI_BasicMonitor {
   // The player's place (1 leads; a tie counts in the player's favour).
   int LapPositionProcess();
   static void BubbleSortMoto(std::vector<Moto*>& list);
+  // Puts a minimap point where the motorbike is, turned with its heading.
+  void SetMiniMapPoint(const MotorbikeController* motorbike, engine::Transform* point) const;
   // The frame step of the race readouts, run from Update after the screen base's step.
   void RaceFrame(float deltaTime);
 

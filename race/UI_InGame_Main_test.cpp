@@ -14,17 +14,22 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "race/Accelerometer2UI.h"
 #include "race/Accelerometr1UI.h"
 #include "race/ButtonControllerUI.h"
+#include "race/InGameCameraEffect.h"
 #include "race/LapPos.h"
 #include "race/Moto.h"
 #include "race/RaceTestFixture.h"
 #include "race/RaceUIRoot.h"
 #include "race/UIChartLapPos.h"
+#include "race/UIFinish.h"
+#include "race/UIRootResult.h"
+#include "race/UI_InGame_Result.h"
 #include "race/UI_InGame_Pause.h"
 #include "riding/LinkController.h"
 #include "riding/MotorbikeCamera.h"
@@ -152,6 +157,142 @@ TEST_F(HudTest, TheBestLapBannerHidesTheLapTimeForFiveSecondsOfGameTimeAndARival
   hud->RaceFrame(0.25f);
   EXPECT_FALSE(hud->UI_Default_bestLapTime->activeSelf()) << "5 s";
   EXPECT_TRUE(hud->UI_Default_lapTime->activeSelf());
+}
+
+// The finish standings: racers who finished stand in the order they crossed
+// the line for the last time, whatever they did after it, ahead of every
+// racer still riding; the HUD's list, the player's place and the finish
+// popup's rows and times agree.
+TEST_F(HudTest, FinishedRidersKeepTheirFinishOrderAheadOfThoseStillRiding) {
+  UI_InGame_Main* hud = Open(4);
+  ASSERT_TRUE(hud);
+  InGameManager& m = manager();
+  m.lapCount = 2;
+  std::vector<Moto*> rivals;
+  Moto* you = nullptr;
+  for (Moto* moto : m.lstMoto) {
+    if (moto->isPlayer)
+      you = moto;
+    else
+      rivals.push_back(moto);
+  }
+  ASSERT_EQ(rivals.size(), 3u);
+  ASSERT_TRUE(you);
+  auto ride = [](Moto* moto, std::vector<float> passes, float progress) {
+    ResultBoard& board = moto->motoBikeCtr->resultBoard;
+    board.lapTimes.clear();
+    for (float t : passes) board.lapTimes.emplace_back(t);
+    if (!passes.empty()) board.totalLapTime.set_time(passes.back());
+    board.lap = static_cast<int>(passes.size());
+    moto->motoBikeCtr->positionValue = progress;
+  };
+  // First home at 60 s, then rode on over the line again and stopped short.
+  ride(rivals[0], {30, 60, 95}, 100);
+  ride(rivals[1], {35, 70}, 300);
+  // Still on its last lap, though further along the road than anyone.
+  ride(rivals[2], {40}, 900);
+  ride(you, {38, 80}, 500);
+  const std::vector<Moto*> expected = {rivals[0], rivals[1], you, rivals[2]};
+
+  std::vector<Moto*> sorted = m.lstMoto;
+  InGameManager::BubbleSortMoto2(sorted);
+  std::reverse(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, expected) << "the minimap ranking";
+  EXPECT_EQ(hud->LapPositionProcess(), 3);
+
+  hud->OnFinish(you->motoBikeCtr.get(), false, false);
+  EXPECT_EQ(m.lapPosition, 3);
+  EXPECT_EQ(m.lstMoto, expected) << "leader first";
+  EXPECT_EQ(InGameManager::StandingTime(*rivals[0]).sTime, "01:00.000") << "its finish, not its later pass";
+
+  LapPos* list = hud->GetComponentInChildren<LapPos>(true);
+  ASSERT_TRUE(list);
+  list->SetParameterUIFinish();
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(list->lstChartLapPos[i]->txtNamePlayer->text(), expected[i]->Name) << i;
+
+  UI_InGame_Result* screen = UI_InGame_Result::instance();
+  UIFinish* popup = screen && screen->uiRootResult ? screen->uiRootResult->uiFinish.get() : nullptr;
+  ASSERT_TRUE(popup);
+  popup->SetParameterUIFinish();
+  ASSERT_GE(popup->lstChartRank.size(), expected.size());
+  const char* times[] = {"01:00.000", "01:10.000", "01:20.000"};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    UIChartRank* row = popup->lstChartRank[i].get();
+    EXPECT_EQ(row->txtPosRank->text, std::to_string(i + 1));
+    EXPECT_EQ(row->txtNamePlayer->text, expected[i]->Name) << i;
+    if (i < 3) EXPECT_EQ(row->txtTime->text, times[i]) << i;
+  }
+  EXPECT_GT(rivals[2]->motoBikeCtr->resultBoard.totalLapTime.time(), 80) << "the rider still riding comes in after";
+}
+
+// The road's map on the HUD carries a point per rider where its bike is, the
+// player's own among them, all inside the map's picture.
+TEST_F(HudTest, TheMinimapPointsFollowEveryRidersBikeOnTheRoadsPicture) {
+  UI_InGame_Main* hud = Open(4);
+  ASSERT_TRUE(hud);
+  ASSERT_TRUE(StepToGreen());
+  Step(180);
+  InGameManager& m = manager();
+  ASSERT_EQ(hud->AIMiniMapPoints.size(), 3u);
+  ASSERT_TRUE(hud->UI_Default_playerMiniMapPoint);
+  std::vector<std::pair<MotorbikeController*, engine::Transform*>> points;
+  for (size_t i = 0; i < 3; ++i) points.emplace_back(m.AILinks[i]->motorbike.get(), hud->AIMiniMapPoints[i].get());
+  points.emplace_back(hud->motorbike.get(), hud->UI_Default_playerMiniMapPoint.get());
+  const engine::UISprite* map = hud->UI_Default_miniMapBackground.get();
+  ASSERT_TRUE(map);
+  for (auto [bike, point] : points) {
+    ASSERT_TRUE(point);
+    EXPECT_TRUE(point->gameObject()->activeInHierarchy());
+    engine::Vector2 at = m.miniMap.ToPosition(bike->model->root->position());
+    EXPECT_NEAR(point->localPosition().x, at.x, 0.01f);
+    EXPECT_NEAR(point->localPosition().y, at.y, 0.01f);
+    // The picture hangs from its top-left corner.
+    EXPECT_GT(at.x, 0);
+    EXPECT_LT(at.x, map->width());
+    EXPECT_LT(at.y, 0);
+    EXPECT_GT(at.y, -map->height());
+  }
+  // The finish mark sits where the finish line is on the picture, not in its corner.
+  engine::GameObject* finish = engine::GameObject::FindPath(m.mapName + "/Finish Mark");
+  ASSERT_TRUE(finish && hud->UI_Default_miniMapFinish);
+  engine::Vector2 line = m.miniMap.ToPosition(finish->transform()->localPosition());
+  EXPECT_NEAR(hud->UI_Default_miniMapFinish->localPosition().x, line.x + m.miniMap.finishPositionOffset.x, 0.01f);
+  EXPECT_NEAR(hud->UI_Default_miniMapFinish->localPosition().y, line.y + m.miniMap.finishPositionOffset.y, 0.01f);
+  EXPECT_GT(line.x, 5);
+  EXPECT_LT(line.y, -5);
+  // They move with the bikes (the computer riders ride; the player's bike here has no rider input).
+  engine::Vector3 before = hud->AIMiniMapPoints[0]->localPosition();
+  Step(120);
+  engine::Vector2 now = m.miniMap.ToPosition(m.AILinks[0]->motorbike->model->root->position());
+  EXPECT_NEAR(hud->AIMiniMapPoints[0]->localPosition().x, now.x, 0.01f);
+  EXPECT_NEAR(hud->AIMiniMapPoints[0]->localPosition().y, now.y, 0.01f);
+  EXPECT_GT((hud->AIMiniMapPoints[0]->localPosition() - before).magnitude(), 0.1f);
+}
+
+// The rivals' rank labels read the right way round from the race camera,
+// whichever way the rival rides.
+TEST_F(HudTest, RankLabelsFaceTheWayTheRaceCameraLooks) {
+  ASSERT_TRUE(Open(3));
+  InGameManager& m = manager();
+  engine::Camera* camera = InGameCameraEffect::instance() ? InGameCameraEffect::instance()->camera.get() : nullptr;
+  ASSERT_TRUE(camera);
+  for (float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+    SCOPED_TRACE(heading);
+    for (Moto* moto : m.lstMoto)
+      if (!moto->isPlayer) moto->motoTransform->set_eulerAngles({0, heading, 0});
+    m.ManageMiniMap();
+    engine::Vector3 look = camera->transform()->forward();
+    look.y = 0;
+    for (Moto* moto : m.lstMoto) {
+      if (moto->isPlayer) continue;
+      ASSERT_TRUE(moto->textRankTemplate);
+      // Text reads unmirrored when it faces away from the viewer, as the
+      // camera looks.
+      engine::Vector3 facing = moto->textRankTemplate->transform()->forward();
+      EXPECT_GT(engine::Vector3::Dot(facing, look.normalized()), 0.99f);
+    }
+  }
 }
 
 // The speed spread: r - 1 riders faster than the base, n - r slower; a target

@@ -1191,6 +1191,7 @@ def race_hud():
         "UI_Default_miniMap": ref("Panel/Default/Mini Map"),
         "UI_Default_miniMapBackground": ref("Panel/Default/Mini Map/Background", "UISprite"),
         "UI_Default_AIMiniMapPoint": ref("Panel/Default/Mini Map/AI Point"),
+        "UI_Default_playerMiniMapPoint": ref("Panel/Default/Mini Map/Player Point"),
         "UI_Default_miniMapFinish": ref("Panel/Default/Mini Map/Finish"),
         "UI_Default_backside": ref("Panel/Default/Backside"),
         "UI_Default_AIBacksidePoint": ref("Panel/Default/Backside/AI Point"),
@@ -1223,6 +1224,8 @@ def race_hud():
                     node("Background", [sprite("Mini Map - Hillside", 177, 200, 3, pivot=TOP_LEFT)]),
                     node("AI Point", [sprite("Image - Circle (32)", 10, 10, 4, color=[0.25, 0.6, 1, 1])],
                          active=False),
+                    # Over the rivals' points: the player finds itself first.
+                    node("Player Point", [sprite("Image - Circle (32)", 13, 13, 6, color=[1, 0.55, 0.1, 1])]),
                     node("Finish", [sprite("Image - White", 14, 5, 5, color=[1, 0.2, 0.2, 1])]),
                 ]),
                 node("Dial", [], [

@@ -1,0 +1,134 @@
+// Riding off the asphalt: what each surface leaves of a bike's speed at full
+// throttle, and a bike that runs wide on every shipped road rides back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "devtools/RacingLineDriver.h"
+#include "engine/scene/SceneManager.h"
+#include "riding/RideTestFixture.h"
+
+using namespace engine;
+using riding_test::RideTest;
+using Road = MotorbikeController::RoadType;
+
+namespace {
+
+Vector3 Flat(Vector3 v) {
+  v.y = 0;
+  return v;
+}
+
+class OffRoadTest : public RideTest {
+ protected:
+  struct Tuning {
+    const char* name;
+    float torque, top, torqueResistance, curveResistance;
+  };
+  // The speed a bike settles at on a long flat stretch of one surface at full throttle.
+  float SteadySpeed(int layer, const Tuning& tuning) {
+    ResetEngine();
+    Ground(layer, -20, 3000);
+    MotorbikeController* bike = Bike();
+    bike->torque = tuning.torque;
+    bike->speed.top = tuning.top;
+    bike->torqueResistance = tuning.torqueResistance;
+    bike->curveResistance = tuning.curveResistance;
+    for (int i = 0; i < 60 * 20; ++i) {
+      bike->set_accelerator(1);
+      Frames(1);
+    }
+    EXPECT_EQ(static_cast<int>(bike->road), layer - 10);
+    return bike->speed.now;
+  }
+};
+
+}  // namespace
+
+// The slowest and the fastest bikes of the catalogue: grass, dirt and the
+// dirt road slow each of them clearly, and leave them fast enough to ride
+// back onto the road; a curb costs little.
+TEST_F(OffRoadTest, EverySurfaceSlowsABikeButLeavesItAUsefulSpeed) {
+  struct Case {
+    int layer;
+    float least;     // km/h at full throttle, at least
+    float mostShare;  // of the same bike's speed on tarmac, at most
+  };
+  const Case cases[] = {{riding_test::kRoadNormalDirt, 60, 0.7f},
+                        {riding_test::kRoadDirt, 40, 0.5f},
+                        {riding_test::kRoadGrass, 40, 0.5f},
+                        {riding_test::kRoadCurb, 100, 1.0f}};
+  for (const Tuning& tuning : {Tuning{"first bike", 30, 150, 9, 560}, Tuning{"fastest bike", 56, 310, 13, 760}}) {
+    SCOPED_TRACE(tuning.name);
+    float tarmac = SteadySpeed(riding_test::kRoadNormal, tuning);
+    EXPECT_NEAR(tarmac, tuning.top, 1) << "the top speed on tarmac";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.layer);
+      float kph = SteadySpeed(c.layer, tuning);
+      EXPECT_GE(kph, c.least);
+      EXPECT_LE(kph, tarmac * c.mostShare + 0.5f);
+    }
+  }
+}
+
+// On each road, a bike at racing speed that runs wide onto the verge at full
+// throttle and is steered back reaches the road again within seconds, and
+// keeps a useful speed on the verge.
+TEST_F(OffRoadTest, ABikeThatRunsWideRidesBackOntoEveryRoad) {
+  for (const char* map : {"Hillside", "Harbour", "Pinewood", "Canyon", "Vineyard", "Glacier"}) {
+    SCOPED_TRACE(map);
+    ResetEngine();
+    ASSERT_TRUE(SceneManager::LoadScene(std::string("InGame - ") + map));
+    InGameManager* manager = InGameManager::instance();
+    GameObject* grid = GameObject::Find("Grid");
+    ASSERT_TRUE(manager && grid);
+    Transform* slot = grid->transform()->Find("Slot 1");
+    GameObject* go = Instantiate(Resources::Load("Prefab/Motorbike/Motorbike_01"));
+    auto* bike = go->GetComponent<MotorbikeController>();
+    manager->AddLink(bike, true);
+    bike->isUser = true;
+    bike->InitializePlay(slot->position(), slot->forward(), true);
+    bike->set_turnOn(true);
+    auto* driver = go->AddComponent<RacingLineDriver>();
+    driver->motorbike = bike;
+    bike->accelerationBrakeHandleEnable = true;
+    bike->resultBoard.Start();
+    RoadData* road = manager->roadData.get();
+    ASSERT_TRUE(road);
+    // Away from the grid at racing speed.
+    for (int i = 0; i < 60 * 8; ++i) Frames(1);
+    driver->set_enabled(false);
+    auto side = [&] {
+      const RoadData::Data* line = road->GetData(bike->roadLineIndex);
+      Vector3 middle = (line->lineLeft + line->lineRight) * 0.5f;
+      return Vector3::Dot(Root(bike)->position() - middle, line->lineRightDirection);
+    };
+    // Runs wide, toward the nearer edge, until both wheels are on the verge.
+    const float out = side() > 0 ? 0.25f : -0.25f;
+    int frames = 0;
+    for (; frames < 60 * 6 && bike->road != Road::Grass; ++frames) {
+      bike->set_accelerator(1);
+      bike->handle.target = out;
+      Frames(1);
+    }
+    ASSERT_EQ(bike->road, Road::Grass) << "ran onto the verge";
+    // Steered back toward the middle of the road 16 m ahead, full throttle.
+    float slowest = bike->speed.now;
+    int back = 0;
+    for (; back < 60 * 10; ++back) {
+      const RoadData::Data* line = road->GetData((bike->roadLineIndex + 4) % road->count);
+      Vector3 to = Flat((line->lineLeft + line->lineRight) * 0.5f - Root(bike)->position());
+      float alpha = Vector3::SignedAngle(Flat(Root(bike)->forward()).normalized(), to, Vector3::up());
+      bike->set_accelerator(1);
+      bike->handle.target = std::clamp(alpha / 20.0f, -1.0f, 1.0f);
+      Frames(1);
+      slowest = std::min(slowest, bike->speed.now);
+      if (bike->road != Road::Grass && bike->road != Road::None && std::fabs(side()) < road->halfWidth) break;
+    }
+    EXPECT_LT(back, 60 * 4) << "back on the road within 4 s";
+    EXPECT_GE(slowest, 40) << "km/h on the verge";
+    EXPECT_FALSE(bike->isCrashed);
+  }
+}
