@@ -2,6 +2,7 @@
 // every motorbike, buying with coins or by rewarded videos, the arrows at
 // the ends, the back key, and a purchase made by an input script that the
 // reloaded game data still holds.
+#include "app/ItemDisplayName.h"
 #include "menus/UI_Shop.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "app/GameData.h"
 #include "app/MotorbikeData.h"
 #include "app/VariableSystem.h"
+#include "core/Localization.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -80,6 +82,22 @@ TEST_F(ShopTest, TheCarouselHasACardPerMotorbikeAndTheOwnedOneOnShow) {
   EXPECT_FALSE(Shown(shop->BuyBtnMoney));
   EXPECT_FALSE(shop->btnChangeLeft->interactable);
   EXPECT_TRUE(shop->btnChangeRight->interactable);
+}
+
+// The cards and the title show the name a player reads, in the current
+// language, never the catalogue's internal one.
+TEST_F(ShopTest, CardsAndTitleShowTheDisplayNames) {
+  OpenShop();
+  for (ItemElement* card : shop->loadedElement) {
+    EXPECT_EQ(card->nameText->text, ItemDisplayName(*card->data));
+    EXPECT_NE(card->nameText->text, card->data->name);
+  }
+  EXPECT_EQ(shop->MotoBikeNameText2->text, data->motorbikeDatas[0]->fullName());
+  Localization::set_language("Vietnamese");
+  shop->OnclickChangeMoto(1);
+  EXPECT_EQ(shop->MotoBikeNameText2->text, Localization::Get(data->motorbikeDatas[1]->fullName()));
+  EXPECT_NE(shop->MotoBikeNameText2->text, data->motorbikeDatas[1]->fullName()) << "its colour is translated";
+  Localization::set_language("English");
 }
 
 TEST_F(ShopTest, StepsStopAtTheEndsAndABikeNotOwnedOffersItsPriceAndVideos) {
