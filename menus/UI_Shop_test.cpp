@@ -2,12 +2,14 @@
 // every motorbike, buying with coins or by rewarded videos, the arrows at
 // the ends, the back key, and a purchase made by an input script that the
 // reloaded game data still holds.
-#include "app/ItemDisplayName.h"
 #include "menus/UI_Shop.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/GameData.h"
+#include "app/ItemDisplayName.h"
 #include "app/MotorbikeData.h"
 #include "app/VariableSystem.h"
 #include "core/Localization.h"
@@ -88,10 +90,15 @@ TEST_F(ShopTest, TheCarouselHasACardPerMotorbikeAndTheOwnedOneOnShow) {
 // language, never the catalogue's internal one.
 TEST_F(ShopTest, CardsAndTitleShowTheDisplayNames) {
   OpenShop();
+  std::set<const engine::Object*> pictures;
   for (ItemElement* card : shop->loadedElement) {
     EXPECT_EQ(card->nameText->text, ItemDisplayName(*card->data));
     EXPECT_NE(card->nameText->text, card->data->name);
+    ASSERT_TRUE(card->data->icon) << card->data->name << " has no card picture of its own";
+    EXPECT_EQ(card->icon->sprite.get(), card->data->icon.get());
+    pictures.insert(card->data->icon.get());
   }
+  EXPECT_EQ(pictures.size(), shop->loadedElement.size()) << "each card shows its own bike";
   EXPECT_EQ(shop->MotoBikeNameText2->text, data->motorbikeDatas[0]->fullName());
   Localization::set_language("Vietnamese");
   shop->OnclickChangeMoto(1);

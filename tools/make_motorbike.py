@@ -506,6 +506,11 @@ SHOW_CURVE_DIV = 10
 BRAKE_RATING = 0.45
 
 
+def card_icon(name):
+    """The sprite of the bike's carousel card (drawn by make_ui_atlas.py)."""
+    return "Card - " + name
+
+
 def catalogue_record(b):
     """The shop's record of the bike: names, prices, ratings in the units the
     bars show (km/h, torque, cornering resistance in tenths of the shown
@@ -514,7 +519,8 @@ def catalogue_record(b):
     t = b.tuning
     cost = rec.pop("upgradeCoin")
     record = {"type": "MotorbikeData", "name": b.name, "itemTemplate": ref("."), "model": ref("Model"),
-              "preshotSpriteName": b.name, "speed": t["top"], "torque": t["torque"],
+              "preshotSpriteName": b.name, "icon": {"asset": "UI/Sprites/" + card_icon(b.name)},
+              "speed": t["top"], "torque": t["torque"],
               "curve": t["curveResistance"], "brake": round(t["brakeTorque"] * BRAKE_RATING),
               # Each level costs more pieces every third level and more coins every level.
               "upgradeRequireds": [{"piece": 1 + i // 3, "coin": int(round(cost * (1 + 0.35 * i), -1))}

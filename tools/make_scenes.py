@@ -851,7 +851,8 @@ def shop_card():
                           "imgLockNoSelect": ref(c + "/Lock"), "bgImg": ref(c + "/Face")}], [
         node("Select", [stretch(-8, -8), image(ORANGE, "Panel", sliced=True, raycast=False)], active=False),
         node("Face", [stretch(), image((0.17, 0.19, 0.26, 1), "Panel", sliced=True, raycast=False)]),
-        node("Icon", [rect(size=(96, 56), pos=(0, 20)), image((0.95, 0.55, 0.2, 1), "Bike", raycast=False)]),
+        # White: the card's own picture (the bike's icon) shows in its colours.
+        node("Icon", [rect(size=(96, 56), pos=(0, 20)), image((1, 1, 1, 1), "Bike", raycast=False)]),
         node("Name", [rect((0, 0), (1, 0), (-6, 26), (0, 16)), text("", 14, PALE)]),
         node("Lock Selected", [rect(size=(34, 34), pos=(44, 38)), image((1, 0.35, 0.25, 1), "Lock", raycast=False)]),
         node("Lock", [rect(size=(28, 28), pos=(46, 40)), image((0.7, 0.74, 0.82, 1), "Lock", raycast=False)]),

@@ -1029,6 +1029,11 @@ def main():
     # The road choice's cards show each road as the minimap does.
     for road in ROADS:
         write_icon(content, "Road - " + road, mini_map(road)[0])
+    # The shop carousel's cards: each catalogue bike as its model is built.
+    for b in make_motorbike.BIKES:
+        if b.record:
+            write_icon(content, make_motorbike.card_icon(b.name),
+                       bike_side(b.paint, b.trim, b.frame, b.style, b.wheel_radius)[0])
     print("wrote %d sprites to %s and the minimap icons" % (len(table), out_dir))
 
 
