@@ -1,6 +1,7 @@
 #include "menus/ItemElement.h"
 
 #include "app/GameData.h"
+#include "app/ItemDisplayName.h"
 #include "app/MotorbikeData.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -17,7 +18,7 @@ void Show(engine::GameObject* go, bool on) {
 void ItemElement::Init(MotorbikeData* entry) {
   data = entry;
   if (!entry) return;
-  if (nameText) nameText->text = entry->name;
+  if (nameText) nameText->text = ItemDisplayName(*entry);
   if (icon && entry->icon)
     if (auto* sprite = dynamic_cast<engine::Sprite*>(entry->icon.get())) icon->sprite = sprite;
   requestLevel = static_cast<float>(entry->level);

@@ -5,6 +5,7 @@
 #include "app/PlayerPrefsTool.h"
 #include "core/Localization.h"
 #include "core/SingleTool.h"
+#include "core/TextKey.h"
 #include "engine/core/Engine.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/scene/Content.h"
@@ -50,7 +51,8 @@ void UI_Event::Awake() {
 
 void UI_Event::Build(GameData& data) {
   initialize = true;
-  titles = {"All Event", "Purchase Event", "Upgrade Event", "Campaign Event", "Mileage Event", "Level Event"};
+  titles = {TextKey("All Event"),      TextKey("Purchase Event"), TextKey("Upgrade Event"),
+            TextKey("Campaign Event"), TextKey("Mileage Event"),  TextKey("Level Event")};
   datas.assign(CATEGORY_COUNT, {});
   for (size_t i = 0; i < data.eventDatas.size(); ++i) {
     const int c = static_cast<int>(data.eventDatas[i].category);

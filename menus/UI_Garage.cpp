@@ -5,6 +5,7 @@
 #include "app/GameData.h"
 #include "app/GameEnvironment.h"
 #include "app/GameSetting.h"
+#include "app/ItemDisplayName.h"
 #include "app/MotorbikeData.h"
 #include "app/PerformanceData.h"
 #include "app/SceneObjectData.h"
@@ -13,6 +14,7 @@
 #include "core/Localization.h"
 #include "core/SceneObjectTool.h"
 #include "core/SingleTool.h"
+#include "core/TextKey.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Content.h"
 #include "menus/LobbyCameraEffect.h"
@@ -109,7 +111,7 @@ void UI_Garage::Start() {
   CheckOwned();
   GameData* data = GameData::instance.get();
   const size_t counts[] = {_motorbikeRows.size(), _suitRows.size(), _helmetRows.size()};
-  const char* keys[] = {"MOTORBIKE", "SUIT", "HELMET"};
+  const char* keys[] = {TextKey("MOTORBIKE"), TextKey("SUIT"), TextKey("HELMET")};
   for (size_t i = 0; i < 3; ++i)
     if (i + 2 < UI_bottoms.size())
       Write(UI_bottoms[i + 2].label.get(), Localization::Get(keys[i]) + " (" + std::to_string(counts[i]) + ")");
@@ -210,7 +212,7 @@ void UI_Garage::FillMotorbikeRow(UIScrollViewHelperUILinker* linker) {
   Reveal(row->select.get(), selected);
   Enable(row->imageButton.get(), !selected);
   Enable(row->selectButton.get(), !selected);
-  Write(row->title.get(), D->fullName());
+  Write(row->title.get(), ItemDisplayName(*D));
   Write(row->contents.get(), D->engineType + "   Front Tire " + D->frontTireType + "   Rear Tire " + D->rearTireType);
   UI_Shop::SetListPicture(row->image.get(), D->preshotSpriteName);
   const engine::Color tone = UI_Shop::GetMotorbikeClassColor(D->class_);
@@ -282,7 +284,7 @@ void UI_Garage::FillItemRow(UIScrollViewHelperUILinker* linker, bool helmet) {
   Reveal(row->select.get(), selected);
   Enable(row->imageButton.get(), !selected);
   Enable(row->selectButton.get(), !selected);
-  Write(row->title.get(), entry->fullName());
+  Write(row->title.get(), ItemDisplayName(*entry));
   Write(row->contents.get(), entry->contents1);
   UI_Shop::SetListPicture(row->image.get(), entry->preshotSpriteName);
   engine::Ref<UI_Garage> self(this);

@@ -7,6 +7,7 @@
 #include "app/GameData.h"
 #include "app/GameEnvironment.h"
 #include "app/GameSetting.h"
+#include "app/ItemDisplayName.h"
 #include "app/MotorbikeData.h"
 #include "app/PerformanceData.h"
 #include "core/AudioController_T.h"
@@ -107,7 +108,8 @@ void UI_Lobby_TotalInformation::Init() {
   if (data) SetText(MoneyText.get(), std::to_string(data->coin.value()));
   RegisterButtons();
   ContentsRefresh();
-  if (data && data->selectMotorbike) SetText(txtNameMoto.get(), data->selectMotorbike->gameObject()->name());
+  if (data && data->selectMotorbike && data->selectMotorbike->data)
+    SetText(txtNameMoto.get(), ItemDisplayName(*data->selectMotorbike->data));
 }
 
 void UI_Lobby_TotalInformation::RegisterButtons() {
@@ -281,7 +283,7 @@ void UI_Lobby_TotalInformation::ContentsRefresh() {
   }
   const bool motorbikeChanged = bike->ID != motorbikeID;
   if (motorbikeChanged) {
-    const std::string name = motorbike.fullName();
+    const std::string name = ItemDisplayName(motorbike);
     SetText(UI_basicMotorbikeName.get(), name);
     SetText(MotoBikeNameText1.get(), name);
     SetText(MotoBikeNameText2.get(), name);
@@ -321,7 +323,7 @@ void UI_Lobby_TotalInformation::ContentsRefresh() {
     *p.cachedMileage = p.mileageAfterChange;
     *p.cachedData = p.partData;
     *p.cachedRatio = p.ratio;
-    if (p.partData) SetText(p.name, p.partData->fullName());
+    if (p.partData) SetText(p.name, ItemDisplayName(*p.partData));
     SetFill(p.slider, p.ratio);
     SetFill(p.preview, p.ratio);
     Color c = p.colors.Lerp(p.ratio);
@@ -353,7 +355,9 @@ void UI_Lobby_TotalInformation::ContentsRefresh() {
   SetFill(UI_previewUpgrade.get(), entries > 0 ? static_cast<float>(levels) / (4 * entries) : 1);
   UpdateRefresh(upgradeSpeed.get(), motorbike.speed, motorbike.upgradeSpeed, bike->upgradeSpeedLevel);
   UpdateRefresh(upgradeAccele.get(), motorbike.torque, motorbike.upgradeTorque, bike->upgradeTorqueLevel);
-  UpdateRefresh(upgradeHanding.get(), motorbike.curve, motorbike.upgradeCurve, bike->upgradeCurveLevel);
+  // The catalogue's curve is in tenths of the handling the bars and the shop's lists show.
+  const float div = UI_Shop::SHOW_CURVE_DIV;
+  UpdateRefresh(upgradeHanding.get(), motorbike.curve / div, motorbike.upgradeCurve / div, bike->upgradeCurveLevel);
   UpdateRefresh(upgradeBrake.get(), motorbike.brake, motorbike.upgradeBrake, bike->upgradeBrakeLevel);
   engine::Debug::Log("======================== Update Gra ==============");
 }

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "app/GameEnvironment.h"
+#include "app/ItemDisplayName.h"
 #include "app/MotorbikeData.h"
 #include "app/PerformanceData.h"
 #include "core/AudioController.h"
 #include "core/Localization.h"
 #include "core/SingleTool.h"
+#include "core/TextKey.h"
 #include "menus/UI_Shop.h"
 #include "ui/UI_ProductPopup.h"
 
@@ -32,7 +34,7 @@ void UI_PurchasePerformance::Start() {
     row->data = part;
     if (!part) return;
     SetActive(row->select.get(), part->ID == FittedID(*owner));
-    SetText(row->title.get(), part->fullName());
+    SetText(row->title.get(), ItemDisplayName(*part));
     SetText(row->contents.get(), ContentsText(*part));
     SetPicture(row, part->preshotSpriteName, 0);
     if (part->advertise) {
@@ -49,10 +51,12 @@ std::string UI_PurchasePerformance::ContentsText(const PerformanceData& part) {
     const char* label;
     float value;
     std::string text;
-  } lines[] = {{"Speed", part.speed, GameEnvironment::ToLocalizeSpeedString(std::fabs(part.speed), false)},
-               {"Torque", part.torque, SingleTool::ToStringN_(std::fabs(part.torque))},
-               {"Curve", part.curve, SingleTool::ToStringN_(std::fabs(part.curve) / UI_Shop::SHOW_CURVE_DIV)},
-               {"Brake", part.brake, SingleTool::ToStringN_(std::fabs(part.brake))}};
+  } lines[] = {
+      {TextKey("Speed"), part.speed, GameEnvironment::ToLocalizeSpeedString(std::fabs(part.speed), false)},
+      {TextKey("Torque"), part.torque, SingleTool::ToStringN_(std::fabs(part.torque))},
+      {TextKey("Curve"), part.curve,
+       SingleTool::ToStringN_(std::fabs(part.curve) / UI_Shop::SHOW_CURVE_DIV)},
+      {TextKey("Brake"), part.brake, SingleTool::ToStringN_(std::fabs(part.brake))}};
   std::string text;
   for (const Line& l : lines) {
     if (l.value == 0) continue;
@@ -97,5 +101,5 @@ void UI_PurchasePerformance::UI_OnItemClick(UI_Shop_UILinker* row) {
 void UI_PurchasePerformance::Fitted(PerformanceData* part) {
   if (AudioController* audio = AudioController::instance()) audio->Play(Sound(), nullptr);
   Close();
-  UI_ProductPopup::Show(part->preshotSpriteName, part->name);
+  UI_ProductPopup::Show(part->preshotSpriteName, ItemDisplayName(*part));
 }

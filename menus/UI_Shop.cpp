@@ -5,6 +5,7 @@
 #include "app/GameController.h"
 #include "app/GameData.h"
 #include "app/GameEnvironment.h"
+#include "app/ItemDisplayName.h"
 #include "app/MotorbikeData.h"
 #include "app/PlayerPrefsTool.h"
 #include "core/AudioController.h"
@@ -243,7 +244,7 @@ void UI_Shop::CheckRaceStatus(MotorbikeData* entry, bool isSave) {
   int owned = -1;
   for (size_t i = 0; i < data->purchaseMotorbikes.size(); ++i)
     if (data->purchaseMotorbikes[i].ID == entry->ID) owned = static_cast<int>(i);
-  Write(MotoBikeNameText2.get(), entry->name);
+  Write(MotoBikeNameText2.get(), ItemDisplayName(*entry));
   if (MotoBikeNameText2) MotoBikeNameText2->color = GetMotorbikeClassColor(entry->class_);
   if (owned < 0) {
     Write(ItemPriceTxt.get(), std::to_string(entry->coin));
@@ -447,7 +448,7 @@ void UI_Shop::ContentsRefresh(MotorbikeData* entry) {
   if (!data || !entry) return;
   Write(LevelText.get(), "LEVEL " + engine::NumberFormat::N0(data->level.value()));
   Write(MoneyText.get(), std::to_string(data->coin.value()));
-  Write(MotoBikeNameText2.get(), entry->name);
+  Write(MotoBikeNameText2.get(), ItemDisplayName(*entry));
   const GameData::PurchaseMotorbike* owned = nullptr;
   for (const GameData::PurchaseMotorbike& bike : data->purchaseMotorbikes)
     if (bike.ID == entry->ID) owned = &bike;
@@ -455,7 +456,9 @@ void UI_Shop::ContentsRefresh(MotorbikeData* entry) {
   valueAllCoinUp = 0;
   UpdateRefresh(upgradeSpeed.get(), entry->speed, entry->upgradeSpeed, owned ? owned->upgradeSpeedLevel : -1);
   UpdateRefresh(upgradeAccele.get(), entry->torque, entry->upgradeTorque, owned ? owned->upgradeTorqueLevel : -1);
-  UpdateRefresh(upgradeHanding.get(), entry->curve, entry->upgradeCurve, owned ? owned->upgradeCurveLevel : -1);
+  // The catalogue's curve is in tenths of the handling the bars and the drawer show.
+  UpdateRefresh(upgradeHanding.get(), entry->curve / SHOW_CURVE_DIV, entry->upgradeCurve / SHOW_CURVE_DIV,
+                owned ? owned->upgradeCurveLevel : -1);
   ShowGlow();
 }
 

@@ -5,6 +5,7 @@
 #include "app/GameData.h"
 #include "app/GameEnvironment.h"
 #include "app/GameSetting.h"
+#include "app/ItemDisplayName.h"
 #include "app/MotorbikeData.h"
 #include "app/PlayerPrefsTool.h"
 #include "app/SceneObjectData.h"
@@ -231,7 +232,7 @@ void UI_Shop::FillItemRow(UIScrollViewHelperUILinker* linker, bool helmet) {
   if (!entry) return;
   row->data = entry;
   Badges(*entry, row->newBadge.get(), row->hitBadge.get(), row->newHitBadge.get());
-  Write(row->title.get(), entry->fullName());
+  Write(row->title.get(), ItemDisplayName(*entry));
   LevelLock(*entry, row->level.get(), row->_lock.get(), row->levelLabel.get());
   Write(row->contents.get(), entry->contents1);
   SetListPicture(row->image.get(), entry->preshotSpriteName);

@@ -10,6 +10,7 @@
 #include "app/SuitData.h"
 #include "app/VariableSystem.h"
 #include "core/CTime.h"
+#include "core/SingleTool.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/ItemElement.h"
@@ -20,6 +21,7 @@
 #include "menus/UI_Shop.h"
 #include "menus/UI_Shop_MotorbikeUILinker.h"
 #include "menus/UI_Shop_UILinker.h"
+#include "menus/UpgradeElement.h"
 
 using engine::SceneManager;
 
@@ -104,6 +106,28 @@ TEST_F(ShopListsTest, TenMotorbikesGiveThreeRowsOfTheFirstOfEachThree) {
   }
 }
 
+// The drawer and the shop's upgrade rows show a bike's stats as one number
+// each, on bars that lie between empty and full.
+TEST_F(ShopListsTest, TheDrawerAndTheUpgradeRowsShowOneNumberPerStat) {
+  OpenShop();
+  auto* row = RowOf<UI_Shop_MotorbikeUILinker>(0, 0);
+  ASSERT_TRUE(row);
+  const MotorbikeData& bike = *data->motorbikeDatas[0];
+  ASSERT_EQ(data->selectPurchaseMotorbike()->upgradeCurveLevel, 0);
+  shop->ContentsRefresh(data->motorbikeDatas[0].get());
+  EXPECT_EQ(row->curveValue->text(), shop->upgradeHanding->value->text());
+  EXPECT_EQ(row->torqueValue->text(), shop->upgradeAccele->value->text());
+  EXPECT_EQ(row->curveValue->text(), SingleTool::ToStringN_(bike.curve / UI_Shop::SHOW_CURVE_DIV));
+  for (const engine::UISlider* bar : {row->speed.get(), row->torque.get(), row->curve.get(), row->brake.get()}) {
+    EXPECT_GT(bar->value(), 0.0f);
+    EXPECT_LE(bar->value(), 1.0f);
+  }
+  for (const UpgradeElement* up : {shop->upgradeSpeed.get(), shop->upgradeAccele.get(), shop->upgradeHanding.get()}) {
+    EXPECT_GT(up->ValueProcessImage->fillAmount(), 0.0f) << up->gameObject()->name();
+    EXPECT_LE(up->BonusProcessImage->fillAmount(), 1.0f) << up->gameObject()->name();
+  }
+}
+
 TEST_F(ShopListsTest, SuitRowsShowTheirPriceOrOwnershipAndAPanelOpensAtATime) {
   OpenShop();
   EXPECT_EQ(shop->_inside, 0);
@@ -111,6 +135,8 @@ TEST_F(ShopListsTest, SuitRowsShowTheirPriceOrOwnershipAndAPanelOpensAtATime) {
   Step(30);
   EXPECT_FALSE(shop->UI_insides[0].transform->gameObject()->activeSelf());
   EXPECT_TRUE(shop->UI_insides[1].transform->gameObject()->activeSelf());
+  data->suitDatas[1]->coin = 2500;  // a price with a thousands separator
+  shop->UI_insides[1].uiScrollViewHelper->Refresh();
   auto* owned = RowOf<UI_Shop_UILinker>(1, 0);
   auto* priced = RowOf<UI_Shop_UILinker>(1, 1);
   ASSERT_TRUE(owned && priced);

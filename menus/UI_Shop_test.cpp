@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/GameData.h"
+#include "app/ItemDisplayName.h"
 #include "app/MotorbikeData.h"
 #include "app/VariableSystem.h"
+#include "core/Localization.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -86,6 +90,27 @@ TEST_F(ShopTest, TheCarouselHasACardPerMotorbikeAndTheOwnedOneOnShow) {
   EXPECT_FALSE(Shown(shop->BuyBtnMoney));
   EXPECT_FALSE(shop->btnChangeLeft->interactable);
   EXPECT_TRUE(shop->btnChangeRight->interactable);
+}
+
+// The cards and the title show the name a player reads, in the current
+// language, never the catalogue's internal one.
+TEST_F(ShopTest, CardsAndTitleShowTheDisplayNames) {
+  OpenShop();
+  std::set<const engine::Object*> pictures;
+  for (ItemElement* card : shop->loadedElement) {
+    EXPECT_EQ(card->nameText->text, ItemDisplayName(*card->data));
+    EXPECT_NE(card->nameText->text, card->data->name);
+    ASSERT_TRUE(card->data->icon) << card->data->name << " has no card picture of its own";
+    EXPECT_EQ(card->icon->sprite.get(), card->data->icon.get());
+    pictures.insert(card->data->icon.get());
+  }
+  EXPECT_EQ(pictures.size(), shop->loadedElement.size()) << "each card shows its own bike";
+  EXPECT_EQ(shop->MotoBikeNameText2->text, data->motorbikeDatas[0]->fullName());
+  Localization::set_language("Vietnamese");
+  shop->OnclickChangeMoto(1);
+  EXPECT_EQ(shop->MotoBikeNameText2->text, Localization::Get(data->motorbikeDatas[1]->fullName()));
+  EXPECT_NE(shop->MotoBikeNameText2->text, data->motorbikeDatas[1]->fullName()) << "its colour is translated";
+  Localization::set_language("English");
 }
 
 TEST_F(ShopTest, StepsStopAtTheEndsAndABikeNotOwnedOffersItsPriceAndVideos) {

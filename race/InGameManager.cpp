@@ -11,6 +11,7 @@
 #include "app/VariableSystem.h"
 #include "core/AudioController.h"
 #include "core/CTime.h"
+#include "core/Localization.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -139,7 +140,7 @@ void InGameManager::InitMinimap() {
   int rival = 0;
   for (Moto* moto : lstMoto) {
     if (moto->isPlayer) {
-      moto->Name = "YOU";
+      moto->Name = Localization::Get("YOU");
       if (engine::SpriteRenderer* arrow = miniMap.sprIconArrow.get()) {
         moto->sprIconArrow = Copy<engine::SpriteRenderer>(arrow->gameObject());
         if (moto->sprIconArrow) {

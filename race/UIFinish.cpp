@@ -1,6 +1,7 @@
 #include "race/UIFinish.h"
 
 #include "app/GameData.h"
+#include "app/ItemDisplayName.h"
 #include "app/PlayerPrefsTool.h"
 #include "engine/scene/Content.h"
 #include "race/InGameManager.h"
@@ -81,7 +82,7 @@ void UIFinish::SetParameterUIFinish() {
     if (!bike) continue;
     if (row->txtPosRank) row->txtPosRank->text = std::to_string(i + 1);
     if (row->txtNamePlayer) row->txtNamePlayer->text = moto->Name;
-    if (row->txtMotoName) row->txtMotoName->text = bike->data ? bike->data->name : std::string();
+    if (row->txtMotoName) row->txtMotoName->text = bike->data ? ItemDisplayName(*bike->data) : std::string();
     if (row->txtTime) row->txtTime->text = InGameManager::StandingTime(*moto).sTime;
     if (row->imgBar) row->imgBar->gameObject()->SetActive(moto->isPlayer);
     if (moto->isPlayer)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GameEnvironment.h"
+#include "app/ItemDisplayName.h"
 #include "app/MotorbikeData.h"
 #include "app/PerformanceData.h"
 #include "core/SingleTool.h"
@@ -72,7 +73,7 @@ void UI_MotorbikeStatus::Build() {
   const MotorbikeData* data = bike ? bike->data.get() : nullptr;
   if (!data) return;
   const UILinker& ui = uiLinker;
-  if (ui.title) ui.title->set_text(data->fullName());
+  if (ui.title) ui.title->set_text(ItemDisplayName(*data));
   if (ui.contents)
     ui.contents->set_text(data->engineType + "   Front Tire " + data->frontTireType + "   Rear Tire " + data->rearTireType);
   if (engine::UISprite* image = ui.image.get()) {

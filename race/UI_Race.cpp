@@ -5,6 +5,7 @@
 #include "app/GameSetting.h"
 #include "core/Localization.h"
 #include "core/SingleTool.h"
+#include "core/TextKey.h"
 #include "core/stringTool.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
@@ -375,7 +376,7 @@ void UI_Race::SetWorldRecord(LeaderboardHelper::Leaderboard* leaderboard, bool u
   } else if (connected) {
     if (leaderboard->isEmptyShow) {
       hasHighlight = true;
-      highlight = "The world record was restarted.\nChallenge the best record!";
+      highlight = TextKey("The world record was restarted.\nChallenge the best record!");
     }
   } else {
     hasMessage = true;

@@ -130,7 +130,8 @@ def rider_template(i, name, shown, width, height):
 SUITS = [
     # (name, colour name, colour, price, level)
     ("Suit_01", "Racing Red", [0.75, 0.1, 0.08], 0, 1),
-    ("Suit_02", "Ocean Blue", [0.1, 0.3, 0.75], 2500, 3),
+    # Within a new player's reach after the first races (300 coins to start, at least 50 a race).
+    ("Suit_02", "Ocean Blue", [0.1, 0.3, 0.75], 400, 1),
     ("Suit_03", "Night Black", [0.1, 0.1, 0.11], 6000, 8),
     ("Suit_04", "Volt Yellow", [0.9, 0.8, 0.1], 12000, 14),
 ]
@@ -168,7 +169,8 @@ def helmet_meshes(style):
 HELMETS = [
     # (name, model name, style, shell colour, extra colour, price, level)
     ("Helmet_01", "Arrow", "race", [0.92, 0.92, 0.9], [0.75, 0.1, 0.08], 0, 1),
-    ("Helmet_02", "Storm", "race", [0.1, 0.3, 0.75], [0.93, 0.93, 0.9], 3000, 4),
+    # As the second suit: a first purchase within the first few races.
+    ("Helmet_02", "Storm", "race", [0.1, 0.3, 0.75], [0.93, 0.93, 0.9], 350, 1),
     ("Helmet_03", "Summit", "cross", [0.95, 0.45, 0.05], DARK, 7000, 9),
     ("Helmet_04", "Droid", "droid", CHROME, [0.2, 0.8, 0.9], 15000, 16),
 ]

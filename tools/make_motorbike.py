@@ -498,15 +498,30 @@ def template(b, have):
     return {"template": {"name": b.name, "components": components, "children": [model]}}
 
 
+# The screens divide a catalogue curve by this (the shop's SHOW_CURVE_DIV):
+# the catalogue holds the cornering resistance itself, the bars its tenth.
+SHOW_CURVE_DIV = 10
+# The brake bars' scale: the rating is the brake torque at this share, so the
+# strongest bike, fully upgraded on its best tires, stays inside the bar.
+BRAKE_RATING = 0.45
+
+
+def card_icon(name):
+    """The sprite of the bike's carousel card (drawn by make_ui_atlas.py)."""
+    return "Card - " + name
+
+
 def catalogue_record(b):
-    """The shop's record of the bike: names, prices, ratings (the tuning as
-    the shop shows it: km/h, torque, curve / 10, brake) and upgrade costs."""
+    """The shop's record of the bike: names, prices, ratings in the units the
+    bars show (km/h, torque, cornering resistance in tenths of the shown
+    handling, the brake rating) and upgrade costs."""
     rec = dict(b.record)
     t = b.tuning
     cost = rec.pop("upgradeCoin")
     record = {"type": "MotorbikeData", "name": b.name, "itemTemplate": ref("."), "model": ref("Model"),
-              "preshotSpriteName": b.name, "speed": t["top"], "torque": t["torque"],
-              "curve": round(t["curveResistance"] / 10, 1), "brake": t["brakeTorque"],
+              "preshotSpriteName": b.name, "icon": {"asset": "UI/Sprites/" + card_icon(b.name)},
+              "speed": t["top"], "torque": t["torque"],
+              "curve": t["curveResistance"], "brake": round(t["brakeTorque"] * BRAKE_RATING),
               # Each level costs more pieces every third level and more coins every level.
               "upgradeRequireds": [{"piece": 1 + i // 3, "coin": int(round(cost * (1 + 0.35 * i), -1))}
                                    for i in range(15)]}
@@ -522,14 +537,16 @@ def record(ID, class_, company, year, model, colour, type_, engine, size, oils, 
            gains, star_rate, **extra):
     """A catalogue record: oils and tires list the usable IDs, the first of
     each being what a bought bike comes with; gains are the rating added per
-    upgrade level (speed, torque, curve, brake)."""
+    upgrade level (speed, torque, curve, brake), the curve's in shown handling
+    (the record holds it in tenths, as its curve)."""
     rec = {"ID": ID, "class_": class_, "companyName": company, "year": year, "modelName": model,
            "colorName": colour, "motorbikeType": type_, "engineType": engine, "engineSize": size,
            "defaultEngineOilID": oils[0], "usableEngineOilIDs": sorted(oils),
            "defaultTireID": tires[0], "usableTireIDs": sorted(tires),
            "frontTireType": "%d/70 R17" % (100 + 10 * ID), "rearTireType": "%d/60 R17" % (140 + 10 * ID),
            "level": level, "coin": coin, "upgradeCoin": upgrade_coin, "starRate": star_rate,
-           "upgradeSpeed": gains[0], "upgradeTorque": gains[1], "upgradeCurve": gains[2], "upgradeBrake": gains[3],
+           "upgradeSpeed": gains[0], "upgradeTorque": gains[1], "upgradeCurve": round(gains[2] * SHOW_CURVE_DIV, 2),
+           "upgradeBrake": gains[3],
            "contents1": "%s %dcc" % (engine, size), "contents2": "Class %s" % class_}
     rec.update(extra)
     return rec
@@ -541,28 +558,28 @@ BIKES = [
     Bike("Motorbike_02", "naked", paint=[0.92, 0.72, 0.08],
          tuning={"top": 150, "torque": 30, "torqueResistance": 9, "brakeTorque": 80, "curveResistance": 560},
          record=record(0, "C", "Kestrel", 2016, "Street 250", "Yellow", SPORT, "Single", 250, [0, 1], [0, 1],
-                       1, 0, 600, (2, 0.6, 0.8, 1.2), 1, free=True)),
+                       1, 0, 600, (2, 0.6, 0.6, 1.0), 1, free=True)),
     Bike("Motorbike_03", "scooter", wheel_radius=0.24, paint=[0.45, 0.8, 0.68], trim=[0.35, 0.22, 0.14],
          tuning={"top": 130, "torque": 28, "torqueResistance": 9, "brakeTorque": 75, "curveResistance": 600,
                  "CVT": True},
          record=record(1, "C", "Rondo", 2017, "Scoot 150", "Mint", SCOOTER, "Single CVT", 150, [0], [0],
-                       2, 6000, 600, (1.5, 0.5, 1.0, 1.0), 1, advertise=True)),
+                       2, 6000, 600, (1.5, 0.5, 0.6, 0.9), 1, advertise=True)),
     Bike("Motorbike_04", "dual", wheel_radius=0.34, paint=[0.95, 0.42, 0.05], frame=[0.2, 0.2, 0.22],
          tuning={"top": 185, "torque": 36, "torqueResistance": 10, "brakeTorque": 88, "curveResistance": 610},
          record=record(2, "B", "Kestrel", 2018, "Trail 450", "Orange", DUAL_SPORT, "Single", 450, [1, 0, 2],
-                       [2, 0], 5, 25000, 900, (2.5, 0.7, 0.9, 1.3), 2)),
+                       [2, 0], 5, 25000, 900, (2.5, 0.7, 0.65, 1.1), 2)),
     Bike("Motorbike_05", "touring", paint=[0.1, 0.25, 0.6], trim=[0.12, 0.12, 0.13],
          tuning={"top": 225, "torque": 42, "torqueResistance": 11, "brakeTorque": 95, "curveResistance": 650},
          record=record(3, "A", "Vento", 2016, "Tour 800", "Blue", TOURING, "Parallel twin", 800, [2, 1, 3],
-                       [3, 1], 10, 60000, 1400, (3, 0.8, 1.0, 1.4), 3)),
+                       [3, 1], 10, 60000, 1400, (3, 0.8, 0.65, 1.1), 3)),
     Bike("Motorbike_06", "sport",
          tuning={"top": 275, "torque": 48, "torqueResistance": 12, "brakeTorque": 105, "curveResistance": 700},
          record=record(4, "S", "Vento", 2017, "RR 1000", "Red", SUPER_SPORT, "Inline four", 1000, [3, 2, 4],
-                       [4, 1, 3], 15, 120000, 2200, (3.5, 0.9, 1.1, 1.5), 4, oil=600, hitProduct=True)),
+                       [4, 1, 3], 15, 120000, 2200, (3.5, 0.9, 0.7, 1.2), 4, oil=600, hitProduct=True)),
     Bike("Motorbike_07", "superbike", paint=[0.08, 0.55, 0.25], frame=[0.1, 0.1, 0.11],
          tuning={"top": 310, "torque": 56, "torqueResistance": 13, "brakeTorque": 115, "curveResistance": 760},
          record=record(5, "SS", "Orca", 2019, "GT-X 1300", "Green", SUPER_SPORT, "Inline four", 1300, [4, 3],
-                       [5, 4], 20, 250000, 3200, (4, 1.0, 1.2, 1.6), 5, oil=1200, newProduct=True)),
+                       [5, 4], 20, 250000, 3200, (4, 1.0, 0.7, 1.2), 5, oil=1200, newProduct=True)),
 ]
 
 

@@ -385,6 +385,11 @@ def condition_row(prefix, name, icon, y):
     ]), base
 
 
+# The full scale of the stat bars (the shop's MAX_SPEED, MAX_TORQUE, MAX_CURVE and
+# MAX_BRAKE), so an upgrade row fills as the shop's and the garage's bars do.
+STAT_MAXIMA = {"speed": 435.22223, "torque": 77.66667, "curve": 87.666664, "brake": 77.888885}
+
+
 def upgrade_row(name, caption, element, y, max_value, parent=None, o=UPGRADE_ORIGIN):
     """One upgrade row under `parent` (the lobby panel's upgrade tab unless
     given), laid out about the parent's origin `o`."""
@@ -456,10 +461,10 @@ def lobby_total_information(screen_path):
         *pieces,
         plain("Tuned Caption", [left_label("TUNED", 17, 23, PALE, 100)], position=at(UPGRADE_ORIGIN, -215, 160)),
         bar("Upgrade/Tuned", 350, 10, 22, (0.3, 0.7, 1, 1), at(UPGRADE_ORIGIN, -140, 160), 0),
-        upgrade_row("Speed", "SPEED", 0, 105, 400),
-        upgrade_row("Torque", "TORQUE", 1, 25, 80),
-        upgrade_row("Curve", "HANDLING", 2, -55, 100),
-        upgrade_row("Brake", "BRAKE", 3, -135, 150),
+        upgrade_row("Speed", "SPEED", 0, 105, STAT_MAXIMA["speed"]),
+        upgrade_row("Torque", "TORQUE", 1, 25, STAT_MAXIMA["torque"]),
+        upgrade_row("Curve", "HANDLING", 2, -55, STAT_MAXIMA["curve"]),
+        upgrade_row("Brake", "BRAKE", 3, -135, STAT_MAXIMA["brake"]),
         plain("Hint", [widget_label("Pieces come from races; coins from races and videos.", 15, 23, PALE)],
               position=at(UPGRADE_ORIGIN, 0, -200)),
     ], position=list(UPGRADE_ORIGIN) + [0], active=False)
@@ -846,7 +851,8 @@ def shop_card():
                           "imgLockNoSelect": ref(c + "/Lock"), "bgImg": ref(c + "/Face")}], [
         node("Select", [stretch(-8, -8), image(ORANGE, "Panel", sliced=True, raycast=False)], active=False),
         node("Face", [stretch(), image((0.17, 0.19, 0.26, 1), "Panel", sliced=True, raycast=False)]),
-        node("Icon", [rect(size=(96, 56), pos=(0, 20)), image((0.95, 0.55, 0.2, 1), "Bike", raycast=False)]),
+        # White: the card's own picture (the bike's icon) shows in its colours.
+        node("Icon", [rect(size=(96, 56), pos=(0, 20)), image((1, 1, 1, 1), "Bike", raycast=False)]),
         node("Name", [rect((0, 0), (1, 0), (-6, 26), (0, 16)), text("", 14, PALE)]),
         node("Lock Selected", [rect(size=(34, 34), pos=(44, 38)), image((1, 0.35, 0.25, 1), "Lock", raycast=False)]),
         node("Lock", [rect(size=(28, 28), pos=(46, 40)), image((0.7, 0.74, 0.82, 1), "Lock", raycast=False)]),
@@ -1135,9 +1141,9 @@ def shop_scene():
     rows = plain("Upgrade", [{"type": "UIPanel", "depth": 1}], [
         plain("Backdrop", [dict(widget_sprite("Frame - Panel (128)", 470, 190, 20, (0.1, 0.11, 0.16, 0.9)),
                                 spriteType=1)]),
-        upgrade_row("Speed", "SPEED", 0, 58, 400, rows_path, (0, 0)),
-        upgrade_row("Torque", "TORQUE", 1, 0, 80, rows_path, (0, 0)),
-        upgrade_row("Curve", "HANDLING", 2, -58, 100, rows_path, (0, 0)),
+        upgrade_row("Speed", "SPEED", 0, 58, STAT_MAXIMA["speed"], rows_path, (0, 0)),
+        upgrade_row("Torque", "TORQUE", 1, 0, STAT_MAXIMA["torque"], rows_path, (0, 0)),
+        upgrade_row("Curve", "HANDLING", 2, -58, STAT_MAXIMA["curve"], rows_path, (0, 0)),
     ], position=list(SHOP_UPGRADE_ORIGIN) + [0])
     screen.update({"upgradeSpeed": ref(rows_path + "/Speed", "UpgradeElement"),
                    "upgradeAccele": ref(rows_path + "/Torque", "UpgradeElement"),

@@ -18,6 +18,10 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_gear  # noqa: E402  (the suits' and helmets' colours)
+import make_motorbike  # noqa: E402  (each bike's style, wheels and colours)
+
 ATLAS = 1024
 PAD = 2  # transparent-free gutter: each sprite's edge pixels are repeated into it
 
@@ -267,6 +271,29 @@ def helmet_icon():
         stripe = abs(x - 40) - 4 if y < 44 else 99
         col = mix(col, WHITE, coverage(stripe) * 0.9)
         return mix(col, deep, coverage(abs(shape + 1.5) - 1.0)), a
+
+    c.shade(f)
+    return c, (0, 0, 0, 0)
+
+
+def helmet_picture(shell, stripe):
+    """A catalogue helmet in its own colours: the shell, its visor and a stripe in the trim colour."""
+    c = Canvas(ITEM, ITEM)
+    visor = rgb(40, 52, 70)
+    k = ITEM / 96
+
+    def f(x, y):
+        x, y = x / k, y / k
+        dome = circle_distance(x, y, 48, 54, 40)
+        shape = max(dome, y - 78)
+        a = coverage(shape * k)
+        if a <= 0:
+            return None
+        col = mix(mix(shell, WHITE, 0.45), shell, min(1.0, math.hypot(x - 36, y - 30) / 45))
+        col = mix(col, visor, coverage(rounded_rect_distance(x, y, 44, 44, 92, 66, 9) * k))
+        stripe_d = abs(x - 40) - 4 if y < 44 else 99
+        col = mix(col, stripe, coverage(stripe_d * k) * 0.9)
+        return mix(col, mix(shell, rgb(0, 0, 0), 0.5), coverage((abs(shape + 1.5) - 1.0) * k)), a
 
     c.shade(f)
     return c, (0, 0, 0, 0)
@@ -761,37 +788,62 @@ def suit(body, trim):
     return c, (0, 0, 0, 0)
 
 
-def bike_side(body):
-    """A motorbike from the side in its colour: wheels, tank, seat, fairing and fork."""
+# The body outline of each motorbike style seen from the right, on a 120 x 72
+# card with the wheels' ground at y = 70: (body polygon, seat polygon, extra
+# polygons drawn in the trim colour: screens, racks, aprons).
+BIKE_SHAPES = {
+    "naked": ([(30, 40), (44, 28), (72, 24), (84, 26), (90, 34), (80, 42), (54, 46)],
+              [(28, 30), (50, 26), (54, 32), (32, 36)], [[(88, 24), (96, 24), (96, 32), (88, 32)]]),
+    "scooter": ([(20, 44), (30, 34), (46, 34), (60, 50), (78, 50), (84, 22), (92, 20), (94, 50), (86, 56),
+                 (24, 56)], [(24, 30), (46, 28), (48, 34), (26, 36)], [[(86, 14), (92, 12), (94, 20), (88, 22)]]),
+    "dual": ([(30, 34), (46, 22), (70, 20), (84, 18), (92, 28), (82, 38), (54, 40)],
+             [(26, 24), (52, 18), (56, 24), (30, 30)], [[(88, 14), (104, 18), (100, 22), (86, 20)]]),
+    "touring": ([(26, 40), (40, 26), (70, 22), (84, 12), (98, 26), (94, 44), (54, 48)],
+                [(30, 28), (52, 22), (56, 28), (34, 34)],
+                [[(84, 4), (90, 2), (92, 14), (86, 16)], [(6, 22), (26, 22), (26, 36), (6, 36)]]),
+    "sport": ([(28, 38), (44, 26), (70, 22), (86, 16), (102, 30), (96, 46), (54, 48)],
+              [(26, 28), (48, 24), (52, 30), (30, 34)], [[(86, 10), (94, 8), (96, 16), (88, 18)]]),
+    "superbike": ([(26, 36), (42, 24), (70, 20), (88, 14), (106, 30), (98, 48), (52, 48)],
+                  [(22, 26), (46, 20), (50, 28), (26, 32)], [[(88, 8), (96, 6), (98, 14), (90, 16)]]),
+}
+
+
+def bike_side(paint, trim, frame, style, wheel_radius):
+    """A motorbike from the side as its model is built: its style's body in
+    its paint, its wheel size, the frame colour on fork and swing arm and the
+    trim colour on seat and screens."""
     c = Canvas(120, 72)
-    frame = [(28, 40), (46, 26), (74, 24), (88, 18), (98, 30), (86, 44), (54, 46)]
-    seat = [(30, 30), (52, 24), (56, 30), (34, 36)]
+    body_pts, seat, extras = BIKE_SHAPES[style]
+    r_out = 18 * wheel_radius / 0.31
+    wheel_y = 70 - r_out
+    front = 96 if style != "scooter" else 92
 
     def f(x, y):
-        for cx in (24, 96):
-            r = math.hypot(x - cx, y - 52)
-            if r < 18:
-                if r > 12:
-                    return rgb(28, 30, 36), coverage(r - 17.5)
-                if r > 9:
+        for cx in (24, front):
+            r = math.hypot(x - cx, y - wheel_y)
+            if r < r_out:
+                if r > r_out * 0.67:
+                    return rgb(28, 30, 36), coverage(r - r_out + 0.5)
+                if r > r_out * 0.5:
                     return rgb(190, 196, 206), 1.0
-                if r < 3:
+                if r < r_out * 0.17:
                     return rgb(150, 156, 168), 1.0
                 return rgb(40, 44, 52), 1.0
-        fork = segment_distance(x, y, 96, 52, 86, 22) - 2.2
-        arm = segment_distance(x, y, 24, 52, 56, 42) - 2.5
-        d_frame = polygon_distance(x, y, frame)
+        fork = segment_distance(x, y, front, wheel_y, 86, 22) - 2.2
+        arm = segment_distance(x, y, 24, wheel_y, 56, 44) - 2.5
+        d_body = polygon_distance(x, y, body_pts)
         d_seat = polygon_distance(x, y, seat)
-        d = min(fork, arm, d_frame, d_seat)
+        d_extra = min(polygon_distance(x, y, pts) for pts in extras)
+        d = min(fork, arm, d_body, d_seat, d_extra)
         a = coverage(d)
         if a <= 0:
             return None
-        if d == d_seat:
-            return rgb(30, 32, 38), a
+        if d == d_seat or d == d_extra:
+            return tuple(trim), a
         if d in (fork, arm):
-            return rgb(170, 176, 186), a
-        col = mix(mix(body, WHITE, 0.4), body, min(1.0, (y - 16) / 22))
-        return mix(col, mix(body, rgb(0, 0, 0), 0.5), coverage(abs(d + 1.2) - 0.9)), a
+            return tuple(frame), a
+        col = mix(mix(paint, WHITE, 0.4), paint, min(1.0, max(0.0, (y - 10) / 26)))
+        return mix(col, mix(paint, rgb(0, 0, 0), 0.5), coverage(abs(d + 1.2) - 0.9)), a
 
     c.shade(f)
     return c, (0, 0, 0, 0)
@@ -799,12 +851,9 @@ def bike_side(body):
 
 CLASS_TONES = {"C": rgb(178, 223, 255), "B": rgb(255, 160, 0), "A": rgb(178, 255, 0), "S": rgb(0, 255, 255),
                "SS": rgb(255, 216, 0)}
-SUIT_TONES = [(rgb(212, 40, 36), WHITE), (rgb(36, 92, 200), rgb(255, 214, 0)), (rgb(40, 42, 48), rgb(240, 118, 0)),
-              (rgb(236, 190, 40), rgb(30, 30, 34))]
-HELMET_TINTS = [(1, 1, 1), (0.35, 0.55, 1.0), (0.3, 0.32, 0.36), (1.0, 0.9, 0.3)]
+# Each suit's picture in its catalogue colour, with a trim that stands out from it.
+SUIT_TRIMS = [WHITE, rgb(255, 214, 0), rgb(240, 118, 0), rgb(30, 30, 34)]
 TIRE_TINTS = [(1, 1, 1), (0.6, 0.8, 1.0), (0.7, 1.0, 0.6), (1.0, 0.6, 0.6), (0.6, 1.0, 1.0), (1.0, 0.95, 0.5)]
-BIKE_TONES = [rgb(240, 118, 0), rgb(36, 120, 220), rgb(200, 40, 40), rgb(40, 170, 90), rgb(236, 190, 40),
-              rgb(150, 80, 220), rgb(230, 230, 236)]
 OIL_GRADES = ["C", "B", "A", "S", "SS"]
 
 SHOP_PICTURES = (
@@ -814,9 +863,12 @@ SHOP_PICTURES = (
     [("(Play Helmet) %d" % n, (lambda k=k: pile(helmet_icon, k))) for n, k in ((1, 1), (5, 2), (15, 3))] +
     [("EngineOil_%02d" % (i + 1), (lambda g=g: oil_can(CLASS_TONES[g]))) for i, g in enumerate(OIL_GRADES)] +
     [("Tire_%02d" % (i + 1), (lambda t=t: tinted(wheel_icon, t))) for i, t in enumerate(TIRE_TINTS)] +
-    [("Suit_%02d" % (i + 1), (lambda t=t: suit(*t))) for i, t in enumerate(SUIT_TONES)] +
-    [("Helmet_%02d" % (i + 1), (lambda t=t: tinted(helmet_icon, t))) for i, t in enumerate(HELMET_TINTS)] +
-    [("Motorbike_%02d" % (i + 1), (lambda t=t: bike_side(t))) for i, t in enumerate(BIKE_TONES)])
+    [(name, (lambda c=colour, t=trim: suit(tuple(c), t)))
+     for (name, _, colour, _, _), trim in zip(make_gear.SUITS, SUIT_TRIMS)] +
+    [(name, (lambda s=shell, e=extra: helmet_picture(tuple(s), tuple(e))))
+     for name, _, _, shell, extra, _, _ in make_gear.HELMETS] +
+    [(b.name, (lambda b=b: bike_side(b.paint, b.trim, b.frame, b.style, b.wheel_radius)))
+     for b in make_motorbike.BIKES])
 
 
 # The race menu's card frames (an open race, a locked one) and each road's title picture.
@@ -977,6 +1029,11 @@ def main():
     # The road choice's cards show each road as the minimap does.
     for road in ROADS:
         write_icon(content, "Road - " + road, mini_map(road)[0])
+    # The shop carousel's cards: each catalogue bike as its model is built.
+    for b in make_motorbike.BIKES:
+        if b.record:
+            write_icon(content, make_motorbike.card_icon(b.name),
+                       bike_side(b.paint, b.trim, b.frame, b.style, b.wheel_radius)[0])
     print("wrote %d sprites to %s and the minimap icons" % (len(table), out_dir))
 
 
