@@ -109,7 +109,7 @@ TEST_F(GLRaceEndTest, ThePauseScreenThePopupsAndTheResultPagesReadAtAGlance) {
   EXPECT_GT(Count(1055, 452, 1112, 478, red), 800) << "the x5 zone in the column at the right";
 
   // The pages beside the popup.
-  EXPECT_GT(Count(300, 625, 630, 665, Gold), 400) << "the page title";
+  EXPECT_GT(Count(290, 560, 480, 610, Gold), 400) << "the won stars of the reward page";
   TapWidget(screen->UI_page->transform()->parent());
   EXPECT_TRUE(screen->UI_record.root->activeSelf()) << "the page button shows the lap times";
   Picture("RaceResultRecord.png");

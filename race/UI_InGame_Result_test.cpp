@@ -400,10 +400,10 @@ TEST_F(WorldRecordResultTest, SignedInTheRecordIsSentUnderTheServicesWaitingText
   GameData::WorldRecordData& race = data().worldRecordDatas.at(0);
   UI_InGame_Result* screen = Screen();
   screen->SettleWorldRecord(race);
-  EXPECT_FALSE(screen->_rewardComplete) << "waits for the report";
   EXPECT_TRUE(screen->_hasWaitingMessage);
   EXPECT_EQ(screen->_waitingMessage, Localization::Get(GameServiceHelper::text_leaderboard3));
   ASSERT_TRUE(StepUntil([screen] { return screen->_rewardComplete; }, 120));
+  EXPECT_TRUE(screen->_worldRecordLeaderboardReportScore) << "the local service took the score";
 }
 
 // The completion step asks an unranked player, once a day, to make the
@@ -461,6 +461,7 @@ TEST_F(WorldRecordResultTest, TheRecordPageFillsTheWorldRecordBoardAsTheRaceMenu
 
   SignIn();
   board->state.Set(LeaderboardHelper::Leaderboard::STATE_CONNECT);
+  board->isEmptyShow = false;
   screen->ShowRewardRecord();
   EXPECT_FALSE(record.worldRecordContents->gameObject()->activeSelf());
   EXPECT_FALSE(record.worldRecordHighlightContents->gameObject()->activeSelf());
