@@ -19,12 +19,19 @@ void AudioController::AllocInstance(AudioController* controller) {
   SceneObjectTool::DontDestroyOnLoad(controller->gameObject());
 }
 
+// The authored count is a leftover of a fixed-size list: every listed item
+// is in use, and a count that says otherwise is a slip in the content.
 void AudioController::OnInstance() {
-  int count = std::clamp(itemCount, 0, static_cast<int>(items.size()));
+  if (itemCount != static_cast<int>(items.size()) && !_countReported) {
+    _countReported = true;
+    engine::Debug::LogWarning("AudioController: the content counts " + std::to_string(itemCount) + " sound items but lists " +
+                              std::to_string(items.size()) + "; every listed item is used");
+  }
+  itemCount = static_cast<int>(items.size());
   for (auto& category : categorys)
-    for (int i = 0; i < count; ++i)
-      if (items[i].categoryID == category.ID) items[i].category = &category;
-  for (int i = 0; i < count; ++i)
+    for (auto& item : items)
+      if (item.categoryID == category.ID) item.category = &category;
+  for (size_t i = 0; i < items.size(); ++i)
     if (!items[i].category)
       engine::Debug::LogWarning("AudioController: sound \"" + items[i].ID + "\" names no category \"" +
                                 items[i].categoryID + "\"; it plays at category volume 1");
@@ -32,9 +39,8 @@ void AudioController::OnInstance() {
 }
 
 AudioController::Item* AudioController::IDToBaseItem(const std::string& id) {
-  int count = std::clamp(itemCount, 0, static_cast<int>(items.size()));
-  for (int i = 0; i < count; ++i)
-    if (items[i].ID == id) return &items[i];
+  for (auto& item : items)
+    if (item.ID == id) return &item;
   return nullptr;
 }
 

@@ -70,6 +70,7 @@ class AudioController : public SingletonComponent<AudioController> {
   bool applicationPause = false;
   std::vector<Category> categorys;
   std::vector<Item> items;
+  // Follows `items` once the manager is set up (OnInstance).
   int itemCount = 0;
   std::vector<engine::Ref<AudioObject>> _pools = std::vector<engine::Ref<AudioObject>>(DEFAULT_POOL_SIZE);
   int _poolCount = DEFAULT_POOL_SIZE;
@@ -126,4 +127,5 @@ class AudioController : public SingletonComponent<AudioController> {
   float _musicVolume = 1;
   float _effectVolume = 1;
   std::unordered_set<std::string> _reportedIds;
+  bool _countReported = false;
 };

@@ -159,7 +159,8 @@ TEST_F(AudioControllerTest, VolumeIsRatioTimesCategoryTimesStoredVolumeTimesGlob
 
 TEST_F(AudioControllerTest, UnknownIdsAndMissingCategories) {
   EXPECT_TRUE(HasLog(engine::LogType::Warning, "\"orphan\""));
-  EXPECT_EQ(manager->IDToBaseItem("hidden"), nullptr);  // beyond itemCount
+  ASSERT_TRUE(manager->IDToBaseItem("hidden"));
+  EXPECT_TRUE(manager->IDToBaseItem("hidden")->category) << "the last item, linked too";
   EXPECT_EQ(manager->Play("nope", nullptr), nullptr);
   EXPECT_EQ(manager->Play("nope", nullptr, 1, 1), nullptr);
   EXPECT_EQ(manager->PlayFadeIn("nope", nullptr, 1), nullptr);
@@ -170,6 +171,18 @@ TEST_F(AudioControllerTest, UnknownIdsAndMissingCategories) {
   AudioObject* orphan = manager->Play("orphan", nullptr);
   ASSERT_TRUE(orphan);
   EXPECT_NEAR(orphan->audio->volume, 0.7f, 1e-6);  // 0.2 + 0.5 x 1, category volume 1
+}
+
+// The content's count says 7 of 8 items: the list wins, once reported.
+TEST_F(AudioControllerTest, ACountBelowTheListIsReportedOnceAndEveryItemPlays) {
+  EXPECT_EQ(CountLogs("counts 7 sound items but lists 8"), 1);
+  EXPECT_EQ(manager->itemCount, 8);
+  AudioObject* last = manager->Play("hidden", nullptr);
+  ASSERT_TRUE(last);
+  EXPECT_TRUE(last->isPlaying());
+  manager->OnInstance();
+  EXPECT_EQ(CountLogs("sound items but lists"), 1);
+  EXPECT_EQ(CountLogs("no sound item"), 0);
 }
 
 TEST_F(AudioControllerTest, AnObjectWithoutASourceStaysInTheFreeList) {
@@ -318,10 +331,14 @@ class ShippedSoundsTest : public engine::EngineTest {};
 TEST_F(ShippedSoundsTest, EveryNamedSoundExistsWithClips) {
   AudioController* manager = AudioController::instance();
   ASSERT_TRUE(manager);
+  // Every sound the game plays by id: from its code, then from its scenes and templates.
   for (const char* id : {"Wind", "Backfire", "Crash", "Road Normal Dirt", "Road Curb", "Road Dirt", "Road Grass",
-                         "efx_ui_buy_get_10", "efx_ui_buy_get_05", "efx_ui_coin_01", "efx_ui_oil_01",
-                         "efx_ui_helmet_change_01", "Engine Ground", "Engine Fly", "Engine Start", "Gear Up",
-                         "Gear Down", "BGM_Lobby", "efx_ui_button_click_01", "efx_ui_machine_setup_01", "efx_ui_ding_01"}) {
+                         "Engine Start", "Engine Fly", "Start Beep1", "Start Beep2", "Best Beep", "Loading",
+                         "efx_ui_buy_get_10", "efx_ui_buy_get_05", "efx_ui_buy_get_11", "efx_ui_coin_01", "efx_ui_oil_01",
+                         "efx_ui_helmet_change_01", "efx_ui_suit_change_01", "efx_ui_up_05", "efx_ui_upgrade_01",
+                         "efx_ui_upgrade_02", "efx_ui_machine_setup_01", "efx_ui_ding_01",
+                         "Race Loading", "BGM_Lobby", "BGM_InGame", "Engine Idle", "Engine Ground", "Gear Up", "Gear Down",
+                         "Tire Brake Skid", "Tire Curve Skid", "efx_ui_button_click_01"}) {
     AudioController::Item* item = manager->IDToBaseItem(id);
     ASSERT_TRUE(item) << id;
     EXPECT_TRUE(item->category) << id;

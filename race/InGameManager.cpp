@@ -321,8 +321,9 @@ void InGameManager::AddLowerPositionObjects(const std::vector<Moto*>& list) {
     timer += dt;
     if (timer < BOOST_WAIT_TIME) return;
     lstSlowAI.clear();
-    // Every computer rider behind the player, the last-placed one included.
-    for (Moto* moto : list) {
+    // The computer riders behind the player among all entries but the list's last.
+    for (size_t i = 0; i + 1 < list.size(); ++i) {
+      Moto* moto = list[i];
       MotorbikeController* bike = moto->motoBikeCtr.get();
       if (moto->isPlayer || !bike || !player) continue;
       if (bike->positionValue < player->positionValue) lstSlowAI.push_back(moto);

@@ -1,8 +1,8 @@
 // Pictures of the end of a race drawn offscreen at 1280 x 720 and written to
 // screenshots/ for a person to look at: the pause screen, the finish, result
-// and thank-you popups and the result screen's two pages. The race itself
-// runs without drawing; each screen is reached as a player reaches it, by
-// the back key and taps on its buttons.
+// and thank-you popups and the result screen's two pages beside the result
+// popup. The race itself runs without drawing; each screen is reached as a
+// player reaches it, by the back key and taps on its buttons.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -106,7 +106,17 @@ TEST_F(GLRaceEndTest, ThePauseScreenThePopupsAndTheResultPagesReadAtAGlance) {
   Step(12);
   Picture("RaceResultPopup.png");
   auto red = [](engine::Color c) { return c.r > 0.8f && c.g < 0.35f && c.b < 0.35f; };
-  EXPECT_GT(Count(500, 330, 780, 400, red), 1500) << "the x5 zone";
+  EXPECT_GT(Count(1055, 452, 1112, 478, red), 800) << "the x5 zone in the column at the right";
+
+  // The pages beside the popup.
+  EXPECT_GT(Count(290, 560, 480, 610, Gold), 400) << "the won stars of the reward page";
+  TapWidget(screen->UI_page->transform()->parent());
+  EXPECT_TRUE(screen->UI_record.root->activeSelf()) << "the page button shows the lap times";
+  Picture("RaceResultRecord.png");
+  EXPECT_GT(Count(300, 625, 630, 665, Gold), 400) << "Lap Time";
+  EXPECT_GT(Count(1055, 452, 1112, 478, red), 800) << "the result popup stays";
+  TapWidget(screen->UI_page->transform()->parent());
+  Picture("RaceResult.png");
 
   int coin = data().coin.value();
   TapCanvas(result->btnClickReward.get());
@@ -117,15 +127,6 @@ TEST_F(GLRaceEndTest, ThePauseScreenThePopupsAndTheResultPagesReadAtAGlance) {
   ASSERT_TRUE(result->thankYou->gameObject()->activeInHierarchy());
   Picture("RaceThankYou.png");
   EXPECT_GT(Count(440, 470, 840, 530, Gold), 300) << "THANK YOU";
-
-  // The pages beneath the popups.
-  finish->BG_Result->SetActive(false);
-  Picture("RaceResult.png");
-  EXPECT_GT(Count(400, 560, 880, 640, Gold), 400) << "the page title";
-  TapWidget(screen->UI_page->transform()->parent());
-  EXPECT_TRUE(screen->UI_record.root->activeSelf()) << "the page button shows the lap times";
-  Picture("RaceResultRecord.png");
-  EXPECT_GT(Count(400, 560, 880, 640, Gold), 400) << "Lap Time";
 }
 
 }  // namespace

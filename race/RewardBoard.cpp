@@ -15,6 +15,8 @@
 #include "engine/ui/TweenColor.h"
 #include "engine/ui/UIWidget.h"
 #include "menus/LobbyMonitor.h"
+#include "menus/UI_PurchaseEngineOil.h"
+#include "menus/UI_PurchaseTire.h"
 #include "race/UI_MotorbikeStatus.h"
 
 namespace {
@@ -223,7 +225,8 @@ void RewardBoard::Watch(const Bubbles& bubbles) {
 }
 
 engine::Routine RewardBoard::CountUp(engine::Component* owner, std::function<bool()> showing,
-                                     std::function<void()> onStart, std::function<void(bool)> atEnd, Bubbles bubbles) {
+                                     std::function<void()> onStart, std::function<void(bool)> atEnd, Bubbles bubbles,
+                                     bool endWithoutMileage) {
   engine::Ref<engine::Component> self(owner);
   co_await engine::Seconds(ITEM_SHOW_DELAY);
   if (!self) co_return;
@@ -247,6 +250,7 @@ engine::Routine RewardBoard::CountUp(engine::Component* owner, std::function<boo
     HideDisabledRepair();
   }
   if (atEnd) atEnd(withMileage);
+  if (!withMileage && endWithoutMileage) co_return;
   for (;;) {
     Watch(bubbles);
     co_await engine::NextFrame();
@@ -286,10 +290,9 @@ engine::Routine RewardBoard::LevelUp(engine::Component* owner, std::function<boo
   }
 }
 
-// The engine-oil and tire purchase lists belong to the shop and the garage;
-// until those screens are in, the shortcuts say so.
-void RewardBoard::OpenEngineOilList() { engine::Debug::LogDeveloper("RewardBoard: no engine-oil list in this build"); }
-void RewardBoard::OpenTireList() { engine::Debug::LogDeveloper("RewardBoard: no tire list in this build"); }
+// The same purchase lists the lobby's repair buttons open.
+void RewardBoard::OpenEngineOilList() { UI::Show<UI_PurchaseEngineOil>(nullptr); }
+void RewardBoard::OpenTireList() { UI::Show<UI_PurchaseTire>(nullptr); }
 void RewardBoard::OpenMotorbikeStatus() {
   if (GameData* data = GameData::instance.get())
     if (GameData::PurchaseMotorbike* bike = data->selectPurchaseMotorbike()) UI_MotorbikeStatus::Show(bike);

@@ -136,14 +136,15 @@ struct RewardBoard {
 
   // The count-up, every frame while `showing` holds (waits otherwise). At
   // the end `atEnd` runs once, then the maintenance watch runs for ever
-  // with the two bubbles placed by `bubbles`.
+  // with the two bubbles placed by `bubbles`; with `endWithoutMileage` the
+  // routine ends there instead when the mileage did not change.
   struct Bubbles {
     engine::Ref<engine::Component> parent;
     std::array<engine::Vector3, 2> positions;
     std::array<float, 2> ratios;
   };
   engine::Routine CountUp(engine::Component* owner, std::function<bool()> showing, std::function<void()> onStart,
-                          std::function<void(bool mileage)> atEnd, Bubbles bubbles);
+                          std::function<void(bool mileage)> atEnd, Bubbles bubbles, bool endWithoutMileage = false);
   engine::Routine LevelUp(engine::Component* owner, std::function<bool()> showing);
   // One frame of the maintenance watch.
   void Watch(const Bubbles& bubbles);

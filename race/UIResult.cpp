@@ -19,7 +19,7 @@
 #include "riding/LinkController.h"
 #include "riding/MotorbikeController.h"
 #include "services/AdmobAds.h"
-#include "services/AnalyticsController.h"
+#include "services/IGAWorksHelper.h"
 #include "services/RemoteConfigController.h"
 #include "services/platform/PlatformServices.h"
 #include "ui/ItemMove.h"
@@ -262,7 +262,9 @@ void UIResult::NextMap() {
     }
     std::string class_ = stringTool::ToLower(road.class_);
     request->adbrixRetentionName = "campaign_" + class_ + "_ama_" + std::to_string(root->idRoad);
-    StartRace2(road, [class_] { ::AnalyticsController::LogEventFirebase("use_helmet_campaign_" + class_); });
+    StartRace2(road, [class_] {
+      if (IGAWorksHelper* r = IGAWorksHelper::instance()) r->AdbrixRetention("use_helmet_campaign_" + class_);
+    });
     return;
   }
   UI_Lobby::PlaySkippableAdvertise([](UI_Advertise::Result) {

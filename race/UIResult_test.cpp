@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/stringTool.h"
 #include "race/RaceTestFixture.h"
 #include "race/UIRootResult.h"
 #include "race/UIThankYou.h"
@@ -122,6 +123,26 @@ TEST_F(PopupTest, ZonesAreTestedInOrderAndAnArrowOutsideThemKeepsTheAmount) {
                         Case{-288, 100}, Case{-387, 100},
                         Case{-388, 77}, Case{400, 77}})
     EXPECT_EQ(UIResult::ZoneReward(c.x, 50, 77), c.reward) << c.x;
+}
+
+}  // namespace
+
+namespace {
+
+// The next road from the result popup: the road after the one raced is
+// asked for, and its helmets are reported as a retention event.
+TEST_F(PopupTest, TheNextRoadReportsItsHelmetsAsARetentionEvent) {
+  UIFinish* finish = Popups();
+  ASSERT_TRUE(finish);
+  GameController::Instance()->idMap = 0;
+  GameController::Instance()->idRoad = 0;
+  GameData::CampaignData& second = data().campaignGroupDatas[0].amateurs[1];
+  ResultOf(finish)->NextMap();
+  EXPECT_EQ(GameController::Instance()->idRoad, 1);
+  EXPECT_EQ(request().realRaceData, &second);
+  std::string class_ = stringTool::ToLower(second.class_);
+  EXPECT_EQ(CountLogs("IGAWorksHelper: retention use_helmet_campaign_" + class_), 1);
+  EXPECT_EQ(request().adbrixRetentionName, "campaign_" + class_ + "_ama_1");
 }
 
 }  // namespace

@@ -346,9 +346,10 @@ TEST_F(HudTest, TheMinimapRankingKeepsTheOrderOfATie) {
 }
 
 // The catch-up: after 1 s every computer rider behind the player that may
-// still be boosted is, the last-placed one too, for 0.75 s; a rider past the
-// booster stop is collected but neither boosted nor charged.
-TEST_F(HudTest, TheCatchUpBoostsEveryEligibleRiderBehindThePlayerTheLastPlacedOneIncluded) {
+// still be boosted is, for 0.75 s, among all entries of the list but its
+// last, which is not examined; a rider past the booster stop is collected
+// but neither boosted nor charged.
+TEST_F(HudTest, TheCatchUpBoostsTheEligibleRidersBehindThePlayerButNotTheListsLastEntry) {
   ASSERT_TRUE(Open(4));
   ASSERT_TRUE(StepToGreen());
   InGameManager& m = manager();
@@ -357,7 +358,7 @@ TEST_F(HudTest, TheCatchUpBoostsEveryEligibleRiderBehindThePlayerTheLastPlacedOn
   for (Moto* moto : m.lstMoto)
     if (!moto->isPlayer) rivals.push_back(moto);
   ASSERT_EQ(rivals.size(), 3u);
-  // Leader first, as the HUD keeps it: a rival ahead, the player, two behind.
+  // A rival ahead, the player, two behind; the middle one past the booster stop.
   player->positionValue = 50;
   rivals[0]->motoBikeCtr->positionValue = 80;
   rivals[1]->motoBikeCtr->positionValue = 30;
@@ -365,28 +366,39 @@ TEST_F(HudTest, TheCatchUpBoostsEveryEligibleRiderBehindThePlayerTheLastPlacedOn
   rivals[1]->motoBikeCtr->speed.isBooster = false;
   rivals[0]->motoBikeCtr->speed.isBooster = rivals[2]->motoBikeCtr->speed.isBooster = true;
   Moto* you = *std::find_if(m.lstMoto.begin(), m.lstMoto.end(), [](Moto* moto) { return moto->isPlayer; });
-  const std::vector<Moto*> list = {rivals[0], you, rivals[1], rivals[2]};
   std::vector<float> top;
   for (Moto* moto : rivals) top.push_back(moto->motoBikeCtr->speed.topOffset1);
-  m.isBoosterManager = true;
-  m.isSpeedBoosted = false;
-  m.timer = 0;
-  int calls = 0;
-  while (!m.isSpeedBoosted && calls < 200) {
-    m.AddLowerPositionObjects(list);
-    ++calls;
+  struct Case {
+    std::vector<Moto*> list;
+    size_t collected;
+    bool lastRivalBoosted;
+  };
+  for (const Case& c : {Case{{rivals[0], you, rivals[1], rivals[2]}, 1, false},
+                        Case{{rivals[0], rivals[2], rivals[1], you}, 2, true},
+                        Case{{rivals[2], rivals[0], you, rivals[1]}, 1, true}}) {
+    SCOPED_TRACE(c.collected);
+    m.isBoosterManager = true;
+    m.isSpeedBoosted = false;
+    m.timer = 0;
+    int calls = 0;
+    while (!m.isSpeedBoosted && calls < 200) {
+      m.AddLowerPositionObjects(c.list);
+      ++calls;
+    }
+    ASSERT_TRUE(m.isSpeedBoosted);
+    EXPECT_NEAR(calls * engine::Time::deltaTime(), 1, 0.05f);
+    EXPECT_EQ(m.lstSlowAI.size(), c.collected);
+    EXPECT_FLOAT_EQ(rivals[0]->motoBikeCtr->speed.topOffset1, top[0]) << "ahead: no boost";
+    EXPECT_FLOAT_EQ(rivals[1]->motoBikeCtr->speed.topOffset1, top[1]) << "past the booster stop: no boost";
+    EXPECT_FLOAT_EQ(rivals[2]->motoBikeCtr->speed.topOffset1,
+                    top[2] + (c.lastRivalBoosted ? InGameManager::BOOST_TOP_SPEED : 0))
+        << "the last-placed rival, boosted unless it is the list's last entry";
+    while (m.isSpeedBoosted && calls < 400) {
+      m.AddLowerPositionObjects(c.list);
+      ++calls;
+    }
+    for (size_t i = 0; i < rivals.size(); ++i) EXPECT_FLOAT_EQ(rivals[i]->motoBikeCtr->speed.topOffset1, top[i]) << i;
   }
-  ASSERT_TRUE(m.isSpeedBoosted);
-  EXPECT_NEAR(calls * engine::Time::deltaTime(), 1, 0.05f);
-  EXPECT_EQ(m.lstSlowAI.size(), 2u) << "both riders behind, the last-placed one among them";
-  EXPECT_FLOAT_EQ(rivals[0]->motoBikeCtr->speed.topOffset1, top[0]) << "ahead: no boost";
-  EXPECT_FLOAT_EQ(rivals[1]->motoBikeCtr->speed.topOffset1, top[1]) << "past the booster stop: no boost";
-  EXPECT_FLOAT_EQ(rivals[2]->motoBikeCtr->speed.topOffset1, top[2] + InGameManager::BOOST_TOP_SPEED) << "last place";
-  while (m.isSpeedBoosted && calls < 400) {
-    m.AddLowerPositionObjects(list);
-    ++calls;
-  }
-  for (size_t i = 0; i < rivals.size(); ++i) EXPECT_FLOAT_EQ(rivals[i]->motoBikeCtr->speed.topOffset1, top[i]) << i;
 }
 
 // The standings list scrolls to the player's row: the top when leading, the

@@ -26,6 +26,7 @@
 #include "race/InGameManager.h"
 #include "race/UIRootResult.h"
 #include "race/UI_RaceRewardExplain.h"
+#include "race/UI_SetWorldRecordPublicProfileMessage.h"
 #include "riding/AIController.h"
 #include "riding/LinkController.h"
 #include "riding/MotorbikeCamera.h"
@@ -137,7 +138,9 @@ void UI_InGame_Result::SettleWorldRecord(GameData::WorldRecordData& race) {
   _worldRecordLeaderboard = race.leaderboard;
   if (!GameServiceHelper::isAuthenticated() || !_worldRecordLeaderboard) return;
   _rewardComplete = false;
-  _waitingMessage = Localization::Get("Sending the record...");
+  // The service's texts may be empty; a set message shows all the same.
+  _hasWaitingMessage = true;
+  _waitingMessage = Localization::Get(GameServiceHelper::text_leaderboard3);
   engine::Ref<UI_InGame_Result> self(this);
   Process_WorldRecordLeaderboardReportScore([self](bool success) {
     if (UI_InGame_Result* s = self.get()) s->OnWorldRecordReport(success);
@@ -175,6 +178,9 @@ void UI_InGame_Result::OnWorldRecordReport(bool success) {
       }
     }
     board.keepUserData = board.userData;
+    // An unranked player is asked, once a day, to make the profile public.
+    if (board.userData.rank <= 0 && !UI_SetWorldRecordPublicProfileMessage::IsSilencedToday(1))
+      UI_SetWorldRecordPublicProfileMessage::Show(1);
   }
   _rewardComplete = true;
 }
@@ -262,7 +268,7 @@ engine::Routine UI_InGame_Result::Process() {
     }
     StartCoroutine(CameraProcess(curtain));
   }
-  if (!_waitingMessage.empty()) {
+  if (_hasWaitingMessage) {
     if (UI_messageContents) UI_messageContents->set_text(_waitingMessage);
     SetActive(UI_message, true);
   }

@@ -18,6 +18,7 @@
 #include "engine/ui/UITweener.h"
 #include "race/LeaderboardHelper.h"
 #include "race/RewardBoard.h"
+#include "race/UI_Race_WorldRecordRecordUILinker.h"
 #include "ui/UI_BasicMonitor.h"
 
 class AudioObject;
@@ -38,7 +39,11 @@ class UI_InGame_Result : public UI_BasicMonitor {
   static constexpr int ADVERTISE_REWARD_OIL = 5;
   // Experience of a campaign race: places 1 to 3, then the rest.
   static constexpr int CAMPAIGN_WIN_EXPERIENCE = 10, CAMPAIGN_EXPERIENCE = 5;
+  // Rows of the practice record page (of the ten stored times).
   static constexpr int PRACTICE_ROWS = 9;
+  // The world-record board of the record page.
+  static constexpr float WORLD_RECORD_MAX_WIDTH = 500;
+  static constexpr float WORLD_RECORD_SELECT_USER_STEP_Y = -40.7f;
 
   // The reward page.
   struct Reward {
@@ -62,7 +67,10 @@ class UI_InGame_Result : public UI_BasicMonitor {
   // best times, or the world-record board.
   struct Record {
     engine::Ref<engine::GameObject> root, campaignRoot, worldRecordRoot, practiceRoot;
-    engine::Ref<engine::UILabel> title, campaignLeft, campaignRight, worldRecordContents;
+    engine::Ref<engine::UILabel> title, campaignLeft, campaignRight, worldRecordContents, worldRecordHighlightContents;
+    engine::Ref<engine::GameObject> worldRecordRecords;
+    std::vector<engine::Ref<UI_Race_WorldRecordRecordUILinker>> worldRecordRecordUILinkers;
+    engine::Ref<engine::Transform> worldRecordSelectUser;
     engine::Ref<engine::UILabel> practiceTotalLapTime, practiceBestLapTime;
     template <class F>
     static void Declare(F& f) {
@@ -70,6 +78,10 @@ class UI_InGame_Result : public UI_BasicMonitor {
       f.field("worldRecordRoot", &Record::worldRecordRoot).field("practiceRoot", &Record::practiceRoot);
       f.field("title", &Record::title).field("campaignLeft", &Record::campaignLeft);
       f.field("campaignRight", &Record::campaignRight).field("worldRecordContents", &Record::worldRecordContents);
+      f.field("worldRecordHighlightContents", &Record::worldRecordHighlightContents);
+      f.field("worldRecordRecords", &Record::worldRecordRecords);
+      f.field("worldRecordRecordUILinkers", &Record::worldRecordRecordUILinkers);
+      f.field("worldRecordSelectUser", &Record::worldRecordSelectUser);
       f.field("practiceTotalLapTime", &Record::practiceTotalLapTime);
       f.field("practiceBestLapTime", &Record::practiceBestLapTime);
     }
@@ -98,6 +110,7 @@ class UI_InGame_Result : public UI_BasicMonitor {
   // The settlement has answered (the world record waits for its report).
   bool _rewardComplete = false;
   std::string _waitingMessage;
+  bool _hasWaitingMessage = false;
   // The settlement ran and committed.
   bool settled = false;
   // The routine has reached its pages and opened the finish popup.
@@ -135,6 +148,9 @@ class UI_InGame_Result : public UI_BasicMonitor {
   void SettlePractice(const std::string& mapName, const ResultBoard& board);
   // Waits for the score report only while signed in to the game service.
   void SettleWorldRecord(GameData::WorldRecordData& race);
+  // The report's answer: the oil of an improved rank, the public-profile
+  // request of an unranked player; the reward then counts as complete.
+  void OnWorldRecordReport(bool success);
   // The place text of the pages and the popups.
   static std::string PlaceText(int place);
   // The experience a campaign place earns.
@@ -156,7 +172,6 @@ class UI_InGame_Result : public UI_BasicMonitor {
   engine::Routine Process();
   engine::Routine CameraProcess(engine::Ref<UI_Curtain> curtain);
   void Settle();
-  void OnWorldRecordReport(bool success);
   void FillCampaignPage();
   void FillPracticePage();
   void FillWorldRecordPage();

@@ -8,6 +8,7 @@
 #include "race/GamePlaying.h"
 #include "race/GameServiceHelper.h"
 #include "race/InGameManager.h"
+#include "race/UI_Race.h"
 #include "race/UI_InGame_Result.h"
 #include "riding/MotorbikeController.h"
 
@@ -29,12 +30,12 @@ void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
   if (label) label->set_text(text);
 }
 
-// One column of the stored practice times: every stored time, the row at
-// `highlight` in red; rows beyond the stored ones show the empty time. The
-// tenth time is listed too, so a new 10th time is seen.
+// One column of the stored practice times: the first rows of the stored
+// times, the row at `highlight` in red; rows beyond the stored ones show the
+// empty time.
 std::string PracticeColumn(const std::vector<ResultBoard::LapTime>& times, int highlight) {
   std::string out;
-  for (int i = 0; i < GameData::LAP_TIME_MAX_COUNT; ++i) {
+  for (int i = 0; i < UI_InGame_Result::PRACTICE_ROWS; ++i) {
     if (i > 0) out += "\n";
     std::string row = std::to_string(i + 1) + ". " +
                       (i < static_cast<int>(times.size()) ? times[static_cast<size_t>(i)].sTime : std::string("__:__.___"));
@@ -217,6 +218,9 @@ void UI_InGame_Result::FillWorldRecordPage() {
   SetY(UI_reward.basicRoot, 45);
   SetActive(UI_reward.board.items[RewardBoard::Oil].root, true);
   SetX(UI_reward.board.items[RewardBoard::Oil].root, -250);
-  SetText(UI_record.title, Localization::Get("Lap Time"));
-  SetText(UI_record.worldRecordContents, time);
+  UI_Race::SetWorldRecord(board, false, nullptr, nullptr, UI_record.title.get(), Localization::Get("Lap Time"),
+                          UI_record.worldRecordContents.get(), UI_record.worldRecordHighlightContents.get(),
+                          UI_record.worldRecordRecords.get(), UI_record.worldRecordRecordUILinkers,
+                          WORLD_RECORD_MAX_WIDTH, UI_record.worldRecordSelectUser.get(),
+                          WORLD_RECORD_SELECT_USER_STEP_Y);
 }

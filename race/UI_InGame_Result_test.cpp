@@ -3,20 +3,33 @@
 #include "race/UI_InGame_Result.h"
 
 #include <gtest/gtest.h>
+#include <array>
+#include <cstdio>
+#include <fstream>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/CTime.h"
+#include "core/Localization.h"
+#include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/ScreenUI.h"
+#include "menus/LobbyMonitor.h"
+#include "menus/UI_Lobby.h"
+#include "menus/UI_PurchaseEngineOil.h"
+#include "menus/UI_PurchaseTire.h"
+#include "race/GameServiceHelper.h"
 #include "race/RaceTestFixture.h"
 #include "race/UIRootResult.h"
 #include "race/UI_InGame_Main.h"
 #include "race/UI_InGame_Pause.h"
-#include "menus/LobbyMonitor.h"
-#include "menus/UI_Lobby.h"
-#include "services/platform/PlatformServices.h"
+#include "race/UI_MotorbikeStatus.h"
+#include "race/UI_SetWorldRecordPublicProfileMessage.h"
 #include "riding/MotorbikeController.h"
+#include "services/ServicesTestKit.h"
+#include "services/platform/PlatformServices.h"
+#include "ui/UI_ProductPopup.h"
 
 using namespace race_test;
 
@@ -42,6 +55,36 @@ class ResultTest : public RaceTest {
     data().Load();
     return Snapshot();
   }
+  // Presses a button by its object path where a player sees it: once it is
+  // active and topmost for the pointer router at its centre.
+  bool Click(const std::string& path, int frames = 600) {
+    engine::Vector2 at;
+    auto ready = [&] {
+      engine::GameObject* go = engine::GameObject::FindPath(path);
+      return go && engine::ScreenUI::Get().ClickableAt(go, at);
+    };
+    if (!StepUntil(ready, frames)) return false;
+    Tap(at.x, at.y);
+    return true;
+  }
+  void Back() {
+    engine::Input::FeedKey(engine::KeyCode::Escape, true);
+    Step();
+    engine::Input::FeedKey(engine::KeyCode::Escape, false);
+    Step(2);
+  }
+  static UI* Top() { return UI::stack.empty() ? nullptr : UI::stack.back().get(); }
+  // A short campaign race to its pages, and the finish popup's continue.
+  UI_InGame_Result* ToTheResultPopup() {
+    if (!CampaignRace(1, 2)) return nullptr;
+    if (!StepUntil([] { return UI_InGame_Result::instance() && UI_InGame_Result::instance()->pagesShown; }, 60 * 300))
+      return nullptr;
+    if (!Click(kContinue)) return nullptr;
+    return UI_InGame_Result::instance();
+  }
+  static inline const std::string kContinue = "UI_InGame_Result/Result Canvas/Finish/Continue";
+  static inline const std::string kPages = "UI_InGame_Result/Panel/Pages/";
+  static inline const std::string kBottom = "UI_InGame_Result/Panel/Bottom Advertise/";
   static UIFinish* FinishPopup() {
     UI_InGame_Result* screen = UI_InGame_Result::instance();
     UIRootResult* root = screen ? screen->uiRootResult.get() : nullptr;
@@ -160,7 +203,7 @@ TEST_F(ResultTest, TheOilAdvertPaysOnlyAWatchedVideoAndOnlyOnce) {
   EXPECT_EQ(data().oil.value(), oil + UI_InGame_Result::ADVERTISE_REWARD_OIL) << "once per screen";
 }
 
-TEST_F(ResultTest, ThePracticeRecordPageListsAllTenTimesAndMarksTheNewOnes) {
+TEST_F(ResultTest, ThePracticeRecordPageListsNineOfTheTenTimesAndMarksTheNewOnes) {
   UI_InGame_Result* screen = UI::Show<UI_InGame_Result>(nullptr);
   ASSERT_TRUE(screen);
   screen->set_enabled(false);
@@ -168,12 +211,18 @@ TEST_F(ResultTest, ThePracticeRecordPageListsAllTenTimesAndMarksTheNewOnes) {
   GameData::LapTimeData& times = data().GetLapTimeData(GameData::RaceType::Practice, "Hillside");
   for (int i = 0; i < 10; ++i) times.PutTotalTime(ResultBoard::LapTime(100 + i));
   screen->_practiceLapTimeData = &times;
-  screen->_practiceTotalTimeRank = 9;
+  screen->_practiceTotalTimeRank = 8;
   screen->_practiceBestTimeRank = -1;
   screen->ShowRewardRecord();
   std::string total = screen->UI_record.practiceTotalLapTime->text();
-  EXPECT_NE(total.find("[FF1C1C]10. 01:49.000[FFFFFF]"), std::string::npos) << total;
-  EXPECT_EQ(std::count(total.begin(), total.end(), '\n'), 9);
+  EXPECT_NE(total.find("[FF1C1C]9. 01:48.000[FFFFFF]"), std::string::npos) << total;
+  EXPECT_EQ(std::count(total.begin(), total.end(), '\n'), UI_InGame_Result::PRACTICE_ROWS - 1);
+  EXPECT_EQ(total.find("10."), std::string::npos) << "the tenth stored time is not listed";
+  // A new tenth time is stored but its row is not shown.
+  screen->_practiceTotalTimeRank = 9;
+  screen->ShowRewardRecord();
+  total = screen->UI_record.practiceTotalLapTime->text();
+  EXPECT_EQ(total.find("[FF1C1C]"), std::string::npos) << total;
   std::string best = screen->UI_record.practiceBestLapTime->text();
   EXPECT_EQ(best.find("[FF1C1C]"), std::string::npos);
   EXPECT_NE(best.find("1. __:__.___\n2. __:__.___"), std::string::npos) << best;
@@ -323,6 +372,204 @@ TEST_F(SettlementTest, AKillDuringTheSettlementLeavesAllOfItOrNone) {
   }
   EXPECT_TRUE(whole);
   EXPECT_GT(k, 3) << "the settlement writes several rows";
+}
+
+
+// ------------------------------------------------------------ the world record
+
+class WorldRecordResultTest : public SettlementTest {
+ protected:
+  void SignIn() {
+    UseServiceSettings(dataDir, {{"gameService", {{"localProfile", true}, {"playerId", "me"}, {"playerName", "Ada"}}}});
+    bool answer = false;
+    GameServiceHelper::Login([&](bool ok) { answer = ok; });
+    Step(2);
+    ASSERT_TRUE(answer);
+    GameData::set_ID("me");
+  }
+  static bool ProfileMessageOpen() {
+    for (auto& screen : UI::stack)
+      if (auto* m = dynamic_cast<UI_SetWorldRecordPublicProfileMessage*>(screen.get()); m && !m->isClose)
+        return m->index() == 1;
+    return false;
+  }
+};
+
+TEST_F(WorldRecordResultTest, SignedInTheRecordIsSentUnderTheServicesWaitingText) {
+  SignIn();
+  GameData::WorldRecordData& race = data().worldRecordDatas.at(0);
+  UI_InGame_Result* screen = Screen();
+  screen->SettleWorldRecord(race);
+  EXPECT_TRUE(screen->_hasWaitingMessage);
+  EXPECT_EQ(screen->_waitingMessage, Localization::Get(GameServiceHelper::text_leaderboard3));
+  ASSERT_TRUE(StepUntil([screen] { return screen->_rewardComplete; }, 120));
+  EXPECT_TRUE(screen->_worldRecordLeaderboardReportScore) << "the local service took the score";
+}
+
+// The completion step asks an unranked player, once a day, to make the
+// profile public; a ranked player, a failed report or a message silenced
+// today asks nothing. The reward counts as complete in every case.
+TEST_F(WorldRecordResultTest, AnUnrankedPlayerIsAskedForThePublicProfileUnderItsDayRule) {
+  SignIn();
+  struct Case {
+    const char* what;
+    bool success;
+    int rank;
+    bool silencedToday, asked;
+  };
+  for (const Case& c : {Case{"unranked", true, 0, false, true}, Case{"silenced today", true, 0, true, false},
+                        Case{"ranked", true, 4, false, false}, Case{"failed", false, 0, false, false}}) {
+    SCOPED_TRACE(c.what);
+    GameSetting::Current()->setWorldRecordPublicProfileMessages[1] =
+        c.silencedToday ? UI_SetWorldRecordPublicProfileMessage::TodayKey() : 0;
+    auto board = std::make_shared<LeaderboardHelper::Leaderboard>("test-board");
+    board->userData.rank = c.rank;
+    board->keepUserData.rank = c.rank;
+    UI_InGame_Result* screen = Screen();
+    screen->_worldRecordLeaderboard = board;
+    screen->_rewardComplete = false;
+    screen->OnWorldRecordReport(c.success);
+    EXPECT_TRUE(screen->_rewardComplete);
+    EXPECT_EQ(ProfileMessageOpen(), c.asked);
+    for (auto& open : std::vector<engine::Ref<UI>>(UI::stack.begin(), UI::stack.end()))
+      if (dynamic_cast<UI_SetWorldRecordPublicProfileMessage*>(open.get())) open->Close();
+    Step(2);
+  }
+}
+
+// The record page's board is the race menu's panel: the login text signed
+// out; signed in, ten rows 40.7 apart with the marker on the player's row.
+TEST_F(WorldRecordResultTest, TheRecordPageFillsTheWorldRecordBoardAsTheRaceMenuDoes) {
+  UI_InGame_Result* screen = UI::Show<UI_InGame_Result>(nullptr);
+  ASSERT_TRUE(screen);
+  screen->set_enabled(false);
+  request().raceType = GameData::RaceType::WorldRecord;
+  auto board = std::make_shared<LeaderboardHelper::Leaderboard>("test-board");
+  board->playerCount = 12;
+  for (int i = 0; i < 10; ++i)
+    board->showDatas[static_cast<size_t>(i)] = {"US", "A", std::to_string(i + 1) + ". Rider", "01:00.000"};
+  board->showSelectUserIndex = 3;
+  screen->_worldRecordLeaderboard = board;
+  UI_InGame_Result::Record& record = screen->UI_record;
+  ASSERT_EQ(record.worldRecordRecordUILinkers.size(), 10u);
+
+  screen->ShowRewardRecord();
+  EXPECT_TRUE(record.worldRecordRoot->activeSelf());
+  EXPECT_EQ(record.title->text(), Localization::Get("Lap Time") + " [FFAE00](12)");
+  EXPECT_TRUE(record.worldRecordContents->gameObject()->activeSelf()) << "signed out: the login text";
+  EXPECT_FALSE(record.worldRecordRecords->activeSelf());
+
+  SignIn();
+  board->state.Set(LeaderboardHelper::Leaderboard::STATE_CONNECT);
+  board->isEmptyShow = false;
+  screen->ShowRewardRecord();
+  EXPECT_FALSE(record.worldRecordContents->gameObject()->activeSelf());
+  EXPECT_FALSE(record.worldRecordHighlightContents->gameObject()->activeSelf());
+  EXPECT_TRUE(record.worldRecordRecords->activeSelf());
+  EXPECT_EQ(record.worldRecordRecordUILinkers[9]->userName->text(), "10. Rider");
+  EXPECT_TRUE(record.worldRecordSelectUser->gameObject()->activeSelf());
+  EXPECT_NEAR(record.worldRecordSelectUser->localPosition().y, 3 * -40.7f, 1e-3f);
+}
+
+// ------------------------------------------------------------ the buttons, pressed as a player presses them
+
+// After the finish popup's continue, the result popup stands beside the
+// pages: the page toggle, the status screen and its close, both repair
+// buttons, the advert for oil and the restart each lie topmost and do
+// what they say.
+TEST_F(ResultTest, AfterTheFinishPopupEveryButtonOfTheResultScreenCanBePressed) {
+  UI_InGame_Result* screen = ToTheResultPopup();
+  ASSERT_TRUE(screen) << "the finish popup's continue";
+  UIFinish* finish = FinishPopup();
+  ASSERT_TRUE(finish->BG_Result->activeInHierarchy()) << "the result popup is up";
+  EXPECT_FALSE(finish->gameObject()->activeSelf());
+
+  ASSERT_TRUE(Click(kPages + "Page"));
+  Step(2);
+  EXPECT_TRUE(screen->UI_record.root->activeSelf());
+  ASSERT_TRUE(Click(kPages + "Page"));
+  Step(2);
+  EXPECT_TRUE(screen->UI_reward.root->activeSelf());
+
+  ASSERT_TRUE(Click(kPages + "Reward/Status/Button")) << "enabled once the count-up ends";
+  Step(2);
+  ASSERT_TRUE(dynamic_cast<UI_MotorbikeStatus*>(Top()));
+  ASSERT_TRUE(Click("UI Root (3D)/UI_MotorbikeStatus/Panel/Close"));
+  Step(2);
+  EXPECT_EQ(Top(), screen);
+
+  ASSERT_TRUE(Click(kPages + "Reward/Engine Oil/Repair"));
+  Step(2);
+  EXPECT_TRUE(dynamic_cast<UI_PurchaseEngineOil*>(Top())) << "the lobby's engine-oil list";
+  Back();
+  EXPECT_EQ(Top(), screen);
+  ASSERT_TRUE(Click(kPages + "Reward/Tire/Repair"));
+  Step(2);
+  EXPECT_TRUE(dynamic_cast<UI_PurchaseTire*>(Top())) << "the lobby's tire list";
+  Back();
+  EXPECT_EQ(Top(), screen);
+
+  int oil = data().oil.value();
+  ASSERT_TRUE(Click(kBottom + "Advertise"));
+  ASSERT_TRUE(StepUntil([&] { return data().oil.value() != oil; }, 60 * 10)) << "a watched advert";
+  EXPECT_EQ(data().oil.value(), oil + UI_InGame_Result::ADVERTISE_REWARD_OIL);
+  EXPECT_FALSE(screen->UI_bottomRCA->activeSelf());
+  StepUntil([] { return !PlatformServices::Get().localAds().showing(); }, 600);
+  if (UI_ProductPopup* popup = UI_ProductPopup::instance.get()) popup->Close();
+  Step(5);
+
+  int helmets = data().helmet.value();
+  engine::Ref<InGameManager> raced(InGameManager::instance());
+  ASSERT_TRUE(Click("UI_InGame_Result/Panel/Bottom/Restart", 600)) << "the bar without the advert";
+  ASSERT_TRUE(StepUntil([&raced] { InGameManager* m = InGameManager::instance(); return m && m != raced.get(); },
+                        60 * 60))
+      << "the same road again";
+  EXPECT_EQ(request().realRaceData, &FirstRoad());
+  EXPECT_EQ(data().helmet.value(), helmets) << "a restart spends no helmets";
+}
+
+TEST_F(ResultTest, TheLobbyButtonBesideTheResultPopupLeavesForTheLobby) {
+  ASSERT_TRUE(ToTheResultPopup());
+  ASSERT_TRUE(Click(kBottom + "Lobby"));
+  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name == "Lobby"; }, 60 * 30));
+}
+
+
+// ------------------------------------------------------------ a first start, by an input script
+
+// The game from an empty data folder, headless: the first road straight
+// from the start, then the result screen's buttons pressed by an input
+// script as a player presses them, each waiting until it lies topmost.
+class ResultScriptTest : public engine::EngineTest {
+ protected:
+  // The run's summary line and everything it logged.
+  std::string Run(int frames, const std::string& script) {
+    std::string command = "QUINDLE_INPUT_SCRIPT=" + script + " " + std::string(QUINDLE_BINARY) +
+                          " --headless --frames " + std::to_string(frames) + " --seed 7 --data-dir " + dataDir +
+                          " 2>&1";
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+    pclose(p);
+    return out;
+  }
+};
+
+TEST_F(ResultScriptTest, AFirstStartReachesThePagesTheStatusScreenAndTheLobbyThroughTheResultScreen) {
+  std::string script = scratchDir + "/result.json";
+  std::ofstream(script) << R"({"events": [
+    {"frame": 0, "click": "UI_InGame_Result/Result Canvas/Finish/Continue", "timeout": 30000},
+    {"frame": 0, "click": "UI_InGame_Result/Panel/Pages/Page"},
+    {"frame": 0, "click": "UI_InGame_Result/Panel/Pages/Page"},
+    {"frame": 0, "click": "UI_InGame_Result/Panel/Pages/Reward/Status/Button"},
+    {"frame": 0, "click": "UI Root (3D)/UI_MotorbikeStatus/Panel/Close"},
+    {"frame": 0, "click": "UI_InGame_Result/Panel/Bottom Advertise/Lobby"}]})";
+  std::string out = Run(16000, script);  // the first road settles by frame 11000
+  EXPECT_EQ(out.find("script=failed"), std::string::npos) << out;
+  EXPECT_NE(out.find("scene=Lobby"), std::string::npos) << "every step ran, the last back to the lobby\n" << out;
+  EXPECT_EQ(out.find("no sound item"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void UI_RewardMessage::UI_OnShowFinished() {
                                  if (mileage)
                                    if (LobbyMonitor* m = LobbyMonitor::instance()) m->CloseRepairMessages(false);
                                },
-                               bubbles));
+                               bubbles, true));
   if (board._experienceDifferent != 0 && !board._maximumLevel) StartCoroutine(board.LevelUp(this, nullptr));
 }
 

@@ -126,4 +126,50 @@ TEST_F(RewardMessageTest, AMileageOverTheOilsLifeRunsItsBarToZeroAndOffersTheRep
   EXPECT_FALSE(monitor->isRepairMessagesClose()) << "the reminder bubbles are open";
 }
 
+
+// The screen's opening animation ends in the count-ups: nobody else starts them.
+TEST_F(RewardMessageTest, TheEndOfTheOpeningStartsTheCountUps) {
+  data().ResetDifferent();
+  data().coin.set_value(data().coin.value() + 250);
+  UI_RewardMessage* screen = UI_RewardMessage::Show("Administrator", "");
+  ASSERT_TRUE(screen);
+  RewardBoard::Item& coin = screen->board.items[RewardBoard::Coin];
+  Step(5);
+  EXPECT_NE(coin.label->text(), "250") << "still opening";
+  Step(90);
+  EXPECT_EQ(coin.label->text(), "250");
+  EXPECT_TRUE(coin.tweener->enabled());
+}
+
+// Without a mileage change the count-up ends with its count; with one the
+// maintenance watch goes on and follows a part changed on the bike.
+TEST_F(RewardMessageTest, TheCountUpEndsWithoutAMileageChangeAndWatchesThePartsWithOne) {
+  GameData::PurchaseMotorbike* bike = data().selectPurchaseMotorbike();
+  ASSERT_TRUE(bike && bike->engineOilData);
+  int life = bike->engineOilData->mileage;
+  for (int ridden : {0, 1000}) {
+    SCOPED_TRACE(ridden);
+    PlayerPrefsTool::Save([&] {
+      bike->mileageAfterEngineOilChange = 0;
+      data().ResetDifferent();
+      if (ridden > 0) data().AddMileage(ridden, false);
+      data().coin.set_value(data().coin.value() + 1);
+      return true;
+    });
+    UI_RewardMessage* screen = UI_RewardMessage::Show("Administrator", "");
+    ASSERT_TRUE(screen);
+    Step(120);
+    RewardBoard& board = screen->board;
+    float before = board.engineOil.conditionBar->value();
+    bike->mileageAfterEngineOilChange += life / 2;
+    Step(3);
+    if (ridden > 0)
+      EXPECT_NEAR(board.engineOil.conditionBar->value(), before - 0.5f, 1e-3f) << "the watch follows the bike";
+    else
+      EXPECT_FLOAT_EQ(board.engineOil.conditionBar->value(), before) << "the routine has ended";
+    screen->Close();
+    Step(70);
+  }
+}
+
 }  // namespace

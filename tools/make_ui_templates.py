@@ -1357,7 +1357,8 @@ def part_block(name, caption, x, y, base, method):
     }
 
 
-def reward_board(base, target, level_y, basic_y, pieces_y, mileage_y, wear_y, line_width, status_method):
+def reward_board(base, target, level_y, basic_y, pieces_y, mileage_y, wear_y, line_width, status_method,
+                 wear_x=-190, status_x=250, status_w=150):
     """The reward board's widgets under `base` and the board's authored fields."""
     lv = base + "/Level"
     level = node("Level", [], [
@@ -1397,15 +1398,15 @@ def reward_board(base, target, level_y, basic_y, pieces_y, mileage_y, wear_y, li
              pos=(-line_width / 2 + 40, 0)),
         node("Value", [label("0km", 22, 6, pivot=RIGHT, bold=True)], pos=(line_width / 2 + 40, 0)),
     ], pos=(0, mileage_y))
-    oil, oil_f = part_block("Engine Oil", "ENGINE OIL", -190, wear_y, base, "UI_OnMotorbikeEngineOilRepairClick")
-    tire, tire_f = part_block("Tire", "TIRES", -190, wear_y - 62, base, "UI_OnMotorbikeTireRepairClick")
+    oil, oil_f = part_block("Engine Oil", "ENGINE OIL", wear_x, wear_y, base, "UI_OnMotorbikeEngineOilRepairClick")
+    tire, tire_f = part_block("Tire", "TIRES", wear_x, wear_y - 62, base, "UI_OnMotorbikeTireRepairClick")
     status = node("Status", [], [
-        node("Button", [sprite(ROUND, 150, 108, 6, color=[0.22, 0.26, 0.34, 1], sliced=True), box(150, 108),
+        node("Button", [sprite(ROUND, status_w, 108, 6, color=[0.22, 0.26, 0.34, 1], sliced=True), box(status_w, 108),
                         button(target, status_method, duration=0.1)], [
             node("Icon", [sprite("Image - Wheel (128)", 46, 46, 7)], pos=(0, 16)),
             node("Label", [label("STATUS", 18, 7, bold=True)], pos=(0, -30)),
         ]),
-    ], pos=(250, wear_y - 31))
+    ], pos=(status_x, wear_y - 31))
     items = fields + piece_fields + [special_field]
     board = {
         "levelRoot": ref(lv), "fromLevelTweenScale": ref(lv + "/From", "TweenScale"),
@@ -1464,6 +1465,13 @@ def cbutton(name, text, w, h, x, y, target, method, color, active=True, size=28)
                  [cnode("Label", 0, 0, 0, 0, [ctext(text, size)], stretch=True)], active=active)
 
 
+# The result popup's column at the right of the 1280 x 720 design, and the
+# result pages beside it at the left.
+RESULT_W, RESULT_X = 380, 440
+ZONES_SCALE = 0.44
+PAGES_X, PAGES_W = -175, 830
+
+
 def result_popups(base):
     """The finish, result and thank-you popups on their own canvas."""
     fin = base + "/Finish"
@@ -1507,6 +1515,8 @@ def result_popups(base):
                       (303, 399, 2)):
         zones.append(cnode("x%d %d" % (m, lo), hi - lo - 4, 70, (lo + hi) / 2, 69, [cimage(zone_colors[m], "Button", sliced=True)],
                            [cnode("Label", 0, 0, 0, 0, [ctext("x%d" % m, 30)], stretch=True)]))
+    # A column at the right of the screen, beside the result pages, whose
+    # buttons stay free: no shade over the rest of the screen.
     result = cnode("Result", 0, 0, 0, 0, stretch=True, comps=[
         {"type": "UIResult", "imgLose": ref(res + "/Frame/Lose"), "imgVictory": ref(res + "/Frame/Victory"),
          "txtExp": ref(res + "/Frame/Experience", "Text"), "txtUsd": ref(res + "/Frame/Coins", "Text"),
@@ -1518,33 +1528,34 @@ def result_popups(base):
          "thankYou": ref(base + "/BG_Result/Thank You", "UIThankYou"), "posArrowLucky": ref(res + "/Frame/Zones/Arrow")},
         {"type": "PopupAnimResult"},
     ], children=[
-        cnode("Shade", *FULL, 0, 0, [cimage([0, 0, 0, 0.55], raycast=True)]),
-        cnode("Frame", 900, 620, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
-            cnode("Victory", 500, 60, 0, 258, [ctext("VICTORY!", 44, GOLD)], [
-                cnode("Place", 300, 34, 0, -44, [ctext("", 28)])]),
-            cnode("Lose", 500, 60, 0, 258, [ctext("WELL RIDDEN", 44, [0.8, 0.85, 0.95, 1])], [
-                cnode("Place", 300, 34, 0, -44, [ctext("", 28)])], active=False),
-            cnode("Experience", 220, 40, -140, 160, [ctext("+10", 30, [0.55, 0.8, 1, 1])], [
+        cnode("Frame", RESULT_W, 600, RESULT_X, 30, [cimage(DIM_PANEL, "Panel", sliced=True, raycast=True)], [
+            cnode("Victory", 360, 50, 0, 255, [ctext("VICTORY!", 38, GOLD)], [
+                cnode("Place", 300, 34, 0, -40, [ctext("", 26)])]),
+            cnode("Lose", 360, 50, 0, 255, [ctext("WELL RIDDEN", 38, [0.8, 0.85, 0.95, 1])], [
+                cnode("Place", 300, 34, 0, -40, [ctext("", 26)])], active=False),
+            cnode("Experience", 160, 40, -85, 150, [ctext("+10", 30, [0.55, 0.8, 1, 1])], [
                 cnode("Caption", 120, 30, 0, -30, [ctext("EXP", 20, [0.7, 0.75, 0.85, 1])])]),
-            cnode("Coins", 220, 40, 140, 160, [ctext("50", 30, GOLD)], [
+            cnode("Coins", 160, 40, 85, 150, [ctext("50", 30, GOLD)], [
                 cnode("Caption", 120, 30, 0, -30, [ctext("COINS", 20, [0.7, 0.75, 0.85, 1])])]),
-            cnode("Zones", 800, 140, 0, -30, [], zones + [
+            # The zones keep the arrow's coordinates; the column shows them smaller.
+            dict(cnode("Zones", 800, 140, 0, 45, [], zones + [
                 cnode("Arrow", 30, 100, 388, 69, [], [
                     cnode("Stem", 8, 96, 0, 0, [cimage([1, 1, 1, 1])]),
                     cnode("Head", 30, 24, 0, 46, [cimage([1, 1, 1, 1], "Button", sliced=True)])])]),
-            cnode("Total", 600, 40, 0, -85, [ctext("TOTAL EARNINGS", 28, [0.85, 0.88, 0.95, 1])]),
-            {"name": "Video", "components": [rt(380, 74, 0, -160), cimage([0.2, 0.75, 0.3, 1], "Button", sliced=True, raycast=True),
+                 scale=[ZONES_SCALE, ZONES_SCALE, 1]),
+            cnode("Total", 360, 40, 0, -30, [ctext("TOTAL EARNINGS", 24, [0.85, 0.88, 0.95, 1])]),
+            {"name": "Video", "components": [rt(340, 70, 0, -100), cimage([0.2, 0.75, 0.3, 1], "Button", sliced=True, raycast=True),
                                              {"type": "Button", "onClick": {"calls": [{"target": ref(res), "method": "OnclickReward"}]}}],
-             "children": [cnode("Caption", 240, 40, -50, 0, [ctext("WATCH AD: GET", 26)]),
-                          cnode("Reward", 100, 40, 130, 0, [ctext("50", 30, GOLD)])]},
-            cbutton("Miss Out", "NO, THANKS", 240, 44, 0, -232, res, "OnclickMIssOut", [0.3, 0.33, 0.4, 1], size=22),
-            cbutton("Claim", "CLAIM", 300, 74, 0, -160, res, "OnclickClaim", [1, 0.55, 0.08, 1], active=False),
-            {"name": "Home", "components": [rt(120, 60, -240, -272), cimage([0.22, 0.26, 0.34, 1], "Button", sliced=True, raycast=True),
+             "children": [cnode("Caption", 220, 40, -45, 0, [ctext("WATCH AD: GET", 24)]),
+                          cnode("Reward", 90, 40, 115, 0, [ctext("50", 30, GOLD)])]},
+            cbutton("Miss Out", "NO, THANKS", 240, 44, 0, -165, res, "OnclickMIssOut", [0.3, 0.33, 0.4, 1], size=22),
+            cbutton("Claim", "CLAIM", 300, 70, 0, -100, res, "OnclickClaim", [1, 0.55, 0.08, 1], active=False),
+            {"name": "Home", "components": [rt(100, 56, -128, -245), cimage([0.22, 0.26, 0.34, 1], "Button", sliced=True, raycast=True),
                                             {"type": "Button", "onClick": {"calls": [{"target": ref(res), "method": "OnclickHome"}]}}],
              "children": [cnode("Glow", 0, 0, 0, 0, [cimage([1, 0.8, 0.3, 0.35], "Button", sliced=True)], stretch=True, active=False),
-                          cnode("Label", 0, 0, 0, 0, [ctext("HOME", 24)], stretch=True)]},
-            cbutton("Replay", "REPLAY", 150, 60, 205, -272, res, "OnclickNextReplayGara", [0.22, 0.26, 0.34, 1], size=24),
-            cbutton("Next", "NEXT ROAD", 170, 60, 380, -272, res, "nextGamePlay", [0.22, 0.45, 0.9, 1], size=24),
+                          cnode("Label", 0, 0, 0, 0, [ctext("HOME", 22)], stretch=True)]},
+            cbutton("Replay", "REPLAY", 110, 56, -12, -245, res, "OnclickNextReplayGara", [0.22, 0.26, 0.34, 1], size=22),
+            cbutton("Next", "NEXT ROAD", 124, 56, 114, -245, res, "nextGamePlay", [0.22, 0.45, 0.9, 1], size=20),
         ]),
         cnode("No Internet", *FULL, 0, 0, [cimage([0, 0, 0, 0.7], raycast=True)], [
             cnode("Frame", 520, 220, 0, 0, [cimage(DIM_PANEL, "Panel", sliced=True)], [
@@ -1576,11 +1587,41 @@ def result_popups(base):
     ], "children": [finish, bg]}
 
 
+def world_record_board(base):
+    """The result's world-record board: a message, a highlight, or ten rows
+    40.7 apart with the marker of the player's row."""
+    r = base + "/Records"
+    rows = [node("Mine", [sprite(ROUND, 500, 36, 6, color=[1, 0.62, 0.16, 0.55], sliced=True)], active=False)]
+    for i in range(10):
+        rb = r + "/%d" % i
+        rows.append(node(str(i), [{"type": "UI_Race_WorldRecordRecordUILinker", "root": ref(rb),
+                                   "flag": ref(rb + "/Flag", "UISprite"),
+                                   "classGuide": ref(rb + "/Class Guide", "UISprite"),
+                                   "class_": ref(rb + "/Class Guide/Class", "UILabel"),
+                                   "userName": ref(rb + "/Name", "UILabel"),
+                                   "totalLapTime": ref(rb + "/Time", "UILabel")}], [
+            node("Flag", [{"type": "UISprite", "atlas": FLAGS, "spriteName": "", "width": 36, "height": 24,
+                           "depth": 7, "pivot": LEFT}], active=False),
+            node("Class Guide", [sprite(GUIDE, 30, 28, 7, sliced=True)], [
+                node("Class", [label("", 18, 8, bold=True, color=INK)])], active=False),
+            node("Name", [label("", 24, 8, bold=True, pivot=LEFT)], active=False),
+            node("Time", [label("", 24, 8, color=PALE, bold=True, pivot=LEFT)]),
+        ], pos=(0, -40.7 * i)))
+    return node("World Record", [], [
+        node("Contents", [label("", 28, 6, spacing=6)], pos=(0, 40)),
+        node("Highlight", [label("", 28, 6, color=GOLD, spacing=6)], pos=(0, 40), active=False),
+        node("Records", [], rows, pos=(0, 180)),
+    ], active=False)
+
+
 def race_result():
     """The race result screen: the reward and record pages, the bottom bars
     and the canvas of the finish, result and thank-you popups."""
     rw = "Panel/Pages/Reward"
-    board_nodes, board = reward_board(rw, ".", 125, 45, -25, -95, -150, 332, "UI_OnMotorbikeStatusClick")
+    # The wear blocks and the status button keep to the right of the medium
+    # rectangle at the lower left of the screen.
+    board_nodes, board = reward_board(rw, ".", 125, 45, -25, -95, -150, 332, "UI_OnMotorbikeStatusClick",
+                                      wear_x=0, status_x=340, status_w=130)
     rc = "Panel/Pages/Record"
     stars = []
     for n in (1, 2, 3):
@@ -1611,25 +1652,25 @@ def race_result():
             node("Total", [label("", 24, 6, pivot=TOP, spacing=4)], pos=(-170, 165)),
             node("Best", [label("", 24, 6, pivot=TOP, spacing=4)], pos=(170, 165)),
         ], active=False),
-        node("World Record", [], [node("Contents", [label("", 28, 6, pivot=TOP, spacing=6)], pos=(0, 180))],
-             active=False),
+        world_record_board(rc + "/World Record"),
     ], active=False)
     pages = node("Pages", [], [
-        node("Shadow", [sprite(SHADOW, 880, 600, 1, color=[0, 0, 0, 0.7], sliced=True)], pos=(6, -8)),
-        node("Frame", [sprite(PANEL, 880, 600, 2, color=DIM_PANEL, sliced=True)]),
+        node("Shadow", [sprite(SHADOW, PAGES_W, 600, 1, color=[0, 0, 0, 0.7], sliced=True)], pos=(6, -8)),
+        node("Frame", [sprite(PANEL, PAGES_W, 600, 2, color=DIM_PANEL, sliced=True)]),
         node("Page", [sprite(ROUND, 96, 48, 7, color=[0.22, 0.26, 0.34, 1], sliced=True), box(96, 48),
                       button(".", "UI_OnPageClick", duration=0.1)], [
-            node("Label", [label("1/2", 24, 8, bold=True)])], pos=(370, 260)),
+            node("Label", [label("1/2", 24, 8, bold=True)])], pos=(PAGES_W / 2 - 65, 260)),
         reward, record,
-    ], pos=(0, 40), active=False)
+    ], pos=(PAGES_X, 40), active=False)
 
     def bottom(name, advert):
-        # Clear of the medium rectangle at the lower left.
-        buttons = [wide_button("Restart", "RESTART", "UI_OnRestartClick", -140, 0, w=220)]
+        # Under the pages: right of the medium rectangle at the lower left and
+        # below the result popup's column at the right.
+        buttons = [wide_button("Restart", "RESTART", "UI_OnRestartClick", -230, 0, w=190)]
         if advert:
-            buttons.append(wide_button("Advertise", "+5 OIL", "UI_OnAdvertiseClick", 110, 0, w=220,
+            buttons.append(wide_button("Advertise", "+5 OIL", "UI_OnAdvertiseClick", -30, 0, w=190,
                                        icon="Image - Oil (128)"))
-        buttons.append(wide_button("Lobby", "LOBBY", "OnBack", 360, 0, w=220, color=[0.22, 0.45, 0.9, 1],
+        buttons.append(wide_button("Lobby", "LOBBY", "OnBack", 170, 0, w=190, color=[0.22, 0.45, 0.9, 1],
                                    icon="Image - Home (64)"))
         return node(name, [], buttons, pos=(0, -310), active=advert)
 
@@ -1651,6 +1692,11 @@ def race_result():
                       "campaignLeft": ref(rc + "/Campaign/Left", "UILabel"),
                       "campaignRight": ref(rc + "/Campaign/Right", "UILabel"),
                       "worldRecordContents": ref(rc + "/World Record/Contents", "UILabel"),
+                      "worldRecordHighlightContents": ref(rc + "/World Record/Highlight", "UILabel"),
+                      "worldRecordRecords": ref(rc + "/World Record/Records"),
+                      "worldRecordSelectUser": ref(rc + "/World Record/Records/Mine"),
+                      "worldRecordRecordUILinkers": [ref(rc + "/World Record/Records/%d" % i,
+                                                         "UI_Race_WorldRecordRecordUILinker") for i in range(10)],
                       "practiceTotalLapTime": ref(rc + "/Practice/Total", "UILabel"),
                       "practiceBestLapTime": ref(rc + "/Practice/Best", "UILabel")},
         "UI_temp": ref("Temp"), "uiRootResult": ref("Result Canvas", "UIRootResult"),
@@ -1695,7 +1741,10 @@ def reward_message():
         "UI_title": ref("Panel/Title", "UILabel"), "UI_contents": ref("Panel/Contents", "UILabel"),
         "board": board, "UI_restartButton": ref("Panel/Restart"), "UI_OKButton": ref("Panel/OK"),
     }, [
-        node("Panel", [{"type": "UIPanel"}], [
+        # The opening: the panel grows into place, and its end starts the count-ups.
+        node("Panel", [{"type": "UIPanel"},
+                       {"type": "TweenScale", "from": [0.9, 0.9, 1], "to": [1, 1, 1], "duration": 0.25, "method": 2,
+                        "onFinished": [{"target": ref("."), "method": "UI_OnShowFinished"}]}], [
             node("Shade", [sprite("Image - White", *FULL, 0, color=[0, 0, 0, 0.6]), box(*FULL)]),
             node("Frame", [sprite(PANEL, 960, 620, 1, color=DIM_PANEL, sliced=True)], pos=(0, 10)),
             node("Title", [label("", 40, 3, color=GOLD, bold=True)], pos=(0, 270)),
