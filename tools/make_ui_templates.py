@@ -344,16 +344,11 @@ def tutorial():
     return root
 
 
-TOP_BAR_Y = 274  # the top banner's 50 units, then the bar's 60 (and a gap)
-
-
 def top_bar():
     """The bar over the top edge: back button and title on the left, the
     counters laid out by the bar from the right. Every icon pops with a short
-    scale tween when its number changes. The bar sits under the band the
-    top banner advert takes on a 16:9 screen (50 units), as a phone layout
-    leaves the top inset free, so the counters never lie under the banner."""
-    y = TOP_BAR_Y
+    scale tween when its number changes."""
+    y = 330
 
     def pop():
         return {"type": "TweenScale", "from": [1.35, 1.35, 1], "to": [1, 1, 1], "duration": 0.3, "method": 2,
@@ -384,7 +379,6 @@ def top_bar():
         "UI_informationLevelLabel": ref("Panel/Information/UserLabel", "UILabel"),
         "UI_informationHelmetChargeTimeLabel": ref("Panel/Information/HelmetChargeTime", "UILabel"),
         "INFORMATINO_CAMERA_ICON_WIDTH": 44, "INFORMATINO_QUIT_ICON_WIDTH": 44,
-        "INFORMATION_BASE_POSITION": [560, y, 0],
     }
     for name in ("User", "Coin", "Oil", "Helmet", "Camera", "Quit"):
         base = "Panel/Information/" + name
@@ -401,7 +395,7 @@ def top_bar():
                  pos=(-600, y)),
             node("TitleFrame", [sprite("Rectangle Top Frame (Purple)", 320, 60, 1, sliced=True)], pos=(-400, y)),
             node("Title", [], [node("Label", [label("", 30, 2, bold=True)])], pos=(-400, y)),
-            node("Line", [sprite("Frame - Title Line", 1280, 6, 1, color=[1, 1, 1, 0.6])], pos=(0, y - 34)),
+            node("Line", [sprite("Frame - Title Line", 1280, 6, 1, color=[1, 1, 1, 0.6])], pos=(0, 296)),
             node("Information", [], info),
         ]),
     ])
@@ -1291,10 +1285,10 @@ def race_hud():
                 ], pos=(520, 60)),
                 node("Hint", [label("C: CAMERA   ESC: LEAVE", 18, 5, bold=True)], pos=(0, -335)),
                 # Between the rider's helmet and the start lights, under the lap time.
-                node("Countdown", [label("", 84, 6, bold=True)], pos=(0, 90)),
+                node("Countdown", [label("", 84, 6, bold=True)], pos=(0, 140)),
                 node("Signal", [sprite(ROUND, 330, 104, 11, color=[0.05, 0.06, 0.08, 0.85], sliced=True)], [
                     light("Red", RED, -100), light("Yellow", YELLOW, 0), light("Green", GREEN, 100),
-                ], pos=(0, 190), active=False),
+                ], pos=(0, 212), active=False),
                 node("Action", [], pos=(0, 0)),
                 node("Action Left", [], pos=(-560, -250)),
                 node("Action Right", [], pos=(560, -250)),
