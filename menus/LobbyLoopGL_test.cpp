@@ -50,7 +50,7 @@ TEST_F(GLLoopTest, TheLoopFromTheLobbyThroughTheRoadChoiceARaceAndBackReadsAtAGl
   LaunchToLobby();
   auto lobby = Picture("LoopLobby.png");
   // The race button's orange at the bottom right.
-  EXPECT_GT(Share(*lobby, 960, 80, 1200, 150, Orange), 0.5f);
+  EXPECT_GT(Share(*lobby, 960, 30, 1200, 110, Orange), 0.5f);
   float paint = Share(*lobby, 480, 260, 900, 520, Paint);
   EXPECT_GT(paint, 0.05f) << "the motorbike on its stand";
 
@@ -59,7 +59,7 @@ TEST_F(GLLoopTest, TheLoopFromTheLobbyThroughTheRoadChoiceARaceAndBackReadsAtAGl
   auto choice = Picture("LoopRoadChoice.png");
   SelectMapBox* box = SelectMapBox::instance();
   ASSERT_TRUE(box);
-  EXPECT_LT(Share(*choice, 960, 80, 1200, 150, Orange), 0.1f) << "the popup lies over the lobby";
+  EXPECT_LT(Share(*choice, 960, 30, 1200, 110, Orange), 0.1f) << "the popup lies over the lobby";
 
   ASSERT_TRUE(Click("SelectMapBox/Panel/Roads/Viewport/Content/Road 1/Play"));
   Step(30);
@@ -97,7 +97,7 @@ TEST_F(GLLoopTest, TheLoopFromTheLobbyThroughTheRoadChoiceARaceAndBackReadsAtAGl
   Drawing(true);
   auto again = Picture("LoopLobbyAgain.png");
   EXPECT_GE(GameData::instance->campaignGroupDatas[0].amateurs[0].star, 1) << "the race was settled";
-  EXPECT_GT(Share(*again, 960, 80, 1200, 150, Orange), 0.5f) << "the lobby's race button, clear of the race choice";
+  EXPECT_GT(Share(*again, 960, 30, 1200, 110, Orange), 0.5f) << "the lobby's race button, clear of the race choice";
   EXPECT_GT(Share(*again, 480, 260, 900, 520, Paint), paint * 0.8f) << "the motorbike back on its stand after the race";
 }
 

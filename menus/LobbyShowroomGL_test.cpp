@@ -111,7 +111,8 @@ TEST_F(GLShowroomTest, AScriptedDragOnTheStandShowsTheBikeFromAnotherSide) {
   auto after = Picture("LobbyStandAfter.png");
   float afterX = PaintCentreX(*after);
   ASSERT_GT(afterX, 0) << "the bike still in view";
-  EXPECT_GT(Share(*after, 300, 150, 1100, 600, Paint), 0.02f);
+  // Left of the race button, whose orange is no paint of the bike.
+  EXPECT_GT(Share(*after, 320, 150, 900, 600, Paint), 0.02f);
   EXPECT_TRUE(rig->autoRotation) << "the slow orbit resumed when the finger lifted";
 }
 

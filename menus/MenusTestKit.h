@@ -44,7 +44,7 @@ class LobbyTest : public UITest {
 
 class GLMenuTest : public engine::GLTest {
  protected:
-  GLMenuTest() : GLTest(1280, 720) {}
+  explicit GLMenuTest(int width = 1280, int height = 720) : GLTest(width, height) {}
   static std::string ScreenshotPath(const std::string& name) {
     std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
     std::filesystem::create_directories(dir);

@@ -52,14 +52,15 @@ void UISetting::OnDisable() {
 }
 
 void UISetting::ShowScheme(int controller) {
-  if (controller != 0 && controller != 3 && controller != 4) return;
+  // A touch scheme chosen on the full settings page has no button here: no
+  // marker, rather than the one of a scheme no longer in use.
   Show(imgSelectedButtonCtr.get(), controller == 0);
   Show(imgSelectedAcceleration1.get(), controller == 3);
   Show(imgSelectedAcceleration2.get(), controller == 4);
 }
 
 void UISetting::ShowGraphics(int graphics) {
-  if (graphics < 1 || graphics > 3) return;
+  // Very low (from the full settings page) lights none of the three.
   const struct {
     engine::Button* button;
     engine::Text* text;
@@ -101,15 +102,27 @@ void UISetting::OnClickHight() { ChooseGraphics(3); }
 void UISetting::OnSliderMusicChange() {
   if (!sliderMusic) return;
   float v = sliderMusic->value();
-  if (AudioController_T* audio = AudioController_T::Instance()) audio->SetVolumeMusic(v);
-  else VariableSystem::set_volumeMusic(v);
+  StoreMusicVolume(v);
   SetText(txtSliderMusic.get(), VolumePercent(v));
 }
 
 void UISetting::OnSliderSfxChange() {
   if (!sliderSfx) return;
   float v = sliderSfx->value();
+  StoreEffectVolume(v);
+  SetText(txtSliderSfx.get(), VolumePercent(v));
+}
+
+// The popup and the full settings page show one music and one effects volume
+// to the player: each writes both stores, so either view shows the last choice.
+void UISetting::StoreMusicVolume(float v) {
+  if (AudioController_T* audio = AudioController_T::Instance()) audio->SetVolumeMusic(v);
+  else VariableSystem::set_volumeMusic(v);
+  if (GameSetting* setting = GameSetting::Current()) setting->set_BGM(v);
+}
+
+void UISetting::StoreEffectVolume(float v) {
   if (AudioController_T* audio = AudioController_T::Instance()) audio->SetVolumeSfx(v);
   else VariableSystem::set_volumeSFX(v);
-  SetText(txtSliderSfx.get(), VolumePercent(v));
+  if (GameSetting* setting = GameSetting::Current()) setting->set_effect(v);
 }

@@ -70,4 +70,9 @@ class UISetting : public engine::Component {
   void ChooseGraphics(int graphics);
   void ShowScheme(int controller);
   void ShowGraphics(int graphics);
+
+ public:
+  // One volume for both settings views: the popup's store and the settings' own.
+  static void StoreMusicVolume(float volume);
+  static void StoreEffectVolume(float volume);
 };

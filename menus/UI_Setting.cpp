@@ -8,6 +8,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/Resources.h"
 #include "menus/LobbyCameraEffect.h"
+#include "menus/UISetting.h"
 #include "menus/UI_SelectCountry.h"
 #include "services/TavroUMP.h"
 #include "ui/ComponentLinker.h"
@@ -197,14 +198,13 @@ void UI_Setting::UI_OnAccelerometerSensitivityValueChange() {
     SetHeight(arrow, height);
 }
 
+// Through the lobby popup's store as well, so the popup shows the same volumes.
 void UI_Setting::UI_OnBGMVolumeValueChange() {
-  GameSetting* setting = GameSetting::Current();
-  if (setting && UI_BGM) setting->set_BGM(UI_BGM->value());
+  if (UI_BGM) UISetting::StoreMusicVolume(UI_BGM->value());
 }
 
 void UI_Setting::UI_OnEffectVolumeValueChange() {
-  GameSetting* setting = GameSetting::Current();
-  if (setting && UI_effect) setting->set_effect(UI_effect->value());
+  if (UI_effect) UISetting::StoreEffectVolume(UI_effect->value());
 }
 
 void UI_Setting::UI_OnLanguageClick() {

@@ -18,9 +18,15 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/render/ScreenUI.h"
+#include "engine/ui/UIScrollBar.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/MenusTestKit.h"
+#include "menus/UISetting.h"
 #include "menus/UI_Lobby.h"
+#include "menus/UI_Lobby_TotalInformation.h"
 #include "race/LoadingRace.h"
 #include "race/UI_InGame_Main.h"
 
@@ -260,3 +266,164 @@ TEST_F(SettingsTest, AnInputScriptReachesTheCountryPickerAndTheUserScreen) {
 }
 
 }  // namespace
+
+// The settings screen and the lobby's settings popup show one player's choice.
+class SettingsViewsTest : public SettingsTest {
+ protected:
+  void Launch() {
+    SettingsTest::Launch();
+    info = UI_Lobby::Instance->UI_totalInformation.get();
+    ASSERT_TRUE(info && info->settingObj && info->settingBtn);
+    popup = info->settingObj->GetComponent<UISetting>();
+    ASSERT_TRUE(popup);
+  }
+  void OpenPopup() {
+    info->settingBtn->Press();
+    Step(1);
+  }
+  void ClosePopup() {
+    popup->btnExit->Press();
+    Step(1);
+  }
+  // The popup's lit scheme: 0, 3 or 4, -1 for none; -2 when more than one is lit.
+  int PopupScheme() const {
+    int lit = -1, count = 0;
+    const std::pair<engine::GameObject*, int> markers[] = {{popup->imgSelectedButtonCtr.get(), 0},
+                                                           {popup->imgSelectedAcceleration1.get(), 3},
+                                                           {popup->imgSelectedAcceleration2.get(), 4}};
+    for (auto [marker, scheme] : markers)
+      if (marker && marker->activeSelf()) lit = scheme, ++count;
+    return count > 1 ? -2 : lit;
+  }
+  // The toggle of a row that is on, drawn lit, and the others drawn dark; -1 when that does not hold.
+  static int Lit(const UI::ToggleController& row) {
+    int lit = -1;
+    for (size_t i = 0; i < row.toggles.size(); ++i) {
+      engine::UIToggle* t = row.toggles[i].get();
+      if (!t || !t->activeSprite) return -1;
+      bool drawn = t->activeSprite->alpha() > 0.5f;
+      if (drawn != t->value()) return -1;
+      if (t->value()) {
+        if (lit != -1) return -1;
+        lit = static_cast<int>(i);
+      }
+    }
+    return lit;
+  }
+  // A press on the object's middle, a drag by `dx` pixels in steps, and the release.
+  void Drag(engine::Vector2 from, float dx) {
+    engine::Input::FeedTouch(0, from.x, from.y, engine::TouchAction::Down);
+    Step(1);
+    for (int i = 1; i <= 8; ++i) {
+      engine::Input::FeedTouch(0, from.x + dx * static_cast<float>(i) / 8, from.y, engine::TouchAction::Move);
+      Step(1);
+    }
+    engine::Input::FeedTouch(0, from.x + dx, from.y, engine::TouchAction::Up);
+    Step(2);
+  }
+  UI_Lobby_TotalInformation* info = nullptr;
+  UISetting* popup = nullptr;
+};
+
+TEST_F(SettingsViewsTest, BothViewsShowTheVolumesLastChosenInEither) {
+  Launch();
+  OpenPopup();
+  popup->sliderMusic->set_value(0.5f);
+  popup->sliderSfx->set_value(0.7f);
+  ClosePopup();
+  UI_Setting* s = Open();
+  ASSERT_TRUE(s);
+  EXPECT_FLOAT_EQ(s->UI_BGM->value(), 0.5f) << "the settings show the popup's music volume";
+  EXPECT_FLOAT_EQ(s->UI_effect->value(), 0.7f);
+  EXPECT_FLOAT_EQ(VariableSystem::volumeMusic(), 0.5f) << "opening the settings changes no volume";
+  s->UI_BGM->set_value(0.25f);
+  s->UI_effect->set_value(0.75f);
+  s->OnBack();
+  Step(3);
+  OpenPopup();
+  EXPECT_FLOAT_EQ(popup->sliderMusic->value(), 0.25f) << "the popup shows the settings' music volume";
+  EXPECT_FLOAT_EQ(popup->sliderSfx->value(), 0.75f);
+  EXPECT_EQ(popup->txtSliderMusic->text, "25");
+  EXPECT_EQ(popup->txtSliderSfx->text, "75");
+  EXPECT_FLOAT_EQ(setting->BGM(), 0.25f);
+  EXPECT_FLOAT_EQ(setting->effect(), 0.75f);
+}
+
+TEST_F(SettingsViewsTest, TheControllerAndLanguagePagesShowTheStoredChoiceAndBackKeepsIt) {
+  Launch();
+  setting->controller = GameSetting::Controller::Accelerometer1;
+  UI_Setting* s = Open();
+  ASSERT_TRUE(s);
+  s->UI_OnControllerClick();
+  Step(2);
+  EXPECT_EQ(Lit(s->UI_controller), 3) << "TILT 1 lit once its page shows";
+  EXPECT_TRUE(s->UI_accelerometerSensitivityRoot->activeSelf());
+  s->UI_OnUserClick();
+  Step(2);
+  int current = -1;
+  for (size_t i = 0; i < data->localizeDatas.size(); ++i)
+    if (data->localizeDatas[i].language == setting->language()) current = static_cast<int>(i);
+  ASSERT_GE(current, 0);
+  EXPECT_EQ(Lit(s->UI_languages), current) << "the current language lit";
+  s->UI_OnDisplayClick();
+  Step(2);
+  EXPECT_EQ(Lit(s->UI_graphics), static_cast<int>(setting->graphics));
+  s->OnBack();
+  Step(3);
+  EXPECT_EQ(setting->controller, GameSetting::Controller::Accelerometer1) << "a visit and back change no scheme";
+}
+
+// What a restart leaves stored: each view opens on it, a touch scheme lighting
+// no button of the popup (it offers none).
+TEST_F(SettingsViewsTest, ThePopupAndTheControllerPageShowTheSameStoredScheme) {
+  Launch();
+  struct Case {
+    GameSetting::Controller stored;
+    int popup;
+  };
+  for (Case c : {Case{GameSetting::Controller::Accelerometer2, 4}, Case{GameSetting::Controller::Touch1, -1},
+                 Case{GameSetting::Controller::Button, 0}, Case{GameSetting::Controller::Touch2, -1}}) {
+    setting->controller = c.stored;
+    setting->Save();
+    setting->Load();
+    SCOPED_TRACE(static_cast<int>(c.stored));
+    OpenPopup();
+    EXPECT_EQ(PopupScheme(), c.popup);
+    ClosePopup();
+    UI_Setting* s = Open();
+    ASSERT_TRUE(s);
+    s->UI_OnControllerClick();
+    Step(2);
+    EXPECT_EQ(Lit(s->UI_controller), static_cast<int>(c.stored));
+    s->OnBack();
+    Step(3);
+    EXPECT_EQ(setting->controller, c.stored);
+  }
+}
+
+TEST_F(SettingsViewsTest, DraggingAVolumeMovesOnlyItsSlider) {
+  Launch();
+  UI_Setting* s = Open();
+  ASSERT_TRUE(s);
+  s->UI_OnAudioClick();
+  Step(2);
+  s->UI_BGM->set_value(0.2f);
+  engine::Vector2 at;
+  ASSERT_TRUE(engine::ScreenUI::Get().ClickableAt(s->UI_BGM->gameObject(), at)) << "the music bar lies on top";
+  Drag({at.x - 150, at.y}, 380);
+  EXPECT_GT(s->UI_BGM->value(), 0.5f) << "the drag moved the bar";
+  for (size_t i = 0; i < s->UI_insides.size(); ++i)
+    EXPECT_EQ(s->UI_insides[i]->activeSelf(), i == 2) << "page " << i;
+  EXPECT_TRUE(engine::FindObjectOfType<UI_Setting>()) << "still open";
+  s->OnBack();
+  Step(3);
+
+  int tab = setting->showTotalInformationTab;
+  OpenPopup();
+  popup->sliderMusic->set_value(0.2f);
+  Drag(Centre(popup->sliderMusic.get()), 120);
+  EXPECT_GT(popup->sliderMusic->value(), 0.5f) << "the drag moved the popup's slider";
+  EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the popup stays open";
+  EXPECT_EQ(setting->showTotalInformationTab, tab) << "the panel under it keeps its tab";
+  EXPECT_TRUE(info->gameObject()->activeSelf());
+}

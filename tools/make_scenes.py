@@ -34,6 +34,10 @@ from make_ui_content import SCALER, SPIN, image, node, rect, stretch, text  # no
 from make_ui_templates import list_panel, rebase, shop_row  # noqa: E402
 
 GOLD = (1, 0.78, 0.25, 1)
+# The lobby's canvases fit the 1280 x 720 design into the window as its widget
+# root does (the smaller of the two ratios, anchored at the middle), so canvas
+# buttons and widget buttons share one layout at 16:9, at 4:3 and wider.
+FIT_SCALER = dict(SCALER, screenMatchMode=1)
 PALE = (0.82, 0.86, 0.93, 1)
 BACKGROUND = (0.07, 0.08, 0.11, 1)
 PANEL = (0.13, 0.15, 0.21, 0.97)
@@ -287,12 +291,12 @@ def lobby_buttons(screen_path):
                                 {"type": "UIButton", "onClick": [{"target": ref(screen_path), "method": "UI_OnRaceClick"}]}],
                  [plain("Label", [widget_label("RACE", 54, 6)], position=[0, 4, 0]),
                   plain("Hint", [widget_label("CAMPAIGN", 20, 6, (1, 0.93, 0.8, 1))], position=[0, -36, 0])],
-                 position=[440, -250, 0])
+                 position=[460, -290, 0])
     shop = plain("ShopButton", [widget_sprite("Frame - Round Rectangle (128)", 240, 76, 4, (0.36, 0.42, 0.55, 1)),
                                 {"type": "UIBoxCollider", "size": [240, 76, 0]},
                                 {"type": "UIButton", "onClick": [{"target": ref(screen_path), "method": "UI_OnShopClick"}]}],
                  [plain("Label", [widget_label("SHOP", 34, 6)])],
-                 position=[480, -120, 0])
+                 position=[490, -186, 0])
     return [race, shop]
 
 
@@ -309,24 +313,27 @@ def lobby_panel(screen_path):
               position=[-50, 4, 0]),
         plain("Contents", [dict(widget_label("", 22, 2, (0.72, 0.77, 0.86, 1)), pivot=3, width=400, alignment=1)],
               position=[-50, -80, 0]),
-    ], position=[-560, 110, 0])
+    ], position=list(DESCRIPTION_AT) + [0])
+    # The tip opens above the bike, right of the motorbike panel and clear of
+    # the medium rectangle's corner; its bubble runs to the right edge.
     explain = plain("Explain", [], [
-        plain("Rider", [widget_sprite("Image - Explain Rider (256)", 150, 150, 3)], active=False),
-    ], position=[-540, -230, 0])
+        plain("Rider", [widget_sprite("Image - Explain Rider (256)", 110, 110, 3)], active=False),
+    ], position=[-82, 110, 0])
     services = [plain(n, [], [plain("Frame", [widget_sprite("Frame - Panel (128)", 220, 120, 3)])],
-                      position=[-500, -40, 0], active=False) for n in ("GooglePlayGames", "AppleGameCenter")]
+                      position=[-30, -180, 0], active=False) for n in ("GooglePlayGames", "AppleGameCenter")]
     admin = [plain("AdminButton", [], active=False), plain("AdminContents", [], active=False)]
     information = widget_button("Information", 200, 60, 4, "Frame - Round Rectangle (128)", (0.36, 0.42, 0.55, 1),
-                                "MY BIKE", 26, [-520, -250, 0], [(screen_path, "UI_OnTotalInformationOpenClick")])
+                                "MY BIKE", 26, [-230, -290, 0], [(screen_path, "UI_OnTotalInformationOpenClick")])
     return [text_block, explain] + services + admin + [information] + lobby_buttons(screen_path)
 
 
 # The lobby's slide-in panel of the player and the selected motorbike, in the
 # lobby's widget root: it slides in from the left over the description.
-INFO_SHOWN = (-385, -55)
-INFO_HIDDEN = (-1060, -55)
-DESCRIPTION_AT = (-560, 110)
-DESCRIPTION_AWAY = (-1000, 110)
+# Between the showroom ribbon under the top bar and the bottom edge.
+INFO_SHOWN = (-385, -85)
+INFO_HIDDEN = (-1060, -85)
+DESCRIPTION_AT = (-560, 100)
+DESCRIPTION_AWAY = (-1000, 100)
 # The basic tab's origin in the panel: the reminder bubbles are placed from it.
 BASIC_ORIGIN = (-130, 300)
 UPGRADE_ORIGIN = (0, 150)
@@ -526,11 +533,16 @@ def lobby_total_information(screen_path):
     ], position=list(INFO_HIDDEN) + [0], active=False)
 
 
+# The right-hand column of the lobby, from the top bar down: the panel's
+# canvas counters and buttons over the garage, shop and race buttons.
+COLUMN_X = 490
+
+
 def lobby_canvas():
     """The canvas counters and buttons at the right: the level and coins with
     the free-cash plus, the free-cash and reward buttons, and the
     not-enough-cash text in the middle."""
-    chip = node("Coins", [rect((1, 1), None, (260, 96), (-150, -150))], [
+    chip = node("Coins", [rect(size=(260, 96), pos=(COLUMN_X, 192))], [
         node("Back", [stretch(), image((0.08, 0.09, 0.13, 0.85), "Panel", sliced=True)]),
         node("Level", [rect((0.5, 1), None, (240, 30), (0, -22)), text("", 22, PALE)]),
         node("Coin", [rect(size=(36, 36), pos=(-90, -14)), image(sprite_name="Coin", raycast=False)]),
@@ -538,12 +550,12 @@ def lobby_canvas():
         button("Plus", (44, 44), (95, -14), GREEN, "+", 32),
     ])
     return node("Lobby Canvas", [stretch(), {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 2},
-                                 SCALER, {"type": "GraphicRaycaster"}], [
+                                 FIT_SCALER, {"type": "GraphicRaycaster"}], [
         chip,
-        node("Free Cash", [rect((1, 1), None, (260, 64), (-150, -240)), image(GREEN, "Button", sliced=True),
+        node("Free Cash", [rect(size=(260, 64), pos=(COLUMN_X, 106)), image(GREEN, "Button", sliced=True),
                            {"type": "Button"}],
              [node("Label", [stretch(), text("FREE CASH +100", 24)])]),
-        node("Reward", [rect((1, 1), None, (260, 64), (-150, -316)), image(STEEL, "Button", sliced=True),
+        node("Reward", [rect(size=(260, 64), pos=(COLUMN_X, 38)), image(STEEL, "Button", sliced=True),
                         {"type": "Button"}],
              [node("Label", [stretch(), text("REWARDS", 24)])]),
         node("Not Enough Cash", [rect(size=(600, 60), pos=(0, 120)), text("NOT ENOUGH CASH", 40, (1, 0.3, 0.25, 0))]),
@@ -629,23 +641,24 @@ def settings_popup(screen_path):
 
 def settings_button():
     """The lobby canvas's settings button under the reward button."""
-    return node("Settings", [rect((1, 1), None, (260, 64), (-150, -392)), image(STEEL, "Button", sliced=True),
+    return node("Settings", [rect(size=(260, 64), pos=(COLUMN_X, -30)), image(STEEL, "Button", sliced=True),
                              {"type": "Button"}],
                 [node("Label", [stretch(), text("SETTINGS", 24)])])
 
 
 def lobby_intro():
     """The lobby's intro: a showroom ribbon that slides in under the top bar."""
-    ribbon = node("Ribbon", [rect((0, 1), (0, 1), (420, 56), (-420, -118), (0, 0.5)),
+    # Between the top bar and the motorbike panel, from the design's left edge.
+    ribbon = node("Ribbon", [rect((0.5, 0.5), None, (420, 48), (-1500, 214), (0, 0.5)),
                              image((0.85, 0.42, 0.12, 0.92), raycast=False),
-                             {"type": "ItemMove", "hidePos": [-420, -118], "showPos": [0, -118], "hideTime": 0.35,
+                             {"type": "ItemMove", "hidePos": [-1500, 214], "showPos": [-640, 214], "hideTime": 0.35,
                               "showTime": 0.35}], [
-        node("Label", [rect((0, 0.5), (1, 0.5), (-40, 50), (10, 0)), text("SHOWROOM", 30, (1, 1, 1, 1))]),
+        node("Label", [rect((0, 0.5), (1, 0.5), (-40, 44), (10, 0)), text("SHOWROOM", 28, (1, 1, 1, 1))]),
     ])
     return node("PopUpAnim", [
         stretch(),
         {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 5},
-        SCALER,
+        FIT_SCALER,
         {"type": "MenuAnimControl", "items": [{"item": ref("PopUpAnim/Ribbon", "ItemMove"), "delayShow": 0.2}]},
         {"type": "PopupAnim"},
     ], [ribbon])
@@ -796,7 +809,7 @@ def lobby_menu(scene, screen_path):
                                     {"type": "UIBoxCollider", "size": [240, 76, 0]},
                                     {"type": "UIButton",
                                      "onClick": [{"target": ref(screen_path), "method": "UI_OnGarageClick"}]}],
-                   [plain("Label", [widget_label("GARAGE", 34, 6)])], position=[480, -30, 0])
+                   [plain("Label", [widget_label("GARAGE", 34, 6)])], position=[COLUMN_X, -106, 0])
     events = plain("EventButton", [widget_sprite("Frame - Round Rectangle (128)", 200, 90, 4, (0.36, 0.42, 0.55, 1)),
                                    {"type": "UIBoxCollider", "size": [200, 90, 0]},
                                    {"type": "UIButton",
@@ -805,21 +818,24 @@ def lobby_menu(scene, screen_path):
                     plain("Label", [widget_label("EVENTS", 30, 6)], position=[20, 0, 0]),
                     plain("Highlight", [widget_sprite("Image - Circle (32)", 22, 22, 7, (1, 0.3, 0.25, 1))],
                           position=[90, 36, 0], active=False)],
-                   position=[175, -250, 0])
+                   position=[180, -290, 0])
     find_node(objects, screen_path + "/Panel").setdefault("children", []).extend([garage, events])
     find_node(objects, screen_path)["components"][0]["UI_eventButtonHighlight"] = ref(
         screen_path + "/Panel/EventButton/Highlight")
     canvas = find_node(objects, INFO_PATH + "/Lobby Canvas")
     canvas["children"].append(
-        node("Garage", [rect((1, 1), None, (260, 64), (-420, -316)), image(STEEL, "Button", sliced=True),
-                        {"type": "Button"}], [node("Label", [stretch(), text("BIKE SHOP", 24)])]))
+        # In the motorbike panel's bottom strip under its rows, right of the
+        # medium rectangle's corner.
+        node("Garage", [rect(size=(180, 48), pos=(INFO_SHOWN[0] + 145, INFO_SHOWN[1] - 237)),
+                        image(STEEL, "Button", sliced=True), {"type": "Button"}],
+             [node("Label", [stretch(), text("BIKE SHOP", 24)])]))
     for service in ("GooglePlayGames", "AppleGameCenter"):
         menu = find_node(objects, screen_path + "/Panel/" + service)
         menu.setdefault("children", []).append(
             widget_button("Leaderboards", 190, 52, 5, "Frame - Round Rectangle Orange Gradient (128)", (1, 1, 1, 1),
                           "RECORDS", 24, [0, 0, 0], [(screen_path, "UI_OnGameServiceLeaderboardClick")]))
     service_button = widget_button("GameServiceButton", 84, 84, 4, "Frame - Round Rectangle (128)",
-                                   (0.36, 0.42, 0.55, 1), "", 20, [-330, -250, 0],
+                                   (0.36, 0.42, 0.55, 1), "", 20, [-60, -290, 0],
                                    [(screen_path, "UI_OnGameServiceClick")])
     service_button["children"].append(plain("Icon", [widget_sprite("Image - User (128)", 52, 52, 6)]))
     find_node(objects, screen_path + "/Panel")["children"].append(service_button)

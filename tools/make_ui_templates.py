@@ -588,11 +588,14 @@ SETTINGS_PAGES = [("Display", "DISPLAY", "UI_OnDisplayClick"), ("Controller", "C
 SCHEMES = [("Button", "BUTTONS"), ("Touch1", "TOUCH 1"), ("Touch2", "TOUCH 2"), ("Accelerometer1", "TILT 1"),
            ("Accelerometer2", "TILT 2")]
 SCHEME_X0, SCHEME_W = -270, 140  # five scheme buttons fit the frame
+# The pages' captions start right of the medium rectangle's corner (its right
+# edge is 340 units left of the middle on a 16:9 screen).
+CAPTION_X = -425
 SENSITIVITIES = [("buttonHandle", "STEERING"), ("buttonAccelerator", "THROTTLE"), ("touchHandle", "STEERING"),
                  ("touchAccelerator", "THROTTLE"), ("accelerometer", "TILT")]
 
 
-def choice_row(path, caption, group, choices, y, method=None, w=170, x0=-250):
+def choice_row(path, caption, group, choices, y, method=None, w=170, x0=-230):
     """A caption and a row of radio toggles (one group): the chosen one lit orange."""
     toggles = []
     for i, text in enumerate(choices):
@@ -606,7 +609,7 @@ def choice_row(path, caption, group, choices, y, method=None, w=170, x0=-250):
         ], pos=(x0 + i * (w + 12) + w / 2, 0)))
     name = path.split("/")[-1]
     return node(name, [], [node("Caption", [label(caption, 22, 12, color=PALE, bold=True, pivot=LEFT)],
-                                pos=(-470, 0))] + toggles, pos=(0, y))
+                                pos=(CAPTION_X, 0))] + toggles, pos=(0, y))
 
 
 def toggle_refs(path, n):
@@ -656,9 +659,9 @@ def sensitivity_row(page, key, caption, y):
     path = page + "/" + key
     comps, children = step_bar(path + "/Bar", 420, "UI_On%sSensitivityValueChange" % (key[0].upper() + key[1:]), 20)
     return node(key, [], [
-        node("Caption", [label(caption + " SENSITIVITY", 22, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-470, 0)),
-        node("Bar", comps, children, pos=(-30, 0)),
-        node("Value", [label("", 26, 12, color=GOLD, bold=True)], pos=(240, 0)),
+        node("Caption", [label(caption + " SENSITIVITY", 20, 12, color=PALE, bold=True, pivot=LEFT)], pos=(CAPTION_X, 0)),
+        node("Bar", comps, children, pos=(40, 0)),
+        node("Value", [label("", 26, 12, color=GOLD, bold=True)], pos=(300, 0)),
     ], pos=(0, y))
 
 
@@ -674,13 +677,14 @@ def settings_screen():
     d, c, a, u, cr = (P + "/" + n for n in ("Display", "Controller", "Audio", "User", "Credits"))
     tabs = []
     for i, (name, text, method) in enumerate(SETTINGS_PAGES):
-        tabs.append(node(name, [sprite(ROUND, 200, 64, 3, color=[0.3, 0.35, 0.46, 1], sliced=True), box(200, 64),
+        # Under the top bar, and above the medium rectangle's corner.
+        tabs.append(node(name, [sprite(ROUND, 200, 60, 3, color=[0.3, 0.35, 0.46, 1], sliced=True), box(200, 60),
                                 {"type": "UIToggle", "group": 20, "startsActive": i == 0,
                                  "activeSprite": ref("Panel/Tabs/" + name + "/On")},
                                 button(".", method, duration=0.1)], [
-            node("On", [sprite("Rectangle Top Frame (Red)", 200, 64, 4, sliced=True)]),
+            node("On", [sprite("Rectangle Top Frame (Red)", 200, 60, 4, sliced=True)]),
             node("Label", [label(text, 22, 5, bold=True)]),
-        ], pos=(-530, 190 - i * 84)))
+        ], pos=(-530, 206 - i * 70)))
     display = node("Display", [], [
         choice_row(d + "/Graphics", "GRAPHICS", 21, ["VERY LOW", "LOW", "MEDIUM", "HIGH"], 160),
         choice_row(d + "/Camera", "CAMERA", 22, ["CLOSE UP", "MEDIUM", "WIDE"], 60),
@@ -699,9 +703,9 @@ def settings_screen():
     music, music_children = step_bar(a + "/Music", 520, "UI_OnBGMVolumeValueChange")
     effect, effect_children = step_bar(a + "/Effect", 520, "UI_OnEffectVolumeValueChange")
     audio = node("Audio", [], [
-        node("Music Caption", [label("MUSIC", 26, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-470, 80)),
+        node("Music Caption", [label("MUSIC", 26, 12, color=PALE, bold=True, pivot=LEFT)], pos=(CAPTION_X, 80)),
         node("Music", music, music_children, pos=(60, 80)),
-        node("Effect Caption", [label("EFFECTS", 26, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-470, -40)),
+        node("Effect Caption", [label("EFFECTS", 26, 12, color=PALE, bold=True, pivot=LEFT)], pos=(CAPTION_X, -40)),
         node("Effect", effect, effect_children, pos=(60, -40)),
     ], pos=(SETTINGS_X, 0), active=False)
     language = node("Language", [{"type": "ComponentLinker", "components": [
@@ -712,17 +716,17 @@ def settings_screen():
         node("Label", [label("", 22, 14, bold=True, w=176, h=30, overflow=SHRINK)]),
     ])
     user = node("User", [], [
-        node("Country Caption", [label("COUNTRY", 22, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-470, 190)),
+        node("Country Caption", [label("COUNTRY", 22, 12, color=PALE, bold=True, pivot=LEFT)], pos=(CAPTION_X, 190)),
         node("Flag", [{"type": "UISprite", "atlas": FLAGS, "spriteName": "World", "width": 96, "height": 64,
                        "depth": 13}, box(96, 64), button(".", "UI_OnFlagClick", duration=0.1)], pos=(-200, 190)),
         node("Flag Hint", [label("TAP TO CHANGE", 18, 12, color=PALE, pivot=LEFT)], pos=(-130, 190)),
-        node("Language Caption", [label("LANGUAGE", 22, 12, color=PALE, bold=True, pivot=LEFT)], pos=(-470, 18)),
+        node("Language Caption", [label("LANGUAGE", 22, 12, color=PALE, bold=True, pivot=LEFT)], pos=(CAPTION_X, 18)),
         # The screen places the buttons from (-315, -42) on, four to a row.
         node("Languages", [], [language], pos=(90, 60)),
-        link_button(u, "Help Mail", "HELP MAIL", "UI_OnHelpMailClick", -320, -200, 280),
-        link_button(u, "Privacy Policy", "PRIVACY POLICY", "UI_OnPrivacyPolicyClick", -20, -200, 280),
-        link_button(u, "Facebook", "FACEBOOK", "UI_OnFacebookClick", 280, -200, 280, color=[0.23, 0.35, 0.6, 1]),
-        link_button(u, "Privacy Options", "PRIVACY OPTIONS", "UI_OnPrivacyOptionsClick", -20, -260, 280),
+        link_button(u, "Help Mail", "HELP MAIL", "UI_OnHelpMailClick", -290, -200, 270),
+        link_button(u, "Privacy Policy", "PRIVACY POLICY", "UI_OnPrivacyPolicyClick", 0, -200, 270),
+        link_button(u, "Facebook", "FACEBOOK", "UI_OnFacebookClick", 290, -200, 270, color=[0.23, 0.35, 0.6, 1]),
+        link_button(u, "Privacy Options", "PRIVACY OPTIONS", "UI_OnPrivacyOptionsClick", 0, -262, 270),
     ], pos=(SETTINGS_X, 0), active=False)
     credits = node("Credits", [], [
         node("Text", [label("", 26, 12, spacing=6, w=900, overflow=RESIZE_HEIGHT)], pos=(0, 30)),
@@ -761,7 +765,7 @@ def settings_screen():
             node("Shadow", [sprite("Image - White", *FULL, 0, color=[0.03, 0.04, 0.07, 0.72]), box(*FULL)]),
             node("Frame", [sprite(PANEL, 1040, 560, 1, sliced=True)], pos=(SETTINGS_X, -40)),
             node("Tabs", [], tabs),
-            node("Version", [label("", 18, 2, color=PALE, pivot=LEFT)], pos=(-620, -330)),
+            node("Version", [label("", 18, 2, color=PALE, pivot=LEFT)], pos=(-330, -340)),
             node("Pages", [], [display, controller, audio, user, credits], pos=(0, -40)),
         ]),
     ])
@@ -1109,9 +1113,10 @@ def race_hud():
             {"name": "Picture", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
                 {"type": "RawImage", "color": [1, 1, 1, 0.92], "raycastTarget": False}]}]},
+        # Under the band of the top banner advert (50 units at 16:9).
         {"name": "Lap Time", "components": [
             {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [300, 44],
-             "anchoredPosition": [0, -46], "pivot": [0.5, 0.5]},
+             "anchoredPosition": [0, -80], "pivot": [0.5, 0.5]},
             {"type": "Text", "text": "00:00.000", "fontSize": 34, "color": [1, 1, 1, 1], "alignment": 1,
              "raycastTarget": False}]},
         {"name": "Readouts", "active": False, "components": [
@@ -1216,8 +1221,8 @@ def race_hud():
                         node("Best", [label("", 20, 5, color=GOLD, bold=True)], pos=(0, -54)),
                     ]),
                     node("Best Lap", [sprite(ORANGE, 300, 60, 5, sliced=True)], [
-                        node("Label", [label("BEST LAP!", 34, 6, bold=True)])], active=False),
-                ], pos=(0, 290)),
+                        node("Label", [label("BEST LAP!", 34, 6, bold=True)])], pos=(0, -30), active=False),
+                ], pos=(0, 246)),
                 node("Mini Map", [], [
                     node("Frame", [sprite(ROUND, 200, 224, 2, color=[0.06, 0.08, 0.12, 0.55], sliced=True,
                                           pivot=TOP_LEFT)], pos=(-12, 12)),
@@ -1261,7 +1266,7 @@ def race_hud():
                 node("Guides", [], [
                     node(n, [label(t, 72, 8, color=GOLD, bold=True)], pos=(0, 0), active=False)
                     for n, t in (("Left Long", "<<<"), ("Right Long", ">>>"), ("Left Short", "<"), ("Right Short", ">"))
-                ], pos=(0, 170)),
+                ], pos=(0, 150)),
                 node("Backside", [], [
                     node("AI Point", [sprite(ROUND, 64, 22, 6, color=[0, 0.45, 0.88, 1], sliced=True)],
                          [node("Distance", [label("0m", 16, 7, bold=True)])]),
@@ -1286,7 +1291,7 @@ def race_hud():
                 node("Countdown", [label("", 84, 6, bold=True)], pos=(0, 140)),
                 node("Signal", [sprite(ROUND, 330, 104, 11, color=[0.05, 0.06, 0.08, 0.85], sliced=True)], [
                     light("Red", RED, -100), light("Yellow", YELLOW, 0), light("Green", GREEN, 100),
-                ], pos=(0, 245), active=False),
+                ], pos=(0, 212), active=False),
                 node("Action", [], pos=(0, 0)),
                 node("Action Left", [], pos=(-560, -250)),
                 node("Action Right", [], pos=(560, -250)),

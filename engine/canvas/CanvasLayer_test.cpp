@@ -130,5 +130,20 @@ TEST_F(CanvasLayerTest, AScaledCanvasDrawsAndTakesTouchesInScreenPixels) {
   EXPECT_NEAR(scaler->ScaleFor(2560, 720), std::sqrt(2.0f), 1e-5f);
 }
 
+// Expanding keeps the whole reference area on screen, as a widget root does:
+// the smaller of the two ratios, whatever the blend says.
+TEST_F(CanvasLayerTest, AnExpandingScalerShowsTheWholeReferenceArea) {
+  auto* scaler = MakeCanvas("Canvas", 0)->gameObject()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->screenMatchMode = ScreenMatchMode::Expand;
+  scaler->matchWidthOrHeight = 1;
+  struct Case {
+    int width, height;
+    float scale;
+  };
+  for (Case c : {Case{1280, 720, 1}, Case{800, 600, 0.625f}, Case{2560, 720, 1}, Case{1920, 1080, 1.5f}})
+    EXPECT_FLOAT_EQ(scaler->ScaleFor(c.width, c.height), c.scale) << c.width << "x" << c.height;
+}
+
 }  // namespace
 }  // namespace engine

@@ -16,7 +16,8 @@ std::vector<UIToggle*>& UIToggle::Registry() {
 const std::vector<UIToggle*>& UIToggle::list() { return Registry(); }
 
 void UIToggle::Awake() {
-  active_ = startsActive;
+  if (!valueTaken_) active_ = startsActive;
+  valueTaken_ = true;
   if (activeSprite) activeSprite->set_alpha(active_ ? 1.0f : 0.0f);
 }
 
@@ -32,6 +33,10 @@ UIToggle* UIToggle::GetActiveToggle(int g) {
 void UIToggle::set_value(bool on) { Set(on, true); }
 
 void UIToggle::Set(bool on, bool notify) {
+  if (!valueTaken_) {
+    active_ = startsActive;
+    valueTaken_ = true;
+  }
   if (on == active_) return;
   if (!on && group != 0 && !optionCanBeNone) {
     bool another = false;

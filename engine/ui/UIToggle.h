@@ -2,7 +2,8 @@
 // number other than 0 act as radio buttons (turning one on turns the others
 // off, and the one that is on cannot be switched off unless none is
 // allowed). Its active widget is shown while it is on; change handlers run
-// on each change, with `current` the toggle that changed.
+// on each change, with `current` the toggle that changed. A value set before
+// the toggle wakes (under a page that is not shown yet) is kept when it wakes.
 #pragma once
 #include <vector>
 
@@ -50,6 +51,7 @@ class UIToggle : public Component, public UIEventReceiver {
   static std::vector<UIToggle*>& Registry();
   void Set(bool on, bool notify);
   bool active_ = false;
+  bool valueTaken_ = false;  // woken or set: startsActive no longer applies
 };
 
 }  // namespace engine

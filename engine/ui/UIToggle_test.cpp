@@ -49,6 +49,27 @@ TEST_F(UIToggleTest, AGroupKeepsOneOnAndShowsItsMark) {
   EXPECT_FALSE(alone->value()) << "outside a group it switches freely";
 }
 
+// A settings page that is not shown yet gets its choice set by code; showing
+// the page must not put the template's default choice back.
+TEST_F(UIToggleTest, AChoiceSetBeforeItsPageIsShownSurvivesTheShowing) {
+  auto* page = new GameObject("Page");
+  page->SetActive(false);
+  UIToggle* first = Make(page, 3);
+  UIToggle* second = Make(page, 3);
+  first->startsActive = true;
+  first->optionCanBeNone = second->optionCanBeNone = true;
+  first->set_value(false);
+  second->set_value(true);
+  first->optionCanBeNone = second->optionCanBeNone = false;
+  page->SetActive(true);
+  EXPECT_FALSE(first->value());
+  EXPECT_TRUE(second->value());
+  EXPECT_EQ(first->activeSprite->alpha(), 0);
+  EXPECT_EQ(second->activeSprite->alpha(), 1);
+  UIToggle* untouched = Make(page, 4);
+  EXPECT_FALSE(untouched->value()) << "a toggle nobody set starts as authored";
+}
+
 TEST_F(UIToggleTest, ATapSwitchesItAndPicksInAGroup) {
   UIRoot* root = UIBuild::Root();
   GameObject* panel = UIBuild::Panel(root->gameObject(), "P", 0)->gameObject();

@@ -1,0 +1,283 @@
+// The lobby's and the race HUD's layout on a 16:9 and a 4:3 screen: no two
+// lobby buttons cover each other (with the motorbike panel open and closed),
+// the showroom ribbon and the open panel cover no button, a tip never covers
+// the open panel, and the top banner's and the medium rectangle's places hold
+// no lobby button and no race clock or counter. Rectangles are screen pixels, taken the
+// way the two UI systems place them (widget colliders through their UI
+// camera, canvas rectangles from their corners).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/VariableSystem.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
+#include "menus/LobbyMonitor.h"
+#include "menus/MenusTestKit.h"
+#include "menus/UI_Lobby.h"
+#include "menus/UI_Lobby_TotalInformation.h"
+#include "race/UI_InGame_Main.h"
+#include "services/platform/LocalAdNetwork.h"
+#include "ui/UI_Message.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vector3;
+
+struct Item {
+  std::string name;
+  Rect r;
+};
+
+std::string PathOf(const engine::GameObject* go) {
+  std::string path = go->name();
+  for (engine::Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+  return path;
+}
+
+Rect Bounds(const Vector3* corners, int n) {
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (int i = 1; i < n; ++i) {
+    x0 = std::min(x0, corners[i].x), x1 = std::max(x1, corners[i].x);
+    y0 = std::min(y0, corners[i].y), y1 = std::max(y1, corners[i].y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A local rectangle of a widget object, on the screen through its UI camera.
+bool WidgetRect(engine::GameObject* go, float x0, float y0, float x1, float y1, Rect& out) {
+  engine::UICamera* ui = engine::UICamera::FindFor(go);
+  engine::Camera* cam = ui ? ui->cachedCamera() : nullptr;
+  if (!cam) return false;
+  Vector3 c[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+  for (Vector3& p : c) p = cam->WorldToScreenPoint(go->transform()->TransformPoint(p));
+  out = Bounds(c, 4);
+  return true;
+}
+
+bool WidgetRect(engine::UIWidget* w, Rect& out) {
+  engine::Vector4 d = w->drawingDimensions();
+  return WidgetRect(w->gameObject(), d.x, d.y, d.z, d.w, out);
+}
+
+Rect CanvasRect(engine::RectTransform* rt) {
+  engine::Canvas::UpdateLayouts();
+  Vector3 c[4];
+  rt->GetWorldCorners(c);
+  return Bounds(c, 4);
+}
+
+// Overlapping by more than a pixel each way (neighbours may touch).
+bool Overlap(const Rect& a, const Rect& b) {
+  float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+  float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+  return w > 1 && h > 1;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.xMin() >= outer.xMin() - 1 && inner.xMax() <= outer.xMax() + 1 && inner.yMin() >= outer.yMin() - 1 &&
+         inner.yMax() <= outer.yMax() + 1;
+}
+
+std::string Describe(const Item& i) {
+  std::ostringstream s;
+  s << i.name << " [" << i.r.x << ", " << i.r.y << " " << i.r.width << "x" << i.r.height << "]";
+  return s.str();
+}
+
+// Every button a player can press now: widget buttons and toggles by their
+// touch areas, canvas buttons by their rectangles. Full-screen catchers (a
+// shade that closes a popup) are no buttons of the layout.
+std::vector<Item> Buttons() {
+  std::vector<Item> out;
+  float screen = static_cast<float>(engine::Screen::width() * engine::Screen::height());
+  auto add = [&](engine::GameObject* go, const Rect& r) {
+    if (r.width * r.height < screen * 0.5f) out.push_back({PathOf(go), r});
+  };
+  for (engine::UIBoxCollider* box : engine::FindObjectsOfType<engine::UIBoxCollider>()) {
+    engine::GameObject* go = box->gameObject();
+    if (!go->GetComponent<engine::UIButtonColor>() && !go->GetComponent<engine::UIToggle>()) continue;
+    Rect r;
+    if (WidgetRect(go, box->center.x - box->size.x / 2, box->center.y - box->size.y / 2,
+                   box->center.x + box->size.x / 2, box->center.y + box->size.y / 2, r))
+      add(go, r);
+  }
+  for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+    if (auto* rt = b->GetComponent<engine::RectTransform>(); rt && b->IsInteractable()) add(b->gameObject(), CanvasRect(rt));
+  return out;
+}
+
+struct Aspect {
+  int width, height;
+};
+constexpr Aspect kAspects[] = {{1280, 720}, {800, 600}};
+
+class LobbyLayoutTest : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    VariableSystem::set_isFirstInstall(true);  // the lobby itself, no first race
+    Launch();
+    Step(30);
+    lobby = UI_Lobby::Instance.get();
+    ASSERT_TRUE(lobby && lobby->UI_totalInformation);
+  }
+  void TearDown() override {
+    engine::Screen::SetResolution(1280, 720, false);
+    LobbyTest::TearDown();
+  }
+  void Use(const Aspect& a) {
+    engine::Screen::SetResolution(a.width, a.height, false);
+    Step(3);
+  }
+  void ShowPanel(bool show) {
+    lobby->UI_totalInformation->Show(show, false);
+    Step(3);
+  }
+  Rect PanelRect() {
+    auto* go = engine::GameObject::FindPath("UI Root (2D)/UI_Lobby/TotalInformation/Backdrop");
+    auto* w = go ? go->GetComponent<engine::UIWidget>() : nullptr;
+    Rect r;
+    EXPECT_TRUE(w && WidgetRect(w, r));
+    return r;
+  }
+  static Rect Banner() {
+    return LocalAdNetwork::ViewRectOn(AdFormat::Banner, static_cast<float>(engine::Screen::width()),
+                                      static_cast<float>(engine::Screen::height()));
+  }
+  static Rect MRec() {
+    return LocalAdNetwork::ViewRectOn(AdFormat::MRec, static_cast<float>(engine::Screen::width()),
+                                      static_cast<float>(engine::Screen::height()));
+  }
+  UI_Lobby* lobby = nullptr;
+};
+
+TEST_F(LobbyLayoutTest, NoTwoButtonsCoverEachOtherWithThePanelOpenOrClosed) {
+  for (const Aspect& a : kAspects)
+    for (bool open : {false, true}) {
+      Use(a);
+      ShowPanel(open);
+      SCOPED_TRACE(std::to_string(a.width) + "x" + std::to_string(a.height) + (open ? ", panel open" : ", panel closed"));
+      std::vector<Item> buttons = Buttons();
+      ASSERT_GE(buttons.size(), open ? 12u : 6u) << "the lobby's buttons are found";
+      for (size_t i = 0; i < buttons.size(); ++i) {
+        const Rect& r = buttons[i].r;
+        // A touch area may reach a few pixels past the edge (the top bar's back button does).
+        EXPECT_TRUE(r.xMin() >= -4 && r.yMin() >= -4 && r.xMax() <= static_cast<float>(a.width) + 4 &&
+                    r.yMax() <= static_cast<float>(a.height) + 4)
+            << Describe(buttons[i]) << " leaves the screen";
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+          EXPECT_FALSE(Overlap(r, buttons[j].r)) << Describe(buttons[i]) << " covers " << Describe(buttons[j]);
+      }
+      // What lies over the buttons without being one: the showroom ribbon, and the open panel
+      // (whose own buttons lie inside it).
+      // The showroom ribbon, while the lobby shows it.
+      auto* ribbon = engine::GameObject::FindPath("PopUpAnim/Ribbon");
+      Rect panel = open ? PanelRect() : Rect();
+      for (const Item& b : buttons) {
+        if (ribbon) {
+          EXPECT_FALSE(Overlap(CanvasRect(ribbon->GetComponent<engine::RectTransform>()), b.r))
+              << "the showroom ribbon covers " << Describe(b);
+        }
+        if (open) {
+          EXPECT_TRUE(Inside(b.r, panel) || !Overlap(b.r, panel)) << "the panel covers " << Describe(b);
+        }
+      }
+    }
+}
+
+TEST_F(LobbyLayoutTest, TheAdvertsPlacesHoldNoButtonOrCounter) {
+  for (const Aspect& a : kAspects)
+    for (bool open : {false, true}) {
+      Use(a);
+      ShowPanel(open);
+      SCOPED_TRACE(std::to_string(a.width) + "x" + std::to_string(a.height) + (open ? ", panel open" : ", panel closed"));
+      Rect banner = Banner(), mrec = MRec();
+      ASSERT_GT(banner.width, 0);
+      ASSERT_GT(mrec.width, 0);
+      std::vector<Item> buttons = Buttons();
+      for (const Item& b : buttons) {
+        EXPECT_FALSE(Overlap(b.r, mrec)) << "the medium rectangle covers " << Describe(b);
+        // The shared top bar's counter row is left to the menus it serves (the
+        // garage's list tabs lie right under it); the lobby's own buttons stay clear.
+        if (b.name.find("/UI_Top/") == std::string::npos)
+          EXPECT_FALSE(Overlap(b.r, banner)) << "the banner covers " << Describe(b);
+      }
+    }
+}
+
+TEST_F(LobbyLayoutTest, ATipOpensClearOfTheOpenPanelAndTheAdverts) {
+  for (const Aspect& a : kAspects) {
+    Use(a);
+    ShowPanel(true);
+    SCOPED_TRACE(std::to_string(a.width) + "x" + std::to_string(a.height));
+    LobbyMonitor::instance()->set_isExplainMessage(true);
+    Step(5);
+    UI_Message* tip = nullptr;
+    for (UI_Message* m : engine::FindObjectsOfType<UI_Message>())
+      if (!m->isClose) tip = m;
+    ASSERT_TRUE(tip && tip->UI_frame) << "a tip opens";
+    Rect bubble;
+    ASSERT_TRUE(WidgetRect(tip->UI_frame.get(), bubble));
+    Rect rider;
+    ASSERT_TRUE(lobby->UI_explainImage && lobby->UI_explainImage->activeInHierarchy());
+    ASSERT_TRUE(WidgetRect(lobby->UI_explainImage->GetComponent<engine::UIWidget>(), rider));
+    Rect panel = PanelRect();
+    for (const Item& part : {Item{"the tip's bubble", bubble}, Item{"the tip's rider", rider}}) {
+      EXPECT_FALSE(Overlap(part.r, panel)) << Describe(part) << " covers the open panel";
+      EXPECT_FALSE(Overlap(part.r, Banner())) << Describe(part) << " lies under the banner";
+      EXPECT_FALSE(Overlap(part.r, MRec())) << Describe(part) << " lies under the medium rectangle";
+      EXPECT_LE(part.r.xMax(), static_cast<float>(a.width) + 1) << Describe(part) << " leaves the screen";
+    }
+    tip->Close();
+    Step(2);
+  }
+}
+
+// The race clock, the times, the lap and the place stay out of the banner's band.
+TEST_F(LobbyLayoutTest, TheRaceClockAndCountersLieOutsideTheBanner) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Ride"));
+  ASSERT_TRUE(StepUntil([] {
+    UI_InGame_Main* hud = UI_InGame_Main::instance();
+    return hud && hud->UI_Default && hud->UI_Default->activeSelf();
+  }, 60));
+  UI_InGame_Main* hud = UI_InGame_Main::instance();
+  ASSERT_TRUE(hud->txtLapTime && hud->UI_Default_totalLapTime && hud->UI_Default_bestLapTimeText);
+  // Texts as long as they get in a race.
+  hud->UI_Default_totalLapTime->set_text("TOTAL 01:23:45.678");
+  hud->UI_Default_bestLapTimeText->set_text("BEST 01:23:45.678");
+  for (const Aspect& a : kAspects) {
+    Use(a);
+    SCOPED_TRACE(std::to_string(a.width) + "x" + std::to_string(a.height));
+    std::vector<Item> shown = {{"the race clock", CanvasRect(hud->txtLapTime->GetComponent<engine::RectTransform>())}};
+    for (engine::UIWidget* w : {static_cast<engine::UIWidget*>(hud->UI_Default_totalLapTime.get()),
+                                static_cast<engine::UIWidget*>(hud->UI_Default_bestLapTimeText.get()),
+                                static_cast<engine::UIWidget*>(hud->UI_Default_lap.get()),
+                                static_cast<engine::UIWidget*>(hud->UI_Default_position.get())}) {
+      Rect r;
+      ASSERT_TRUE(w && WidgetRect(w, r));
+      shown.push_back({PathOf(w->gameObject()), r});
+    }
+    if (hud->btnQuit)
+      shown.push_back({"the quit button", CanvasRect(hud->btnQuit->GetComponent<engine::RectTransform>())});
+    for (const Item& i : shown) EXPECT_FALSE(Overlap(i.r, Banner())) << "the banner covers " << Describe(i);
+  }
+}
+
+}  // namespace
