@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang in build-fuzz/ and runs each one for a
 # fixed time, one after the other; stops at the first fault found.
 #   fuzz/run.sh [seconds per target (default 10)] [target ...]
-# Targets: content file_store translation_table wav input_script road_data game_data static_cache (all by default).
+# Targets: content file_store translation_table wav input_script road_data game_data static_cache data_files (all by default).
 # What each run finds worth keeping goes to build-fuzz/corpus/<target>/ and is
 # read again next time; a fault leaves its input in build-fuzz/faults/.
 set -euo pipefail
@@ -10,7 +10,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SECONDS_EACH="${1:-10}"
 shift || true
 TARGETS=("$@")
-[[ ${#TARGETS[@]} -eq 0 ]] && TARGETS=(content file_store translation_table wav input_script road_data game_data static_cache)
+[[ ${#TARGETS[@]} -eq 0 ]] && TARGETS=(content file_store translation_table wav input_script road_data game_data static_cache data_files)
 BUILD="$ROOT/build-fuzz"
 
 # Seeds: the shipped content where there is some, small samples otherwise.
@@ -19,7 +19,7 @@ seeds() {
     content) echo "$ROOT/content/Prefab $ROOT/content/Scenes $ROOT/fuzz/corpus/content" ;;
     translation_table) echo "$ROOT/content/Localization" ;;
     wav) echo "$ROOT/content/Sounds" ;;
-    file_store | input_script | road_data | game_data | static_cache) echo "$ROOT/fuzz/corpus/$1" ;;
+    file_store | input_script | road_data | game_data | static_cache | data_files) echo "$ROOT/fuzz/corpus/$1" ;;
     *) echo "unknown fuzz target: $1" >&2; exit 2 ;;
   esac
 }
@@ -37,7 +37,7 @@ for t in "${TARGETS[@]}"; do
   corpus="$BUILD/corpus/$t"
   mkdir -p "$corpus"
   dict=()
-  [[ "$t" == content || "$t" == input_script || "$t" == road_data || "$t" == static_cache ]] && dict=(-dict="$ROOT/fuzz/json.dict")
+  [[ "$t" == content || "$t" == input_script || "$t" == road_data || "$t" == static_cache || "$t" == data_files ]] && dict=(-dict="$ROOT/fuzz/json.dict")
   echo "== fuzz_$t for ${SECONDS_EACH}s"
   log="$BUILD/fuzz_$t.log"
   status=0

@@ -161,6 +161,7 @@ void AdmobAds::Update() {
   timeCounsAdNew += dt;
   // A scene load took the ad-break popup away while it counted: the advert comes all the same.
   if (popupWait_ && !PopupDelayInter::instance) ShowRealInter(popupPlacement_);
+  if (secondPopupWait_ && !PopupDelayInter::instance) RunSecondPopupShow();
 }
 
 // ---------------------------------------------------- main-network interstitial
@@ -411,13 +412,23 @@ void AdmobAds::SecondInterstitialThroughPopup(Action close, const std::string& a
   secondPending_ = true;
   advertTimeScale_.Hold();
   engine::Ref<AdmobAds> self(this);
-  auto show = [self, close = std::move(close), action, level, resetClock]() mutable {
+  secondPopupShow_ = [self, close = std::move(close), action, level, resetClock]() mutable {
     if (self) self->SecondInterstitialNow(std::move(close), action, level, resetClock);
   };
-  if (PopupDelayInter* popup = PopupDelayInter::Setup())
-    popup->Show(std::move(show));
-  else
-    After(PopupDelayInter::WAIT_TIME, std::move(show));
+  auto show = [self] {
+    if (self) self->RunSecondPopupShow();
+  };
+  if (PopupDelayInter* popup = PopupDelayInter::Setup()) {
+    secondPopupWait_ = true;
+    popup->Show(show);
+  } else {
+    After(PopupDelayInter::WAIT_TIME, show);
+  }
+}
+
+void AdmobAds::RunSecondPopupShow() {
+  secondPopupWait_ = false;
+  Run(secondPopupShow_);
 }
 
 bool AdmobAds::BeginThroughPopup(Action& close) {
@@ -812,8 +823,8 @@ void AdmobAds::OnAppStateChanged(AppState state) {
   FakeLoading* cover = engine::Instantiate(windowLoadPrefab.get());
   if (!cover) return;
   windowLoad = cover->gameObject();
-  coverTimeScale_.Hold();
-  engine::Time::set_timeScale(0);
+  coverHeld_ = true;
+  HoldAppOpenTimeScale();
   engine::Ref<AdmobAds> self(this);
   cover->ShowAds.Add([self] {
     if (self) self->ShowOpenAds();
@@ -829,7 +840,20 @@ void AdmobAds::OnCloseWindowLoad() {
   if (!windowLoad) return;
   engine::Destroy(windowLoad.get());
   windowLoad = nullptr;
-  coverTimeScale_.Release();
+  if (coverHeld_) {
+    coverHeld_ = false;
+    ReleaseAppOpenTimeScale();
+  }
+}
+
+void AdmobAds::HoldAppOpenTimeScale() {
+  if (appOpenHolders_++ == 0) appOpenTimeScale_.Hold();
+  engine::Time::set_timeScale(0);
+}
+
+void AdmobAds::ReleaseAppOpenTimeScale() {
+  if (appOpenHolders_ == 0) return;
+  if (--appOpenHolders_ == 0) appOpenTimeScale_.Release();
 }
 
 void AdmobAds::ShowOpenAds() {

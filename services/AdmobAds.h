@@ -150,8 +150,15 @@ class AdmobAds : public engine::Component {
   bool IsCooldownAdmobBanner() const { return isCooldownAdmobBanner_; }
   void set_IsCooldownAdmobBanner(bool value);
 
+  // The cover and the app-open advert behind it share one hold on the time
+  // scale: the first to come remembers the scale and stops time, the last to
+  // go gives the remembered scale back, in whatever order they close.
+  void HoldAppOpenTimeScale();
+  void ReleaseAppOpenTimeScale();
+
   // The state behind the call contract, for tests.
   bool interstitialPending() const { return interstitialPending_; }
+  bool secondPending() const { return secondPending_; }
   bool rewardPending() const { return rewardPending_; }
 
  private:
@@ -214,7 +221,14 @@ class AdmobAds : public engine::Component {
   bool isCooldownAdmobBanner_ = false;
   float collapseCooldown_ = 0;
   TimeScaleHold advertTimeScale_;
-  TimeScaleHold coverTimeScale_;
+  TimeScaleHold appOpenTimeScale_;  // shared by the cover and the app-open advert
+  int appOpenHolders_ = 0;
+  bool coverHeld_ = false;
+  // The second network's interstitial waiting for the ad-break popup; run by
+  // the popup, or by Update when a scene load took the popup away.
+  Action secondPopupShow_;
+  bool secondPopupWait_ = false;
+  void RunSecondPopupShow();
   int appStateHandle_ = 0;
   std::string sdkKey_;
   std::map<std::string, std::string> adUnits_;  // build settings, never shown

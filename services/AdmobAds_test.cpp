@@ -339,6 +339,29 @@ TEST_F(AdmobAdsTest, TheSecondNetworksInterstitialFollowsItsSwitchAndAlwaysClose
   }
 }
 
+TEST_F(AdmobAdsTest, ASecondNetworkInterstitialWhosePopupGoesWithTheSceneStillCallsBackOnceAndEndsItsWait) {
+  AdmobAds* ads = Ads();
+  PublishRemoteConfig({{"enable_inter_ads_new", true}});
+  ads->isShowPopupAd = true;
+  int closed = 0;
+  ads->ShowInterstitialAd(true, [&] { ++closed; }, "", "");
+  ASSERT_TRUE(PopupDelayInter::IsOpen());
+  Step(6);  // 0.1 s into the popup's wait, the scene changes and takes the popup with it
+  DestroyImmediate(PopupDelayInter::instance->gameObject());
+  EXPECT_EQ(StepUntilShown(), AdFormat::SecondInterstitial) << "the advert comes all the same";
+  StepUntilClosed();
+  Step(60);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(ads->secondPending());
+  int later = 0;
+  ads->ShowInterstitial(true, "race", [&] { ++later; });
+  EXPECT_TRUE(ads->interstitialPending()) << "the next advert call is served";
+  EXPECT_EQ(StepUntilShown(), AdFormat::Interstitial);
+  StepUntilClosed();
+  Step(2);
+  EXPECT_EQ(later, 1);
+}
+
 TEST_F(AdmobAdsTest, TheStartUpInterstitialComesThroughThePopupRightAfterLaunch) {
   AdmobAds* ads = Ads();
   int closed = 0;
@@ -409,6 +432,22 @@ TEST_F(AdmobAdsTest, AReturnToTheGameShowsTheCoverThenAnAppOpenAdvertAtMostOnceI
   ASSERT_GE(states.size(), 2u);
   EXPECT_EQ(states[0].value("state", ""), "background");
   EXPECT_EQ(states[1].value("state", ""), "foreground");
+}
+
+TEST_F(AdmobAdsTest, TheSecondNetworksAppOpenAdvertBehindTheCoverGivesBackTheScaleFromBeforeTheCover) {
+  Clock::SetUtcNow(DateTime(2024, 5, 1, 12, 0, 0));
+  // The main network has no app-open advert: the second network's comes behind the cover.
+  AdmobAds* ads = Ads({{"appOpen", {{"fillRate", 0}}}, {"secondAppOpen", {{"displayTime", 3}}}});
+  ads->windowLoadPrefab = CoverTemplate();
+  Time::set_timeScale(0.5f);
+  ReturnToTheGame();
+  ASSERT_TRUE(ads->windowLoad);
+  Step(32);
+  EXPECT_FALSE(ads->windowLoad) << "the cover has gone";
+  ASSERT_EQ(Network().showing(), AdFormat::SecondAppOpen);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0) << "time stands while the advert shows";
+  StepUntilClosed();
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f) << "the scale from before the cover, not the cover's stop";
 }
 
 TEST_F(AdmobAdsTest, NoCoverBeforeTheSecondNetworkInLoadingScenesWhileAnAdvertShowsOrWithAdvertsRemoved) {

@@ -1,5 +1,6 @@
 #include "services/AppOpenAdManager.h"
 
+#include "app/GameController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Content.h"
@@ -38,16 +39,11 @@ void AppOpenAdManager::SetEvents() {
   events.displayed = [self](const AdInfo&) {
     if (!self) return;
     self->isShowingAd = true;
-    if (!self->timeScaleHeld_) {
-      self->timeScaleHeld_ = true;
-      self->timeScale_ = engine::Time::timeScale();
-    }
-    engine::Time::set_timeScale(0);
+    self->HoldTimeScale();
   };
   events.hidden = [self](const AdInfo&) {
     if (!self) return;
-    engine::Time::set_timeScale(self->timeScaleHeld_ ? self->timeScale_ : 1);
-    self->timeScaleHeld_ = false;
+    self->ReleaseTimeScale();
     self->isShowingAd = false;
     self->ad = false;
     AdmobAds::Network().Destroy(kFormat);
@@ -90,7 +86,36 @@ void AppOpenAdManager::OnAppStateChanged(int state) {
   if (state == static_cast<int>(AppState::Foreground)) ShowAdIfAvailable();
 }
 
-void AppOpenAdManager::OnDestroy() {
-  if (timeScaleHeld_) engine::Time::set_timeScale(timeScale_);
-  timeScaleHeld_ = false;
+AdmobAds* AppOpenAdManager::Wrapper() {
+  GameController* game = GameController::Instance();
+  if (game && game->admobAds) return game->admobAds.get();
+  return GetComponent<AdmobAds>();
 }
+
+void AppOpenAdManager::HoldTimeScale() {
+  if (timeScaleHeld_) return;
+  timeScaleHeld_ = true;
+  // Shown behind the wrapper's cover, it shares the cover's hold: the cover's
+  // own stop must not be what this advert gives back when it closes.
+  if (AdmobAds* ads = Wrapper()) {
+    heldByWrapper_ = ads;
+    ads->HoldAppOpenTimeScale();
+    return;
+  }
+  heldByWrapper_ = nullptr;
+  timeScale_ = engine::Time::timeScale();
+  engine::Time::set_timeScale(0);
+}
+
+void AppOpenAdManager::ReleaseTimeScale() {
+  if (!timeScaleHeld_) return;
+  timeScaleHeld_ = false;
+  if (heldByWrapper_) {
+    heldByWrapper_->ReleaseAppOpenTimeScale();
+    heldByWrapper_ = nullptr;
+    return;
+  }
+  engine::Time::set_timeScale(timeScale_);
+}
+
+void AppOpenAdManager::OnDestroy() { ReleaseTimeScale(); }

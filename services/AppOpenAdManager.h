@@ -1,13 +1,17 @@
 // Holder of the second network's app-open advert, on the application root:
 // loads one, keeps it for 4 hours, and shows it when the ad wrapper asks on
-// the return to the foreground. The time scale stands at 0 while it shows
-// and goes back to what it was when it closes.
+// the return to the foreground. The time scale stands at 0 while it shows;
+// it shares the wrapper's hold with the cover, so the scale from before the
+// cover comes back when the later of the two closes.
 #pragma once
 #include <functional>
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+
+class AdmobAds;
 
 class AppOpenAdManager : public engine::Component {
  public:
@@ -33,6 +37,10 @@ class AppOpenAdManager : public engine::Component {
   bool loading_ = false;
   Action completion_;
   bool timeScaleHeld_ = false;
-  float timeScale_ = 1;
+  float timeScale_ = 1;  // when no wrapper holds it
+  engine::Ref<AdmobAds> heldByWrapper_;
   void SetEvents();
+  AdmobAds* Wrapper();
+  void HoldTimeScale();
+  void ReleaseTimeScale();
 };

@@ -136,7 +136,9 @@ Context::Picture Context::ResourcePicture(const std::string& path) {
 
 Context::Picture Context::Decode(const std::string& bytes, const std::string& name) {
   auto texture = std::make_shared<engine::Texture2D>(1, 1);
-  if (bytes.empty() || !texture->LoadImage(std::vector<uint8_t>(bytes.begin(), bytes.end()))) return nullptr;
+  // A picture of more pixels than the settings allow is refused before it is decoded.
+  uint64_t most = PlatformServices::Get().settings().resourceCache.maxPicturePixels;
+  if (bytes.empty() || !texture->LoadImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), most)) return nullptr;
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->set_name(name);
   sprite->set_texture(texture);

@@ -13,7 +13,10 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestHttpServer.h"
+#include "core/EventDispatcher.h"
+#include "services/GameServices.h"
 #include "services/ServicesTestKit.h"
+#include "services/UseProfile.h"
 
 namespace fs = std::filesystem;
 using engine::TestHttpServer;
@@ -241,4 +244,46 @@ TEST_F(ContextTest, ProfileLevelCapAndPlatformLevel) {
   PublishRemoteConfig({{"test_level_cage_boom_ver2", false}});
   EXPECT_EQ(Context::MAX_LEVEL(), 701);
   EXPECT_EQ(Context::GetSDKLevel(), 0);
+}
+
+// The dormant picture helpers of the service start-up, fetched through the context's picture cache.
+TEST_F(ContextTest, TheProfilePictureAndTheFlagArriveThroughThePictureCacheFromThisMachine) {
+  UseServiceSettings(dataDir, {{"loopback", {{"host", "127.0.0.1"}, {"port", server->port()}}}});
+  fs::create_directories(served + "/social/4711");
+  fs::create_directories(served + "/flags");
+  fs::copy_file(served + "/face.png", served + "/social/4711/picture");
+  fs::copy_file(served + "/face.png", served + "/flags/DE.png");
+  GameServices::Instance()->Reset();
+  EXPECT_NE(GameServices::defaultAvatar(), nullptr);
+  EXPECT_EQ(GameServices::MyFlag(), nullptr) << "the game ships no flag of its own";
+  int announced = 0;
+  EventDispatcher::EventDispatcher::Instance()->RegisterListener(EventID::LOAD_AVATAR_SUCCESS, [&](const std::any&) { ++announced; });
+  GameServices::Instance()->LoadMyAvatar("4711");
+  EXPECT_EQ(UseProfile::AvatarLink(), server->root() + "/social/4711/picture?type=large");
+  StepUntil([] { return GameServices::isLoadAvatarDone(); });
+  ASSERT_TRUE(GameServices::isLoadAvatarDone());
+  EXPECT_NE(GameServices::MyAvatar.Value(), nullptr);
+  EXPECT_EQ(announced, 1);
+
+  Context::set_Country_Code("DE");
+  GameServices::Instance()->LoadMyFlag();
+  StepUntil([] { return GameServices::MyFlag() != nullptr; });
+  EXPECT_NE(GameServices::MyFlag(), nullptr);
+  EXPECT_EQ(server->Requests("flags/DE.png"), 1);
+  GameServices::Instance()->LoadMyFlag();
+  Step(5);
+  EXPECT_EQ(server->Requests("flags/DE.png"), 1) << "a flag held is not fetched again";
+  GameServices::Instance()->Reset();
+}
+
+TEST_F(ContextTest, APictureOfMorePixelsThanTheBoundIsRefusedBeforeItIsDecoded) {
+  UseServiceSettings(dataDir, {{"resourceCache", {{"maxPicturePixels", 4}}}});
+  std::string url = server->root() + "/face.png";
+  Outcome refused = Await(Context::DownloadOrCache(url, false));
+  EXPECT_TRUE(refused.ended);
+  EXPECT_EQ(refused.values, 0);
+  EXPECT_FALSE(fs::exists(Context::CacheFilePath(url)));
+  UseServiceSettings(dataDir, {});
+  Outcome kept = Await(Context::DownloadOrCache(url, false));
+  EXPECT_EQ(kept.values, 1) << "a 64 by 64 picture within the usual bound";
 }

@@ -1,9 +1,12 @@
 #include "services/GameServices.h"
 
+#include "core/EventDispatcher.h"
 #include "core/RunOnGameThread.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Thread.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/scene/Resources.h"
 #include "services/AnalyticsController.h"
 #include "services/AppFlyerTavro.h"
 #include "services/RemoteConfigController.h"
@@ -74,6 +77,10 @@ void GameServices::Reset() {
   SendToken.store(false);
   InternetSubject.Clear();
   FetchFirebaseSubject.Reset();
+  MyAvatar.SetValue(nullptr);
+  avatarDone_ = false;
+  flag_ = nullptr;
+  defaultAvatar_ = nullptr;
 }
 
 void GameServices::Init() {
@@ -157,4 +164,59 @@ bool GameServices::Fail(const std::string& message) {
       return true;
     }
   return false;
+}
+
+// ------------------------------------------------------------ dormant pictures
+
+std::string GameServices::SocialPicturePattern() {
+  const LoopbackAddress& loop = PlatformServices::Get().settings().loopback;
+  return "http://" + loop.host + ":" + std::to_string(loop.port) + "/social/{0}/picture?type=large";
+}
+
+std::string GameServices::DefaultFlagPattern() {
+  const LoopbackAddress& loop = PlatformServices::Get().settings().loopback;
+  return "http://" + loop.host + ":" + std::to_string(loop.port) + "/flags/{0}.png";
+}
+
+Context::Picture GameServices::defaultAvatar() {
+  if (!defaultAvatar_) {
+    engine::Sprite* sprite = engine::Resources::Load<engine::Sprite>(Context::DEFAULT_AVATAR);
+    // The resource store keeps its pictures for the run.
+    if (sprite) defaultAvatar_ = Context::Picture(sprite, [](engine::Sprite*) {});
+  }
+  return defaultAvatar_;
+}
+
+Context::Picture GameServices::MyFlag() {
+  if (flag_) return flag_;
+  engine::Sprite* sprite = engine::Resources::Load<engine::Sprite>(DEFAULT_FLAG);
+  return sprite ? Context::Picture(sprite, [](engine::Sprite*) {}) : nullptr;
+}
+
+void GameServices::LoadMyAvatar(const std::string& socialUserId) {
+  if (RemoteConfigController::GetBoolConfig("load_avatar_by_id", true) && !socialUserId.empty()) {
+    std::string address = SocialPicturePattern();
+    address.replace(address.find("{0}"), 3, engine::HttpRequest::Escape(socialUserId));
+    UseProfile::set_AvatarLink(address);
+  }
+  std::string link = UseProfile::AvatarLink();
+  if (link.empty()) return;
+  // Errors end the stream without a picture and are not looked at.
+  Context::DownloadOrCache(link, true).Subscribe([](const Context::Picture& picture) {
+    if (!picture) return;
+    MyAvatar.SetValue(picture);
+    avatarDone_ = true;
+    EventDispatcher::EventDispatcher::Instance()->PostEvent(EventID::LOAD_AVATAR_SUCCESS);
+  });
+}
+
+void GameServices::LoadMyFlag() {
+  if (flag_) return;
+  std::string address = RemoteConfigController::GetStringConfig("flag_url", DefaultFlagPattern());
+  size_t at = address.find("{0}");
+  if (at == std::string::npos || Context::CountryCode() == ::CountryCode::NONE) return;
+  address.replace(at, 3, engine::HttpRequest::Escape(CountryCodeName(Context::CountryCode())));
+  Context::DownloadOrCache(address, false).Subscribe([](const Context::Picture& picture) {
+    if (picture) flag_ = picture;
+  });
 }

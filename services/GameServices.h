@@ -6,6 +6,8 @@
 // remote-configuration fetch with a 6-hour cache. The whole chain has 60 s
 // from Init; a chain that fails or runs out of time writes one error line
 // and leaves analytics and remote configuration off for the rest of the run.
+// It also carries dormant helpers for a profile picture and a country flag,
+// fetched through the service context's picture cache; nothing calls them.
 #pragma once
 #include <atomic>
 #include <functional>
@@ -14,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ReactiveProperty.h"
 #include "core/SingletonClass.h"
 #include "engine/core/Event.h"
+#include "services/Context.h"
 #include "services/platform/AnalyticsService.h"
 #include "services/platform/PushMessaging.h"
 
@@ -37,6 +41,9 @@ class GameServices : public SingletonClass<GameServices> {
  public:
   static constexpr double REACHABILITY_POLL_TIME = 1;
   static constexpr double START_UP_LIMIT = 60;
+  // The built-in flag MyFlag gives while none was downloaded; the game ships
+  // none, so until a download there is no flag.
+  static constexpr const char* DEFAULT_FLAG = "UI/Sprites/Flag";
   enum class StartState { Idle, WaitingForConnection, CheckingDependencies, Fetching, Done, Failed };
 
   // The connection state at each change, the first value included (main thread).
@@ -62,6 +69,30 @@ class GameServices : public SingletonClass<GameServices> {
   StartState state() const { return state_.load(); }
   void Reset();
 
+  // The dormant picture helpers (main thread).
+  // The downloaded profile picture; empty until one arrived.
+  static inline ReactiveProperty<Context::Picture> MyAvatar;
+  static bool isLoadAvatarDone() { return avatarDone_; }
+  // The built-in avatar, loaded on first use and kept.
+  static Context::Picture defaultAvatar();
+  // The downloaded country flag, or the built-in one (read afresh each time, none is shipped) while none arrived.
+  static Context::Picture MyFlag();
+  // Keeps the social network's large picture of the id as the profile's
+  // avatar address (remote switch "load_avatar_by_id", default on) and fetches it.
+  void LoadMyAvatar(const std::string& socialUserId);
+  // Fetches the flag of the player's country from the remote pattern "flag_url", once.
+  void LoadMyFlag();
+  // Hooks of services this build does not start; empty, and nothing calls them.
+  void InitAppsFlyer() {}
+  void RequestAdvertisingId() {}
+  void SetUserProperties() {}
+  void InitFacebook() {}
+  void OnFacebookInit() {}
+  void OnHideUnity(bool) {}
+  // The addresses the helpers fetch from: on this machine's loopback service.
+  static std::string SocialPicturePattern();
+  static std::string DefaultFlagPattern();
+
  private:
   void Tick(unsigned run);
   void OnDependencies(unsigned run, bool available);
@@ -73,4 +104,7 @@ class GameServices : public SingletonClass<GameServices> {
   std::atomic<unsigned> run_{0};
   std::optional<bool> lastReachable_;
   std::vector<int> pushHandles_;
+  static inline bool avatarDone_ = false;
+  static inline Context::Picture flag_;
+  static inline Context::Picture defaultAvatar_;
 };

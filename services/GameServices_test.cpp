@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -180,6 +181,12 @@ TEST_F(GameServicesTest, ThePushTokenIsMadeOnceKeptAndHandedOnFromAWorkerButNeve
   std::string kept;
   std::getline(std::ifstream(dataDir + "/" + LocalPushMessaging::TOKEN_FILE), kept);
   EXPECT_EQ(kept, token);
+  // Kept as the sign-in code is: the owner's alone, in a folder of the owner's alone.
+  struct stat info {};
+  ASSERT_EQ(stat((dataDir + "/" + LocalPushMessaging::TOKEN_FILE).c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  ASSERT_EQ(stat((dataDir + "/service-state").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
   auto tokens = Lines("attribution", "uninstall_token");
   ASSERT_EQ(tokens.size(), 1u);
   EXPECT_EQ(tokens[0]["token"], "present");

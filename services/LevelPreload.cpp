@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/GameController.h"
+#include "core/RunOnGameThread.h"
+#include "engine/core/Debug.h"
 #include "app/GameData.h"
 #include "race/GamePlaying.h"
 #include "services/StaticController.h"
@@ -28,10 +30,14 @@ int LevelPreload::TargetLevel() const {
 std::string LevelPreload::TargetResourceId() const {
   GamePlaying* request = GamePlaying::instance();
   int level = TargetLevel();
-  if (!request || level < 0 || request->lstStringIDMap.empty()) return {};
-  // The target may lie past the end of the id list: the last road stands in.
-  size_t index = std::min(static_cast<size_t>(level), request->lstStringIDMap.size() - 1);
-  return request->lstStringIDMap[index];
+  if (!request || level < 0) return {};
+  if (static_cast<size_t>(level) >= request->lstStringIDMap.size()) {
+    // Another road's map is no use in its place: the pass fails.
+    engine::Debug::LogWarning("LevelPreload: no map resource id for road " + std::to_string(level) + " (the list holds " +
+                              std::to_string(request->lstStringIDMap.size()) + ")");
+    return {};
+  }
+  return request->lstStringIDMap[static_cast<size_t>(level)];
 }
 
 LevelPreload::Pass LevelPreload::RunPass(StaticController& cache) {
@@ -50,6 +56,8 @@ LevelPreload::Pass LevelPreload::RunPass(StaticController& cache) {
 void LevelPreload::StartPreload() {
   if (_preloadThread.joinable()) return;
   ReloadLevel();
+  // Made here, on the main thread: the worker hands its passes over through it.
+  RunOnGameThread::instance();
   stop_ = false;
   live_ = std::make_shared<std::atomic<bool>>(true);
   _preloadThread = std::thread([this] { Loop(); });
@@ -75,12 +83,11 @@ bool LevelPreload::Sleep(engine::TimeSpan span) {
 void LevelPreload::Loop() {
   downloading_ = false;
   for (;;) {
-    StaticController* cache = StaticController::Instance();
-    if (!cache) return;
-    // The cache's tables and the race request belong to the main thread: the pass runs there.
+    // The cache, its tables and the race request belong to the main thread:
+    // the pass runs there, and the worker never touches them itself.
     auto answer = std::make_shared<std::promise<Pass>>();
     std::future<Pass> pass = answer->get_future();
-    cache->PostToMainThread([this, answer, live = live_] {
+    RunOnGameThread::Run([this, answer, live = live_] {
       StaticController* c = StaticController::Instance();
       answer->set_value(c && *live ? RunPass(*c) : Pass::Failed);
     });

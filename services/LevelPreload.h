@@ -1,8 +1,8 @@
 // The next-level preloader of the race request: keeps the map resource of the
 // road four steps ahead of the player's campaign position in the resource
 // cache. ReloadLevel moves the target at every race start; StartPreload runs
-// a worker that asks the cache, through the main thread, to download the
-// target whenever it is missing, with a pause after each download.
+// a worker that, through the game's main-thread dispatcher, has the cache
+// download the target whenever it is missing, with a pause after each download.
 #pragma once
 #include <atomic>
 #include <condition_variable>
@@ -46,7 +46,8 @@ class LevelPreload : public IStaticPreload {
   // The road index kept ready: the target clamped to 4..N, N the amateur races
   // of the first campaign group; -1 when N is below 4.
   int TargetLevel() const;
-  // The resource id of the target road; empty when there is none.
+  // The resource id of the target road; empty (logged when the id list ends
+  // before the target) when there is none.
   std::string TargetResourceId() const;
   // One pass on the main thread: nothing when the target is cached or on its
   // way, else its download is asked for.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/DataContains.h"
+#include "engine/io/File.h"
 #include "app/GameController.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
@@ -255,7 +256,7 @@ TEST_F(NotificationControllerTest, ThePlatformUpdatesPlannedIdsCancelsDeliveredO
   EXPECT_TRUE(shown.closed.empty()) << "still on the desktop";
 }
 
-TEST_F(NotificationControllerTest, ARestartCountsWhatFellDueMeanwhileAsDeliveredAndABrokenFileAsEmpty) {
+TEST_F(NotificationControllerTest, ARestartCountsWhatFellDueMeanwhileAsDeliveredAndKeepsABrokenFileAsItIs) {
   LocalNotifications::Record once, daily;
   once.fireTime = Local(10, 11, 0);
   daily.fireTime = Local(10, 11, 0);
@@ -272,11 +273,17 @@ TEST_F(NotificationControllerTest, ARestartCountsWhatFellDueMeanwhileAsDelivered
   EXPECT_TRUE(shown.titles.empty()) << "nothing shown late";
 
   PlatformServices::Shutdown();
-  std::ofstream(dataDir + "/" + LocalNotifications::FILE_NAME) << "{\"notifications\": [";
+  const std::string broken = "{\"notifications\": [";
+  std::ofstream(dataDir + "/" + LocalNotifications::FILE_NAME) << broken;
   EXPECT_TRUE(Service().entries().empty());
   bool warned = false;
-  for (auto& [type, line] : logs) warned |= line.find("does not read as planned notifications") != std::string::npos;
+  for (auto& [type, line] : logs) warned |= line.find("cannot be read; it is kept as it is") != std::string::npos;
   EXPECT_TRUE(warned);
+  // What the file may still hold is not written over with less.
+  Service().SendNotificationWithExplicitID(once, "DefaultChannel", 3);
+  std::string kept;
+  ASSERT_TRUE(engine::ReadFile(dataDir + "/" + LocalNotifications::FILE_NAME, kept));
+  EXPECT_EQ(kept, broken);
 }
 
 }  // namespace

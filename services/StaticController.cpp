@@ -100,15 +100,49 @@ void StaticController::Init() {
   const ResourceCacheSettings& s = PlatformServices::Get().settings().resourceCache;
   serverRoot_ = s.serverRoot;
   stallCheck_ = s.stallCheck;
-  connectTimeout_ = s.connectTimeout;
+  download_.connectTimeout = s.connectTimeout;
+  download_.totalTimeout = s.totalTimeout;
+  download_.maxSize = s.maxSize;
+  download_.lowSpeedLimit = s.lowSpeedLimit;
+  download_.lowSpeedTime = s.lowSpeedTime;
+  maxPicturePixels_ = s.maxPicturePixels;
+  if (!DefaultSprite) {
+    DefaultSprite = std::make_unique<engine::Sprite>();
+    DefaultSprite->set_texture(std::make_shared<engine::Texture2D>(1, 1));
+    DefaultSprite->rect = engine::Rect(0, 0, 1, 1);
+  }
   DefaultResourceList();  // read on the main thread, before the clean-up asks
   _basicGarbageCollector->StartGarbage();
+}
+
+StaticController::~StaticController() {
+  // Also when the controller goes without its OnDestroy: no worker outlives it.
+  _basicGarbageCollector->StopGarbage();
+  WaitForTasks();
+}
+
+void StaticController::OnDisable() {
+  // Going with its object (a scene or the run ends): the callers go too, and nothing is called back.
+  if (enabled() && gameObject()->activeInHierarchy()) return;
+  // Switched off: the routines stop with the component, so their downloads and
+  // bundle loads end here as errors; every caller hears once and every id is free again.
+  std::vector<std::string> downloads, bundles;
+  for (auto& [id, d] : _currentDownloadFileList) downloads.push_back(id);
+  for (auto& [id, load] : _currentAssetBundleLoadList) bundles.push_back(id);
+  for (const std::string& id : downloads) {
+    Debug::LogWarning("StaticController: the download of " + id + " ends with the cache");
+    EndDownload(id, false);
+  }
+  for (const std::string& id : bundles) EndBundleLoad(id, nullptr);
 }
 
 void StaticController::OnDestroy() {
   _basicGarbageCollector->StopGarbage();
   WaitForTasks();
-  if (instance_.get() == this) instance_ = nullptr;
+  if (instance_.get() == this) {
+    instance_ = nullptr;
+    DefaultSprite.reset();
+  }
 }
 
 void StaticController::PostToMainThread(std::function<void()> task) {
@@ -187,6 +221,10 @@ void StaticController::Touch(const std::string& id) {
 bool StaticController::LastUse(const std::string& fileId, engine::DateTime& utc) const {
   std::string path = GetLocalPath(fileId);
   if (fileId.empty() || path.empty()) return false;
+  return LastWrite(path, utc);
+}
+
+bool StaticController::LastWrite(const std::string& path, engine::DateTime& utc) {
   std::error_code ec;
   fs::file_time_type t = fs::last_write_time(path, ec);
   if (ec) return false;
@@ -243,9 +281,7 @@ void StaticController::DownloadResource(const std::string& resourceId, Action on
 
 engine::Routine StaticController::DownloadRoutine(std::string id) {
   std::string localPath = GetLocalPath(id);
-  engine::HttpRequest::Options options;
-  options.connectTimeout = connectTimeout_;
-  auto request = std::make_shared<engine::HttpRequest>(GetNetPath(id), options);
+  auto request = std::make_shared<engine::HttpRequest>(GetNetPath(id), download_);
   ++transfersStarted_;
   // The stall watch counts wall time: the network does not stop for a paused game.
   using Clock = std::chrono::steady_clock;
@@ -391,7 +427,7 @@ void StaticController::LoadSprite(const std::string& resourceId, std::function<v
     std::string bytes;
     auto texture = std::make_shared<engine::Texture2D>(1, 1);
     bool ok = ReadCached(resourceId, bytes) && !_spriteCacheList.count(resourceId) &&
-              texture->LoadImage(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+              texture->LoadImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), maxPicturePixels_);
     if (!ok) {
       // A file that is no picture is no use to anyone: the next request fetches it again.
       if (!bytes.empty()) DeleteResource(resourceId, true);
@@ -475,6 +511,27 @@ void StaticController::LoadBundleObject(const std::string& id,
   FetchThen(id, "LoadAssetBundle", step, onError, onCompleted, onProgress);
 }
 
+void CacheAssetBundle::UnloadAsset() {
+  if (auto* component = dynamic_cast<engine::Component*>(CacheObject))
+    CacheObject = component->gameObject();
+  // The object handed out is the bundle asset's own template root: unloading the asset destroys it.
+  if (!engine::Resources::Unload(AssetBundle) && CacheObject) engine::DestroyImmediate(CacheObject);
+  CacheObject = nullptr;
+}
+
+void StaticController::EndBundleLoad(const std::string& id, engine::Object* result) {
+  auto it = _currentAssetBundleLoadList.find(id);
+  if (it == _currentAssetBundleLoadList.end()) return;
+  CurrentAssetBundleLoad load = it->second;  // the first completion step removes the entry
+  RunList(load.OnCompleted);
+  if (result) {
+    for (auto& f : load.OnSuccess)
+      if (f) f(result);
+  } else {
+    RunList(load.OnError);
+  }
+}
+
 engine::GameObject* StaticController::OpenBundleIndex(const std::string& id, const std::string& bytes,
                                                       std::string& path) {
   engine::LoadContext ctx(GetLocalPath(id));
@@ -500,18 +557,7 @@ engine::Routine StaticController::BundleRoutine(std::string id,
     if (auto it = _currentAssetBundleLoadList.find(id); it != _currentAssetBundleLoadList.end())
       for (auto& p : it->second.OnProgress) Report(p, v);
   };
-  auto end = [this, &id](engine::Object* result) {
-    auto it = _currentAssetBundleLoadList.find(id);
-    if (it == _currentAssetBundleLoadList.end()) return;
-    CurrentAssetBundleLoad load = it->second;  // the first completion step removes the entry
-    RunList(load.OnCompleted);
-    if (result) {
-      for (auto& f : load.OnSuccess)
-        if (f) f(result);
-    } else {
-      RunList(load.OnError);
-    }
-  };
+  auto end = [this, &id](engine::Object* result) { EndBundleLoad(id, result); };
   // The index is read whole and checked against the digest shipped with the game before anything is opened.
   std::string bytes;
   bool read = ReadCached(id, bytes);

@@ -21,10 +21,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/io/File.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "services/BasicGarbageCollector.h"
+#include "services/platform/DataFileReader.h"
 
 // What the DOWNLOAD_COMPLETE event carries.
 struct DownloadStatus {
@@ -47,6 +49,18 @@ struct CacheAssetBundle {
   engine::Object* CacheObject = nullptr;
   CacheAssetBundle(std::string assetBundle, engine::Object* cacheObject)
       : AssetBundle(std::move(assetBundle)), CacheObject(cacheObject) {}
+  // Destroys the object handed out and unloads the bundle's asset with every
+  // object built from it; nothing calls it, so opened bundles stay for the run.
+  void UnloadAsset();
+};
+
+// A file id the content network answers an upload with; nothing uses it.
+struct UploadFileResponse {
+  std::string FileId;
+  template <class F>
+  static void Declare(F& f) {
+    f.field("FileId", &UploadFileResponse::FileId);
+  }
 };
 
 // The callers of one running bundle load.
@@ -68,6 +82,9 @@ class StaticController : public engine::Component {
   static constexpr const char* PART_SUFFIX = ".part";
   // The SHA-256 digests of the bundles the game may open, shipped under content/.
   static constexpr const char* BUNDLE_DIGESTS = "Static/bundle-digests.json";
+
+  // A 1 by 1 picture made by Init; nothing reads it.
+  static inline std::unique_ptr<engine::Sprite> DefaultSprite;
 
   static StaticController* Instance() { return instance_.get(); }
   static void set_Instance(StaticController* controller) { instance_ = controller; }
@@ -117,8 +134,10 @@ class StaticController : public engine::Component {
   void LoadAssetBundle(const std::string& resourceId, std::function<void(T*)> onSuccess, Action onError = nullptr,
                        Action onCompleted = nullptr, Progress onProgress = nullptr);
 
-  // Reads the text of a downloaded JSON file into the value; false when it
-  // does not parse as an object or a field does not read. `source` names it in messages.
+  // Reads the text of a downloaded JSON file into the value, as every JSON
+  // file of the data folder is read: false when it does not parse as an
+  // object; a member of the wrong type is logged and keeps its default.
+  // `source` names the file in messages.
   template <class T>
   static bool ReadJson(const std::string& source, const std::string& text, T& value);
   // Builds the first asset of a bundle's index (a JSON object whose "assets"
@@ -129,13 +148,17 @@ class StaticController : public engine::Component {
   // When the cache last served the file of the id (universal time); the
   // clean-up reads this record, since access times are not kept on Linux.
   bool LastUse(const std::string& fileId, engine::DateTime& utc) const;
+  // The same for any file of the folder (an unfinished ".part" download too).
+  static bool LastWrite(const std::string& path, engine::DateTime& utc);
   BasicGarbageCollector& garbageCollector() { return *_basicGarbageCollector; }
   // HTTP transfers started since the controller was made.
   int transfersStarted() const { return transfersStarted_; }
   // Waits for every file task; for tests and shutdown.
   void WaitForTasks();
 
+  ~StaticController() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -155,6 +178,7 @@ class StaticController : public engine::Component {
   void LoadBundleObject(const std::string& id, std::function<engine::Object*(engine::GameObject*)> pick,
                         Loaded onSuccess, Action onError, Action onCompleted, Progress onProgress);
   engine::Routine BundleRoutine(std::string id, std::function<engine::Object*(engine::GameObject*)> pick);
+  void EndBundleLoad(const std::string& id, engine::Object* result);
   bool BundleDigestMatches(const std::string& id, const std::string& bytes);
   static void Report(const Progress& p, float v) {
     if (p) p(v);
@@ -164,7 +188,8 @@ class StaticController : public engine::Component {
 
   std::string serverRoot_;
   double stallCheck_ = DownloadIntervalTime;
-  double connectTimeout_ = 10;
+  engine::HttpRequest::Options download_;
+  uint64_t maxPicturePixels_ = 4096ull * 4096;
 
   mutable std::mutex queueMutex_;
   std::vector<std::function<void()>> _mainThreadQueue;
@@ -177,7 +202,7 @@ class StaticController : public engine::Component {
   mutable std::mutex defaultMutex_;
   std::set<std::string> _defaultResourceList;
   bool defaultsRead_ = false;
-  std::unique_ptr<BasicGarbageCollector> _basicGarbageCollector = std::make_unique<BasicGarbageCollector>();
+  std::unique_ptr<BasicGarbageCollector> _basicGarbageCollector = std::make_unique<BasicGarbageCollector>(*this);
 
   struct Task {
     std::future<bool> result;
@@ -197,8 +222,8 @@ void StaticController::LoadJson(const std::string& resourceId, std::function<voi
     Report(onProgress, 0.5f);
     std::string text;
     T value{};
+    // A file that does not read is kept as it is; the caller hears of it.
     bool ok = ReadCached(resourceId, text) && ReadJson(GetLocalPath(resourceId), text, value);
-    if (!ok) DeleteResource(resourceId, true);
     if (onCompleted) onCompleted();
     if (!ok) {
       if (onError) onError();
@@ -211,11 +236,11 @@ void StaticController::LoadJson(const std::string& resourceId, std::function<voi
 
 template <class T>
 bool StaticController::ReadJson(const std::string& source, const std::string& text, T& value) {
-  engine::LoadContext ctx(source);
   engine::Json j;
-  if (!ctx.Parse(text, j) || !ctx.ExpectObject(j)) return false;
+  if (!DataFileReader(source).OpenText(text, j)) return false;
+  engine::LoadContext ctx(source);
   engine::Codec<T>::Read(j, value, ctx);
-  return ctx.errors() == 0;
+  return true;
 }
 
 template <class T>

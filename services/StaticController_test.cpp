@@ -19,9 +19,11 @@
 #include "engine/scene/SceneManager.h"
 #include "race/GamePlaying.h"
 #include "services/LevelPreload.h"
+#include "services/TestStatic.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/testing/TestHttpServer.h"
 #include "services/ServicesTestKit.h"
 
@@ -224,17 +226,76 @@ TEST_F(StaticControllerTest, LoadSpriteReadsTheDiskOnceAndABrokenPictureIsDelete
   EXPECT_FALSE(fs::exists(Local("broken")));
 }
 
-TEST_F(StaticControllerTest, LoadJsonReadsARecordAndRefusesBadText) {
+TEST_F(StaticControllerTest, AnOversizedOrTooSlowDownloadOrAnOversizedPictureFailsUnlocksAndWritesNothing) {
+  UseServiceSettings(dataDir, {{"resourceCache", {{"serverRoot", server->root()}, {"stallCheck", 30}, {"maxSize", 1000},
+                                                  {"lowSpeedLimit", 1 << 20}, {"lowSpeedTime", 1},
+                                                  {"maxPicturePixels", 4}}}});
+  cache->Init();
+  cache->garbageCollector().StopGarbage();
+  Serve("big", std::string(5000, 'b'));
+  Serve("slow", std::string(900, 's'));
+  TestHttpServer::Fault stall;
+  stall.stallSeconds = 5;
+  server->SetFault("slow", stall);
+  std::string png;
+  ASSERT_TRUE(engine::ReadFile(engine::Resources::ContentPath("UI/Textures/Coin.png"), png));
+  for (std::string id : {"big", "slow"}) {
+    SCOPED_TRACE(id);
+    std::vector<std::string> calls;
+    cache->DownloadResource(id, [&] { calls.push_back("success"); }, [&] { calls.push_back("error"); },
+                            [&] { calls.push_back("done"); });
+    StepUntil([&] { return calls.size() == 2; });
+    EXPECT_EQ(calls, (std::vector<std::string>{"done", "error"}));
+    Settle();
+    EXPECT_FALSE(cache->IsResourceLock(id));
+    EXPECT_FALSE(cache->IsResourceOnDownload(id));
+    EXPECT_FALSE(fs::exists(Local(id)));
+    EXPECT_FALSE(fs::exists(Local(id) + ".part"));
+  }
+  std::ofstream(Local("coin"), std::ios::binary) << png;
+  std::vector<std::string> calls;
+  cache->LoadSprite("coin", [&](engine::Sprite*) { calls.push_back("success"); }, [&] { calls.push_back("error"); },
+                    [&] { calls.push_back("done"); });
+  EXPECT_EQ(calls, (std::vector<std::string>{"done", "error"})) << "refused before it is decoded";
+}
+
+TEST_F(StaticControllerTest, DisablingTheCacheEndsItsDownloadsAsErrorsAndFreesTheirIds) {
+  Serve("road", "a road");
+  TestHttpServer::Fault silent;
+  silent.silentSeconds = 5;
+  server->SetFault("road", silent);
+  std::vector<std::string> calls;
+  cache->DownloadResource("road", [&] { calls.push_back("success"); }, [&] { calls.push_back("error"); },
+                          [&] { calls.push_back("done"); });
+  Step(3);
+  ASSERT_TRUE(cache->IsResourceOnDownload("road"));
+  cache->set_enabled(false);
+  EXPECT_EQ(calls, (std::vector<std::string>{"done", "error"}));
+  EXPECT_FALSE(cache->IsResourceLock("road"));
+  EXPECT_FALSE(cache->IsResourceOnDownload("road"));
+  cache->set_enabled(true);
+  server->SetFault("road", {});
+  calls.clear();
+  cache->DownloadResource("road", [&] { calls.push_back("success"); }, [&] { calls.push_back("error"); },
+                          [&] { calls.push_back("done"); });
+  StepUntil([&] { return calls.size() == 2; });
+  EXPECT_EQ(calls, (std::vector<std::string>{"done", "success"})) << "the id can be asked for again";
+}
+
+TEST_F(StaticControllerTest, LoadJsonReadsARecordToleratesAWrongTypedMemberAndKeepsBadText) {
   struct Case {
     const char* text;
     bool ok;
+    int laps;
+    const char* name;
   };
-  const Case cases[] = {{R"({"laps": 3, "name": "Dunes"})", true},
-                        {R"({"laps": "three"})", false},
-                        {R"({"laps": 3)", false},
-                        {R"([1, 2])", false}};
+  const Case cases[] = {{R"({"laps": 3, "name": "Dunes"})", true, 3, "Dunes"},
+                        {R"({"laps": "three", "name": "Dunes"})", true, 0, "Dunes"},
+                        {R"({"laps": 3)", false, 0, ""},
+                        {R"([1, 2])", false, 0, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
+    logs.clear();
     std::string id = "json_" + std::to_string(&c - cases);
     std::ofstream(Local(id)) << c.text;
     Record got;
@@ -242,10 +303,15 @@ TEST_F(StaticControllerTest, LoadJsonReadsARecordAndRefusesBadText) {
     cache->LoadJson<Record>(id, [&](const Record& r) { got = r; calls.push_back("success"); },
                             [&] { calls.push_back("error"); }, [&] { calls.push_back("done"); });
     EXPECT_EQ(calls, (std::vector<std::string>{"done", c.ok ? "success" : "error"}));
-    if (c.ok) {
-      EXPECT_EQ(got.laps, 3);
-      EXPECT_EQ(got.name, "Dunes");
+    EXPECT_EQ(got.laps, c.laps);
+    EXPECT_EQ(got.name, c.name);
+    if (std::string(c.text).find("three") != std::string::npos) {
+      EXPECT_TRUE(HasLog(engine::LogType::Error, Local(id) + ": laps")) << "the file and the member are named";
     }
+    Settle();
+    std::string kept;
+    ASSERT_TRUE(engine::ReadFile(Local(id), kept)) << "kept as it is";
+    EXPECT_EQ(kept, c.text);
   }
 }
 
@@ -302,6 +368,57 @@ TEST_F(StaticControllerTest, ABundleOpensOnlyWithItsShippedDigestAndServesJoined
   }
 }
 
+TEST_F(StaticControllerTest, TheShippedDigestFileListsEveryShippedBundleSoEachOneOpens) {
+  nlohmann::json digests;
+  ASSERT_TRUE(engine::Resources::ReadJsonFile(engine::Resources::ContentPath(StaticController::BUNDLE_DIGESTS), digests));
+  ASSERT_TRUE(digests.is_object());
+  for (auto it = digests.begin(); it != digests.end(); ++it) {
+    SCOPED_TRACE(it.key());
+    std::string bytes;
+    ASSERT_TRUE(engine::ReadFile(engine::Resources::ContentPath("Static/" + it.key()), bytes)) << "a listed bundle is shipped";
+    EXPECT_EQ(it.value(), Sha256(bytes));
+    fs::copy_file(engine::Resources::ContentPath("Static/" + it.key()), Local(it.key()));
+    bool opened = false;
+    cache->LoadAssetBundle<engine::GameObject>(it.key(), [&](engine::GameObject* g) { opened = g != nullptr; });
+    StepUntil([&] { return opened; });
+  }
+}
+
+TEST_F(StaticControllerTest, TheSpawnerClonesABundlesObjectUnderItselfAndAnUnloadedBundleLeavesNothing) {
+  UseTestContent();
+  std::string bundle =
+      R"({"assets": [{"name": "Road", "template": {"name": "Road", "components": [{"type": "Image"}]}}]})";
+  std::ofstream(Local("level_7")) << bundle;
+  WriteContent(StaticController::BUNDLE_DIGESTS, nlohmann::json{{"level_7", Sha256(bundle)}}.dump());
+  auto* spawner = (new engine::GameObject("Spawner"))->AddComponent<TestStatic>();
+  spawner->LevelResourceId = "level_7";
+  spawner->Spawn();
+  StepUntil([&] { return spawner->transform()->childCount() == 1; });
+  engine::GameObject* clone = spawner->transform()->GetChild(0)->gameObject();
+  EXPECT_NE(clone->GetComponent<engine::Image>(), nullptr);
+
+  std::string path;
+  engine::GameObject* root = StaticController::OpenBundleIndex("level_8", bundle, path);
+  ASSERT_NE(root, nullptr);
+  ASSERT_TRUE(engine::Resources::IsLoaded(path));
+  CacheAssetBundle opened(path, root->GetComponent<engine::Image>());
+  engine::Ref<engine::GameObject> held(root);
+  opened.UnloadAsset();
+  EXPECT_FALSE(engine::Resources::IsLoaded(path));
+  EXPECT_FALSE(held) << "the object handed out is gone";
+  EXPECT_EQ(opened.CacheObject, nullptr);
+}
+
+TEST_F(StaticControllerTest, InitMakesTheDefaultPictureAndAnUploadAnswerReadsItsFileId) {
+  ASSERT_NE(StaticController::DefaultSprite, nullptr);
+  EXPECT_FLOAT_EQ(StaticController::DefaultSprite->rect.width, 1);
+  EXPECT_FLOAT_EQ(StaticController::DefaultSprite->rect.height, 1);
+  std::ofstream(Local("upload")) << R"({"FileId": "f-12"})";
+  std::string id;
+  cache->LoadJson<UploadFileResponse>("upload", [&](const UploadFileResponse& r) { id = r.FileId; });
+  EXPECT_EQ(id, "f-12");
+}
+
 TEST_F(StaticControllerTest, ABundleIndexWithoutAUsableFirstAssetBuildsNothing) {
   const std::string road = R"("template": {"name": "Road", "components": [{"type": "Image"}]})";
   const std::vector<std::pair<std::string, std::string>> broken = {
@@ -328,14 +445,18 @@ TEST_F(StaticControllerTest, ABundleIndexWithoutAUsableFirstAssetBuildsNothing) 
   EXPECT_EQ(path, "Static/bundle/Road");
 }
 
-TEST_F(StaticControllerTest, TheCleanUpDeletesFilesUnusedForTwoDaysAndSparesDefaultsAndParts) {
+TEST_F(StaticControllerTest, TheCleanUpDeletesFilesAndUnfinishedPartsUnusedForTwoDaysAndSparesDefaults) {
   for (std::string id : {"old", "recent", "default_road", "map.v2"}) std::ofstream(Local(id)) << R"({"laps": 1})";
   std::ofstream(Local("half") + ".part") << "h";
+  std::ofstream(Local("fresh") + ".part") << "f";
+  std::ofstream(Local("writing") + ".part") << "w";
   cache->AddDefaultResources("default_road");
+  cache->LockResource("writing");  // its download is being written now
   // One last-use time for all: files written one after another can straddle a
   // tick of the file system's clock, and one a tick younger would outlive the 48 hours.
-  for (std::string id : {"recent", "default_road", "map.v2"})
-    fs::last_write_time(Local(id), fs::last_write_time(Local("old")));
+  for (std::string id : {"recent", "default_road", "map.v2", "half.part", "writing.part"})
+    fs::last_write_time(Local("") + "/" + id, fs::last_write_time(Local("old")));
+  fs::last_write_time(Local("fresh") + ".part", fs::last_write_time(Local("old")) + std::chrono::hours(2));
   engine::DateTime written;
   ASSERT_TRUE(cache->LastUse("old", written));
   // "recent" was served just now, 47 hours into the future the others are 48 old.
@@ -354,7 +475,9 @@ TEST_F(StaticControllerTest, TheCleanUpDeletesFilesUnusedForTwoDaysAndSparesDefa
   EXPECT_FALSE(fs::exists(Local("map.v2"))) << "named by its whole name";
   EXPECT_TRUE(fs::exists(Local("recent")));
   EXPECT_TRUE(fs::exists(Local("default_road"))) << "a default resource is never deleted";
-  EXPECT_TRUE(fs::exists(Local("half") + ".part"));
+  EXPECT_FALSE(fs::exists(Local("half") + ".part")) << "a download left unfinished for 48 hours goes";
+  EXPECT_TRUE(fs::exists(Local("fresh") + ".part")) << "46 hours old";
+  EXPECT_TRUE(fs::exists(Local("writing") + ".part")) << "its id is locked";
 
   cache->garbageCollector().StartGarbage();
   cache->garbageCollector().StartGarbage();
@@ -388,7 +511,7 @@ class LevelPreloadTest : public StaticControllerTest {
   }
 };
 
-TEST_F(LevelPreloadTest, TheTargetIsFourRoadsAheadClampedToTheRacesAndTheIdList) {
+TEST_F(LevelPreloadTest, TheTargetIsFourRoadsAheadClampedToTheRacesAndFailsPastTheIdList) {
   StartRoot();
   struct Case {
     int races, ids, road, target;
@@ -396,7 +519,7 @@ TEST_F(LevelPreloadTest, TheTargetIsFourRoadsAheadClampedToTheRacesAndTheIdList)
   };
   const Case cases[] = {
       {20, 25, 0, 4, "road_4"},    {20, 25, 10, 14, "road_14"}, {20, 25, 30, 20, "road_20"},
-      {20, 10, 30, 20, "road_9"},  // the list ends first: its last road stands in
+      {20, 10, 30, 20, ""},        // the list ends first: the pass fails, no other road stands in
       {3, 25, 0, -1, ""},          // fewer races than the lead: nothing to keep ready
   };
   LevelPreload preload;
@@ -407,8 +530,11 @@ TEST_F(LevelPreloadTest, TheTargetIsFourRoadsAheadClampedToTheRacesAndTheIdList)
     preload.ReloadLevel();
     EXPECT_EQ(preload.preloadLevel(), c.road + LevelPreload::LEVEL_AHEAD);
     EXPECT_EQ(preload.TargetLevel(), c.target);
+    logs.clear();
     EXPECT_EQ(preload.TargetResourceId(), c.id);
-    if (c.target < 0) {
+    EXPECT_EQ(HasLog(engine::LogType::Warning, "no map resource id for road 20 (the list holds 10)"),
+              c.target >= c.ids);
+    if (std::string(c.id).empty()) {
       EXPECT_EQ(preload.RunPass(*cache), LevelPreload::Pass::Failed);
     }
   }

@@ -1,9 +1,5 @@
 #include "services/UseProfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -199,13 +195,7 @@ void UseProfile::set_AuthCodeGG(const std::string& value) {
     std::filesystem::remove(path, ec);
     return;
   }
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all, ec);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  bool written = fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 &&
-                 ::write(fd, value.data(), value.size()) == static_cast<ssize_t>(value.size());
-  if (fd >= 0) ::close(fd);
-  if (!written) engine::Debug::LogWarning("UseProfile: the sign-in code cannot be kept");
+  if (!engine::WritePrivateFile(path.string(), value)) engine::Debug::LogWarning("UseProfile: the sign-in code cannot be kept");
 }
 
 std::string UseProfile::LinkedId() { return Prefs::GetString(StringHelper::LINKED_ID, ""); }

@@ -204,6 +204,9 @@ void Engine::Shutdown() {
   World::Get().Reset();
   PlayerPrefs::Save();
   RunHooks(ShutdownHooks());
+  // Closed last, so the preferences file alone holds the progress after a quit.
+  PlayerPrefs::Save();
+  PlayerPrefs::Close();
 }
 
 int Engine::RunHeadless(const RunOptions& o) {

@@ -1,5 +1,9 @@
 #include "engine/io/File.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -49,6 +53,27 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::st
   std::filesystem::rename(temporary, target, ec);
   if (ec) return fail(ec.message());
   return true;
+}
+
+bool WritePrivateFile(const std::string& path, std::string_view bytes) {
+  std::filesystem::path target(path);
+  std::error_code ec;
+  if (target.has_parent_path()) {
+    std::filesystem::create_directories(target.parent_path(), ec);
+    std::filesystem::permissions(target.parent_path(), std::filesystem::perms::owner_all, ec);
+    if (ec) return false;
+  }
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return false;
+  // The mode of open counts only for a new file: one left by an older build is narrowed here.
+  bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+  for (size_t done = 0; written && done < bytes.size();) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) written = false;
+    else done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) written = false;
+  return written;
 }
 
 }  // namespace engine

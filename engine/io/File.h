@@ -16,5 +16,8 @@ bool ReadFile(const std::string& path, std::string& out);
 // making the folders: a reader sees the old file or the new one, never half.
 // On failure nothing is left beside the path and `error`, when given, says why.
 bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+// A file only its owner may read: written 0600 (also when it was there
+// before) in a folder made or kept 0700; false when it cannot be written.
+bool WritePrivateFile(const std::string& path, std::string_view bytes);
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "engine/testing/EngineTest.h"
@@ -55,6 +57,24 @@ TEST_F(FileTest, AFailedWriteOrPlacingIsReportedWithItsReason) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(c.path + ".part")));
   }
   EXPECT_FALSE(fs::exists(full));
+}
+
+TEST_F(FileTest, APrivateFileIsTheOwnersAloneAlsoWhenAnOlderOneWasOpenToAll) {
+  std::string folder = TempDir("files") + "/state";
+  std::string path = folder + "/token";
+  std::filesystem::create_directories(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  ASSERT_TRUE(WriteFileReplacing(path, "old"));
+  std::filesystem::permissions(path, std::filesystem::perms::all);
+  ASSERT_TRUE(WritePrivateFile(path, "secret"));
+  std::string read;
+  ASSERT_TRUE(ReadFile(path, read));
+  EXPECT_EQ(read, "secret");
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  ASSERT_EQ(stat(folder.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
 }  // namespace

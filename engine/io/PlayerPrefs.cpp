@@ -296,14 +296,20 @@ int PlayerPrefs::saveCount() {
 void PlayerPrefs::Close() {
   Store& s = S();
   std::lock_guard<std::mutex> lock(s.mutex);
-  if (s.db) sqlite3_close(s.db);
+  if (s.db) {
+    // The saved values move from the write-ahead log into the file itself, so
+    // the file alone holds them once the store is closed.
+    Exec(s.db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    if (sqlite3_close(s.db) != SQLITE_OK)
+      Debug::LogWarning("preferences: " + s.path + " did not close: " + sqlite3_errmsg(s.db));
+  }
   s.db = nullptr;
   s.loaded = false;
   s.values.clear();
   s.dirty.clear();
   s.deleted.clear();
   s.clearAll = false;
-  s.saves = 0;
+  // The count of saves goes on: a quit closes the store, and what it saved still counts.
   s.rowWritten = nullptr;
 }
 

@@ -29,7 +29,9 @@ class PlayerPrefs {
   static bool Save();
   // Number of saves that wrote to the file (tests count flushes with it).
   static int saveCount();
-  // Forgets the loaded state and closes the file; the next use reads it again.
+  // Forgets the loaded state and closes the file, its write-ahead log folded
+  // in (unsaved changes are dropped); the next use reads it again. A clean
+  // quit ends with it.
   static void Close();
   static std::string filePath();
   // Called inside Save after each row it writes and before the commit, with

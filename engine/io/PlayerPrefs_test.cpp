@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Engine.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 
@@ -204,4 +205,26 @@ TEST_F(PlayerPrefsTest, OnlyValuesThatChangedAreWrittenBySave) {
   PlayerPrefs::Close();
   EXPECT_TRUE(std::signbit(PlayerPrefs::GetFloat("f", 1.0f)));
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+}
+
+TEST_F(PlayerPrefsTest, AfterACleanQuitTheFileAloneHoldsTheSavedValues) {
+  PlayerPrefs::SetInt("coins", 4711);
+  PlayerPrefs::SetString("name", "rider");
+  ASSERT_TRUE(PlayerPrefs::Save());
+  Engine::Shutdown();
+  std::error_code ec;
+  auto wal = std::filesystem::file_size(PlayerPrefs::filePath() + "-wal", ec);
+  EXPECT_TRUE(ec || wal == 0) << "nothing is left only in the write-ahead log";
+  // The file copied alone, as a backup or a move to another machine takes it.
+  std::string copy = TempDir("copy") + "/prefs.sqlite";
+  std::filesystem::copy_file(PlayerPrefs::filePath(), copy);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT ival FROM prefs WHERE key = 'coins'", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 4711);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  EXPECT_EQ(PlayerPrefs::GetInt("coins"), 4711) << "read again on the next use";
 }

@@ -96,6 +96,13 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
   return true;
 }
 
+bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, uint64_t maxPixels) {
+  int w = 0, h = 0, n = 0;
+  if (bytes.empty() || !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n)) return false;
+  if (w <= 0 || h <= 0 || static_cast<uint64_t>(w) * static_cast<uint64_t>(h) > maxPixels) return false;
+  return LoadImage(bytes);
+}
+
 bool Texture2D::LoadImageFile(const std::string& path) {
   std::string bytes;
   return ReadFile(path, bytes) && LoadImage(std::vector<uint8_t>(bytes.begin(), bytes.end()));

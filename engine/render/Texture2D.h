@@ -40,6 +40,9 @@ class Texture2D {
   std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
   // Replaces size and pixels with a decoded PNG, JPEG or BMP; false when it cannot decode.
   bool LoadImage(const std::vector<uint8_t>& bytes);
+  // The same, refusing before it decodes a picture of more than maxPixels
+  // pixels (as its header tells), so a hostile file cannot take the memory.
+  bool LoadImage(const std::vector<uint8_t>& bytes, uint64_t maxPixels);
   // The same from a picture file; false when it cannot be read or decoded.
   bool LoadImageFile(const std::string& path);
 

@@ -377,6 +377,21 @@ Object* Resources::Keep(const std::string& path, std::unique_ptr<Object> asset) 
 
 bool Resources::IsLoaded(const std::string& path) { return Cache().count(path) != 0; }
 
+bool Resources::Unload(const std::string& path) {
+  auto& cache = Cache();
+  auto it = cache.find(path);
+  if (it == cache.end()) return false;
+  const Object* asset = it->second.get();
+  auto& roots = TemplateRoots();
+  std::vector<GameObject*> built;
+  for (const TemplateRootEntry& e : roots)
+    if (e.prefab == asset && e.root) built.push_back(e.root.get());
+  std::erase_if(roots, [asset](const TemplateRootEntry& e) { return e.prefab == asset; });
+  for (GameObject* go : built) DestroyImmediate(go);
+  cache.erase(it);
+  return true;
+}
+
 Object* Resources::LoadFromJsonText(const std::string& path, const std::string& text) {
   auto& cache = Cache();
   if (auto it = cache.find(path); it != cache.end()) return it->second.get();

@@ -42,6 +42,9 @@ class Resources {
   // loader of LoadAsync reads files off the main thread).
   static Object* LoadFromJsonText(const std::string& path, const std::string& text);
   static bool IsLoaded(const std::string& path);
+  // Forgets the asset at a path and destroys the template objects built from
+  // it; false when none was loaded there.
+  static bool Unload(const std::string& path);
   // Starts loading in the background; the callback runs on the main thread in
   // a later frame with the asset (null when missing or broken).
   static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path,

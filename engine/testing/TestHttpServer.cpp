@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -62,6 +63,12 @@ void TestHttpServer::Serve(const std::string& name, void*, void* response) {
     if (auto it = faults_.find(name); it != faults_.end()) fault = it->second;
   }
   if (fault.silentSeconds > 0 && !Pause(fault.silentSeconds)) return;
+  if (!fault.redirectTo.empty()) {
+    res.status = 302;
+    res.set_header("Location", fault.redirectTo);
+    res.set_content("moved", "text/plain");
+    return;
+  }
   if (fault.status) {
     res.status = fault.status;
     res.set_content("error page", "text/plain");
@@ -77,6 +84,14 @@ void TestHttpServer::Serve(const std::string& name, void*, void* response) {
   data << in.rdbuf();
   auto body = std::make_shared<std::string>(data.str());
   size_t half = body->size() / 2;
+  if (fault.chunked) {
+    res.set_chunked_content_provider("application/octet-stream", [body](size_t offset, httplib::DataSink& sink) {
+      if (offset < body->size()) sink.write(body->data() + offset, std::min<size_t>(4096, body->size() - offset));
+      if (offset + 4096 >= body->size()) sink.done();
+      return true;
+    });
+    return;
+  }
   size_t announced = body->size() + static_cast<size_t>(fault.lengthDelta > 0 ? fault.lengthDelta : 0);
   res.set_content_provider(announced, "application/octet-stream",
                            [this, body, half, fault](size_t offset, size_t, httplib::DataSink& sink) {

@@ -1,7 +1,8 @@
 // Test code only: an HTTP server on a free port of 127.0.0.1, run in the test's
 // own process, serving the files of one folder, with fault switches for one
 // path: silent before the first byte, a stall in the middle of the body, an
-// error status, a body cut short, or a Content-Length that does not match.
+// error status, a body cut short, a Content-Length that does not match, a
+// body sent without any length, or a redirect.
 #pragma once
 #include <atomic>
 #include <condition_variable>
@@ -25,6 +26,8 @@ class TestHttpServer {
     int status = 0;            // answer with this status and a short error page
     bool truncate = false;     // half the body, then the connection closes
     int lengthDelta = 0;       // announce this many bytes more than the body holds
+    bool chunked = false;      // send the body in chunks, announcing no length
+    std::string redirectTo{};  // answer 302 with this Location
   };
 
   explicit TestHttpServer(std::string folder);

@@ -3,22 +3,18 @@
 #include "core/RunOnGameThread.h"
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
+#include "services/platform/DataFileReader.h"
 #include "ui/ConfirmBox.h"
 
 LocalAppStore::LocalAppStore(const std::string& dataDir) : log_(dataDir, "purchases", clock_) {
-  std::string path = dataDir + "/" + CATALOGUE_FILE;
-  std::string text;
-  if (!engine::ReadFile(path, text)) return;
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (!doc.is_object()) {
-    engine::Debug::LogWarning("Store: " + path + " is not a JSON object of product ids and prices; nothing is sold");
-    return;
-  }
+  DataFileReader reader(dataDir + "/" + CATALOGUE_FILE);
+  nlohmann::json doc;
+  if (reader.Open(doc) != DataFileReader::State::Read) return;  // nothing is sold
   for (auto it = doc.begin(); it != doc.end(); ++it) {
-    if (it->is_string())
-      products_[it.key()] = it->get<std::string>();
-    else
-      engine::Debug::LogWarning("Store: " + path + ": the price of " + it.key() + " is not a text; it is not sold");
+    auto at = reader.Enter(it.key());
+    std::string price;
+    // A price that is not a text is logged, and that product is not sold.
+    if (reader.ReadValue(it.value(), price)) products_[it.key()] = std::move(price);
   }
 }
 

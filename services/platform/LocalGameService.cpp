@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
+#include "services/platform/DataFileReader.h"
 
 using Json = nlohmann::json;
 
@@ -27,17 +28,9 @@ void LocalGameService::Logout() {
 }
 
 bool LocalGameService::ReadDocument(const std::string& path, Json& document) const {
-  document = Json::object();
-  std::string text;
-  if (!engine::FileExists(path)) return true;
-  if (!engine::ReadFile(path, text)) return false;
-  Json read = Json::parse(text, nullptr, false);
-  if (read.is_discarded() || !read.is_object()) {
-    engine::Debug::LogWarning("Game service: " + path + " does not read; it is left as it is");
-    return false;
-  }
-  document = std::move(read);
-  return true;
+  DataFileReader reader(path);
+  // A file that does not read stays as it is: nothing is written over it.
+  return reader.Open(document) != DataFileReader::State::Unreadable;
 }
 
 bool LocalGameService::WriteDocument(const std::string& path, const Json& document) const {
@@ -51,10 +44,12 @@ bool LocalGameService::SetAchievement(const std::string& achievementId, double p
   const std::string path = dataDir_ + "/" + ACHIEVEMENTS_FILE;
   Json document;
   if (!ReadDocument(path, document)) return false;
+  DataFileReader r(path);
   Json& all = document["achievements"];
   if (!all.is_object()) all = Json::object();
   Json& entry = all[achievementId];
-  const double kept = entry.is_object() ? entry.value("progress", 0.0) : 0.0;
+  auto at = r.Enter("achievements"), in = r.Enter(achievementId);
+  const double kept = r.Get(entry, "progress", 0.0);
   entry = {{"progress", std::max(kept, std::clamp(progress, 0.0, 1.0))}, {"player", settings_.playerId}};
   if (!WriteDocument(path, document)) return false;
   log_->Write("achievement", {{"id", achievementId}, {"progress", entry["progress"]}});
@@ -74,15 +69,19 @@ bool LocalGameService::ReportScore(double score, const std::string& board, const
   if (!boards.is_object()) boards = Json::object();
   Json& rows = boards[board];
   if (!rows.is_array()) rows = Json::array();
+  DataFileReader r(path);
+  auto at = r.Enter("boards"), in = r.Enter(board);
   Json* mine = nullptr;
-  for (Json& row : rows)
-    if (row.is_object() && row.value("playerId", "") == settings_.playerId) mine = &row;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    auto row = r.Enter(i);
+    if (r.Text(rows[i], "playerId") == settings_.playerId) mine = &rows[i];
+  }
   const Json fresh = {{"playerId", settings_.playerId}, {"playerName", settings_.playerName}, {"value", score},
                       {"metadata", metadata}, {"context", context}};
   bool better = true;
   if (!mine)
     rows.push_back(fresh);
-  else if (score < mine->value("value", INFINITY))
+  else if (score < r.Get(*mine, "value", static_cast<double>(INFINITY)))
     *mine = fresh;
   else
     better = false;
@@ -91,20 +90,18 @@ bool LocalGameService::ReportScore(double score, const std::string& board, const
   return true;
 }
 
-std::vector<GameService::Score> LocalGameService::Ranked(const Json& rows) const {
+std::vector<GameService::Score> LocalGameService::Ranked(DataFileReader& r, const Json& rows) const {
   std::vector<Score> out;
-  if (!rows.is_array()) return out;
-  for (const Json& row : rows) {
-    if (!row.is_object() || !row.contains("value") || !row["value"].is_number()) continue;
+  r.ForEachElement(rows, [&](const Json& row) {
     Score s;
-    s.playerId = row.value("playerId", "");
-    s.playerName = row.value("playerName", "");
-    s.value = row["value"].get<double>();
-    s.metadata = row.value("metadata", "");
-    s.context = row.contains("context") && row["context"].is_number_unsigned() ? row["context"].get<uint64_t>() : 0;
-    if (s.playerId.empty() || !std::isfinite(s.value)) continue;
+    if (!r.ExpectObject(row) || !r.Read(row, "value", s.value, engine::JsonReader::Required)) return;
+    s.playerId = r.Text(row, "playerId");
+    s.playerName = r.Text(row, "playerName");
+    s.metadata = r.Text(row, "metadata");
+    s.context = r.Get<uint64_t>(row, "context", 0);
+    if (s.playerId.empty() || !std::isfinite(s.value)) return;
     out.push_back(std::move(s));
-  }
+  });
   std::stable_sort(out.begin(), out.end(), [](const Score& a, const Score& b) {
     return a.value != b.value ? a.value < b.value : a.playerId < b.playerId;
   });
@@ -115,15 +112,21 @@ std::vector<GameService::Score> LocalGameService::Ranked(const Json& rows) const
 GameService::Scores LocalGameService::LoadScores(const std::string& board, int top, int around) {
   Scores result;
   Json document;
-  if (!signedIn_ || !ReadDocument(dataDir_ + "/" + LEADERBOARDS_FILE, document)) {
+  const std::string path = dataDir_ + "/" + LEADERBOARDS_FILE;
+  if (!signedIn_ || !ReadDocument(path, document)) {
     log_->Write("load", {{"board", board}, {"success", false}});
     return result;
   }
-  const Json* rows = document.contains("boards") && document["boards"].is_object() &&
-                             document["boards"].contains(board)
-                         ? &document["boards"][board]
-                         : nullptr;
-  std::vector<Score> ranked = rows ? Ranked(*rows) : std::vector<Score>();
+  DataFileReader r(path);
+  std::vector<Score> ranked;
+  if (const Json* boards = r.Find(document, "boards")) {
+    auto at = r.Enter("boards");
+    if (r.ExpectObject(*boards))
+      if (const Json* rows = r.Find(*boards, board)) {
+        auto in = r.Enter(board);
+        ranked = Ranked(r, *rows);
+      }
+  }
   int player = -1;
   for (size_t i = 0; i < ranked.size(); ++i)
     if (ranked[i].playerId == settings_.playerId) player = static_cast<int>(i);

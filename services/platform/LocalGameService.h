@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "services/platform/DataFileReader.h"
 #include "services/platform/GameService.h"
 #include "services/platform/ServiceClock.h"
 #include "services/platform/ServiceLog.h"
@@ -48,7 +49,7 @@ class LocalGameService : public GameService {
   bool ReadDocument(const std::string& path, nlohmann::json& document) const;
   bool WriteDocument(const std::string& path, const nlohmann::json& document) const;
   // The rows of a board, ordered by time (then by player id) and ranked from 1.
-  std::vector<Score> Ranked(const nlohmann::json& rows) const;
+  std::vector<Score> Ranked(DataFileReader& r, const nlohmann::json& rows) const;
 
   std::string dataDir_;
   GameServiceSettings settings_;

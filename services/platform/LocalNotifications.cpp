@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/io/File.h"
+#include "services/platform/DataFileReader.h"
 
 namespace {
 
@@ -81,29 +82,28 @@ Json ToJson(const LocalNotifications::Entry& e) {
   return j;
 }
 
-bool FromJson(const Json& j, LocalNotifications::Entry& e) {
-  if (!j.is_object() || !j.contains("id") || !j["id"].is_number_integer() || !j.contains("fireUtc") ||
-      !j["fireUtc"].is_number_integer())
-    return false;
-  e.id = j["id"].get<int>();
-  e.channel = j.value("channel", "");
-  auto& r = e.record;
-  r.title = j.value("title", "");
-  r.text = j.value("text", "");
-  r.smallIcon = j.value("smallIcon", "");
-  r.largeIcon = j.value("largeIcon", "");
-  r.intentData = j.value("intentData", "");
-  r.number = j.value("number", -1);
-  r.fireTime = engine::DateTime(j.value("fireTime", int64_t{0}), engine::DateTimeKind::Local);
-  e.fireUtc = engine::DateTime(j["fireUtc"].get<int64_t>(), engine::DateTimeKind::Utc);
-  if (j.contains("repeatSeconds") && j["repeatSeconds"].is_number()) {
-    double seconds = j["repeatSeconds"].get<double>();
-    // A repeat of less than a second would fire every frame.
-    if (seconds >= 1) r.repeatInterval = engine::TimeSpan::FromSeconds(seconds);
-  }
-  e.scheduled = j.value("scheduled", true);
-  e.delivered = j.value("delivered", false);
-  e.displayed = j.value("displayed", false);
+// One planned notification; false (logged) when it has no id or fire time to go by.
+bool FromJson(DataFileReader& r, const Json& j, LocalNotifications::Entry& e) {
+  if (!r.ExpectObject(j)) return false;
+  if (!r.Read(j, "id", e.id, engine::JsonReader::Required)) return false;
+  int64_t fireUtc = 0;
+  if (!r.Read(j, "fireUtc", fireUtc, engine::JsonReader::Required)) return false;
+  e.fireUtc = engine::DateTime(fireUtc, engine::DateTimeKind::Utc);
+  e.channel = r.Text(j, "channel");
+  auto& rec = e.record;
+  rec.title = r.Text(j, "title");
+  rec.text = r.Text(j, "text");
+  rec.smallIcon = r.Text(j, "smallIcon");
+  rec.largeIcon = r.Text(j, "largeIcon");
+  rec.intentData = r.Text(j, "intentData");
+  rec.number = r.Get(j, "number", -1);
+  rec.fireTime = engine::DateTime(r.Get<int64_t>(j, "fireTime", 0), engine::DateTimeKind::Local);
+  double seconds = 0;
+  // A repeat of less than a second would fire every frame.
+  if (r.Read(j, "repeatSeconds", seconds, 1.0, 1e12)) rec.repeatInterval = engine::TimeSpan::FromSeconds(seconds);
+  e.scheduled = r.Get(j, "scheduled", true);
+  e.delivered = r.Get(j, "delivered", false);
+  e.displayed = r.Get(j, "displayed", false);
   return true;
 }
 
@@ -259,18 +259,15 @@ void LocalNotifications::Deliver() {
 }
 
 void LocalNotifications::Load() {
-  std::string text;
-  if (!engine::ReadFile(path_, text)) return;
-  Json document = Json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object() || !document.contains("notifications") ||
-      !document["notifications"].is_array()) {
-    engine::Debug::LogWarning("Notifications: " + path_ + " does not read as planned notifications; starting empty");
-    return;
-  }
+  DataFileReader r(path_);
+  Json document;
+  DataFileReader::State state = r.Open(document);
+  if (state == DataFileReader::State::Unreadable) kept_ = true;
+  if (state != DataFileReader::State::Read) return;
   engine::DateTime now = clock_.UtcNow();
-  for (const Json& j : document["notifications"]) {
+  r.ForEach(document, "notifications", [&](const Json& j) {
     Entry e;
-    if (!FromJson(j, e) || Find(e.id)) continue;
+    if (!FromJson(r, j, e) || Find(e.id)) return;
     // Fell due while the game was closed: a desktop game could not show it then.
     if (e.scheduled && e.fireUtc <= now) {
       e.delivered = true;
@@ -282,11 +279,12 @@ void LocalNotifications::Load() {
     // Nothing stays on a desktop across a restart.
     e.displayed = false;
     if (e.scheduled) entries_.push_back(std::move(e));
-  }
+  });
   if (!entries_.empty()) WatchFrames();
 }
 
 void LocalNotifications::Save() const {
+  if (kept_) return;  // a file that did not read is not written over with less
   Json list = Json::array();
   for (const Entry& e : entries_) list.push_back(ToJson(e));
   if (!engine::WriteFileReplacing(path_, Json{{"notifications", list}}.dump(1) + "\n"))

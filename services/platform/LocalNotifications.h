@@ -93,6 +93,7 @@ class LocalNotifications {
   void WatchFrames();
 
   std::string path_;
+  bool kept_ = false;  // the file did not read: it stays as it is this run
   ServiceClock& clock_;
   std::unique_ptr<NotificationBackEnd> backEnd_;
   std::vector<Channel> channels_;

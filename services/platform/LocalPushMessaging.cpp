@@ -29,11 +29,8 @@ std::string LocalPushMessaging::Token() {
     engine::Debug::LogWarning("PushMessaging: " + path.string() + " holds no token; a new one is made");
   }
   token_ = random_.Hex(128);
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary);
-  out << token_ << '\n';
-  if (!out) engine::Debug::LogWarning("PushMessaging: cannot keep the token in " + path.string());
+  // The token names this device to the push service: only its owner reads it.
+  if (!engine::WritePrivateFile(path.string(), token_ + "\n")) engine::Debug::LogWarning("PushMessaging: cannot keep the token in " + path.string());
   return token_;
 }
 

@@ -120,15 +120,12 @@ FetchTaskResult LocalRemoteConfig::Fetch(engine::DateTime now, engine::TimeSpan 
 }
 
 bool LocalRemoteConfig::ReadSource(Values& values) {
-  std::string path = dataDir_ + "/" + SOURCE_FILE;
-  if (!engine::FileExists(path)) return true;  // the service holds no values
-  engine::JsonReader reader(path);
+  DataFileReader reader(dataDir_ + "/" + SOURCE_FILE);
   nlohmann::json j;
-  if (!reader.ParseFile(j)) return false;
-  if (!j.is_object()) {
-    reader.Error("expected an object of keys and their values, found " + engine::JsonReader::Describe(j));
-    return false;
-  }
+  DataFileReader::State state = reader.Open(j);
+  if (state == DataFileReader::State::Missing) return true;  // the service holds no values
+  if (state == DataFileReader::State::Unreadable) return false;
+  // Every kind of value is a remote value: its text is what the game reads.
   for (auto it = j.begin(); it != j.end(); ++it) values[it.key()] = ValueText(it.value());
   return true;
 }
@@ -210,36 +207,47 @@ nlohmann::json LocalRemoteConfig::CopyJson(const Copy& copy) {
   return {{"time", ServiceLog::IsoTime(copy.time)}, {"ticks", copy.time.ticks}, {"values", copy.values}};
 }
 
-bool LocalRemoteConfig::ReadCopy(const nlohmann::json& j, Copy& copy) {
-  if (!j.is_object() || !j.contains("ticks") || !j["ticks"].is_number_integer() || !j.contains("values") ||
-      !j["values"].is_object())
-    return false;
-  copy.time = engine::DateTime(j["ticks"].get<int64_t>(), engine::DateTimeKind::Utc);
-  for (auto it = j["values"].begin(); it != j["values"].end(); ++it) {
-    if (!it.value().is_string()) return false;
-    copy.values[it.key()] = it.value().get<std::string>();
+bool LocalRemoteConfig::ReadCopy(DataFileReader& r, const nlohmann::json& document, const char* name, Copy& copy) {
+  const nlohmann::json* j = r.Find(document, name);
+  if (!j) return false;
+  auto at = r.Enter(name);
+  if (!r.ExpectObject(*j)) return false;
+  int64_t ticks = 0;
+  if (!r.Read(*j, "ticks", ticks, engine::JsonReader::Required)) return false;
+  copy.time = engine::DateTime(ticks, engine::DateTimeKind::Utc);
+  const nlohmann::json* values = r.Find(*j, "values", engine::JsonReader::Required);
+  if (!values) return false;
+  auto in = r.Enter("values");
+  if (!r.ExpectObject(*values)) return false;
+  for (auto it = values->begin(); it != values->end(); ++it) {
+    auto key = r.Enter(it.key());
+    std::string text;
+    if (r.ReadValue(it.value(), text)) copy.values[it.key()] = std::move(text);  // else logged and left out
   }
   return true;
 }
 
 void LocalRemoteConfig::LoadState() {
-  std::string path = dataDir_ + "/" + STATE_FILE;
-  if (!engine::FileExists(path)) return;
-  engine::JsonReader reader(path);
+  DataFileReader reader(dataDir_ + "/" + STATE_FILE);
   nlohmann::json j;
-  if (!reader.ParseFile(j)) return;
+  DataFileReader::State state = reader.Open(j);
+  if (state == DataFileReader::State::Missing) return;
+  if (state == DataFileReader::State::Unreadable) {
+    stateKept_ = true;
+    return;
+  }
   Copy fetched, active;
-  if (j.is_object() && j.contains("fetched") && ReadCopy(j["fetched"], fetched)) {
+  if (ReadCopy(reader, j, "fetched", fetched)) {
     fetched_ = std::make_shared<const Copy>(std::move(fetched));
     info_.lastFetchStatus = LastFetchStatus::Success;
     info_.fetchTime = fetched_->time;
   }
-  if (j.is_object() && j.contains("active") && ReadCopy(j["active"], active))
-    active_ = std::make_shared<const Copy>(std::move(active));
+  if (ReadCopy(reader, j, "active", active)) active_ = std::make_shared<const Copy>(std::move(active));
   if (!fetched_ && !active_) reader.Error("not a kept copy of the remote configuration; it is ignored");
 }
 
 void LocalRemoteConfig::SaveState() {
+  if (stateKept_) return;  // a file that did not read is not written over with less
   nlohmann::json state = nlohmann::json::object();
   if (fetched_) state["fetched"] = CopyJson(*fetched_);
   if (active_) state["active"] = CopyJson(*active_);

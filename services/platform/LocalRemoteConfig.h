@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Thread.h"
+#include "services/platform/DataFileReader.h"
 #include "services/platform/RemoteConfigService.h"
 #include "services/platform/ServiceClock.h"
 #include "services/platform/ServiceLog.h"
@@ -68,7 +69,9 @@ class LocalRemoteConfig : public RemoteConfigService {
   void LoadState();
   void SaveState();  // with mutex_ held
   static nlohmann::json CopyJson(const Copy& copy);
-  static bool ReadCopy(const nlohmann::json& j, Copy& copy);
+  static bool ReadCopy(DataFileReader& r, const nlohmann::json& document, const char* name, Copy& copy);
+  // The kept copy's file did not read: it stays as it is for this run.
+  bool stateKept_ = false;
 
   std::string dataDir_;
   RemoteConfigSettings settings_;

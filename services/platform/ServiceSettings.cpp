@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
 #include "engine/io/JsonReader.h"
+#include "services/platform/DataFileReader.h"
 
 namespace {
 
@@ -121,13 +122,12 @@ void ReadAds(JsonReader& r, const Json& document, AdsSettings& s) {
 ServiceSettings ServiceSettings::Load(const std::string& dataDir) {
   ServiceSettings s;
   std::string path = dataDir + "/" + FILE_NAME;
-  if (!engine::FileExists(path)) return s;
-  JsonReader r(path);
+  DataFileReader r(path);
   Json document;
-  if (!r.ParseFile(document) || !r.ExpectObject(document)) {
+  DataFileReader::State state = r.Open(document);
+  if (state == DataFileReader::State::Unreadable)
     engine::Debug::LogWarning("Services: " + path + " cannot be read; the built-in settings stand");
-    return s;
-  }
+  if (state != DataFileReader::State::Read) return s;
   CheckMembers(r, document,
                {"seed", "online", "loopback", "build", "remoteConfig", "analytics", "attribution", "push", "ads",
                 "resourceCache", "notifications", "consent", "gameService", "country", "pictures", "store"});
@@ -162,11 +162,19 @@ ServiceSettings ServiceSettings::Load(const std::string& dataDir) {
     r.Read(*j, "tokenDelay", s.push.tokenDelay, 0.0, 86400.0);
   }
   ReadAds(r, document, s.ads);
-  if (const Json* j = Section(r, document, "resourceCache", {"serverRoot", "stallCheck", "connectTimeout"})) {
+  if (const Json* j = Section(r, document, "resourceCache",
+                              {"serverRoot", "stallCheck", "connectTimeout", "totalTimeout", "maxSize", "lowSpeedLimit",
+                               "lowSpeedTime", "maxPicturePixels"})) {
     auto at = r.Enter("resourceCache");
-    r.Read(*j, "serverRoot", s.resourceCache.serverRoot);
-    r.Read(*j, "stallCheck", s.resourceCache.stallCheck, 0.01, 3600.0);
-    r.Read(*j, "connectTimeout", s.resourceCache.connectTimeout, 0.01, 3600.0);
+    ResourceCacheSettings& c = s.resourceCache;
+    r.Read(*j, "serverRoot", c.serverRoot);
+    r.Read(*j, "stallCheck", c.stallCheck, 0.01, 3600.0);
+    r.Read(*j, "connectTimeout", c.connectTimeout, 0.01, 3600.0);
+    r.Read(*j, "totalTimeout", c.totalTimeout, 0.01, 86400.0);
+    r.Read(*j, "maxSize", c.maxSize, uint64_t{1}, uint64_t{1} << 40);
+    r.Read(*j, "lowSpeedLimit", c.lowSpeedLimit, 1L, 1L << 30);
+    r.Read(*j, "lowSpeedTime", c.lowSpeedTime, 1L, 3600L);
+    r.Read(*j, "maxPicturePixels", c.maxPicturePixels, uint64_t{1}, uint64_t{1} << 32);
   }
   if (const Json* j = Section(r, document, "notifications", {"desktop"})) {
     auto at = r.Enter("notifications");

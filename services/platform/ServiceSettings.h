@@ -52,6 +52,12 @@ struct ResourceCacheSettings {
   std::string serverRoot;
   double stallCheck = 3;
   double connectTimeout = 10;
+  // The bounds of one download and of one picture.
+  double totalTimeout = 300;
+  uint64_t maxSize = 64ull * 1024 * 1024;
+  long lowSpeedLimit = 1024;  // bytes a second ...
+  long lowSpeedTime = 10;     // ... for this many whole seconds
+  uint64_t maxPicturePixels = 4096ull * 4096;
 };
 
 // The desktop reminders: shown on the desktop while the game runs, unless off.
