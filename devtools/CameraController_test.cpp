@@ -243,3 +243,34 @@ TEST_F(CameraControllerTest, PointerButtonsToggleAndRestartTheCameraPath) {
     EXPECT_EQ(path->isPlaying(), p.playingAfter) << "pointer " << p.pointer;
   }
 }
+
+TEST_F(CameraControllerTest, APausedCameraPathGoesOnFromWhereItWasHeldAndTheSecondButtonRestartsIt) {
+  auto* go = new engine::GameObject("Fly-over");
+  auto* path = go->AddComponent<engine::CameraPathAnimation>();
+  path->points = {{0, Vector3{0, 0, 0}, {}, 0}, {10, Vector3{10, 0, 0}, {}, 0}};
+  path->animationObject = go->transform();
+  go->AddComponent<SimplePathControl>();
+  Step();
+  auto release = [&](int pointer) {
+    engine::Input::FeedTouch(pointer, 5, 5, engine::TouchAction::Down);
+    Step();
+    engine::Input::FeedTouch(pointer, 5, 5, engine::TouchAction::Up);
+    Step();
+  };
+  release(0);  // plays
+  Step(60);
+  release(0);  // held
+  ASSERT_FALSE(path->isPlaying());
+  const float held = path->time();
+  EXPECT_GT(held, 0.9f);
+  Step(60);
+  EXPECT_FLOAT_EQ(path->time(), held) << "a held path keeps its time";
+  release(0);  // goes on
+  EXPECT_TRUE(path->isPlaying());
+  EXPECT_GE(path->time(), held) << "not back at the start";
+  Step(30);
+  EXPECT_GT(path->time(), held + 0.4f);
+  release(1);
+  EXPECT_LT(path->time(), 0.1f) << "the second button starts it again";
+  EXPECT_TRUE(path->isPlaying());
+}

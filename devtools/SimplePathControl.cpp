@@ -20,12 +20,10 @@ void SimplePathControl::Update() {
   engine::CameraPathAnimation* path = animator.get();
   if (!path) return;
   if (Released(0)) {
-    // The path player keeps its place when stopped only until it plays
-    // again, which starts it from the beginning.
     if (path->isPlaying())
-      path->Stop();
+      path->Pause();
     else
-      path->Play();
+      path->Resume();
   }
   // Back to the start, playing whether it played or not.
   if (Released(1)) path->Play();

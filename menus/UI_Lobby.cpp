@@ -92,6 +92,8 @@ void UI_Lobby::Start() {
   if (!audioID.empty())
     if (AudioController* audio = AudioController::instance()) BGM = audio->Play(audioID, nullptr);
   PlaceOnStand();
+  if (LobbyCameraEffect* camera = LobbyCameraEffect::instance.get())
+    _cameraPreset = {true, camera->fieldOfView, camera->basePosition, camera->baseRotation, camera->beginRotationAngle};
   bool firstVisit = setting && setting->IsTutorial(GameSetting::Tutorial::Lobby);
   GameData* data = GameData::instance.get();
   if (data && data->selectMotorbike && data->selectMotorbike->data) {
@@ -100,6 +102,7 @@ void UI_Lobby::Start() {
     if (UI_model) UI_model->set_text(std::to_string(bike.year) + " " + bike.modelName + " " + bike.colorName);
     if (UI_contents)
       UI_contents->set_text(bike.engineType + "\nFront Tire " + bike.frontTireType + "\nRear Tire " + bike.rearTireType);
+    if (UI_contentsTypewriterEffect) UI_contentsTypewriterEffect->ResetToBeginning();
   }
   if (setting && setting->showTotalInformation && UI_totalInformation)
     UI_totalInformation->Show(true, firstVisit ? false : firstRun);
@@ -121,6 +124,12 @@ void UI_Lobby::Start() {
   if (setting) {
     if (!GameServiceHelper::isAuthenticated()) setting->gameServiceMenu = false;
     if (UI_gameService) UI_gameService->SetActive(setting->gameServiceMenu);
+  }
+  if (UI_gameServiceIcon) {
+    UI_gameServiceIcon->set_spriteName(GameServiceHelper::image_service);
+    UI_gameServiceIcon->set_color(GameServiceHelper::image_color_service);
+  }
+  if (setting) {
     if (setting->downloadTenMillionBonus1000Oil) {
       setting->downloadTenMillionBonus1000Oil = false;
       setting->Save();
@@ -316,6 +325,19 @@ void UI_Lobby::UI_OnSettingsClick() {
   set_visible(false);
   if (LobbyCameraEffect* camera = LobbyCameraEffect::instance.get()) camera->set_blurEnable(true);
   UI::Show<UI_Setting>(nullptr);
+}
+
+void UI_Lobby::OnReturn() {
+  set_visible(true);
+  LobbyCameraEffect* camera = LobbyCameraEffect::instance.get();
+  if (!camera) return;
+  if (_cameraPreset.kept) {
+    camera->fieldOfView = _cameraPreset.fieldOfView;
+    camera->basePosition = _cameraPreset.basePosition;
+    camera->baseRotation = _cameraPreset.baseRotation;
+    camera->beginRotationAngle = _cameraPreset.beginRotationAngle;
+  }
+  camera->set_blurEnable(false);
 }
 
 void UI_Lobby::UI_OnGameServiceSaveCloudClick() {

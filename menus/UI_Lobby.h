@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/TypewriterEffect.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "menus/UI_Advertise.h"
@@ -81,6 +82,8 @@ class UI_Lobby : public UI_BasicMonitor {
   engine::Ref<engine::Transform> motorbikeStand;
   engine::Ref<engine::GameObject> UI_adminShowButton, UI_adminContents;
   engine::Ref<engine::UILabel> UI_company, UI_model, UI_contents;
+  // Types the motorbike's description on UI_contents.
+  engine::Ref<engine::TypewriterEffect> UI_contentsTypewriterEffect;
   engine::Ref<engine::GameObject> UI_googlePlayGames, UI_appleGameCenter;
   engine::Ref<engine::GameObject> UI_gameService;
   engine::Ref<engine::UISprite> UI_gameServiceIcon;
@@ -103,7 +106,7 @@ class UI_Lobby : public UI_BasicMonitor {
   // Hides the lobby, blurs the showroom and opens the settings screen over it.
   void UI_OnSettingsClick();
   void UI_OnGameServiceClick();
-  void UI_OnGameServiceAchievementClick() {}
+  void UI_OnGameServiceAchievementClick() { GameServiceHelper::ShowAchievementsUI(); }
   void UI_OnGameServiceLeaderboardClick() { GameServiceHelper::ShowLeaderboardUI(); }
   void UI_OnRemoveAdvertiseClick() {}
   void UI_OnTotalInformationOpenClick();
@@ -120,7 +123,9 @@ class UI_Lobby : public UI_BasicMonitor {
   static void StartRace(GameData::RaceType raceType, GameData::RaceData& raceData, const std::function<void()>& onStart);
 
   void OnBack() override;
-  void OnReturn() override { set_visible(true); }
+  // Shows the lobby again over its own showroom: the camera eases back to the
+  // lobby's pose (a screen above may have asked for its own) and the blur goes.
+  void OnReturn() override;
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -133,6 +138,7 @@ class UI_Lobby : public UI_BasicMonitor {
     f.field("UI_adminShowButton", &UI_Lobby::UI_adminShowButton).field("UI_adminContents", &UI_Lobby::UI_adminContents);
     f.field("UI_company", &UI_Lobby::UI_company).field("UI_model", &UI_Lobby::UI_model);
     f.field("UI_contents", &UI_Lobby::UI_contents);
+    f.field("UI_contentsTypewriterEffect", &UI_Lobby::UI_contentsTypewriterEffect);
     f.field("UI_googlePlayGames", &UI_Lobby::UI_googlePlayGames);
     f.field("UI_appleGameCenter", &UI_Lobby::UI_appleGameCenter);
     f.field("UI_gameServiceIcon", &UI_Lobby::UI_gameServiceIcon);
@@ -147,6 +153,7 @@ class UI_Lobby : public UI_BasicMonitor {
     f.method("UI_OnGarageClick", &UI_Lobby::UI_OnGarageClick);
     f.method("UI_OnEventClick", &UI_Lobby::UI_OnEventClick);
     f.method("UI_OnGameServiceLeaderboardClick", &UI_Lobby::UI_OnGameServiceLeaderboardClick);
+    f.method("UI_OnGameServiceAchievementClick", &UI_Lobby::UI_OnGameServiceAchievementClick);
     f.method("UI_OnSettingsClick", &UI_Lobby::UI_OnSettingsClick);
     f.method("UI_OnGameServiceClick", &UI_Lobby::UI_OnGameServiceClick);
   }
@@ -159,4 +166,11 @@ class UI_Lobby : public UI_BasicMonitor {
   void InitFirstInstall();
   void ShowExplain();
   engine::Ref<UI_Top> _top;
+  // The showroom camera's pose as the lobby's scene authors it, kept at the start.
+  struct CameraPreset {
+    bool kept = false;
+    float fieldOfView = 0;
+    engine::Vector3 basePosition, baseRotation;
+    float beginRotationAngle = 0;
+  } _cameraPreset;
 };

@@ -417,7 +417,9 @@ bool UI_Lobby_TotalInformation::CheckUpgradeMax() {
   engine::Debug::Log("upgradeSpeedLevel = " + std::to_string(bike->upgradeSpeedLevel));
   engine::Debug::Log("upgradeTorqueLevel = " + std::to_string(bike->upgradeTorqueLevel));
   engine::Debug::Log("upgradeCurveLevel = " + std::to_string(bike->upgradeCurveLevel));
-  return UpgradeProcess::FullyUpgraded(*bike);
+  if (!UpgradeProcess::FullyUpgraded(*bike)) return false;
+  if (UI_Shop* shop = UI_Shop::Instance.get()) shop->OnclickChangeMoto(1);
+  return true;
 }
 
 void UI_Lobby_TotalInformation::RepairRefresh() {

@@ -155,7 +155,7 @@ class UI_Lobby_TotalInformation : public TuneUp_Component {
   // Draws one row: base B plus step S per level (up to the table's end), the next step's gain and price, or the max look.
   void UpdateRefresh(UpgradeElement* upgradeEle, float baseValue, float upgradeValue, int upgradeLevel);
   // True (after four log lines) when speed, torque and curve have all reached the last level;
-  // the shop then shows its next motorbike.
+  // then the shop's carousel, when the shop is open, moves on to the next motorbike.
   bool CheckUpgradeMax();
   void ContentsRefresh();
   void RepairRefresh();

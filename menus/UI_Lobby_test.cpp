@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "app/GameController.h"
 #include "app/GameEnvironment.h"
@@ -24,17 +25,26 @@
 #include "menus/LobbyMonitor.h"
 #include "menus/MenusTestKit.h"
 #include "menus/PopupNotice.h"
+#include "menus/PopupRewardBase.h"
 #include "menus/UINoInternet.h"
+#include "menus/UI_Lobby_TotalInformation.h"
 #include "riding/MotorbikeController.h"
 #include "riding/MotorbikeModel.h"
 #include "riding/RiderController.h"
 #include "race/GamePlaying.h"
+#include "race/GameServiceHelper.h"
 #include "race/LoadingRace.h"
 #include "race/SelectMapBox.h"
+#include "services/InappBox.h"
+#include "services/PopupDelayInter.h"
 #include "services/ServicesTestKit.h"
+#include "services/platform/LocalAppStore.h"
 #include "services/platform/PlatformServices.h"
+#include "ui/BoxController.h"
+#include "ui/ConfirmBox.h"
 #include "ui/UITestKit.h"
 #include "ui/UI_Message.h"
+#include "ui/UI_Popup.h"
 
 using engine::SceneManager;
 
@@ -81,6 +91,103 @@ TEST_F(LobbyRoadTest, AReturnFromARaceReopensTheRaceChoiceOnceButTheFirstVisitLe
   ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
   Step(2);
   EXPECT_EQ(CountLogs("Instance Box"), 1) << "and not again without a race";
+}
+
+// A box of the popup stack opened in the lobby lies over the lobby's canvas
+// buttons: a tap where the settings button shows goes to the box, and only
+// the box's own buttons can be clicked until it closes.
+TEST_F(LobbyRoadTest, ABoxOpenedInTheLobbyLiesOverTheLobbysButtonsAndTakesTheTaps) {
+  VariableSystem::set_isFirstInstall(true);  // no first race
+  Launch();
+  StepUntil([] { return !PopupDelayInter::IsOpen() && !PlatformServices::Get().localAds().showing(); }, 300);
+  Step(30);
+  UI_Lobby_TotalInformation* info = UI_Lobby::Instance->UI_totalInformation.get();
+  ASSERT_TRUE(info && info->settingBtn && info->settingObj);
+  engine::GameObject* settings = info->settingBtn->gameObject();
+  engine::Vector2 at;
+  ASSERT_TRUE(engine::ScreenUI::Get().ClickableAt(settings, at)) << "the lobby's settings button, before any box";
+  struct Case {
+    const char* name;
+    std::function<engine::GameObject*()> open;  // opens the box, returns one of its buttons
+  };
+  const Case cases[] = {
+      {"the confirm box of a test purchase", [] {
+         ConfirmBox* box = ConfirmBox::Setup();
+         box->AddMessageYesNo(LocalAppStore::BOX_TITLE, "Buy?", nullptr, nullptr);
+         return box->yesBtn->gameObject();
+       }},
+      {"the reward list", [] {
+         PopupRewardBase* box = PopupRewardBase::Setup(false, false, nullptr);
+         box->Show({GiftRewardShow{GiftType::Coin, 100}}, nullptr);
+         return box->claimBtn->gameObject();
+       }},
+      {"the shop box", [] {
+         InappBox* box = InappBox::Setup();
+         box->Show();
+         return box->lsPackItem.at(0)->btBuy->gameObject();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(engine::ScreenUI::Get().ClickableAt(settings, at)) << "no box left over the lobby";
+    engine::GameObject* own = c.open();
+    ASSERT_TRUE(own);
+    Step(40);
+    engine::Vector2 ownAt;
+    EXPECT_TRUE(engine::ScreenUI::Get().ClickableAt(own, ownAt)) << "the box's own button takes clicks";
+    EXPECT_FALSE(engine::ScreenUI::Get().ClickableAt(settings, ownAt)) << "the lobby's button lies under the box";
+    Tap(at.x, at.y);
+    Step(2);
+    EXPECT_FALSE(info->settingObj->activeSelf()) << "the tap went to the box, not to the lobby beneath";
+    for (int i = 0; i < 4; ++i) {
+      BoxController* boxes = BoxController::Existing();
+      if (!boxes || boxes->boxStack.empty() || !boxes->boxStack.back()) break;
+      boxes->boxStack.back()->Close();
+      Step(40);
+    }
+    StepUntil([] { return !PopupDelayInter::IsOpen() && !PlatformServices::Get().localAds().showing(); }, 600);
+    Step(10);
+  }
+  EXPECT_TRUE(engine::ScreenUI::Get().ClickableAt(settings, at)) << "with the boxes closed the lobby takes taps again";
+}
+
+// The start types the bike's description, gives the game-service button the
+// service's icon, and the service menu's achievements button shows the local
+// profile's achievements.
+TEST_F(LobbyRoadTest, TheDescriptionTypesItselfAndTheServiceMenuOpensTheAchievements) {
+  UseServiceSettings(dataDir, {{"gameService", {{"localProfile", true}, {"playerId", "me"}}}});
+  VariableSystem::set_isFirstInstall(true);  // no first race
+  Launch();
+  UI_Lobby* lobby = UI_Lobby::Instance.get();
+  ASSERT_TRUE(lobby && lobby->UI_contents && lobby->UI_contentsTypewriterEffect && lobby->UI_gameServiceIcon);
+  const std::string whole = lobby->UI_contentsTypewriterEffect->fullText();
+  EXPECT_NE(whole.find("\nFront Tire "), std::string::npos);
+  EXPECT_LT(lobby->UI_contents->text().size(), whole.size()) << "still typing a few frames after the start";
+  StepUntil([&] { return lobby->UI_contents->text() == whole; }, 600);
+  EXPECT_EQ(lobby->UI_contents->text(), whole);
+  EXPECT_EQ(lobby->UI_gameServiceIcon->spriteName(), GameServiceHelper::image_service);
+  EXPECT_EQ(lobby->UI_gameServiceIcon->color(), GameServiceHelper::image_color_service);
+  StepUntil([] { return !PopupDelayInter::IsOpen() && !PlatformServices::Get().localAds().showing(); }, 300);
+  GameServiceHelper::SetAchievement("first-win", 0.5, nullptr);
+  auto click = [&](const std::string& path) {
+    engine::Vector2 at;
+    engine::GameObject* go = nullptr;
+    StepUntil([&] {
+      go = engine::GameObject::FindPath(path);
+      return go && engine::ScreenUI::Get().ClickableAt(go, at);
+    }, 300);
+    ASSERT_TRUE(go && engine::ScreenUI::Get().ClickableAt(go, at)) << path;
+    Tap(at.x, at.y);
+    Step(3);
+  };
+  if (UI_Lobby_TotalInformation* info = lobby->UI_totalInformation.get()) info->Show(false, false);
+  Step(2);
+  click("UI_Lobby/Panel/GameServiceButton");
+  ASSERT_TRUE(lobby->UI_gameService && lobby->UI_gameService->activeSelf()) << "the menu opens for a signed-in player";
+  click("UI_Lobby/Panel/GooglePlayGames/Achievements");
+  UI_Popup* popup = engine::FindObjectOfType<UI_Popup>();
+  ASSERT_TRUE(popup && popup->UI_contents);
+  EXPECT_EQ(popup->UI_contents->text(), "first-win  50%");
 }
 
 TEST_F(LobbyRoadTest, TheRaceButtonOpensTheRaceChoiceWithTheLevelCoinsAndStarsWon) {

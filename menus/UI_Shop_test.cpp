@@ -21,6 +21,7 @@
 #include "menus/MenusTestKit.h"
 #include "menus/UI_Lobby.h"
 #include "menus/PopupNotice.h"
+#include "menus/UI_Lobby_TotalInformation.h"
 #include "menus/UI_Shop_MotorbikeUILinker.h"
 #include "menus/UpgradeElement.h"
 #include "core/stringTool.h"
@@ -334,6 +335,21 @@ TEST_F(ShopUpgradeTest, PayingTheLastEntryMaxesTheRowAndMovesToTheNextBike) {
   shop->UI_OnUpgradeCurveClick();
   EXPECT_EQ(data->coin.value(), coins) << "a maxed stat sells nothing";
   EXPECT_EQ(data->rewardEventCount, rewards) << "the full-upgrade event fires once";
+}
+
+// The lobby panel's check of a fully upgraded bike moves the open shop's carousel on, and only then.
+TEST_F(ShopUpgradeTest, ThePanelsMaxCheckMovesTheShopsCarouselOnlyForAFullyUpgradedBike) {
+  auto* holder = new engine::GameObject("Panel Check");
+  holder->SetActive(false);  // the check alone, without the panel's widgets
+  auto* panel = holder->AddComponent<UI_Lobby_TotalInformation>();
+  const int shown = shop->_motorbikeID;
+  bike->upgradeSpeedLevel = bike->upgradeTorqueLevel = entries;
+  bike->upgradeCurveLevel = entries - 1;
+  EXPECT_FALSE(panel->CheckUpgradeMax());
+  EXPECT_EQ(shop->_motorbikeID, shown);
+  bike->upgradeCurveLevel = entries;
+  EXPECT_TRUE(panel->CheckUpgradeMax());
+  EXPECT_EQ(shop->_motorbikeID, shown + 1) << "the carousel shows the next motorbike";
 }
 
 TEST_F(ShopUpgradeTest, UpgradeAllSkipsAStatWithoutPiecesAndABikeNotOwnedSellsNothing) {

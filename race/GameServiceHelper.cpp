@@ -1,9 +1,12 @@
 #include "race/GameServiceHelper.h"
 
+#include <cmath>
+
 #include "core/RunOnGameThread.h"
 #include "race/UI_Leaderboard.h"
 #include "riding/ResultBoard.h"
 #include "services/platform/PlatformServices.h"
+#include "ui/UI_Popup.h"
 
 GameService& GameServiceHelper::Service() { return PlatformServices::Get().gameService(); }
 
@@ -50,6 +53,21 @@ void GameServiceHelper::LoadScoresRequest(const std::string& leaderboardID, int 
     rows.push_back(std::move(row));
   }
   if (onResult) onResult(scores.success, scores.playerCount, rows);
+}
+
+std::string GameServiceHelper::AchievementsText(const std::vector<GameService::Achievement>& achievements) {
+  if (achievements.empty()) return "No achievements yet.";
+  std::string text;
+  for (const GameService::Achievement& a : achievements) {
+    if (!text.empty()) text += "\n";
+    text += a.id + "  " + std::to_string(static_cast<int>(std::lround(a.progress * 100))) + "%";
+  }
+  return text;
+}
+
+void GameServiceHelper::ShowAchievementsUI() {
+  if (!isAuthenticated()) return;
+  UI_Popup::ShowOK("ACHIEVEMENTS", AchievementsText(Service().LoadAchievements()), true, 0);
 }
 
 void GameServiceHelper::ShowLeaderboardUI() {

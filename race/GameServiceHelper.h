@@ -12,8 +12,7 @@
 
 #include "engine/math/Color.h"
 #include "race/LeaderboardData.h"
-
-class GameService;
+#include "services/platform/GameService.h"
 
 class GameServiceHelper {
  public:
@@ -26,7 +25,9 @@ class GameServiceHelper {
       text_leaderboard5;
   static inline const std::string text_saveCloud1, text_saveCloud2, text_saveCloud3;
   static inline const std::string text_loadCloud1, text_loadCloud2, text_loadCloud3;
-  static inline const std::string image_service, image_leaderboard;
+  // The game service's icon in the lobby's menu: a sprite of the widget atlas.
+  static inline const std::string image_service = "Image - User (128)";
+  static inline const std::string image_leaderboard;
   static inline const engine::Color image_color_service{0, 0, 0, 179 / 255.0f};
 
   static void Initialize();
@@ -42,7 +43,10 @@ class GameServiceHelper {
 
   static void SetAchievement(const std::string& achievementID, double achievement,
                              const std::function<void(bool)>& onResult);
-  static void ShowAchievementsUI() {}
+  // The service's achievements with their progress, in a message; nothing without a signed-in player.
+  static void ShowAchievementsUI();
+  // The text of that message: one line per achievement.
+  static std::string AchievementsText(const std::vector<GameService::Achievement>& achievements);
   static void ReportScore(float score, const std::string& board, const std::function<void(bool)>& onResult) {
     ReportScore(score, board, std::string(), 0, onResult);
   }

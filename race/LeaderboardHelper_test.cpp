@@ -11,6 +11,7 @@
 #include "engine/testing/EngineTest.h"
 #include "race/GameServiceHelper.h"
 #include "services/ServicesTestKit.h"
+#include "ui/UI_Popup.h"
 
 namespace {
 
@@ -222,6 +223,27 @@ TEST_F(LeaderboardTest, TheLocalProfileKeepsTheBestTimePerPlayerAndTheBoardShows
   nlohmann::json kept;
   std::ifstream(dataDir + "/achievements.json") >> kept;
   EXPECT_EQ(kept["achievements"]["first-win"]["progress"], 1.0);
+}
+
+TEST_F(LeaderboardTest, TheAchievementsMessageListsTheSignedInPlayersProgressFromTheLocalFile) {
+  GameServiceHelper::ShowAchievementsUI();
+  Step(2);
+  EXPECT_EQ(engine::FindObjectOfType<UI_Popup>(), nullptr) << "signed out: nothing opens";
+  SignIn();
+  GameServiceHelper::SetAchievement("first-win", 1, nullptr);
+  GameServiceHelper::SetAchievement("ten-races", 0.4, nullptr);
+  // Another player's entry in the same file is not ours to show.
+  nlohmann::json kept;
+  std::ifstream(dataDir + "/achievements.json") >> kept;
+  kept["achievements"]["someone-else"] = {{"progress", 1.0}, {"player", "other"}};
+  std::ofstream(dataDir + "/achievements.json") << kept.dump();
+  GameServiceHelper::ShowAchievementsUI();
+  Step(2);
+  UI_Popup* popup = engine::FindObjectOfType<UI_Popup>();
+  ASSERT_TRUE(popup && popup->UI_contents);
+  EXPECT_EQ(popup->UI_contents->text(), "first-win  100%\nten-races  40%");
+  EXPECT_EQ(Lines("game-service", "loadAchievements").size(), 1u);
+  EXPECT_EQ(GameServiceHelper::AchievementsText({}), "No achievements yet.");
 }
 
 TEST_F(LeaderboardTest, AFileThatDoesNotReadIsNeverOverwritten) {

@@ -704,6 +704,11 @@ def free_cash():
 
 
 SHOWROOM_AXIS = [-1.657, 0, 0.75]
+# The showroom's own objects (floor, stand) lie on their layer; the actor
+# camera draws everything else: the motorbike and its rider.
+SHOWROOM_LAYER = 16
+SHOWROOM_ONLY_MASK = 1 << SHOWROOM_LAYER
+ACTOR_MASK = -1 & ~SHOWROOM_ONLY_MASK
 SHOWROOM_BASE_POSITION = [0, 1.55, -4.527]
 SHOWROOM_BASE_ROTATION = [10, 0, 0]
 SHOWROOM_BEGIN_ANGLE = -90
@@ -724,36 +729,51 @@ def showroom():
              "basePosition": SHOWROOM_BASE_POSITION, "baseRotation": SHOWROOM_BASE_ROTATION,
              "beginRotationAngle": SHOWROOM_BEGIN_ANGLE, "autoRotationAxis": SHOWROOM_AXIS, "touchZoomMax": 2.2,
              "touchRotationXLimit": {"min": -60, "max": 8}},
+            # The glow of the bright trim and the lights, and the flares' switch.
+            {"type": "FlareLayer"},
+            {"type": "FastBloom", "threshold": 0.75, "intensity": 0.5},
+            # The blur of the whole picture while a menu covers the showroom.
+            {"type": "BlurEffect", "enabled": False, "blurAmount": 0.85},
             {"type": "LobbyCameraEffect", "backgroundCamera": ref("Showroom Rig/Main Camera", "Camera"),
+             "actorCamera": ref("Showroom Rig/Main Camera/Actor Camera", "Camera"),
              "autoTouchRotationZoom": ref("Showroom Rig/Main Camera", "AutoTouchRotationZoom"),
-             "allLayerMask": -1, "backgruondOnlyLayerMask": -1,
+             "allLayerMask": -1, "backgruondOnlyLayerMask": SHOWROOM_ONLY_MASK,
+             "flareLayer": ref("Showroom Rig/Main Camera", "FlareLayer"),
+             "fastBloom": ref("Showroom Rig/Main Camera", "FastBloom"),
+             "allBlur": ref("Showroom Rig/Main Camera", "BlurEffect"),
              "fieldOfView": 45, "basePosition": SHOWROOM_BASE_POSITION, "baseRotation": SHOWROOM_BASE_ROTATION,
              "beginRotationAngle": SHOWROOM_BEGIN_ANGLE, "noneRotationXZoom": False}],
-              tag="MainCamera"),
+              [
+                  # Draws what is not the showroom's (the motorbike and its rider) sharp over it.
+                  plain("Actor Camera", [
+                      {"type": "Camera", "clearFlags": 3, "fieldOfView": 45, "depth": 1,
+                       "cullingMask": ACTOR_MASK},
+                      {"type": "FlareLayer"}]),
+              ], tag="MainCamera"),
     ], position=SHOWROOM_AXIS),
     plain("Directional light", [{"type": "Light", "lightType": 1, "color": [1, 0.96, 0.9], "intensity": 1.0}],
           rotation=[45, -125, 0]),
     plain("Floor", [{"type": "MeshFilter", "primitive": "Plane"},
                     {"type": "MeshRenderer", "material": {"color": [0.2, 0.22, 0.27]}}],
-          position=[-1.657, 0, 1.0], scale=[3, 1, 3]),
+          position=[-1.657, 0, 1.0], scale=[3, 1, 3], layer=SHOWROOM_LAYER),
     # The showroom stand. The lobby puts its origin 0.1 behind the bike's rear
     # contact and 0.065 under the wheels; its plinth stands on the floor.
     plain("Motorbike Stand", children=[
         plain("Plinth", [{"type": "MeshFilter", "primitive": "Cube"},
                          {"type": "MeshRenderer", "material": {"color": [0.3, 0.32, 0.37]}}],
-              position=[0, -0.115, 0.8], scale=[1.3, 0.32, 2.7]),
+              position=[0, -0.115, 0.8], scale=[1.3, 0.32, 2.7], layer=SHOWROOM_LAYER),
         plain("Deck", [{"type": "MeshFilter", "primitive": "Cube"},
                        {"type": "MeshRenderer", "material": {"color": [0.58, 0.61, 0.67]}}],
-              position=[0, 0.055, 0.8], scale=[1.24, 0.02, 2.64]),
+              position=[0, 0.055, 0.8], scale=[1.24, 0.02, 2.64], layer=SHOWROOM_LAYER),
         plain("Trim", [{"type": "MeshFilter", "primitive": "Cube"},
                        {"type": "MeshRenderer", "material": {"color": [0.85, 0.4, 0.12], "lit": False}}],
-              position=[0, 0.0, 0.8], scale=[1.32, 0.03, 2.72]),
+              position=[0, 0.0, 0.8], scale=[1.32, 0.03, 2.72], layer=SHOWROOM_LAYER),
         # What a drag must start on to turn the bike: a box round the bike on its stand.
         plain("Touch Area", [{"type": "BoxCollider", "center": [0, 0.75, 0.8], "size": [1.6, 1.7, 3.0]}],
               layer=8),
         plain("Wheel Chock", [{"type": "MeshFilter", "primitive": "Cube"},
                               {"type": "MeshRenderer", "material": {"color": [0.12, 0.13, 0.15]}}],
-              position=[0, 0.11, 1.78], scale=[0.16, 0.09, 0.12]),
+              position=[0, 0.11, 1.78], scale=[0.16, 0.09, 0.12], layer=SHOWROOM_LAYER),
     ]),
     ]
 
@@ -831,14 +851,22 @@ def lobby_menu(scene, screen_path):
              [node("Label", [stretch(), text("BIKE SHOP", 24)])]))
     for service in ("GooglePlayGames", "AppleGameCenter"):
         menu = find_node(objects, screen_path + "/Panel/" + service)
-        menu.setdefault("children", []).append(
+        menu.setdefault("children", []).extend([
             widget_button("Leaderboards", 190, 52, 5, "Frame - Round Rectangle Orange Gradient (128)", (1, 1, 1, 1),
-                          "RECORDS", 24, [0, 0, 0], [(screen_path, "UI_OnGameServiceLeaderboardClick")]))
+                          "RECORDS", 24, [0, 28, 0], [(screen_path, "UI_OnGameServiceLeaderboardClick")]),
+            widget_button("Achievements", 190, 52, 5, "Frame - Round Rectangle Orange Gradient (128)", (1, 1, 1, 1),
+                          "ACHIEVEMENTS", 22, [0, -28, 0], [(screen_path, "UI_OnGameServiceAchievementClick")])])
     service_button = widget_button("GameServiceButton", 84, 84, 4, "Frame - Round Rectangle (128)",
                                    (0.36, 0.42, 0.55, 1), "", 20, [-60, -290, 0],
                                    [(screen_path, "UI_OnGameServiceClick")])
     service_button["children"].append(plain("Icon", [widget_sprite("Image - User (128)", 52, 52, 6)]))
     find_node(objects, screen_path + "/Panel")["children"].append(service_button)
+    lobby = find_node(objects, screen_path)["components"][0]
+    lobby["UI_gameServiceIcon"] = ref(screen_path + "/Panel/GameServiceButton/Icon", "UISprite")
+    # The description types itself out when the lobby starts.
+    find_node(objects, screen_path + "/Panel/Description/Contents")["components"].append(
+        {"type": "TypewriterEffect", "charsPerSecond": 40})
+    lobby["UI_contentsTypewriterEffect"] = ref(screen_path + "/Panel/Description/Contents", "TypewriterEffect")
     info = find_node(objects, INFO_PATH)
     fields = next(c for c in info["components"] if c["type"] == "UI_Lobby_TotalInformation")
     fields["garageBtn"] = ref(INFO_PATH + "/Lobby Canvas/Garage", "Button")

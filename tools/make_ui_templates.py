@@ -755,6 +755,7 @@ def settings_screen():
         "UI_baseLanguage": ref(u + "/Languages/Language"),
         "UI_flag": ref(u + "/Flag", "UISprite"), "UI_credits": ref(cr + "/Text", "UILabel"),
     }
+    fields.update(SETTINGS_CAMERA_PRESET)
     for key, _ in SENSITIVITIES:
         field = "UI_" + key + "Sensitivity"
         fields[field + "Root"] = ref(c + "/" + key)
@@ -769,6 +770,14 @@ def settings_screen():
             node("Pages", [], [display, controller, audio, user, credits], pos=(0, -40)),
         ]),
     ])
+
+
+# The showroom camera's pose behind the settings, in the showroom's frame (the
+# rig orbits the stand; the lobby's own pose is 45 degrees of view from
+# (0, 1.55, -4.527) at -90 degrees): the narrower view from farther back, a
+# quarter turn on, so the bike stays whole behind the dimmed screen.
+SETTINGS_CAMERA_PRESET = {"cameraFieldOfView": 30, "cameraBasePosition": [0, 2.0, -6.9],
+                          "cameraBaseRotation": [10, 0, 0], "cameraBeginRotationAngle": 0}
 
 
 def select_country_screen(width=5):

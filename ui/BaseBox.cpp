@@ -20,6 +20,8 @@ void BaseBox::Awake() {
     popupCanvas->worldCamera = Camera::main();
     popupCanvas->set_sortingLayerName("Popup");
   }
+  // A box of the stack lies above what was shown before it, whatever canvases the scene's screens use.
+  if (popupCanvas && !isNotStack) popupCanvas->stacked = true;
   if (mainPanel)
     if (auto* anim = mainPanel->GetComponent<TweenAnimation>()) {
       // The authored animation gives the look; it must move while time is held.

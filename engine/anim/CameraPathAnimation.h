@@ -51,6 +51,9 @@ class CameraPathAnimation : public Component {
   void Play();
   // Leaves the object where it is.
   void Stop();
+  // Holds the path at its time; Resume goes on from there.
+  void Pause() { playing_ = false; }
+  void Resume() { playing_ = !points.empty(); }
   bool isPlaying() const { return playing_; }
   float time() const { return time_; }
   // The time of the last point.

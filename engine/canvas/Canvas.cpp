@@ -89,11 +89,41 @@ bool Canvas::DrawsBefore(const Canvas& o) const {
   return sequence_ < o.sequence_;
 }
 
+bool Canvas::inStackedGroup() const {
+  if (stacked) return true;
+  Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+  return root && root->stacked;
+}
+
 void Canvas::SortedCanvases(std::vector<Canvas*>& out) {
   out.clear();
+  static std::vector<Canvas*> plain, stack;
+  plain.clear();
+  stack.clear();
   for (Canvas* c : Registry())
-    if (c->sortingCanvas() == c) out.push_back(c);
-  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->DrawsBefore(*b); });
+    if (c->sortingCanvas() == c) (c->inStackedGroup() && !c->inModalBand() ? stack : plain).push_back(c);
+  auto before = [](const Canvas* a, const Canvas* b) { return a->DrawsBefore(*b); };
+  std::sort(plain.begin(), plain.end(), before);
+  if (stack.empty()) {
+    out.swap(plain);
+    return;
+  }
+  std::sort(stack.begin(), stack.end(), before);
+  // Each box goes right above the highest canvas shown before it (and above
+  // the boxes under it), below the modal band: it covers what it was opened
+  // over, and a canvas shown later covers it where that canvas sorts higher.
+  size_t modalFrom = 0;
+  while (modalFrom < plain.size() && !plain[modalFrom]->inModalBand()) ++modalFrom;
+  size_t p = 0, floor = 0;
+  for (Canvas* box : stack) {
+    size_t at = floor;
+    for (size_t i = 0; i < modalFrom; ++i)
+      if (plain[i]->shownSequence() < box->shownSequence()) at = std::max(at, i + 1);
+    for (; p < at; ++p) out.push_back(plain[p]);
+    out.push_back(box);
+    floor = at;
+  }
+  while (p < plain.size()) out.push_back(plain[p++]);
 }
 
 void Canvas::FitScreen() {

@@ -7,7 +7,12 @@
 // depth), sorting layer, sorting order and then the order they were enabled.
 // A nested canvas sorts with its root unless it overrides the sorting. A
 // modal canvas (and what sorts inside it) draws in the shared order's modal
-// band, above every canvas and widget panel that is not modal.
+// band, above every canvas and widget panel that is not modal. A stacked
+// canvas (a popup box of a box stack) sorts with the other stacked canvases
+// by those rules, and goes right above the highest other canvas shown before
+// it: a box opened later lies above a screen's canvases whatever render mode
+// either uses, and a canvas shown after it lies above it where that canvas
+// sorts above the ones the box covers.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -32,13 +37,14 @@ class Canvas : public Component {
   int sortingOrder = 0;
   bool overrideSorting = false;
   bool modal = false;
+  bool stacked = false;
 
   template <class F>
   static void Declare(F& f) {
     f.field("renderMode", &Canvas::renderMode).field("worldCamera", &Canvas::worldCamera);
     f.field("planeDistance", &Canvas::planeDistance).field("sortingOrder", &Canvas::sortingOrder);
     f.field("overrideSorting", &Canvas::overrideSorting).field("sortingLayerName", &Canvas::sortingLayerName_);
-    f.field("modal", &Canvas::modal);
+    f.field("modal", &Canvas::modal).field("stacked", &Canvas::stacked);
   }
 
   const std::string& sortingLayerName() const { return sortingLayerName_; }
@@ -54,6 +60,8 @@ class Canvas : public Component {
   Canvas* sortingCanvas();
   // In the modal band: itself or its root canvas is modal.
   bool inModalBand() const;
+  // Itself or its root canvas is stacked.
+  bool inStackedGroup() const;
   // Compares draw order: true when this canvas draws before the other.
   bool DrawsBefore(const Canvas& other) const;
 
@@ -63,7 +71,9 @@ class Canvas : public Component {
   void MarkShown();
   // Enabled canvases in the order they were enabled.
   static const std::vector<Canvas*>& allCanvases();
-  // Enabled canvases that sort on their own, from the back to the front.
+  // Enabled canvases that sort on their own, from the back to the front:
+  // the stacked and the other canvases each in their own order, each stacked
+  // one right above the highest canvas shown before it, the modal band last.
   static void SortedCanvases(std::vector<Canvas*>& out);
   // The layout pass: root canvases take the screen size and every rectangle
   // under an enabled canvas keeps its anchored position.

@@ -151,6 +151,47 @@ TEST_F(CanvasTest, CanvasesSortByModeLayerOrderAndAge) {
   EXPECT_EQ(SortingLayer::NameToID("NoSuchLayer"), 0);
 }
 
+TEST_F(CanvasTest, AStackedBoxShownLaterTakesTheTapOverAScreenCanvasWhateverTheirModes) {
+  const struct {
+    RenderMode screen, box;
+  } cases[] = {{RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera},
+               {RenderMode::ScreenSpaceCamera, RenderMode::ScreenSpaceOverlay},
+               {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceOverlay},
+               {RenderMode::ScreenSpaceCamera, RenderMode::ScreenSpaceCamera}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.screen) * 10 + static_cast<int>(c.box));
+    // The screen's canvas sorts higher in every rule but age: a higher layer and order.
+    Canvas* screen = MakeCanvas("Screen", 300, "Popup");
+    screen->renderMode = c.screen;
+    int screenClicks = 0, boxClicks = 0, laterClicks = 0;
+    MakeButton(screen->transform(), "ScreenButton", {0, 0}, &screenClicks);
+    Canvas* box = MakeCanvas("Box", 20, "Default");
+    box->renderMode = c.box;
+    box->stacked = true;
+    MakeButton(box->transform(), "BoxButton", {0, 0}, &boxClicks);
+    Tap(640, 360);
+    EXPECT_EQ(boxClicks, 1) << "the box opened later is on top";
+    EXPECT_EQ(screenClicks, 0);
+    std::vector<Canvas*> order;
+    Canvas::SortedCanvases(order);
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order.back(), box) << "and it draws last";
+
+    // A canvas shown after the box lies above it in turn; a modal one too, shown before or after.
+    Canvas* later = MakeCanvas("Later", 400, "Popup");
+    later->renderMode = c.screen;
+    MakeButton(later->transform(), "LaterButton", {0, 0}, &laterClicks);
+    Tap(640, 360);
+    EXPECT_EQ(laterClicks, 1);
+    EXPECT_EQ(boxClicks, 1);
+    later->gameObject()->SetActive(false);
+    screen->modal = true;
+    Tap(640, 360);
+    EXPECT_EQ(screenClicks, 1) << "the modal band stays above the stacked boxes";
+    for (Canvas* k : {screen, box, later}) DestroyImmediate(k->gameObject());
+  }
+}
+
 TEST_F(CanvasTest, TouchesClickTheFrontButtonOnly) {
   Canvas* back = MakeCanvas("Back", 0);
   Canvas* front = MakeCanvas("Front", 10);

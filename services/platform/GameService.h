@@ -22,6 +22,12 @@ class GameService {
     std::vector<Score> rows;  // by rank, ascending
   };
 
+  // One achievement and its progress, 0 to 1.
+  struct Achievement {
+    std::string id;
+    double progress = 0;
+  };
+
   virtual ~GameService() = default;
   // 0 and 1: services with score metadata texts; 2: one with packed score contexts.
   virtual int serviceType() const = 0;
@@ -34,4 +40,6 @@ class GameService {
   virtual bool ReportScore(double score, const std::string& board, const std::string& metadata, uint64_t context) = 0;
   // The `top` first ranks and `around` ranks centred on the signed-in player.
   virtual Scores LoadScores(const std::string& board, int top, int around) = 0;
+  // The signed-in player's achievements, by id; none when signed out.
+  virtual std::vector<Achievement> LoadAchievements() { return {}; }
 };

@@ -56,6 +56,23 @@ bool LocalGameService::SetAchievement(const std::string& achievementId, double p
   return true;
 }
 
+std::vector<GameService::Achievement> LocalGameService::LoadAchievements() {
+  std::vector<Achievement> out;
+  Json document;
+  if (!signedIn_ || !ReadDocument(dataDir_ + "/" + ACHIEVEMENTS_FILE, document)) return out;
+  const Json& all = document["achievements"];
+  if (all.is_object())
+    for (auto it = all.begin(); it != all.end(); ++it) {
+      const Json& entry = it.value();
+      if (!entry.is_object() || entry.value("player", "") != settings_.playerId) continue;
+      auto progress = entry.find("progress");
+      if (progress == entry.end() || !progress->is_number() || !std::isfinite(progress->get<double>())) continue;
+      out.push_back({it.key(), std::clamp(progress->get<double>(), 0.0, 1.0)});
+    }
+  log_->Write("loadAchievements", {{"count", out.size()}});
+  return out;
+}
+
 bool LocalGameService::ReportScore(double score, const std::string& board, const std::string& metadata,
                                    uint64_t context) {
   if (!signedIn_ || board.empty() || !std::isfinite(score) || score < 0) {

@@ -41,6 +41,8 @@ class LocalGameService : public GameService {
   bool SetAchievement(const std::string& achievementId, double progress) override;
   bool ReportScore(double score, const std::string& board, const std::string& metadata, uint64_t context) override;
   Scores LoadScores(const std::string& board, int top, int around) override;
+  // What "achievements.json" keeps for the signed-in player.
+  std::vector<Achievement> LoadAchievements() override;
 
   const GameServiceSettings& settings() const { return settings_; }
 
