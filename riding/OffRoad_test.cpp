@@ -8,6 +8,7 @@
 
 #include "devtools/RacingLineDriver.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "riding/RideTestFixture.h"
 
@@ -218,5 +219,24 @@ TEST_F(OffRoadTest, ABikeThatRunsIntoTheWallRidesBackOntoEveryRoad) {
     }
     EXPECT_LT(back, 60 * 4) << "back on the road within 4 s";
     EXPECT_FALSE(bike->isCrashed);
+  }
+}
+
+// A rider must tell the verge from the wall at a glance: on every road their
+// colours are clearly apart.
+TEST_F(OffRoadTest, TheVergeLooksUnlikeTheWallOnEveryRoad) {
+  for (const char* map : {"Hillside", "Harbour", "Pinewood", "Canyon", "Vineyard", "Glacier"}) {
+    SCOPED_TRACE(map);
+    ResetEngine();
+    ASSERT_TRUE(SceneManager::LoadScene(std::string("InGame - ") + map));
+    GameObject* verge = GameObject::Find("Grass 00");
+    GameObject* wall = GameObject::Find("Wall 00");
+    ASSERT_TRUE(verge && wall);
+    EXPECT_EQ(verge->layer(), riding_test::kRoadGrass);
+    EXPECT_EQ(wall->layer(), 10);
+    Color a = verge->GetComponent<MeshRenderer>()->material.color;
+    Color b = wall->GetComponent<MeshRenderer>()->material.color;
+    Color d = a - b;
+    EXPECT_GT(std::sqrt(d.r * d.r + d.g * d.g + d.b * d.b), 0.2f);
   }
 }
