@@ -7,6 +7,8 @@
 #include <string>
 
 #include "devtools/RacingLineDriver.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "riding/RideTestFixture.h"
 
@@ -23,6 +25,13 @@ Vector3 Flat(Vector3 v) {
 
 class OffRoadTest : public RideTest {
  protected:
+  // Throttle or brake toward a speed, km/h.
+  static void Hold(MotorbikeController* bike, float kph) {
+    if (bike->speed.now > kph + 2)
+      bike->set_brake(1);
+    else
+      bike->set_accelerator(bike->speed.now < kph - 2 ? 1 : 0.3f);
+  }
   struct Tuning {
     const char* name;
     float torque, top, torqueResistance, curveResistance;
@@ -130,5 +139,104 @@ TEST_F(OffRoadTest, ABikeThatRunsWideRidesBackOntoEveryRoad) {
     EXPECT_LT(back, 60 * 4) << "back on the road within 4 s";
     EXPECT_GE(slowest, 40) << "km/h on the verge";
     EXPECT_FALSE(bike->isCrashed);
+  }
+}
+
+// On each road, a bike below crash speed that runs wide across the verge
+// into the wall glances off it and rides on along it, and steered back at
+// full throttle reaches the road again within seconds.
+TEST_F(OffRoadTest, ABikeThatRunsIntoTheWallRidesBackOntoEveryRoad) {
+  for (const char* map : {"Hillside", "Harbour", "Pinewood", "Canyon", "Vineyard", "Glacier"}) {
+    SCOPED_TRACE(map);
+    ResetEngine();
+    ASSERT_TRUE(SceneManager::LoadScene(std::string("InGame - ") + map));
+    InGameManager* manager = InGameManager::instance();
+    GameObject* grid = GameObject::Find("Grid");
+    ASSERT_TRUE(manager && grid);
+    Transform* slot = grid->transform()->Find("Slot 1");
+    GameObject* go = Instantiate(Resources::Load("Prefab/Motorbike/Motorbike_01"));
+    auto* bike = go->GetComponent<MotorbikeController>();
+    manager->AddLink(bike, true);
+    bike->isUser = true;
+    bike->InitializePlay(slot->position(), slot->forward(), true);
+    bike->set_turnOn(true);
+    auto* driver = go->AddComponent<RacingLineDriver>();
+    driver->motorbike = bike;
+    bike->accelerationBrakeHandleEnable = true;
+    bike->resultBoard.Start();
+    RoadData* road = manager->roadData.get();
+    ASSERT_TRUE(road);
+    for (int i = 0; i < 60 * 8; ++i) Frames(1);
+    driver->set_enabled(false);
+    // Below the speed at which a wall throws the rider off.
+    for (int i = 0; i < 60 * 3 && bike->speed.now > 40; ++i) {
+      bike->set_brake(1);
+      bike->handle.target = 0;
+      Frames(1);
+    }
+    auto side = [&] {
+      const RoadData::Data* line = road->GetData(bike->roadLineIndex);
+      Vector3 middle = (line->lineLeft + line->lineRight) * 0.5f;
+      return Vector3::Dot(Root(bike)->position() - middle, line->lineRightDirection);
+    };
+    const float out = side() > 0 ? 1.0f : -1.0f;
+    // How far the wall on that side is from the bike's middle.
+    auto toWall = [&] {
+      const RoadData::Data* line = road->GetData(bike->roadLineIndex);
+      RaycastHit hit;
+      Vector3 from = Root(bike)->position() + Vector3{0, 0.5f, 0};
+      return Physics::Raycast(from, line->lineRightDirection * out, hit, 40, 1 << 10) ? hit.distance : 40.0f;
+    };
+    // Runs wide at 40 km/h across the verge until it touches the wall.
+    int frames = 0;
+    for (; frames < 60 * 10 && toWall() > 0.6f; ++frames) {
+      Hold(bike, 40);
+      bike->handle.target = 0.4f * out;
+      Frames(1);
+      ASSERT_FALSE(bike->isCrashed);
+    }
+    ASSERT_LE(toWall(), 0.6f) << "reached the wall";
+    // Held against the wall for a second, as a player still steering wide.
+    float nearest = toWall();
+    for (int i = 0; i < 60; ++i) {
+      Hold(bike, 40);
+      bike->handle.target = 0.3f * out;
+      Frames(1);
+      nearest = std::min(nearest, toWall());
+    }
+    EXPECT_GT(nearest, 0.0f) << "stays on the road side of the wall";
+    EXPECT_GE(bike->speed.now, 25) << "km/h, riding on along the wall";
+    EXPECT_FALSE(bike->isCrashed);
+    int back = 0;
+    for (; back < 60 * 10; ++back) {
+      const RoadData::Data* line = road->GetData((bike->roadLineIndex + 4) % road->count);
+      Vector3 to = Flat((line->lineLeft + line->lineRight) * 0.5f - Root(bike)->position());
+      float alpha = Vector3::SignedAngle(Flat(Root(bike)->forward()).normalized(), to, Vector3::up());
+      bike->set_accelerator(1);
+      bike->handle.target = std::clamp(alpha / 20.0f, -1.0f, 1.0f);
+      Frames(1);
+      if (bike->road != Road::Grass && bike->road != Road::None && std::fabs(side()) < road->halfWidth) break;
+    }
+    EXPECT_LT(back, 60 * 4) << "back on the road within 4 s";
+    EXPECT_FALSE(bike->isCrashed);
+  }
+}
+
+// A rider must tell the verge from the wall at a glance: on every road their
+// colours are clearly apart.
+TEST_F(OffRoadTest, TheVergeLooksUnlikeTheWallOnEveryRoad) {
+  for (const char* map : {"Hillside", "Harbour", "Pinewood", "Canyon", "Vineyard", "Glacier"}) {
+    SCOPED_TRACE(map);
+    ResetEngine();
+    ASSERT_TRUE(SceneManager::LoadScene(std::string("InGame - ") + map));
+    GameObject* verge = GameObject::Find("Grass 00");
+    GameObject* wall = GameObject::Find("Wall 00");
+    ASSERT_TRUE(verge && wall);
+    EXPECT_EQ(verge->layer(), riding_test::kRoadGrass);
+    EXPECT_EQ(wall->layer(), 10);
+    Color a = verge->GetComponent<MeshRenderer>()->material.color;
+    Color b = wall->GetComponent<MeshRenderer>()->material.color;
+    Color d = a - b;
+    EXPECT_GT(std::sqrt(d.r * d.r + d.g * d.g + d.b * d.b), 0.2f);
   }
 }
