@@ -244,4 +244,38 @@ TEST_F(LobbyPanelTest, OfflineTheFreeCashButtonShowsTheNoticeLateInTheRunToo) {
   EXPECT_EQ(data->coin.value(), coins);
 }
 
+// Until a launch's age prompt closes, the loading screen lies over the lobby:
+// a scripted click on FREE CASH waits and a player's tap at the button's
+// centre reaches the prompt, not the button. Once the prompt has timed out,
+// the same click lights the no-internet notice.
+TEST_F(LobbyPanelTest, TheAgePromptHoldsFreeCashUntilItCloses) {
+  UseServiceSettings(dataDir, {{"online", "off"}});
+  VariableSystem::set_isFirstInstall(true);  // no first race
+  engine::RunBeforeSceneLoadHooks();
+  ASSERT_TRUE(SceneManager::LoadScene("Boot"));
+  StepUntil([] { return SceneManager::GetActiveScene().name == "Lobby"; }, 30);
+  ASSERT_EQ(SceneManager::GetActiveScene().name, "Lobby");
+  auto* loader = engine::FindObjectOfType<LoadingController>();
+  ASSERT_TRUE(loader && loader->objPopup);
+  StepUntil([&] { return loader->objPopup->activeInHierarchy(); }, 30);
+  ASSERT_TRUE(loader->objPopup->activeInHierarchy()) << "a first launch asks for the age";
+  Step(60);
+  UI_Lobby* lobby = UI_Lobby::Instance.get();
+  ASSERT_TRUE(lobby && lobby->noInternet && lobby->UI_totalInformation);
+  engine::Button* freeCash = lobby->UI_totalInformation->FreeCashBtn.get();
+  ASSERT_TRUE(freeCash && freeCash->gameObject()->activeInHierarchy());
+  engine::Vector2 at;
+  EXPECT_FALSE(engine::ScreenUI::Get().ClickableAt(freeCash->gameObject(), at)) << "the prompt covers the button";
+  Tap(Centre(freeCash));
+  Step(2);
+  EXPECT_FALSE(lobby->noInternet->activeSelf()) << "the tap reached the prompt";
+  ASSERT_TRUE(loader->objPopup->activeInHierarchy());
+
+  StepUntil([&] { return !loader->loadingShown(); }, LoadingController::POPUP_TIME + 2);
+  ASSERT_FALSE(loader->loadingShown()) << "the prompt times out";
+  ASSERT_TRUE(RunInputScript(R"([
+    {"frame": 0, "click": "Lobby/TotalInformation/Lobby Canvas/Free Cash", "timeout": 60}])", 120));
+  EXPECT_TRUE(lobby->noInternet->activeSelf());
+}
+
 }  // namespace
