@@ -4,8 +4,6 @@
 // above the loading screen that comes up after it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <vector>
 
 #include "engine/canvas/RectTransform.h"
@@ -23,12 +21,6 @@
 #include "ui/ConfirmBox.h"
 
 namespace {
-
-std::string ScreenshotPath(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
 
 class GLConsentBoxTest : public engine::GLTest {
  protected:

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/VariableSystem.h"
 #include "app/GameData.h"
 #include "app/LoadingController.h"
@@ -144,9 +142,7 @@ class GLInitializeTest : public engine::GLTest {
   GLInitializeTest() : GLTest(1280, 720) {}
   void Shot(const std::string& name) {
     auto frame = Frame();
-    std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(engine::WriteAllBytes((dir / name).string(), frame->EncodeToPNG()));
+    ASSERT_TRUE(engine::WriteAllBytes(ScreenshotPath(name), frame->EncodeToPNG()));
   }
   // Pixels of the emblem's orange name in the frame.
   int Orange() {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/Waits.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(FileToolTest, DroppingTheResultDoesNotWaitForTheRetries) {
   (void)FileTool::List2File(path, {"a"}, false);
   FileTool::retryDelay = std::chrono::milliseconds(1000);
   std::filesystem::create_directories(folder);
-  for (int i = 0; i < 500 && Read(path).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  engine::WaitUntil([&] { return !Read(path).empty(); });
   EXPECT_EQ(Read(path), "a\r\n");
 }
 

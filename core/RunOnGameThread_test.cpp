@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/Waits.h"
 
 using engine::LogType;
 
@@ -127,11 +128,7 @@ TEST_F(RunOnGameThreadTest, SubThreadRoutineEndsOnceTheWorkerIsDone) {
   Step(3);
   EXPECT_FALSE(ended);
   release.store(true);
-  for (int i = 0; i < 1000 && !ended; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Step();
-  }
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(engine::StepFramesUntil([&] { return ended; }));
   EXPECT_TRUE(worked.load());
 }
 

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/Waits.h"
 
 namespace {
 
@@ -24,14 +23,8 @@ class PingPanelTest : public engine::EngineTest {
     return panel;
   }
   // Steps frames while real time passes, until the panel has shown a result.
-  bool StepUntilAnswered(PingPanel* panel, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      Step();
-      if (!panel->infoText->text.empty()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
+  bool StepUntilAnswered(PingPanel* panel) {
+    return engine::StepFramesUntil([panel] { return !panel->infoText->text.empty(); });
   }
   void TearDown() override {
     PingPanel::PingMs = 0;
@@ -40,14 +33,14 @@ class PingPanelTest : public engine::EngineTest {
 };
 
 TEST_F(PingPanelTest, ALoopbackEchoShowsItsTimeWithTheVersionAndSegment) {
-  PingPanel* panel = Panel("127.0.0.1", 2);
+  PingPanel* panel = Panel("127.0.0.1", 30);  // answered at once; the bound only ends a lost echo
   Step();
   EXPECT_EQ(panel->InfoText(23), "23 ms-A.2025100802.-3");
   Step(20);
   EXPECT_FALSE(panel->newPing());
   Step(12);
   ASSERT_TRUE(panel->newPing()) << "the first echo goes out after half a second";
-  ASSERT_TRUE(StepUntilAnswered(panel, 5));
+  ASSERT_TRUE(StepUntilAnswered(panel));
   EXPECT_GE(PingPanel::PingMs, 0);
   EXPECT_EQ(panel->infoText->text, panel->InfoText(PingPanel::PingMs));
 }
@@ -57,7 +50,7 @@ TEST_F(PingPanelTest, AnEchoWithoutAnAnswerShowsATimeOut) {
   for (const char* address : {"not an address..", ""}) {
     engine::ResetEngine();
     PingPanel* panel = Panel(address, 0.2f);
-    ASSERT_TRUE(StepUntilAnswered(panel, 5)) << address;
+    ASSERT_TRUE(StepUntilAnswered(panel)) << address;
     EXPECT_EQ(PingPanel::PingMs, -1) << address;
     EXPECT_EQ(panel->infoText->text, "timeout-A.2025100802.-3") << address;
   }
@@ -71,7 +64,7 @@ TEST_F(PingPanelTest, ASecondOverlayDestroysItselfAndTheFirstKeepsRunning) {
   Step(2);
   EXPECT_EQ(PingPanel::_instance.get(), first);
   EXPECT_EQ(engine::FindObjectsOfType<PingPanel>().size(), 1u);
-  ASSERT_TRUE(StepUntilAnswered(first, 5));
+  ASSERT_TRUE(StepUntilAnswered(first));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -45,11 +44,6 @@ class LobbyTest : public UITest {
 class GLMenuTest : public engine::GLTest {
  protected:
   explicit GLMenuTest(int width = 1280, int height = 720) : GLTest(width, height) {}
-  static std::string ScreenshotPath(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-  }
   template <class Fn>
   bool StepUntil(Fn&& done, int frames) {
     for (int i = 0; i < frames && !done(); ++i) Step(1);

@@ -4,8 +4,6 @@
 // and the ride going on after it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/GameController.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -23,12 +21,6 @@
 #include "services/ServicesTestKit.h"
 
 namespace {
-
-std::string ScreenshotPath(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
 
 class GLCrashAdvertTest : public engine::GLTest {
  protected:

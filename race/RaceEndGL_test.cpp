@@ -5,8 +5,6 @@
 // player reaches it, by the back key and taps on its buttons.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/canvas/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/render/GLRenderer.h"
@@ -22,12 +20,6 @@
 #include "race/UI_InGame_Result.h"
 
 namespace {
-
-std::string ScreenshotPath(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
 
 class GLRaceEndTest : public race_test::RaceTestOn<engine::GLTest> {
  protected:

@@ -3,8 +3,6 @@
 // start lights, and the chase camera behind the player's bike.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
@@ -21,12 +19,6 @@
 #include "riding/MotorbikeModel.h"
 
 namespace {
-
-std::string ScreenshotPath(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
 
 class GLRideTest : public engine::GLTest {
  protected:

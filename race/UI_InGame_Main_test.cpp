@@ -221,7 +221,9 @@ TEST_F(HudTest, FinishedRidersKeepTheirFinishOrderAheadOfThoseStillRiding) {
     UIChartRank* row = popup->lstChartRank[i].get();
     EXPECT_EQ(row->txtPosRank->text, std::to_string(i + 1));
     EXPECT_EQ(row->txtNamePlayer->text, expected[i]->Name) << i;
-    if (i < 3) EXPECT_EQ(row->txtTime->text, times[i]) << i;
+    if (i < 3) {
+      EXPECT_EQ(row->txtTime->text, times[i]) << i;
+    }
   }
   EXPECT_GT(rivals[2]->motoBikeCtr->resultBoard.totalLapTime.time(), 80) << "the rider still riding comes in after";
 }

@@ -33,8 +33,20 @@ ensure_packages() {
 }
 
 # configure_and_build <build dir> [extra cmake args...]
+# What the build prints is kept in <build dir>/build.log too.
 configure_and_build() {
   local dir="$1"; shift
   cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$ROOT/$dir" -j "$JOBS"
+  cmake --build "$ROOT/$dir" -j "$JOBS" 2>&1 | tee "$ROOT/$dir/build.log"
+}
+
+# fail_on_warnings <build dir>: a compiler warning in the last build fails the
+# run (the build is meant to print none; compiler-cache hits print theirs again).
+fail_on_warnings() {
+  local log="$ROOT/$1/build.log"
+  if grep -q "warning:" "$log"; then
+    echo "The build printed compiler warnings; it must print none:"
+    grep "warning:" "$log"
+    exit 1
+  fi
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestHttpServer.h"
 #include "core/EventDispatcher.h"
+#include "engine/testing/Waits.h"
 #include "services/GameServices.h"
 #include "services/ServicesTestKit.h"
 #include "services/UseProfile.h"
@@ -42,14 +43,8 @@ class ContextTest : public ServicesTest {
     ServicesTest::TearDown();
   }
   // Steps frames until `done` holds; transfers run on real time, so the
-  // frames are spread over at most 10 s of it.
-  void StepUntil(const std::function<bool()>& done) {
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < limit) {
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
+  // frames are spread over it (the fixture's generous bound on a hung test).
+  void StepUntil(const std::function<bool()>& done) { engine::StepFramesUntil(done); }
   // Subscribes, then steps frames until the stream ends.
   struct Outcome {
     bool ended = false;

@@ -25,6 +25,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestHttpServer.h"
+#include "engine/testing/Waits.h"
 #include "services/ServicesTestKit.h"
 
 namespace {
@@ -63,14 +64,9 @@ class StaticControllerTest : public ServicesTest {
   void Serve(const std::string& name, const std::string& bytes) {
     std::ofstream(served + "/" + name, std::ios::binary) << bytes;
   }
-  // Steps frames until `done` holds or ten seconds of wall time have gone.
+  // Steps frames until `done` holds (the fixture's generous bound on a hung test).
   void StepUntil(const std::function<bool()>& done) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < end) {
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (!done())
+    if (!engine::StepFramesUntil(done))
       for (auto& [type, text] : logs) ADD_FAILURE() << text;
     ASSERT_TRUE(done()) << "never finished";
   }

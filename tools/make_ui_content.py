@@ -2,13 +2,16 @@
 """Generates the canvas UI content: the pictures of panels, buttons, reward
 icons and effects (PNG, drawn with anti-aliased shapes), their sprite data
 files, the skeletal animations of the effects, the popup box and fly-effect
-templates and the reward table. Run from the repository root; the output is
-checked in under content/."""
+templates and the reward table. The output is checked in under content/.
+
+Usage: tools/make_ui_content.py [content folder]   (default: content)
+"""
 
 import json
 import math
 import os
 import struct
+import sys
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -619,6 +622,9 @@ def gift_table():
 
 
 def main():
+    global ROOT
+    if len(sys.argv) > 1:
+        ROOT = sys.argv[1]
     make_pictures()
     write_json("UI/Popups/ConfirmBox.json", confirm_box())
     write_json("UI/Popups/WaitingBox.json", waiting_box())

@@ -3,8 +3,6 @@
 // (screenshots/UIGallery.png) for a person to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -16,13 +14,6 @@
 #include "ui/UI_Popup.h"
 
 namespace {
-
-// Where the picture goes: a folder beside the test programs.
-std::string ScreenshotPath(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
 
 class GLGalleryTest : public engine::GLTest {
  protected:

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/VariableSystem.h"
 #include "app/GameData.h"
 #include "app/LoadingController.h"
@@ -260,9 +258,7 @@ TEST_F(GLLobbyTest, TheLobbyDrawsTheMotorbikeOnItsStandUnderTheTopBar) {
   for (int i = 0; i < 120 && (PopupDelayInter::IsOpen() || PlatformServices::Get().localAds().showing()); ++i)
     Step(1);
   auto frame = Frame();
-  std::filesystem::path dir = std::filesystem::path(QUINDLE_BINARY).parent_path() / "screenshots";
-  std::filesystem::create_directories(dir);
-  ASSERT_TRUE(engine::WriteAllBytes((dir / "Lobby.png").string(), frame->EncodeToPNG()));
+  ASSERT_TRUE(engine::WriteAllBytes(ScreenshotPath("Lobby.png"), frame->EncodeToPNG()));
   // The bar's dark counter frame runs along the top right; the coin icon's gold sits in it.
   int dark = 0, gold = 0;
   for (int y = 720 - 60; y < 720 - 2; y += 2)

@@ -35,7 +35,11 @@ Renderer& Renderer::Current() { return *Slot(); }
 void Renderer::RenderFrame() {
   DebugOverlay::Pass();
   Gizmos::Pass();
-  Current().Render();
+  Renderer& renderer = Current();
+  if (drawing_)
+    renderer.Render();
+  else
+    renderer.screenBatchStale_ = true;
   FrameCount::Count();
 }
 

@@ -42,6 +42,9 @@ class Renderer {
   // The frame hook the world calls: the developer overlay's and gizmos'
   // passes, the frame, then the frame count.
   static void RenderFrame();
+  // Off: the frame hook does everything but draw, as the null renderer does
+  // (a test that reads back only some frames skips drawing the others).
+  static void SetDrawing(bool draw) { drawing_ = draw; }
 
  protected:
   // Asks every shown screen layer, in screen order, for its quads.
@@ -52,6 +55,7 @@ class Renderer {
   bool screenBatchStale_ = false;
 
  private:
+  static inline bool drawing_ = true;
   std::vector<class ScreenLayer*> layers_;
 };
 

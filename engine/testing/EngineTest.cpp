@@ -10,14 +10,22 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+// Every test starts at this time and the clock stands still until the test
+// moves it (Clock::Advance, Clock::SetUtcNow): nothing depends on the day or
+// the hour a test runs at.
+const DateTime kStartTime(2026, 3, 11, 10, 30, 0, 0, DateTimeKind::Utc);
+}  // namespace
 
 void EngineTest::SetUp() {
   ResetEngine();
-  Clock::UseSystem();
+  Clock::SetUtcNow(kStartTime);
+  Clock::SetLocalOffset([](const DateTime&) { return TimeSpan(0); });
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string id = std::string(info->test_suite_name()) + "." + info->name();
   for (char& c : id)
@@ -50,8 +58,14 @@ void EngineTest::TearDown() {
   std::filesystem::remove(base.parent_path(), ec);
 }
 
+// Only the last frame is drawn: a test reads back no frame but the one it
+// stepped to, and drawing on the software renderer is most of a test's time.
 void EngineTest::Step(int n, double dt) {
-  for (int i = 0; i < n; ++i) World::Get().Step(dt);
+  for (int i = 0; i < n; ++i) {
+    Renderer::SetDrawing(i == n - 1);
+    World::Get().Step(dt);
+  }
+  Renderer::SetDrawing(true);
 }
 
 void EngineTest::Tap(float x, float y) {

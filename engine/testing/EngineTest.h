@@ -1,5 +1,5 @@
-// Test fixture: a fresh engine, data folder and content root per test, and a
-// headless stepper for frames.
+// Test fixture: a fresh engine, data folder, content root and a clock frozen
+// at a fixed time (UTC) per test, and a headless stepper for frames.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Steps n frames of dt seconds each.
+  // Steps n frames of dt seconds each; a real renderer draws only the last.
   void Step(int n = 1, double dt = 1.0 / 60.0);
   // A tap of finger 0 at a screen point: down, a frame held, up, a frame.
   void Tap(float x, float y);

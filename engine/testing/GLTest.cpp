@@ -6,6 +6,7 @@
 #endif
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Renderer.h"
@@ -44,6 +45,12 @@ std::unique_ptr<Texture2D> GLTest::Frame() {
   auto t = std::make_unique<Texture2D>(Screen::width(), Screen::height());
   EXPECT_TRUE(t->ReadPixels(Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())), 0, 0));
   return t;
+}
+
+std::string GLTest::ScreenshotPath(const std::string& name) {
+  std::filesystem::path dir(QUINDLE_SCREENSHOTS_DIR);
+  std::filesystem::create_directories(dir);
+  return (dir / name).string();
 }
 
 void GLTest::ExpectColor(const Texture2D& t, int x, int y, const Color& want, const char* what) {

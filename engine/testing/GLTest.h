@@ -4,6 +4,7 @@
 // run can treat the software GL driver apart.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/math/Color.h"
 #include "engine/render/GraphicsDevice.h"
@@ -20,6 +21,9 @@ class GLTest : public EngineTest {
   // The last rendered frame, read from the screen.
   std::unique_ptr<Texture2D> Frame();
   static void ExpectColor(const Texture2D& t, int x, int y, const Color& want, const char* what);
+  // Where a test leaves a picture it took: the build folder's screenshots
+  // folder (made when missing), for a person to look at.
+  static std::string ScreenshotPath(const std::string& name);
   std::unique_ptr<GraphicsDevice> device;
 
  private:
