@@ -1,5 +1,7 @@
 #include "menus/ItemElement.h"
 
+#include <string>
+
 #include "app/GameData.h"
 #include "app/ItemDisplayName.h"
 #include "app/MotorbikeData.h"
@@ -13,12 +15,23 @@ namespace {
 void Show(engine::GameObject* go, bool on) {
   if (go && go->activeSelf() != on) go->SetActive(on);
 }
+
+// A card is narrow: a name of several words goes on two lines, broken at the
+// space nearest its middle.
+std::string TwoLines(std::string name) {
+  size_t best = std::string::npos, middle = name.size() / 2;
+  auto off = [middle](size_t i) { return i > middle ? i - middle : middle - i; };
+  for (size_t i = name.find(' '); i != std::string::npos; i = name.find(' ', i + 1))
+    if (best == std::string::npos || off(i) < off(best)) best = i;
+  if (best != std::string::npos) name[best] = '\n';
+  return name;
+}
 }  // namespace
 
 void ItemElement::Init(MotorbikeData* entry) {
   data = entry;
   if (!entry) return;
-  if (nameText) nameText->text = ItemDisplayName(*entry);
+  if (nameText) nameText->text = TwoLines(ItemDisplayName(*entry));
   if (icon && entry->icon)
     if (auto* sprite = dynamic_cast<engine::Sprite*>(entry->icon.get())) icon->sprite = sprite;
   requestLevel = static_cast<float>(entry->level);

@@ -1,7 +1,7 @@
 // Pictures, written to screenshots/ for a person to look at, of the screens a
 // new player meets with the local ad network's banner and medium rectangle
-// filled: the lobby (the motorbike panel open, and closed with a tip) at 16:9
-// and at 4:3, the road choice, a race's HUD, the finish popup and the shop.
+// filled (the lobby shows only the banner): the lobby (the motorbike panel open, and closed with a tip) at 16:9
+// and at 4:3, the road choice, a race's HUD, the finish popup, the shop and the garage.
 // The layout itself is checked in LobbyLayout_test; these only show it.
 #include <gtest/gtest.h>
 
@@ -35,13 +35,12 @@ class GLAdvertsTest : public GLMenuTest {
     else
       engine::Renderer::Set(std::make_unique<engine::NullRenderer>());
   }
-  // The lobby with both adverts on screen, the panel open, then closed with a tip.
+  // The lobby with its banner, the panel open, then closed with a tip.
   void LobbyPictures(const std::string& suffix) {
     LaunchToLobby(kAdverts);
     AdmobAds* ads = GameController::Ads();
     ASSERT_TRUE(ads);
     StepUntil([ads] { return ads->isLoadBannerMax; }, 300);
-    ads->ShowMRec();
     Step(30);
     UI_Lobby* lobby = UI_Lobby::Instance.get();
     ASSERT_TRUE(lobby);
@@ -93,6 +92,24 @@ TEST_F(GLAdvertsTest, TheShopBesideTheBanner) {
   Picture("ShopAdverts.png");
 }
 
+TEST_F(GLAdvertsTest, TheGarageBesideTheBanner) {
+  LaunchToLobby(kAdverts);
+  ASSERT_TRUE(OpenSceneFromLobby("Lobby/UI_Lobby/Panel/GarageButton", "Garage"));
+  Picture("GarageAdverts.png");
+}
+
 TEST_F(GLAdverts43Test, TheLobbyBesideTheAdvertsAtFourByThree) { LobbyPictures("43"); }
+
+TEST_F(GLAdverts43Test, TheShopBesideTheBannerAtFourByThree) {
+  LaunchToLobby(kAdverts);
+  ASSERT_TRUE(OpenSceneFromLobby("Lobby/UI_Lobby/Panel/ShopButton", "Shop"));
+  Picture("ShopAdverts43.png");
+}
+
+TEST_F(GLAdverts43Test, TheGarageBesideTheBannerAtFourByThree) {
+  LaunchToLobby(kAdverts);
+  ASSERT_TRUE(OpenSceneFromLobby("Lobby/UI_Lobby/Panel/GarageButton", "Garage"));
+  Picture("GarageAdverts43.png");
+}
 
 }  // namespace

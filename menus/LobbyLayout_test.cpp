@@ -34,6 +34,7 @@
 #include "race/UI_InGame_Main.h"
 #include "services/platform/LocalAdNetwork.h"
 #include "ui/UI_Message.h"
+#include "ui/UI_Top.h"
 
 namespace {
 
@@ -214,10 +215,7 @@ TEST_F(LobbyLayoutTest, TheAdvertsPlacesHoldNoButtonOrCounter) {
       std::vector<Item> buttons = Buttons();
       for (const Item& b : buttons) {
         EXPECT_FALSE(Overlap(b.r, mrec)) << "the medium rectangle covers " << Describe(b);
-        // The shared top bar's counter row is left to the menus it serves (the
-        // garage's list tabs lie right under it); the lobby's own buttons stay clear.
-        if (b.name.find("/UI_Top/") == std::string::npos)
-          EXPECT_FALSE(Overlap(b.r, banner)) << "the banner covers " << Describe(b);
+        EXPECT_FALSE(Overlap(b.r, banner)) << "the banner covers " << Describe(b);
       }
     }
 }
@@ -247,6 +245,48 @@ TEST_F(LobbyLayoutTest, ATipOpensClearOfTheOpenPanelAndTheAdverts) {
     }
     tip->Close();
     Step(2);
+  }
+}
+
+// The top bar's counters (the frame that holds them) beside the lobby's buttons.
+TEST_F(LobbyLayoutTest, TheTopBarsCountersLieOutsideTheBannerAndCoverNoButton) {
+  for (const Aspect& a : kAspects) {
+    Use(a);
+    SCOPED_TRACE(std::to_string(a.width) + "x" + std::to_string(a.height));
+    UI_Top* top = engine::FindObjectOfType<UI_Top>();
+    ASSERT_TRUE(top && top->UI_informationFrame) << "the lobby shows the top bar";
+    Rect counters;
+    ASSERT_TRUE(WidgetRect(top->UI_informationFrame.get(), counters));
+    EXPECT_FALSE(Overlap(counters, Banner())) << "the banner covers the counters " << Describe({"", counters});
+    for (const Item& b : Buttons())
+      if (b.name.find("/UI_Top/") == std::string::npos)
+        EXPECT_FALSE(Overlap(counters, b.r)) << "the counters cover " << Describe(b);
+  }
+}
+
+// The garage (with the top bar) and the shop: no button and none of the top
+// bar's counters lies under the banner, and in the garage (whose list tabs lie
+// under the counters) no two buttons cover each other.
+TEST_F(LobbyLayoutTest, TheGarageAndTheShopKeepClearOfTheBannerAndOfEachOther) {
+  for (const char* scene : {"Garage", "Shop"}) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(scene));
+    Step(90);
+    for (const Aspect& a : kAspects) {
+      Use(a);
+      SCOPED_TRACE(std::string(scene) + " " + std::to_string(a.width) + "x" + std::to_string(a.height));
+      std::vector<Item> shown = Buttons();
+      ASSERT_GE(shown.size(), 5u) << "the screen's buttons are found";
+      if (UI_Top* top = engine::FindObjectOfType<UI_Top>(); top && top->UI_informationFrame) {
+        Rect counters;
+        ASSERT_TRUE(WidgetRect(top->UI_informationFrame.get(), counters));
+        EXPECT_FALSE(Overlap(counters, Banner())) << "the banner covers the counters " << Describe({"", counters});
+      }
+      for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_FALSE(Overlap(shown[i].r, Banner())) << "the banner covers " << Describe(shown[i]);
+        for (size_t j = i + 1; j < shown.size() && std::string(scene) == "Garage"; ++j)
+          EXPECT_FALSE(Overlap(shown[i].r, shown[j].r)) << Describe(shown[i]) << " covers " << Describe(shown[j]);
+      }
+    }
   }
 }
 

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/GameData.h"
 #include "app/ItemDisplayName.h"
@@ -16,6 +19,8 @@
 #include "core/Localization.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/render/Font.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/ItemElement.h"
 #include "menus/MenusTestKit.h"
@@ -99,8 +104,10 @@ TEST_F(ShopTest, CardsAndTitleShowTheDisplayNames) {
   OpenShop();
   std::set<const engine::Object*> pictures;
   for (ItemElement* card : shop->loadedElement) {
-    EXPECT_EQ(card->nameText->text, ItemDisplayName(*card->data));
-    EXPECT_NE(card->nameText->text, card->data->name);
+    std::string shown = card->nameText->text;
+    std::replace(shown.begin(), shown.end(), '\n', ' ');  // a card breaks a long name in two
+    EXPECT_EQ(shown, ItemDisplayName(*card->data));
+    EXPECT_NE(shown, card->data->name);
     ASSERT_TRUE(card->data->icon) << card->data->name << " has no card picture of its own";
     EXPECT_EQ(card->icon->sprite.get(), card->data->icon.get());
     pictures.insert(card->data->icon.get());
@@ -111,6 +118,31 @@ TEST_F(ShopTest, CardsAndTitleShowTheDisplayNames) {
   shop->OnclickChangeMoto(1);
   EXPECT_EQ(shop->MotoBikeNameText2->text, Localization::Get(data->motorbikeDatas[1]->fullName()));
   EXPECT_NE(shop->MotoBikeNameText2->text, data->motorbikeDatas[1]->fullName()) << "its colour is translated";
+  Localization::set_language("English");
+}
+
+// Every motorbike's name, in every language, fits its card line by line
+// (a name that spills past the card runs into its neighbours).
+TEST_F(ShopTest, EveryCardsNameFitsItsCard) {
+  OpenShop();
+  engine::Font* font = engine::Font::Default();
+  ASSERT_TRUE(font) << "the default font measures the names";
+  for (const char* language : {"English", "Vietnamese"}) {
+    Localization::set_language(language);
+    for (ItemElement* card : shop->loadedElement) {
+      card->Init(card->data.get());
+      SCOPED_TRACE(std::string(language) + ": " + card->nameText->text);
+      float room = card->nameText->GetComponent<engine::RectTransform>()->rect().width;
+      float cardWidth = card->GetComponent<engine::RectTransform>()->rect().width;
+      EXPECT_LE(room, cardWidth);
+      std::vector<std::string> lines = stringTool::Split(card->nameText->text, "\n");
+      EXPECT_LE(lines.size(), 2u);
+      float lineHeight = card->nameText->fontSize * card->nameText->lineSpacing;
+      EXPECT_LE(lineHeight * static_cast<float>(lines.size()),
+                card->nameText->GetComponent<engine::RectTransform>()->rect().height + 1);
+      for (const std::string& line : lines) EXPECT_LE(font->MeasureWidth(line, card->nameText->fontSize), room) << line;
+    }
+  }
   Localization::set_language("English");
 }
 

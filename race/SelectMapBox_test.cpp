@@ -213,3 +213,32 @@ TEST_F(SelectMapBoxTest, BackInTheLobbyHidesThePopupOnlyOnceBothInterstitialsHav
 }
 
 }  // namespace
+
+namespace {
+
+// The road choice shows the medium rectangle while it is open; closed by its
+// back button (after the interstitials it asks for), the lobby is left with none.
+TEST_F(SelectMapBoxTest, TheMediumRectangleLeavesWithTheRoadChoice) {
+  VariableSystem::set_isFirstInstall(true);
+  VariableSystem::set_isFirstlLobby(false);
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Lobby"));
+  Step(30);
+  PublishRemoteConfig({{"delay_show_inter_back", 0}});
+  LocalAdNetwork& network = PlatformServices::Get().localAds();
+  StepUntil([] { return GameController::Ads() && GameController::Ads()->isLoadMrec; }, 60 * 10);
+  SelectMapBox* box = Open();
+  ASSERT_TRUE(box);
+  StepUntil([&] { return !PopupDelayInter::IsOpen() && !network.showing(); }, 60 * 20);
+  Step(30);
+  EXPECT_TRUE(network.IsVisible(AdFormat::MRec)) << "the open road choice shows the medium rectangle";
+  engine::Ref<SelectMapBox> keep(box);
+  Click(box->backBtn.get());
+  StepUntil([&] { return !keep || !keep->gameObject()->activeSelf(); }, 60 * 20);
+  ASSERT_TRUE(keep && !keep->gameObject()->activeSelf()) << "the road choice closes";
+  StepUntil([&] { return !PopupDelayInter::IsOpen() && !network.showing(); }, 60 * 20);
+  Step(60);
+  EXPECT_FALSE(network.IsVisible(AdFormat::MRec)) << "the lobby shows a medium rectangle";
+  EXPECT_FALSE(AdmobAds::isMustShowMrec);
+}
+
+}  // namespace

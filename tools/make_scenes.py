@@ -878,7 +878,7 @@ def lobby_menu(scene, screen_path):
 SHOP = "Shop Canvas"
 # The shop's upgrade rows sit at the left over the carousel (the speed, torque and curve rows; no brake row).
 SHOP_UPGRADE_ORIGIN = (-400, -75)
-CARD_W, CARD_H, CARD_GAP = 130, 118, 14
+CARD_W, CARD_H, CARD_GAP = 140, 118, 14
 NIGHT = (0.08, 0.09, 0.13, 0.88)
 
 
@@ -897,7 +897,8 @@ def shop_card():
         node("Face", [stretch(), image((0.17, 0.19, 0.26, 1), "Panel", sliced=True, raycast=False)]),
         # White: the card's own picture (the bike's icon) shows in its colours.
         node("Icon", [rect(size=(96, 56), pos=(0, 20)), image((1, 1, 1, 1), "Bike", raycast=False)]),
-        node("Name", [rect((0, 0), (1, 0), (-6, 26), (0, 16)), text("", 14, PALE)]),
+        # The card breaks a long name onto two lines.
+        node("Name", [rect((0, 0), (1, 0), (-6, 34), (0, 20)), text("", 13, PALE)]),
         node("Lock Selected", [rect(size=(34, 34), pos=(44, 38)), image((1, 0.35, 0.25, 1), "Lock", raycast=False)]),
         node("Lock", [rect(size=(28, 28), pos=(46, 40)), image((0.7, 0.74, 0.82, 1), "Lock", raycast=False)]),
     ])
@@ -978,9 +979,10 @@ def shop_canvas():
 
 def shop_intro():
     """The shop's intro: a ribbon that slides in beside the title."""
-    ribbon = node("Ribbon", [rect((0, 1), (0, 1), (380, 50), (-420, -50), (0, 0.5)),
+    # Below the top banner's place (the top 50 of the design's 720).
+    ribbon = node("Ribbon", [rect((0, 1), (0, 1), (380, 50), (-420, -82), (0, 0.5)),
                              image((0.85, 0.42, 0.12, 0.92), raycast=False),
-                             {"type": "ItemMove", "hidePos": [-420, -50], "showPos": [470, -50], "hideTime": 0.35,
+                             {"type": "ItemMove", "hidePos": [-420, -82], "showPos": [470, -82], "hideTime": 0.35,
                               "showTime": 0.35}], [
         node("Label", [rect((0, 0.5), (1, 0.5), (-40, 44), (10, 0)), text("NEW BIKES", 28, (1, 1, 1, 1))]),
     ])
@@ -997,10 +999,11 @@ def shop_intro():
 # buy buttons and over the carousel, that slides down out of sight; the tabs
 # above it. The canvas draws over the widget root, so the drawer keeps clear
 # of the canvas's columns.
-DRAWER_AT = (75, 25)
-DRAWER_W, DRAWER_H = 480, 410
+# The tabs lie under the top bar's counters, which keep below the top banner.
+DRAWER_AT = (75, 11)
+DRAWER_W, DRAWER_H = 480, 382
 DRAWER_HIDDEN = [0, -640, 0]
-TABS_Y = 257
+TABS_Y = 222
 ITEM_ROW_W, ITEM_ROW_H = 440, 116
 BIKE_ROW_H = 170
 TABS = [("Showroom", "SHOWROOM", "UI_OnShowroomClick"), ("Riders", "RIDERS", "UI_OnRidersClick"),

@@ -347,28 +347,32 @@ def tutorial():
 def top_bar():
     """The bar over the top edge: back button and title on the left, the
     counters laid out by the bar from the right. Every icon pops with a short
-    scale tween when its number changes."""
+    scale tween when its number changes. The counters' row and the line under
+    it sit lower than the back button and title: the top banner advert takes
+    the top edge's middle (50 high on the 1280 x 720 design)."""
     y = 330
+    row_y, line_y = 280, 248
 
     def pop():
         return {"type": "TweenScale", "from": [1.35, 1.35, 1], "to": [1, 1, 1], "duration": 0.3, "method": 2,
                 "enabled": False}
 
     def item(name, icon, w, method, number=True):
-        nodes = [node(name, [box(100, 60), button(".", method, duration=0.1)], pos=(0, y)),
-                 node(name + "Icon", [sprite(icon, w, w, 3), pop()], pos=(0, y))]
+        nodes = [node(name, [box(100, 60), button(".", method, duration=0.1)], pos=(0, row_y)),
+                 node(name + "Icon", [sprite(icon, w, w, 3), pop()], pos=(0, row_y))]
         if number:
-            nodes.append(node(name + "Label", [label("0", 28, 3, bold=True, pivot=RIGHT)], pos=(0, y)))
+            nodes.append(node(name + "Label", [label("0", 28, 3, bold=True, pivot=RIGHT)], pos=(0, row_y)))
         return nodes
 
-    info = [node("Frame", [sprite(PANEL, 400, 64, 1, color=[0.1, 0.12, 0.18, 0.85], pivot=RIGHT, sliced=True)],
-                 pos=(620, y))]
+    info = [node("Frame", [sprite(PANEL, 400, 56, 1, color=[0.1, 0.12, 0.18, 0.85], pivot=RIGHT, sliced=True)],
+                 pos=(620, row_y))]
     info += item("User", "Image - User (128)", 48, "UI_OnUserClick")
-    info.append(node("LevelTitle", [label("LV", 20, 3, color=GOLD, pivot=RIGHT, bold=True)], pos=(0, y)))
+    info.append(node("LevelTitle", [label("LV", 20, 3, color=GOLD, pivot=RIGHT, bold=True)], pos=(0, row_y)))
     info += item("Coin", "Image - Coin (128)", 44, "UI_OnCoinClick")
     info += item("Oil", "Image - Oil (128)", 44, "UI_OnOilClick")
     info += item("Helmet", "Image - Helmet (128)", 44, "UI_OnHelmetClick")
-    info.append(node("HelmetChargeTime", [label("", 20, 3, color=[0.8, 0.86, 0.95, 1], pivot=RIGHT)], pos=(0, y)))
+    info.append(node("HelmetChargeTime", [label("", 20, 3, color=[0.8, 0.86, 0.95, 1], pivot=RIGHT)],
+                     pos=(0, row_y)))
     info += item("Camera", "Image - Camera (64)", 44, "UI_OnCameraClick", False)
     info += item("Quit", "Image - Close (64)", 44, "UI_OnQuitClick", False)
     fields = {
@@ -379,6 +383,7 @@ def top_bar():
         "UI_informationLevelLabel": ref("Panel/Information/UserLabel", "UILabel"),
         "UI_informationHelmetChargeTimeLabel": ref("Panel/Information/HelmetChargeTime", "UILabel"),
         "INFORMATINO_CAMERA_ICON_WIDTH": 44, "INFORMATINO_QUIT_ICON_WIDTH": 44,
+        "INFORMATION_BASE_POSITION": [560, row_y, 0],
     }
     for name in ("User", "Coin", "Oil", "Helmet", "Camera", "Quit"):
         base = "Panel/Information/" + name
@@ -395,7 +400,7 @@ def top_bar():
                  pos=(-600, y)),
             node("TitleFrame", [sprite("Rectangle Top Frame (Purple)", 320, 60, 1, sliced=True)], pos=(-400, y)),
             node("Title", [], [node("Label", [label("", 30, 2, bold=True)])], pos=(-400, y)),
-            node("Line", [sprite("Frame - Title Line", 1280, 6, 1, color=[1, 1, 1, 0.6])], pos=(0, 296)),
+            node("Line", [sprite("Frame - Title Line", 1280, 6, 1, color=[1, 1, 1, 0.6])], pos=(0, line_y)),
             node("Information", [], info),
         ]),
     ])
