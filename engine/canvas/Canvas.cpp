@@ -16,12 +16,7 @@ namespace engine {
 
 REGISTER_COMPONENT(Canvas);
 
-std::vector<Canvas*>& Canvas::Registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
-}
-
-const std::vector<Canvas*>& Canvas::allCanvases() { return Registry(); }
+const std::vector<Canvas*>& Canvas::allCanvases() { return Registry::list(); }
 
 void Canvas::set_sortingLayerName(const std::string& name) {
   sortingLayerName_ = SortingLayer::IDToName(SortingLayer::NameToID(name));
@@ -91,7 +86,7 @@ bool Canvas::DrawsBefore(const Canvas& o) const {
 
 void Canvas::SortedCanvases(std::vector<Canvas*>& out) {
   out.clear();
-  for (Canvas* c : Registry())
+  for (Canvas* c : Registry::list())
     if (c->sortingCanvas() == c) out.push_back(c);
   std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->DrawsBefore(*b); });
 }
@@ -123,7 +118,7 @@ void Canvas::FitScreen() {
 
 void Canvas::UpdateLayouts() {
   static std::vector<Transform*> stack;
-  for (Canvas* c : Registry()) {
+  for (Canvas* c : Registry::list()) {
     if (!c->isRootCanvas()) continue;
     c->FitScreen();
     stack.clear();
@@ -147,7 +142,7 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
   World::AddHandlerOnce(World::Get().frameStartHandlers, &UpdateLayouts);
   MarkShown();
-  Registry().push_back(this);
+  Registry::Add(this);
   CanvasLayer::Get().AddCanvas();
   FitScreen();
 }
@@ -155,7 +150,7 @@ void Canvas::OnEnable() {
 void Canvas::MarkShown() { sequence_ = ScreenUI::NextShown(); }
 
 void Canvas::OnDisable() {
-  std::erase(Registry(), this);
+  Registry::Remove(this);
   CanvasLayer::Get().RemoveCanvas();
 }
 

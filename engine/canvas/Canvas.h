@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -79,7 +80,7 @@ class Canvas : public Component {
   void FitScreen();
   std::string sortingLayerName_ = "Default";
   uint64_t sequence_ = 0;
-  static std::vector<Canvas*>& Registry();
+  using Registry = InstanceRegistry<Canvas>;
 };
 
 }  // namespace engine
