@@ -258,9 +258,11 @@ TEST_F(LobbyLayoutTest, TheTopBarsCountersLieOutsideTheBannerAndCoverNoButton) {
     Rect counters;
     ASSERT_TRUE(WidgetRect(top->UI_informationFrame.get(), counters));
     EXPECT_FALSE(Overlap(counters, Banner())) << "the banner covers the counters " << Describe({"", counters});
-    for (const Item& b : Buttons())
-      if (b.name.find("/UI_Top/") == std::string::npos)
+    for (const Item& b : Buttons()) {
+      if (b.name.find("/UI_Top/") == std::string::npos) {
         EXPECT_FALSE(Overlap(counters, b.r)) << "the counters cover " << Describe(b);
+      }
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
@@ -14,10 +15,7 @@ REGISTER_COMPONENT(Animation);
 
 namespace {
 
-std::vector<Animation*>& Players() {
-  static std::vector<Animation*> players;
-  return players;
-}
+using Players = InstanceRegistry<Animation>;
 
 }  // namespace
 
@@ -44,11 +42,11 @@ void Animation::Awake() {
 }
 
 void Animation::OnEnable() {
-  Players().push_back(this);
+  Players::Add(this);
   World::AddHandlerOnce(World::Get().beforeLateUpdateHandlers, &Animation::SampleAll);
 }
 
-void Animation::OnDisable() { std::erase(Players(), this); }
+void Animation::OnDisable() { Players::Remove(this); }
 
 void Animation::AddClip(AnimationClip* clip) {
   if (!clip) return;
@@ -187,7 +185,7 @@ void Animation::Advance(float dt) {
 
 void Animation::SampleAll() {
   float dt = Time::deltaTime();
-  auto& players = Players();
+  auto& players = Players::list();
   for (size_t i = 0; i < players.size(); ++i) players[i]->Advance(dt);
 }
 

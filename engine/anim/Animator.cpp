@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -13,10 +14,7 @@ REGISTER_COMPONENT(Animator);
 
 namespace {
 
-std::vector<Animator*>& Animators() {
-  static std::vector<Animator*> animators;
-  return animators;
-}
+using Animators = InstanceRegistry<Animator>;
 
 }  // namespace
 
@@ -29,11 +27,11 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
-  Animators().push_back(this);
+  Animators::Add(this);
   World::AddHandlerOnce(World::Get().beforeLateUpdateHandlers, &Animator::SampleAll);
 }
 
-void Animator::OnDisable() { std::erase(Animators(), this); }
+void Animator::OnDisable() { Animators::Remove(this); }
 
 void Animator::Play(const std::string& state) {
   for (size_t i = 0; i < states.size(); ++i) {
@@ -65,7 +63,7 @@ void Animator::Advance(float dt) {
 
 void Animator::SampleAll() {
   float dt = Time::deltaTime();
-  auto& animators = Animators();
+  auto& animators = Animators::list();
   for (size_t i = 0; i < animators.size(); ++i) animators[i]->Advance(dt);
 }
 

@@ -4,14 +4,9 @@
 
 namespace engine {
 
-std::vector<AudioListener*>& AudioListener::Enabled() {
-  static std::vector<AudioListener*> listeners;
-  return listeners;
-}
+void AudioListener::OnEnable() { Enabled::Add(this); }
+void AudioListener::OnDisable() { Enabled::Remove(this); }
 
-void AudioListener::OnEnable() { Enabled().push_back(this); }
-void AudioListener::OnDisable() { std::erase(Enabled(), this); }
-
-AudioListener* AudioListener::current() { return Enabled().empty() ? nullptr : Enabled().back(); }
+AudioListener* AudioListener::current() { return Enabled::list().empty() ? nullptr : Enabled::list().back(); }
 
 }  // namespace engine

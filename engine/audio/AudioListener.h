@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class AudioListener : public Component {
   static AudioListener* current();
 
  private:
-  static std::vector<AudioListener*>& Enabled();
+  using Enabled = InstanceRegistry<AudioListener>;
 };
 
 }  // namespace engine

@@ -16,12 +16,7 @@ namespace engine {
 
 REGISTER_COMPONENT(Canvas);
 
-std::vector<Canvas*>& Canvas::Registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
-}
-
-const std::vector<Canvas*>& Canvas::allCanvases() { return Registry(); }
+const std::vector<Canvas*>& Canvas::allCanvases() { return Registry::list(); }
 
 void Canvas::set_sortingLayerName(const std::string& name) {
   sortingLayerName_ = SortingLayer::IDToName(SortingLayer::NameToID(name));
@@ -100,7 +95,7 @@ void Canvas::SortedCanvases(std::vector<Canvas*>& out) {
   static std::vector<Canvas*> plain, stack;
   plain.clear();
   stack.clear();
-  for (Canvas* c : Registry())
+  for (Canvas* c : Registry::list())
     if (c->sortingCanvas() == c) (c->inStackedGroup() && !c->inModalBand() ? stack : plain).push_back(c);
   auto before = [](const Canvas* a, const Canvas* b) { return a->DrawsBefore(*b); };
   std::sort(plain.begin(), plain.end(), before);
@@ -153,7 +148,7 @@ void Canvas::FitScreen() {
 
 void Canvas::UpdateLayouts() {
   static std::vector<Transform*> stack;
-  for (Canvas* c : Registry()) {
+  for (Canvas* c : Registry::list()) {
     if (!c->isRootCanvas()) continue;
     c->FitScreen();
     stack.clear();
@@ -177,7 +172,7 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
   World::AddHandlerOnce(World::Get().frameStartHandlers, &UpdateLayouts);
   MarkShown();
-  Registry().push_back(this);
+  Registry::Add(this);
   CanvasLayer::Get().AddCanvas();
   FitScreen();
 }
@@ -185,7 +180,7 @@ void Canvas::OnEnable() {
 void Canvas::MarkShown() { sequence_ = ScreenUI::NextShown(); }
 
 void Canvas::OnDisable() {
-  std::erase(Registry(), this);
+  Registry::Remove(this);
   CanvasLayer::Get().RemoveCanvas();
 }
 

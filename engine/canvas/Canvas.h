@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -89,7 +90,7 @@ class Canvas : public Component {
   void FitScreen();
   std::string sortingLayerName_ = "Default";
   uint64_t sequence_ = 0;
-  static std::vector<Canvas*>& Registry();
+  using Registry = InstanceRegistry<Canvas>;
 };
 
 }  // namespace engine

@@ -13,18 +13,13 @@ namespace engine {
 
 REGISTER_COMPONENT(Camera);
 
-std::vector<Camera*>& Camera::Registry() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
+const std::vector<Camera*>& Camera::allCameras() { return Registry::list(); }
 
-const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
-
-void Camera::OnEnable() { Registry().push_back(this); }
-void Camera::OnDisable() { std::erase(Registry(), this); }
+void Camera::OnEnable() { Registry::Add(this); }
+void Camera::OnDisable() { Registry::Remove(this); }
 
 Camera* Camera::main() {
-  for (Camera* c : Registry())
+  for (Camera* c : Registry::list())
     if (c->gameObject()->CompareTag("MainCamera")) return c;
   return nullptr;
 }
@@ -68,7 +63,7 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 }
 
 float Camera::PixelsAcross(const Vector3& center, float radius, int layer) const {
-  if (!(cullingMask & (1 << (layer & 31)))) return 0;
+  if (!Sees(layer)) return 0;
   Rect r = pixelRect();
   if (r.width <= 0 || r.height <= 0) return 0;
   // In the camera's frame (z forward) the view is a box or a pyramid: the

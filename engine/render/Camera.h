@@ -6,12 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/LayerMask.h"
 
 namespace engine {
 
@@ -30,6 +32,8 @@ class Camera : public Component {
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 0};
   int cullingMask = -1;  // layers drawn, one bit per layer
+  // Whether the culling mask takes in objects of that layer (read modulo 32, as the layer bits are).
+  bool Sees(int layer) const { return LayerMask(cullingMask).Contains(layer & 31); }
   std::shared_ptr<RenderTexture> targetTexture;
 
   template <class F>
@@ -78,7 +82,7 @@ class Camera : public Component {
   Ray ScreenPointToRay(const Vector2& screen) const;
 
  private:
-  static std::vector<Camera*>& Registry();
+  using Registry = InstanceRegistry<Camera>;
 };
 
 }  // namespace engine

@@ -86,6 +86,26 @@ TEST_F(CameraTest, PixelsAcrossASphereInsideTheViewAndNoneOutside) {
   }
 }
 
+TEST_F(CameraTest, SeesTheLayersOfItsCullingMaskReadModulo32) {
+  auto* cam = (new GameObject("Cam"))->AddComponent<Camera>();
+  struct Case {
+    int mask;
+    int layer;
+    bool sees;
+  };
+  const Case cases[] = {
+      {-1, 0, true},           {-1, 31, true},  // every layer, the sign bit too
+      {1 << 31, 31, true},     {1 << 31, 30, false},
+      {~(1 << 3), 3, false},   {~(1 << 3), 4, true},
+      {~(1 << 3), 35, false},  {1, 32, true},  // past 31 the layer wraps round
+      {0, 0, false},           {0, 31, false},
+  };
+  for (const Case& c : cases) {
+    cam->cullingMask = c.mask;
+    EXPECT_EQ(cam->Sees(c.layer), c.sees) << "mask " << c.mask << " layer " << c.layer;
+  }
+}
+
 TEST_F(CameraTest, ARayThroughAScreenPointPassesTheWorldPointDrawnThere) {
   auto* go = new GameObject("Cam");
   go->transform()->set_position({1, 2, -10});

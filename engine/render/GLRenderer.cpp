@@ -608,7 +608,7 @@ void GLRenderer::DrawCamera(Camera& camera, GLbitfield clear) {
   const FarDetailView far = FarDetailViewOf(camera);
   for (MeshRenderer* mr : MeshRenderer::allRenderers()) {
     GameObject* go = mr->gameObject();
-    if (!(camera.cullingMask & (1 << (go->layer() & 31)))) continue;
+    if (!camera.Sees(go->layer())) continue;
     if (mr->skinned()) {
       anySkinned = true;
       continue;
@@ -768,7 +768,7 @@ void GLRenderer::RenderSkinned(Camera& camera, const glm::mat4& viewProj) {
   for (MeshRenderer* mr : MeshRenderer::allRenderers()) {
     if (!mr->skinned()) continue;
     GameObject* go = mr->gameObject();
-    if (!(camera.cullingMask & (1 << (go->layer() & 31)))) continue;
+    if (!camera.Sees(go->layer())) continue;
     MeshFilter* mf = go->GetComponent<MeshFilter>();
     if (!mf || !mf->mesh) continue;
     GpuMesh* g = Upload(*mf->mesh);
@@ -804,7 +804,7 @@ void GLRenderer::RenderParticles(Camera& camera, const glm::mat4& viewProj) {
   Transform* eye = camera.transform();
   Vector3 right = eye->right(), up = eye->up();
   for (ParticleSystem* ps : ParticleSystem::allSystems()) {
-    if (!(camera.cullingMask & (1 << (ps->gameObject()->layer() & 31)))) continue;
+    if (!camera.Sees(ps->gameObject()->layer())) continue;
     for (const Particle& p : ps->particles()) {
       float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
       float half = 0.5f * p.size * (1 + (ps->sizeOverLifetime - 1) * life);
@@ -847,7 +847,7 @@ void GLRenderer::BindQuadBuffers(size_t quads) {
 void GLRenderer::RenderSprites(Camera& camera, const glm::mat4& viewProj) {
   sprites_.clear();
   for (SpriteRenderer* sr : SpriteRenderer::allRenderers())
-    if (camera.cullingMask & (1 << (sr->gameObject()->layer() & 31))) sprites_.push_back(sr);
+    if (camera.Sees(sr->gameObject()->layer())) sprites_.push_back(sr);
   // Lowest sorting order first; an insertion sort keeps enable order among equals.
   for (size_t i = 1; i < sprites_.size(); ++i)
     for (size_t j = i; j > 0 && sprites_[j]->sortingOrder < sprites_[j - 1]->sortingOrder; --j)
@@ -870,7 +870,7 @@ void GLRenderer::RenderSprites(Camera& camera, const glm::mat4& viewProj) {
   Font* font = Font::Default();
   size_t glyphs = 0;
   for (TextMesh* tm : TextMesh::allTexts()) {
-    if (!font || tm->text.empty() || !(camera.cullingMask & (1 << (tm->gameObject()->layer() & 31)))) continue;
+    if (!font || tm->text.empty() || !camera.Sees(tm->gameObject()->layer())) continue;
     const Transform* t = tm->transform();
     const std::string& text = tm->text;
     float size = tm->fontSize, k = tm->characterSize, lineHeight = size * tm->lineSpacing;

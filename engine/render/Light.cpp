@@ -6,12 +6,8 @@ namespace engine {
 
 REGISTER_COMPONENT(Light);
 
-std::vector<Light*>& Light::Registry() {
-  static std::vector<Light*> lights;
-  return lights;
-}
-const std::vector<Light*>& Light::allLights() { return Registry(); }
-void Light::OnEnable() { Registry().push_back(this); }
-void Light::OnDisable() { std::erase(Registry(), this); }
+const std::vector<Light*>& Light::allLights() { return Registry::list(); }
+void Light::OnEnable() { Registry::Add(this); }
+void Light::OnDisable() { Registry::Remove(this); }
 
 }  // namespace engine

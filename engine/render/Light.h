@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Component.h"
@@ -29,7 +30,7 @@ class Light : public Component {
   static const std::vector<Light*>& allLights();
 
  private:
-  static std::vector<Light*>& Registry();
+  using Registry = InstanceRegistry<Light>;
 };
 
 }  // namespace engine

@@ -11,11 +11,7 @@ namespace engine {
 
 REGISTER_COMPONENT(MeshRenderer);
 
-std::vector<MeshRenderer*>& MeshRenderer::Registry() {
-  static std::vector<MeshRenderer*> renderers;
-  return renderers;
-}
-const std::vector<MeshRenderer*>& MeshRenderer::allRenderers() { return Registry(); }
+const std::vector<MeshRenderer*>& MeshRenderer::allRenderers() { return Registry::list(); }
 const Material& MeshRenderer::drawnMaterial() const {
   if (runtimeMaterial) return *runtimeMaterial;
   if (MaterialAsset* shared = sharedMaterial.get()) return *shared;
@@ -46,7 +42,7 @@ Bounds MeshRenderer::bounds() const {
   return Bounds((lo + hi) * 0.5f, hi - lo);
 }
 
-void MeshRenderer::OnEnable() { Registry().push_back(this); }
-void MeshRenderer::OnDisable() { std::erase(Registry(), this); }
+void MeshRenderer::OnEnable() { Registry::Add(this); }
+void MeshRenderer::OnDisable() { Registry::Remove(this); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
@@ -64,7 +65,7 @@ class MeshRenderer : public Component {
   bool skinned_ = false;
 
  private:
-  static std::vector<MeshRenderer*>& Registry();
+  using Registry = InstanceRegistry<MeshRenderer>;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -17,14 +18,11 @@ REGISTER_COMPONENT(ParticleSystem);
 
 namespace {
 
-std::vector<ParticleSystem*>& Registry() {
-  static std::vector<ParticleSystem*> systems;
-  return systems;
-}
+using Registry = InstanceRegistry<ParticleSystem>;
 
 }  // namespace
 
-const std::vector<ParticleSystem*>& ParticleSystem::allSystems() { return Registry(); }
+const std::vector<ParticleSystem*>& ParticleSystem::allSystems() { return Registry::list(); }
 
 int ParticleSystem::budget() { return QualitySettings::current().particleBudget; }
 
@@ -38,10 +36,10 @@ void ParticleSystem::Awake() {
   random_ = static_cast<uint32_t>(Random::Range(1, 0x7fffffff));
 }
 
-void ParticleSystem::OnEnable() { Registry().push_back(this); }
+void ParticleSystem::OnEnable() { Registry::Add(this); }
 
 void ParticleSystem::OnDisable() {
-  std::erase(Registry(), this);
+  Registry::Remove(this);
   Clear();
 }
 

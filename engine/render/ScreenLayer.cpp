@@ -4,12 +4,7 @@
 
 namespace engine {
 
-std::vector<ScreenLayer*>& ScreenLayer::Registry() {
-  static std::vector<ScreenLayer*> layers;
-  return layers;
-}
-
-const std::vector<ScreenLayer*>& ScreenLayer::shownLayers() { return Registry(); }
+const std::vector<ScreenLayer*>& ScreenLayer::shownLayers() { return Registry::list(); }
 
 ScreenLayer::~ScreenLayer() { HideLayer(); }
 
@@ -18,13 +13,13 @@ void ScreenLayer::ShowLayer() {
   if (shown_) return;
   shown_ = true;
   sequence_ = ++next;
-  Registry().push_back(this);
+  Registry::Add(this);
 }
 
 void ScreenLayer::HideLayer() {
   if (!shown_) return;
   shown_ = false;
-  std::erase(Registry(), this);
+  Registry::Remove(this);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
+
 namespace engine {
 
 class ScreenBatch;
@@ -27,7 +29,7 @@ class ScreenLayer {
   void HideLayer();
 
  private:
-  static std::vector<ScreenLayer*>& Registry();
+  using Registry = InstanceRegistry<ScreenLayer>;
   uint64_t sequence_ = 0;
   bool shown_ = false;
 };

@@ -6,15 +6,10 @@ namespace engine {
 
 REGISTER_COMPONENT(SpriteRenderer);
 
-std::vector<SpriteRenderer*>& SpriteRenderer::Registry() {
-  static std::vector<SpriteRenderer*> all;
-  return all;
-}
+const std::vector<SpriteRenderer*>& SpriteRenderer::allRenderers() { return Registry::list(); }
 
-const std::vector<SpriteRenderer*>& SpriteRenderer::allRenderers() { return Registry(); }
+void SpriteRenderer::OnEnable() { Registry::Add(this); }
 
-void SpriteRenderer::OnEnable() { Registry().push_back(this); }
-
-void SpriteRenderer::OnDisable() { std::erase(Registry(), this); }
+void SpriteRenderer::OnDisable() { Registry::Remove(this); }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/canvas/Sprite.h"
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -36,7 +37,7 @@ class SpriteRenderer : public Component {
   static const std::vector<SpriteRenderer*>& allRenderers();
 
  private:
-  static std::vector<SpriteRenderer*>& Registry();
+  using Registry = InstanceRegistry<SpriteRenderer>;
 };
 
 }  // namespace engine

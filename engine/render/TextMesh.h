@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
@@ -32,7 +33,7 @@ class TextMesh : public Component {
   static const std::vector<TextMesh*>& allTexts();
 
  private:
-  static std::vector<TextMesh*>& Registry();
+  using Registry = InstanceRegistry<TextMesh>;
 };
 
 }  // namespace engine

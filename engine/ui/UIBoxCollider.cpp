@@ -14,14 +14,9 @@ namespace engine {
 
 REGISTER_COMPONENT(UIBoxCollider);
 
-std::vector<UIBoxCollider*>& UIBoxCollider::Registry() {
-  static std::vector<UIBoxCollider*> colliders;
-  return colliders;
-}
-
-const std::vector<UIBoxCollider*>& UIBoxCollider::list() { return Registry(); }
-void UIBoxCollider::OnEnable() { Registry().push_back(this); }
-void UIBoxCollider::OnDisable() { std::erase(Registry(), this); }
+const std::vector<UIBoxCollider*>& UIBoxCollider::list() { return Registry::list(); }
+void UIBoxCollider::OnEnable() { Registry::Add(this); }
+void UIBoxCollider::OnDisable() { Registry::Remove(this); }
 
 bool UIBoxCollider::Raycast(const Vector3& origin, const Vector3& direction, Vector3& hit) const {
   glm::mat4 world = UIProjection::LocalToWorld(transform());

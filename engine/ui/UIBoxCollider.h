@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
@@ -31,7 +32,7 @@ class UIBoxCollider : public Component {
   }
 
  private:
-  static std::vector<UIBoxCollider*>& Registry();
+  using Registry = InstanceRegistry<UIBoxCollider>;
 };
 
 }  // namespace engine

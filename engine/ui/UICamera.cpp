@@ -16,24 +16,19 @@ namespace engine {
 
 REGISTER_COMPONENT(UICamera);
 
-std::vector<UICamera*>& UICamera::Registry() {
-  static std::vector<UICamera*> cameras;
-  return cameras;
-}
-
-const std::vector<UICamera*>& UICamera::list() { return Registry(); }
+const std::vector<UICamera*>& UICamera::list() { return Registry::list(); }
 
 PointerRouter& UICamera::router() { return ScreenUI::Get().router(); }
 
-void UICamera::OnEnable() { Registry().push_back(this); }
+void UICamera::OnEnable() { Registry::Add(this); }
 
-void UICamera::OnDisable() { std::erase(Registry(), this); }
+void UICamera::OnDisable() { Registry::Remove(this); }
 
 
 UICamera* UICamera::FindFor(const GameObject* go) {
   UIRoot* root = go ? go->GetComponentInParent<UIRoot>() : nullptr;
   Camera* cam = root ? root->camera() : nullptr;
-  for (UICamera* c : Registry())
+  for (UICamera* c : Registry::list())
     if (c->cachedCamera() == cam && cam) return c;
   return nullptr;
 }
@@ -56,7 +51,7 @@ bool UICamera::ScreenToPlane(const Vector2& screen, const Transform* plane, Vect
 
 GameObject* UICamera::HitTest(const Vector2& screen) {
   TopmostHit best;
-  for (UICamera* uc : Registry()) {
+  for (UICamera* uc : Registry::list()) {
     Camera* cam = uc->cachedCamera();
     if (!cam || !cam->isActiveAndEnabled() || !cam->pixelRect().Contains(screen)) continue;
     UIProjection proj(*cam);

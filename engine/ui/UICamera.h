@@ -8,6 +8,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -48,7 +49,7 @@ class UICamera : public Component, public PointerReceiver {
   static void Declare(F&) {}
 
  private:
-  static std::vector<UICamera*>& Registry();
+  using Registry = InstanceRegistry<UICamera>;
   template <class Fn>
   void Deliver(GameObject* target, const PointerEvent& e, Fn fn);
   std::vector<Component*> receivers_;

@@ -14,23 +14,18 @@ namespace engine {
 
 REGISTER_COMPONENT(UIPanel);
 
-std::vector<UIPanel*>& UIPanel::Registry() {
-  static std::vector<UIPanel*> panels;
-  return panels;
-}
-
-const std::vector<UIPanel*>& UIPanel::list() { return Registry(); }
+const std::vector<UIPanel*>& UIPanel::list() { return Registry::list(); }
 
 void UIPanel::OnEnable() {
   UIRect::OnEnable();
   sequence_ = ScreenUI::NextShown();
-  Registry().push_back(this);
+  Registry::Add(this);
   drawList.reserve(64);
 }
 
 void UIPanel::OnDisable() {
   UIRect::OnDisable();
-  std::erase(Registry(), this);
+  Registry::Remove(this);
   drawList.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Content.h"
 #include "engine/ui/UIRect.h"
@@ -63,7 +64,7 @@ class UIPanel : public UIRect {
   bool panelOnOwnObject() const override { return false; }
 
  private:
-  static std::vector<UIPanel*>& Registry();
+  using Registry = InstanceRegistry<UIPanel>;
   int depth_ = 0;
   float alpha_ = 1;
   uint64_t sequence_ = 0;

@@ -65,12 +65,7 @@ std::array<ScreenClip, 4> Around(const ScreenClip& area, const ScreenClip& hole)
 
 }  // namespace
 
-std::vector<UIRoot*>& UIRoot::Registry() {
-  static std::vector<UIRoot*> roots;
-  return roots;
-}
-
-const std::vector<UIRoot*>& UIRoot::list() { return Registry(); }
+const std::vector<UIRoot*>& UIRoot::list() { return Registry::list(); }
 
 float UIRoot::fitRatio() const {
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
@@ -182,13 +177,13 @@ class WidgetScreens : public ScreenUISystem {
 }  // namespace
 
 void UIRoot::OnEnable() {
-  Registry().push_back(this);
+  Registry::Add(this);
   ScreenUI::Get().Register(&WidgetScreens::Get());
 }
 
 void UIRoot::OnDisable() {
-  std::erase(Registry(), this);
-  if (Registry().empty()) ScreenUI::Get().Unregister(&WidgetScreens::Get());
+  Registry::Remove(this);
+  if (Registry::list().empty()) ScreenUI::Get().Unregister(&WidgetScreens::Get());
 }
 
 int UIRoot::screenOrder() const {

@@ -9,6 +9,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -61,7 +62,7 @@ class UIRoot : public Component {
   }
 
  private:
-  static std::vector<UIRoot*>& Registry();
+  using Registry = InstanceRegistry<UIRoot>;
   // The panel's widgets, in their order, cut to one clip rectangle.
   static void DrawPanel(UIPanel& p, const UIProjection& proj, const ScreenClip& clip, ScreenBatch& batch);
   mutable Ref<Camera> camera_;

@@ -8,12 +8,7 @@ namespace engine {
 
 REGISTER_COMPONENT(UIToggle);
 
-std::vector<UIToggle*>& UIToggle::Registry() {
-  static std::vector<UIToggle*> toggles;
-  return toggles;
-}
-
-const std::vector<UIToggle*>& UIToggle::list() { return Registry(); }
+const std::vector<UIToggle*>& UIToggle::list() { return Registry::list(); }
 
 void UIToggle::Awake() {
   if (!valueTaken_) active_ = startsActive;
@@ -21,11 +16,11 @@ void UIToggle::Awake() {
   if (activeSprite) activeSprite->set_alpha(active_ ? 1.0f : 0.0f);
 }
 
-void UIToggle::OnEnable() { Registry().push_back(this); }
-void UIToggle::OnDisable() { std::erase(Registry(), this); }
+void UIToggle::OnEnable() { Registry::Add(this); }
+void UIToggle::OnDisable() { Registry::Remove(this); }
 
 UIToggle* UIToggle::GetActiveToggle(int g) {
-  for (UIToggle* t : Registry())
+  for (UIToggle* t : Registry::list())
     if (t->group == g && t->active_) return t;
   return nullptr;
 }
@@ -40,12 +35,12 @@ void UIToggle::Set(bool on, bool notify) {
   if (on == active_) return;
   if (!on && group != 0 && !optionCanBeNone) {
     bool another = false;
-    for (UIToggle* t : Registry()) another = another || (t != this && t->group == group && t->active_);
+    for (UIToggle* t : Registry::list()) another = another || (t != this && t->group == group && t->active_);
     if (!another) return;
   }
   active_ = on;
   if (on && group != 0)
-    for (UIToggle* t : Registry())
+    for (UIToggle* t : Registry::list())
       if (t != this && t->group == group && t->active_) t->Set(false, true);
   if (activeSprite) activeSprite->set_alpha(on ? 1.0f : 0.0f);
   if (!notify) return;

@@ -7,6 +7,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
@@ -48,7 +49,7 @@ class UIToggle : public Component, public UIEventReceiver {
   }
 
  private:
-  static std::vector<UIToggle*>& Registry();
+  using Registry = InstanceRegistry<UIToggle>;
   void Set(bool on, bool notify);
   bool active_ = false;
   bool valueTaken_ = false;  // woken or set: startsActive no longer applies

@@ -7,12 +7,7 @@ namespace engine {
 
 REGISTER_COMPONENT(UIWidget);
 
-std::vector<UIWidget*>& UIWidget::Registry() {
-  static std::vector<UIWidget*> widgets;
-  return widgets;
-}
-
-const std::vector<UIWidget*>& UIWidget::list() { return Registry(); }
+const std::vector<UIWidget*>& UIWidget::list() { return Registry::list(); }
 
 void UIWidget::Awake() {
   width_ = std::max(0, width_);
@@ -25,12 +20,12 @@ void UIWidget::OnEnable() {
   UIRect::OnEnable();
   static uint64_t next = 0;
   sequence_ = ++next;
-  Registry().push_back(this);
+  Registry::Add(this);
 }
 
 void UIWidget::OnDisable() {
   UIRect::OnDisable();
-  std::erase(Registry(), this);
+  Registry::Remove(this);
 }
 
 void UIWidget::set_width(int w) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Content.h"
@@ -97,7 +98,7 @@ class UIWidget : public UIRect {
   float aspectRatio_ = 1;
 
  private:
-  static std::vector<UIWidget*>& Registry();
+  using Registry = InstanceRegistry<UIWidget>;
   std::vector<UIQuad> quads_;
   bool changed_ = true;
   uint64_t sequence_ = 0;
