@@ -74,7 +74,7 @@ engine::Routine LoadingController::SceneChange() {
     if (p >= 1 && t >= 1) op->allowSceneActivation = true;
     co_await engine::NextFrame();
   }
-  bool interStart = RemoteConfigController::GetBoolConfig("enable_inter_start", true);
+  bool interStart = RemoteConfigController::Get(RemoteKeys::ENABLE_INTER_START);
   SetText(process.get(), "100%");
 
   AdmobAds* ads = Ads();

@@ -389,7 +389,7 @@ void UI_Lobby::PlaySkippableAdvertise(const UI_Advertise::Callback& onResult) {
 }
 
 bool UI_Lobby::ShowNoInternetWhenOffline() {
-  bool requireInternet = RemoteConfigController::GetBoolConfig("on_off_require_internet", true);
+  bool requireInternet = RemoteConfigController::Get(RemoteKeys::ON_OFF_REQUIRE_INTERNET);
   if (!requireInternet || !PlatformServices::exists() || PlatformServices::Get().reachability().IsReachable())
     return false;
   if (UI_Lobby* lobby = Instance.get(); lobby && lobby->noInternet) lobby->noInternet->SetActive(true);

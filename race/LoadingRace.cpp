@@ -100,7 +100,7 @@ engine::Routine LoadingRace::LoadRoutine() {
   AdmobAds* ads = Ads();
   if (ads) ads->HideMRec();
   SetProcess(100);
-  bool interstitial = RemoteConfigController::GetBoolConfig("enable_inter_loading_race", true);
+  bool interstitial = RemoteConfigController::Get(RemoteKeys::ENABLE_INTER_LOADING_RACE);
   engine::Ref<LoadingRace> self(this);
   auto hide = [self] {
     if (self) self->Hide();

@@ -52,7 +52,7 @@ int UIResult::ZoneReward(float x, int base, int current) {
   return current;
 }
 
-bool UIResult::RequireInternet() { return RemoteConfigController::GetBoolConfig("on_off_require_internet", true); }
+bool UIResult::RequireInternet() { return RemoteConfigController::Get(RemoteKeys::ON_OFF_REQUIRE_INTERNET); }
 
 bool UIResult::NoNetwork() {
   return PlatformServices::exists() && !PlatformServices::Get().reachability().IsReachable();

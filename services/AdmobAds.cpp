@@ -22,7 +22,6 @@ using engine::DateTime;
 
 namespace {
 
-constexpr float DEFAULT_DELAY = 15;
 constexpr float LOAD_RETRY_TIME = 3;
 constexpr float REWARDED_RETRY_TIME = 15;
 constexpr float SHOWING_CLEAR_TIME = 1;
@@ -102,8 +101,8 @@ void AdmobAds::CountInterstitial() {
 // ------------------------------------------------------------------ start-up
 
 void AdmobAds::Init() {
-  isEnableMaxBanner = RemoteConfigController::GetBoolConfig("enable_banner_max", true);
-  isEnableMrec = RemoteConfigController::GetBoolConfig("enable_mrec", true);
+  isEnableMaxBanner = RemoteConfigController::Get(RemoteKeys::ENABLE_MAX_BANNER);
+  isEnableMrec = RemoteConfigController::Get(RemoteKeys::ENABLE_MREC);
   userConsent = UseProfile::AdvertisingConsentGiven();
   engine::Debug::Log(userConsent ? "AdmobAds: advertising consent given"
                                  : "AdmobAds: advertising consent not given; adverts are not personalised");
@@ -143,7 +142,7 @@ void AdmobAds::SetUpMainNetwork() {
 }
 
 void AdmobAds::SetUpSecondNetwork() {
-  isEnableAdmobBanner = RemoteConfigController::GetBoolConfig("enable_banner_admob", false);
+  isEnableAdmobBanner = RemoteConfigController::Get(RemoteKeys::ENABLE_ADMOB_BANNER);
   engine::Ref<AdmobAds> self(this);
   if (isEnableAdmobBanner) AfterRealTime(BANNER_ADMOB_DELAY, [self] {
       if (self) self->LoadBannerAdmob();
@@ -243,38 +242,38 @@ void AdmobAds::RequestInterstitial() {
 bool AdmobAds::IsLoadedInterstitial() const { return mainReady_ && Network().IsReady(AdFormat::Interstitial); }
 
 bool AdmobAds::IsAdBreakeAvailable() const {
-  return countdownAds > RemoteConfigController::GetFloatConfig("delay_show_initi_ads", 30);
+  return countdownAds > RemoteConfigController::Get(RemoteKeys::DELAY_SHOW_INITSTIALL);
 }
 
 bool AdmobAds::ShowInterstitial(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
                                 Action /*actionIniterShow*/, const std::string& /*level*/, bool /*isShowBreakAds*/,
                                 Action /*actionInterAdmob*/) {
-  return ShowMainInterstitial(&AdmobAds::countdownAds, "delay_show_initi_ads", isShowImmediatly, actionWatchLog,
+  return ShowMainInterstitial(&AdmobAds::countdownAds, RemoteKeys::DELAY_SHOW_INITSTIALL, isShowImmediatly, actionWatchLog,
                               std::move(actionIniterClose));
 }
 
 bool AdmobAds::ShowInterstitialBack(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
                                     Action /*actionIniterShow*/, const std::string& /*level*/,
                                     bool /*isShowBreakAds*/, Action /*actionInterAdmob*/) {
-  return ShowMainInterstitial(&AdmobAds::countdownAdsBack, "delay_show_inter_back", isShowImmediatly, actionWatchLog,
+  return ShowMainInterstitial(&AdmobAds::countdownAdsBack, RemoteKeys::DELAY_SHOW_INTERBACK, isShowImmediatly, actionWatchLog,
                               std::move(actionIniterClose));
 }
 
 bool AdmobAds::ShowInterstitialDie(bool isShowImmediatly, const std::string& actionWatchLog, Action actionIniterClose,
                                    Action /*actionIniterShow*/, const std::string& /*level*/,
                                    bool /*isShowBreakAds*/, Action /*actionInterAdmob*/) {
-  return ShowMainInterstitial(&AdmobAds::countdownAdsDie, "delay_show_inter_die", isShowImmediatly, actionWatchLog,
+  return ShowMainInterstitial(&AdmobAds::countdownAdsDie, RemoteKeys::DELAY_SHOW_INTERDIE, isShowImmediatly, actionWatchLog,
                               std::move(actionIniterClose));
 }
 
-bool AdmobAds::ShowMainInterstitial(float AdmobAds::*clock, const char* limitKey, bool isShowImmediatly,
+bool AdmobAds::ShowMainInterstitial(float AdmobAds::*clock, const RemoteKey<float>& limit, bool isShowImmediatly,
                                     const std::string& placement, Action close) {
   if (IsRemoveAds()) {
     Run(close);
     return false;
   }
   isShowPopupAd = false;
-  if (!isShowImmediatly && this->*clock <= RemoteConfigController::GetFloatConfig(limitKey, DEFAULT_DELAY)) {
+  if (!isShowImmediatly && this->*clock <= RemoteConfigController::Get(limit)) {
     isShowPopupAd = true;
     Run(close);
     return true;
@@ -452,7 +451,7 @@ bool AdmobAds::ShowInterstitialAd(bool isShowImmediatly, Action actionIniterClos
     Run(actionIniterClose);
     return false;
   }
-  if (!RemoteConfigController::GetBoolConfig("enable_inter_ads_new", false)) {
+  if (!RemoteConfigController::Get(RemoteKeys::ENABLE_INTER_ADS_NEW)) {
     SecondInterstitialMiss(actionIniterClose);
     return false;
   }
@@ -461,7 +460,7 @@ bool AdmobAds::ShowInterstitialAd(bool isShowImmediatly, Action actionIniterClos
     return true;
   }
   HideAllAds();
-  if (isShowImmediatly && timeCounsAdNew > RemoteConfigController::GetFloatConfig("time_count_ads_new", DEFAULT_DELAY) &&
+  if (isShowImmediatly && timeCounsAdNew > RemoteConfigController::Get(RemoteKeys::TIME_COUNT_ADS_NEW) &&
       CanShowInterAd()) {
     if (isShowPopupAd)
       SecondInterstitialThroughPopup(std::move(actionIniterClose), action, level, true);
@@ -480,8 +479,8 @@ bool AdmobAds::ShowOneInterstitialAd(bool isShowImmediatly, Action actionIniterC
     return false;
   }
   if (!BeginThroughPopup(actionIniterClose)) return true;
-  if (isShowImmediatly && RemoteConfigController::GetBoolConfig("enable_inter_ads_new", true) &&
-      timeCounsAdNew > RemoteConfigController::GetFloatConfig("time_count_ads_new", DEFAULT_DELAY)) {
+  if (isShowImmediatly && RemoteConfigController::Get(RemoteKeys::ENABLE_INTER_ADS_NEW) &&
+      timeCounsAdNew > RemoteConfigController::Get(RemoteKeys::TIME_COUNT_ADS_NEW)) {
     if (CanShowInterAd()) {
       SecondInterstitialThroughPopup(std::move(actionIniterClose), action, level, false);
       return true;
@@ -500,7 +499,7 @@ bool AdmobAds::ShowOneInterstitialAdRace(bool isShowImmediatly, Action actionIni
   }
   if (!BeginThroughPopup(actionIniterClose)) return true;
   bool due = isShowImmediatly ||
-             countdownAds > RemoteConfigController::GetFloatConfig("delay_show_initi_ads", DEFAULT_DELAY);
+             countdownAds > RemoteConfigController::Get(RemoteKeys::DELAY_SHOW_INITSTIALL);
   if (due && CanShowInterAd()) {
     if (!isShowImmediatly) countdownAds = 0;
     SecondInterstitialThroughPopup(std::move(actionIniterClose), action, level, false);
@@ -695,7 +694,7 @@ void AdmobAds::RefreshCollapseBanner() {
 
 void AdmobAds::set_IsCooldownAdmobBanner(bool value) {
   isCooldownAdmobBanner_ = value;
-  float minimum = RemoteConfigController::GetFloatConfig("minimum_time_show_collapse", 5);
+  float minimum = RemoteConfigController::Get(RemoteKeys::MINIMUM_TIME_SHOW_COLLAPSE);
   if (collapseCooldown_ < minimum) collapseCooldown_ = minimum;
 }
 
@@ -818,7 +817,7 @@ void AdmobAds::OnAppStateChanged(AppState state) {
   if (IsRemoveAds()) return;
   bool attempted = oldTimeOpenAds != DateTime::MinValue();
   double elapsed = attempted ? static_cast<double>(TimeManager::CaculateTime(oldTimeOpenAds, DateTime::Now())) : 0;
-  bool passed = !attempted || RemoteConfigController::GetFloatConfig("delay_show_open_ads", 30) < elapsed;
+  bool passed = !attempted || RemoteConfigController::Get(RemoteKeys::DELAY_SHOW_APP_OPEN_ADS) < elapsed;
   if (!passed || _isShowingAds || !windowLoadPrefab || !OpenAdsAvaliable()) return;
   FakeLoading* cover = engine::Instantiate(windowLoadPrefab.get());
   if (!cover) return;

@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "services/FakeLoading.h"
 #include "services/MediationType.h"
+#include "services/RemoteKeys.h"
 #include "services/platform/AdNetwork.h"
 
 class AdmobAds : public engine::Component {
@@ -97,8 +98,8 @@ class AdmobAds : public engine::Component {
   // The second network's interstitial behind "enable_inter_ads_new" (off by default).
   bool ShowInterstitialAd(bool isShowImmediatly, Action actionIniterClose, const std::string& action = "",
                           const std::string& level = "");
-  // The same for the start-up loading screen: the switch defaults to on, and
-  // it always comes through the ad-break popup.
+  // The same for the start-up loading screen, always through the ad-break
+  // popup; the switch is read only for an immediate request.
   bool ShowOneInterstitialAd(bool isShowImmediatly, Action actionIniterClose, const std::string& action = "",
                              const std::string& level = "");
   // The same when a race scene opens, on the general clock, without a switch.
@@ -171,7 +172,7 @@ class AdmobAds : public engine::Component {
     void Release();
   };
 
-  bool ShowMainInterstitial(float AdmobAds::*clock, const char* limitKey, bool isShowImmediatly,
+  bool ShowMainInterstitial(float AdmobAds::*clock, const RemoteKey<float>& limit, bool isShowImmediatly,
                             const std::string& placement, Action close);
   void ShowInterstitialHandle(const std::string& placement, Action close);
   void ShowRealInter(const std::string& placement);

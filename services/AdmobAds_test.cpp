@@ -362,15 +362,31 @@ TEST_F(AdmobAdsTest, ASecondNetworkInterstitialWhosePopupGoesWithTheSceneStillCa
   EXPECT_EQ(later, 1);
 }
 
-TEST_F(AdmobAdsTest, TheStartUpInterstitialComesThroughThePopupRightAfterLaunch) {
-  AdmobAds* ads = Ads();
-  int closed = 0;
-  EXPECT_TRUE(ads->ShowOneInterstitialAd(true, [&] { ++closed; }, "", ""));
-  EXPECT_TRUE(PopupDelayInter::IsOpen());
-  EXPECT_EQ(StepUntilShown(), AdFormat::SecondInterstitial);
-  StepUntilClosed();
-  EXPECT_EQ(closed, 1);
-  EXPECT_FALSE(PopupDelayInter::IsOpen());
+// The start-up interstitial follows the same switch as every other one of the
+// second network: off by default, and when on it comes right after launch.
+TEST_F(AdmobAdsTest, TheStartUpInterstitialFollowsTheSwitchAndComesThroughThePopupRightAfterLaunch) {
+  struct Case {
+    const char* name;
+    nlohmann::json remote;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"by default", nlohmann::json::object(), false},
+      {"switched on", {{"enable_inter_ads_new", true}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::ResetEngine();
+    AdmobAds* ads = Ads();
+    PublishRemoteConfig(c.remote);
+    int closed = 0;
+    EXPECT_TRUE(ads->ShowOneInterstitialAd(true, [&] { ++closed; }, "", ""));
+    EXPECT_EQ(PopupDelayInter::IsOpen(), c.shown);
+    EXPECT_EQ(StepUntilShown() == AdFormat::SecondInterstitial, c.shown);
+    StepUntilClosed();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(PopupDelayInter::IsOpen());
+  }
 }
 
 TEST_F(AdmobAdsTest, RevenueOfEachFormatReachesAttributionAsItsTableSays) {

@@ -38,7 +38,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }  // namespace
 
 int Context::MAX_LEVEL() {
-  RemoteConfigController::GetBoolConfig(LEVEL_CAGE_CONFIG, true);
+  RemoteConfigController::Get(RemoteKeys::TEST_LEVEL_CAGE_BOOM);
   return LEVEL_CAP;
 }
 
@@ -114,7 +114,7 @@ std::string Context::getCachedWWW(const std::string& url, std::string& fileUrl, 
     auto written = fs::last_write_time(path, ec);
     double minutes = ec ? 0
                         : std::chrono::duration<double, std::ratio<60>>(fs::file_time_type::clock::now() - written).count();
-    if (forceDownload || minutes > RemoteConfigController::GetIntConfig(CACHE_TIME_CONFIG, DEFAULT_CACHE_MINUTES))
+    if (forceDownload || minutes > RemoteConfigController::Get(RemoteKeys::DOWNLOAD_CACHED_TIME))
       fs::remove(path, ec);
   }
   fileUrl = path;

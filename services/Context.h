@@ -25,9 +25,6 @@ class Context {
   using Picture = std::shared_ptr<engine::Sprite>;
 
   static constexpr const char* COUNTRY_CODE = "country_code";
-  static constexpr const char* CACHE_TIME_CONFIG = "download_cached_time";
-  static constexpr int DEFAULT_CACHE_MINUTES = 2880;
-  static constexpr const char* LEVEL_CAGE_CONFIG = "test_level_cage_boom_ver2";
   static constexpr int LEVEL_CAP = 701;
   // The resource folder of the built-in avatars, and the default avatar.
   static constexpr const char* AVATAR_FOLDER = "UI/Avatars/";

@@ -1,6 +1,6 @@
-// The remote-configuration keys of the publisher layer, read through
-// RemoteConfigController's typed getters. The first group is read by this
-// game; the rest names keys of the publisher's template that nothing reads.
+// The remote-configuration key names of the publisher layer. The first group
+// is read by this game (through the typed keys of RemoteKeys, which carry the
+// defaults); the rest names keys of the publisher's template that nothing reads.
 #pragma once
 
 class FirebaseConfig {

@@ -1,8 +1,9 @@
 // The game's reading of the remote configuration, shared by its two readers
 // (RemoteConfigController, which the game uses, and TavroRemoteConfig, which
-// nothing uses): typed getters with the caller's default, which answer from
-// the service only for a key of the set that the last activation brought,
-// the fetch with its outcome lines, and the account backend's values.
+// nothing uses): typed getters, with a key's own default (RemoteKeys) or the
+// caller's, which answer from the service only for a key of the set that the
+// last activation brought, the fetch with its outcome lines, and the account
+// backend's values.
 //
 // The fetch ends on a worker thread. The key set is replaced whole in one
 // step under a lock, so a getter on another thread sees the old set or the
@@ -17,10 +18,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/Debug.h"
 #include "engine/scene/Content.h"
+#include "services/RemoteKeys.h"
 #include "services/platform/RemoteConfigService.h"
 
 template <class Owner>
@@ -45,6 +48,9 @@ class RemoteConfigBase {
   // A decimal number with a dot, whatever the locale.
   static float GetFloatConfig(const std::string& key, float defaultValue);
   static std::string GetStringConfig(const std::string& key, const std::string& defaultValue);
+  // A key of RemoteKeys by its type, with its own default.
+  template <class T>
+  static T Get(const RemoteKey<T>& key);
   // True with `out` filled by field names from the value's JSON text; false
   // with an empty `out` when the key is unknown, the text empty or not JSON
   // (then with the line "GetJsonConfig <type> , key <key>, exception: <what>").
@@ -120,6 +126,19 @@ bool RemoteConfigBase<Owner>::ReadJson(const std::string& text, const std::strin
   engine::LoadContext ctx("remote configuration \"" + source + "\"");
   engine::ReadFields(j, out, ctx, type.c_str());
   return true;
+}
+
+template <class Owner>
+template <class T>
+T RemoteConfigBase<Owner>::Get(const RemoteKey<T>& key) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return GetBoolConfig(key.name, key.fallback);
+  } else if constexpr (std::is_same_v<T, int>) {
+    return GetIntConfig(key.name, key.fallback);
+  } else {
+    static_assert(std::is_same_v<T, float>, "a remote key is a bool, an int or a float");
+    return GetFloatConfig(key.name, key.fallback);
+  }
 }
 
 template <class Owner>

@@ -1,7 +1,7 @@
-// The game's reader of the remote configuration: every tunable switch is read
-// through a typed getter with the default written at the call site, so the
-// game runs on its code defaults until a fetch of this run has succeeded and
-// been activated. All members are static.
+// The game's reader of the remote configuration: every tunable switch is a
+// typed key of RemoteKeys with its one default, read through Get, so the game
+// runs on those defaults until a fetch of this run has succeeded and been
+// activated. All members are static.
 #pragma once
 #include <atomic>
 

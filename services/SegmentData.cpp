@@ -20,7 +20,7 @@ void InitBlock(Block& block, const Block& fallback) {
 }  // namespace
 
 void SegmentData::Init(const SegmentData& dataDefault, int idSegment) {
-  SegmentController::set_CurrentSegment(RemoteConfigController::GetIntConfig(StringHelper::CURRENT_SEGMENT, 0));
+  SegmentController::set_CurrentSegment(RemoteConfigController::Get(RemoteKeys::CURRENT_SEGMENT));
   for (int i = 0; i < BLOCK_COUNT; ++i) Blocks(i)->InitSegemnt(dataDefault, idSegment);
 }
 

@@ -81,7 +81,7 @@ engine::Routine TavroUMP::LoadConfigRoutine() {
   loadConfigCrountine = {};
   if (timeOutCrountine.valid() && routineHost) routineHost->StopCoroutine(timeOutCrountine);
   timeOutCrountine = {};
-  if (RemoteConfigController::GetBoolConfig(ON_OFF_CMP, true)) {
+  if (RemoteConfigController::Get(RemoteKeys::ON_OFF_CMP)) {
     RequestConsentInfo();
     StartFormLimit();
   } else {

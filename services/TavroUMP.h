@@ -12,12 +12,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
+#include "services/RemoteKeys.h"
 #include "services/platform/LocalConsent.h"
 
 class TavroUMP {
  public:
   static constexpr const char* IS_CHOOSE_CMP = "is_choose_cmp";
-  static constexpr const char* ON_OFF_CMP = "on_off_cmp_config";
+  static constexpr const char* ON_OFF_CMP = RemoteKeys::ON_OFF_CMP.name;
   static constexpr const char* BOX_TEMPLATE = "UI/Popups/ConfirmBox";
 
   // The player has closed the consent form without error once (kept across runs).
