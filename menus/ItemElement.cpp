@@ -6,14 +6,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "menus/UI_Shop.h"
+#include "ui/ShowTool.h"
 
 REGISTER_COMPONENT(ItemElement);
-
-namespace {
-void Show(engine::GameObject* go, bool on) {
-  if (go && go->activeSelf() != on) go->SetActive(on);
-}
-}  // namespace
 
 void ItemElement::Init(MotorbikeData* entry) {
   data = entry;
@@ -48,14 +43,14 @@ void ItemElement::CheckStatus(float id) {
   const bool mine = owned();
   if (static_cast<float>(data->ID) == id) {
     engine::DOScale(transform(), SELECT_SCALE, SELECT_TIME)->SetEase(engine::Ease::Linear);
-    Show(imgSelect.get(), true);
-    Show(imgLockSelect.get(), !mine);
-    Show(imgLockNoSelect.get(), false);
+    ShowTool::Show(imgSelect.get(), true);
+    ShowTool::Show(imgLockSelect.get(), !mine);
+    ShowTool::Show(imgLockNoSelect.get(), false);
   } else {
     engine::DOScale(transform(), 1.0f, UNSELECT_TIME);
-    Show(imgSelect.get(), false);
-    Show(imgLockSelect.get(), false);
-    Show(imgLockNoSelect.get(), !mine);
+    ShowTool::Show(imgSelect.get(), false);
+    ShowTool::Show(imgLockSelect.get(), false);
+    ShowTool::Show(imgLockNoSelect.get(), !mine);
   }
 }
 
@@ -67,4 +62,4 @@ void ItemElement::Select_OnClick() {
   shop->CheckChangeMoto();
 }
 
-void ItemElement::SetDefaultBG() { Show(imgSelect.get(), false); }
+void ItemElement::SetDefaultBG() { ShowTool::Show(imgSelect.get(), false); }
