@@ -8,14 +8,11 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "menus/UI_Shop.h"
+#include "ui/ShowTool.h"
 
 REGISTER_COMPONENT(ItemElement);
 
 namespace {
-void Show(engine::GameObject* go, bool on) {
-  if (go && go->activeSelf() != on) go->SetActive(on);
-}
-
 // A card is narrow: a name of several words goes on two lines, broken at the
 // space nearest its middle.
 std::string TwoLines(std::string name) {
@@ -61,14 +58,14 @@ void ItemElement::CheckStatus(float id) {
   const bool mine = owned();
   if (static_cast<float>(data->ID) == id) {
     engine::DOScale(transform(), SELECT_SCALE, SELECT_TIME)->SetEase(engine::Ease::Linear);
-    Show(imgSelect.get(), true);
-    Show(imgLockSelect.get(), !mine);
-    Show(imgLockNoSelect.get(), false);
+    ShowTool::Show(imgSelect.get(), true);
+    ShowTool::Show(imgLockSelect.get(), !mine);
+    ShowTool::Show(imgLockNoSelect.get(), false);
   } else {
     engine::DOScale(transform(), 1.0f, UNSELECT_TIME);
-    Show(imgSelect.get(), false);
-    Show(imgLockSelect.get(), false);
-    Show(imgLockNoSelect.get(), !mine);
+    ShowTool::Show(imgSelect.get(), false);
+    ShowTool::Show(imgLockSelect.get(), false);
+    ShowTool::Show(imgLockNoSelect.get(), !mine);
   }
 }
 
@@ -80,4 +77,4 @@ void ItemElement::Select_OnClick() {
   shop->CheckChangeMoto();
 }
 
-void ItemElement::SetDefaultBG() { Show(imgSelect.get(), false); }
+void ItemElement::SetDefaultBG() { ShowTool::Show(imgSelect.get(), false); }

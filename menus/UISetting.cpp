@@ -4,17 +4,9 @@
 #include "app/VariableSystem.h"
 #include "core/AudioController_T.h"
 #include "devtools/Cheat.h"
+#include "ui/ShowTool.h"
 
 REGISTER_COMPONENT(UISetting);
-
-namespace {
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-void SetText(engine::Text* t, int value) {
-  if (t) t->text = std::to_string(value);
-}
-}  // namespace
 
 template <class Fn>
 void UISetting::EachBinding(Fn&& fn) {
@@ -41,8 +33,8 @@ void UISetting::OnEnable() {
   float music = VariableSystem::volumeMusic(), sfx = VariableSystem::volumeSFX();
   if (sliderMusic) sliderMusic->SetValueWithoutNotify(music);
   if (sliderSfx) sliderSfx->SetValueWithoutNotify(sfx);
-  SetText(txtSliderMusic.get(), VolumePercent(music));
-  SetText(txtSliderSfx.get(), VolumePercent(sfx));
+  ShowTool::SetText(txtSliderMusic.get(), std::to_string(VolumePercent(music)));
+  ShowTool::SetText(txtSliderSfx.get(), std::to_string(VolumePercent(sfx)));
   // A scene without the developer panel has nothing to arm.
   if (Cheat* cheat = Cheat::Instance()) cheat->isCheat = true;
 }
@@ -54,9 +46,9 @@ void UISetting::OnDisable() {
 void UISetting::ShowScheme(int controller) {
   // A touch scheme chosen on the full settings page has no button here: no
   // marker, rather than the one of a scheme no longer in use.
-  Show(imgSelectedButtonCtr.get(), controller == 0);
-  Show(imgSelectedAcceleration1.get(), controller == 3);
-  Show(imgSelectedAcceleration2.get(), controller == 4);
+  ShowTool::Show(imgSelectedButtonCtr.get(), controller == 0);
+  ShowTool::Show(imgSelectedAcceleration1.get(), controller == 3);
+  ShowTool::Show(imgSelectedAcceleration2.get(), controller == 4);
 }
 
 void UISetting::ShowGraphics(int graphics) {
@@ -103,14 +95,14 @@ void UISetting::OnSliderMusicChange() {
   if (!sliderMusic) return;
   float v = sliderMusic->value();
   StoreMusicVolume(v);
-  SetText(txtSliderMusic.get(), VolumePercent(v));
+  ShowTool::SetText(txtSliderMusic.get(), std::to_string(VolumePercent(v)));
 }
 
 void UISetting::OnSliderSfxChange() {
   if (!sliderSfx) return;
   float v = sliderSfx->value();
   StoreEffectVolume(v);
-  SetText(txtSliderSfx.get(), VolumePercent(v));
+  ShowTool::SetText(txtSliderSfx.get(), std::to_string(VolumePercent(v)));
 }
 
 // The popup and the full settings page show one music and one effects volume

@@ -7,6 +7,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
 #include "services/IGAWorksHelper.h"
+#include "ui/ShowTool.h"
 #include "ui/UI_ProductPopup.h"
 #include "ui/UI_Toast.h"
 
@@ -46,18 +47,18 @@ int UI_AdvertisePurchase::OnUpdateAdvertise(int advertiseStatus, engine::UIButto
   if (_advertise && _advertise->isDayTry() && _advertiseRefreshTime) {
     if (advertiseStatus != 1) {
       if (advertiseButton) advertiseButton->set_isEnabled(false);
-      SetActive(advertise, false);
-      SetActive(advertiseTime, true);
+      ShowTool::Show(advertise, false);
+      ShowTool::Show(advertiseTime, true);
     }
-    SetText(advertiseTime, *_advertiseRefreshTime);
+    ShowTool::SetText(advertiseTime, *_advertiseRefreshTime);
     return 1;
   }
   if (advertiseStatus != 0) {
     if (advertiseButton) advertiseButton->set_isEnabled(true);
-    SetActive(advertise, true);
-    SetActive(advertiseTime, false);
+    ShowTool::Show(advertise, true);
+    ShowTool::Show(advertiseTime, false);
   }
-  SetText(advertise, _advertiseText);
+  ShowTool::SetText(advertise, _advertiseText);
   return 0;
 }
 
@@ -77,18 +78,6 @@ void UI_AdvertisePurchase::ShowAdvertise(UI_Advertise::Type type, const std::str
   });
 }
 
-void UI_AdvertisePurchase::SetActive(engine::GameObject* go, bool on) {
-  if (go && go->activeSelf() != on) go->SetActive(on);
-}
-
-void UI_AdvertisePurchase::SetActive(engine::Component* c, bool on) {
-  if (c) SetActive(c->gameObject(), on);
-}
-
-void UI_AdvertisePurchase::SetText(engine::UILabel* label, const std::string& text) {
-  if (label && label->text() != text) label->set_text(text);
-}
-
 void UI_AdvertisePurchase::SetPicture(UI_Shop_UILinker* row, const std::string& sprite, int size) {
   engine::UISprite* image = row->image.get();
   if (!image) return;
@@ -101,7 +90,7 @@ void UI_AdvertisePurchase::SetPicture(UI_Shop_UILinker* row, const std::string& 
 }
 
 void UI_AdvertisePurchase::ShowAdvertiseRow(UI_Shop_UILinker* row) {
-  SetActive(row->advertiseButton.get(), true);
+  ShowTool::Show(row->advertiseButton.get(), true);
   engine::Ref<UI_AdvertisePurchase> self(this);
   row->onUpdateAdvertise = [self](int status, engine::UIButton* b, engine::UILabel* l, engine::UILabel* t) {
     UI_AdvertisePurchase* screen = self.get();
@@ -112,10 +101,10 @@ void UI_AdvertisePurchase::ShowAdvertiseRow(UI_Shop_UILinker* row) {
 
 void UI_AdvertisePurchase::ShowPriceRow(UI_Shop_UILinker* row, engine::UIButton* button, engine::UILabel* price,
                                         int value) {
-  SetActive(row->advertiseButton.get(), false);
+  ShowTool::Show(row->advertiseButton.get(), false);
   row->onUpdateAdvertise = nullptr;
-  SetActive(button, true);
-  SetText(price, engine::NumberFormat::N0(value));
+  ShowTool::Show(button, true);
+  ShowTool::SetText(price, engine::NumberFormat::N0(value));
 }
 
 void UI_AdvertisePurchase::Retention(const std::string& name) {
@@ -151,12 +140,12 @@ void UI_AdvertisePurchase::AdvertiseClick(const std::string& touchEvent, const s
 void UI_AdvertisePurchase::FillCountPack(UI_Shop_UILinker* row, const std::string& format, int take,
                                          const std::string& sprite, int size, bool advertise, int oil) {
   const std::string text = stringTool::Format(Localization::Get(format), {engine::NumberFormat::N0(take)});
-  SetText(row->title.get(), text);
-  SetText(row->contents.get(), text);
+  ShowTool::SetText(row->title.get(), text);
+  ShowTool::SetText(row->contents.get(), text);
   SetPicture(row, sprite, size);
   if (advertise) {
     ShowAdvertiseRow(row);
-    SetActive(row->oilButton.get(), false);
+    ShowTool::Show(row->oilButton.get(), false);
   } else {
     ShowPriceRow(row, row->oilButton.get(), row->oil.get(), oil);
   }

@@ -53,9 +53,6 @@ class UI_AdvertisePurchase : public UI_BasicMonitor {
   }
 
   // Row set-up shared by the lists.
-  static void SetActive(engine::Component* c, bool on);
-  static void SetActive(engine::GameObject* go, bool on);
-  static void SetText(engine::UILabel* label, const std::string& text);
   // The picture; with a size it is first its atlas size, then held by width at that width.
   static void SetPicture(UI_Shop_UILinker* row, const std::string& sprite, int size);
   // An advert row: the advert button, following this screen's advert state, and no price buttons.

@@ -12,6 +12,7 @@
 #include "menus/UI_Event_UILinker.h"
 #include "race/GameServiceHelper.h"
 #include "services/IGAWorksHelper.h"
+#include "ui/ShowTool.h"
 
 REGISTER_COMPONENT(UI_Event);
 
@@ -27,15 +28,6 @@ const bool g_resetInstalled = (engine::AddResetHook([] {
                                }),
                                true);
 
-void Reveal(engine::GameObject* go, bool on) {
-  if (go && go->activeSelf() != on) go->SetActive(on);
-}
-void Reveal(engine::Component* c, bool on) {
-  if (c) Reveal(c->gameObject(), on);
-}
-void Write(engine::UILabel* label, const std::string& text) {
-  if (label && label->text() != text) label->set_text(text);
-}
 }  // namespace
 
 UI_Event* UI_Event::Show(bool callFromEventPopup) {
@@ -95,7 +87,7 @@ void UI_Event::Start() {
     if (static_cast<size_t>(i) < UI_categoryCompleteSliders.size() && UI_categoryCompleteSliders[static_cast<size_t>(i)])
       UI_categoryCompleteSliders[static_cast<size_t>(i)]->set_value(CounterRatio(reached, size));
     if (static_cast<size_t>(i) < UI_categoryCompleteValues.size())
-      Write(UI_categoryCompleteValues[static_cast<size_t>(i)].get(), CounterText(reached, size));
+      ShowTool::SetText(UI_categoryCompleteValues[static_cast<size_t>(i)].get(), CounterText(reached, size));
   }
   UI_categorys.set_value(static_cast<int>(category));
   ShowCategory(static_cast<int>(category));
@@ -105,8 +97,8 @@ void UI_Event::ShowCategory(int c) {
   if (c < 0 || c >= CATEGORY_COUNT || datas.size() != static_cast<size_t>(CATEGORY_COUNT)) return;
   category = static_cast<GameData::EventCategory>(c);
   const size_t i = static_cast<size_t>(c);
-  Write(UI_title.get(), Localization::Get(titles[i]) + " (" + std::to_string(achieveDataCounts[i]) + "/" +
-                            std::to_string(datas[i].size()) + ")");
+  ShowTool::SetText(UI_title.get(), Localization::Get(titles[i]) + " (" + std::to_string(achieveDataCounts[i]) + "/" +
+                                        std::to_string(datas[i].size()) + ")");
   if (!UI_scrollViewHelper) return;
   engine::Ref<UI_Event> self(this);
   UI_scrollViewHelper->Initialize(static_cast<int>(datas[i].size()), [self](UIScrollViewHelperUILinker* row) {
@@ -135,27 +127,27 @@ void UI_Event::FillRow(UIScrollViewHelperUILinker* linker) {
     return;
   GameData::EventData& event = data->eventDatas[static_cast<size_t>(datas[c][static_cast<size_t>(row->itemIndex)])];
   row->data = &event;
-  Write(row->number.get(), std::to_string(row->itemIndex + 1) + ".");
-  Write(row->title.get(), event.localizeTitle());
+  ShowTool::SetText(row->number.get(), std::to_string(row->itemIndex + 1) + ".");
+  ShowTool::SetText(row->title.get(), event.localizeTitle());
   if (event.rewardCoin != 0) {
-    Reveal(row->coinIcon.get(), true);
-    Reveal(row->oilIcon.get(), false);
-    Write(row->value.get(), engine::NumberFormat::N0(event.rewardCoin));
+    ShowTool::Show(row->coinIcon.get(), true);
+    ShowTool::Show(row->oilIcon.get(), false);
+    ShowTool::SetText(row->value.get(), engine::NumberFormat::N0(event.rewardCoin));
   } else if (event.rewardOil != 0) {
-    Reveal(row->oilIcon.get(), true);
-    Reveal(row->coinIcon.get(), false);
-    Write(row->value.get(), engine::NumberFormat::N0(event.rewardOil));
+    ShowTool::Show(row->oilIcon.get(), true);
+    ShowTool::Show(row->coinIcon.get(), false);
+    ShowTool::SetText(row->value.get(), engine::NumberFormat::N0(event.rewardOil));
   }
   const bool reward = event.state == GameData::EventState::Reward;
   const bool achieved = event.state == GameData::EventState::Achieve;
-  Reveal(row->rewardFrame.get(), reward);
-  Reveal(row->completeSlider.get(), !reward && !achieved);
-  Reveal(row->getRewardButton.get(), reward);
-  Reveal(row->achieve.get(), achieved);
+  ShowTool::Show(row->rewardFrame.get(), reward);
+  ShowTool::Show(row->completeSlider.get(), !reward && !achieved);
+  ShowTool::Show(row->getRewardButton.get(), reward);
+  ShowTool::Show(row->achieve.get(), achieved);
   if (row->frame) row->frame->set_color(achieved ? COMPLETE_COLOR : PROGRESS_COLOR);
   if (!reward && !achieved) {
     if (row->completeSlider) row->completeSlider->set_value(event.complete);
-    Write(row->completeValue.get(), SingleTool::ToStringN_(event.complete * 100) + "%");
+    ShowTool::SetText(row->completeValue.get(), SingleTool::ToStringN_(event.complete * 100) + "%");
   }
   if (row->getRewardButton && row->getRewardButton->onClick.count() == 0) {
     engine::Ref<UI_Event> self(this);

@@ -24,17 +24,12 @@
 #include "menus/UI_Shop_UILinker.h"
 #include "riding/MotorbikeController.h"
 #include "riding/RiderController.h"
+#include "ui/ShowTool.h"
 #include "ui/UI_Top.h"
 
 REGISTER_COMPONENT(UI_Garage);
 
 namespace {
-void Reveal(engine::GameObject* go, bool on) {
-  if (go && go->activeSelf() != on) go->SetActive(on);
-}
-void Write(engine::UILabel* label, const std::string& text) {
-  if (label && label->text() != text) label->set_text(text);
-}
 void Enable(engine::UIButton* button, bool on) {
   if (button) button->set_isEnabled(on);
 }
@@ -104,17 +99,18 @@ void UI_Garage::Start() {
     if (AudioController* audio = AudioController::instance()) BGM = audio->Play(audioID, nullptr);
   ShowSelected();
   for (ShopBottom& tab : UI_bottoms)
-    if (tab.transform) Reveal(tab.transform->gameObject(), false);
+    if (tab.transform) ShowTool::Show(tab.transform->gameObject(), false);
   for (ShopInside& panel : UI_insides) panel.Initialize(false);
   for (ShopInside& panel : UI_insides)
-    if (panel.transform) Reveal(panel.transform->gameObject(), false);
+    if (panel.transform) ShowTool::Show(panel.transform->gameObject(), false);
   CheckOwned();
   GameData* data = GameData::instance.get();
   const size_t counts[] = {_motorbikeRows.size(), _suitRows.size(), _helmetRows.size()};
   const char* keys[] = {TextKey("MOTORBIKE"), TextKey("SUIT"), TextKey("HELMET")};
   for (size_t i = 0; i < 3; ++i)
     if (i + 2 < UI_bottoms.size())
-      Write(UI_bottoms[i + 2].label.get(), Localization::Get(keys[i]) + " (" + std::to_string(counts[i]) + ")");
+      ShowTool::SetText(UI_bottoms[i + 2].label.get(),
+                        Localization::Get(keys[i]) + " (" + std::to_string(counts[i]) + ")");
   if (data) {
     const int selected[] = {RowOf(_motorbikeRows, data->selectPurchaseMotorbikeIndex()),
                             RowOf(_suitRows, data->selectPurchaseSuitIndex()),
@@ -156,13 +152,13 @@ void UI_Garage::ShowInside(int index) {
     cameraEffects[static_cast<size_t>(index + 1)].Update();
   for (ShopInside& panel : UI_insides) panel.set_show(false);
   for (size_t t = 1; t < UI_bottoms.size() && t < static_cast<size_t>(BOTTOM_SIZE); ++t)
-    if (UI_bottoms[t].transform) Reveal(UI_bottoms[t].transform->gameObject(), index != -1);
+    if (UI_bottoms[t].transform) ShowTool::Show(UI_bottoms[t].transform->gameObject(), index != -1);
   if (index >= 0 && static_cast<size_t>(index) < UI_insides.size()) {
     UI_insides[static_cast<size_t>(index)].set_show(true);
     const size_t tab = static_cast<size_t>(index + 2);
     if (tab < UI_bottoms.size() && UI_bottoms[tab].uiToggle) UI_bottoms[tab].uiToggle->set_value(true);
   }
-  Reveal(ridersNote.get(), index == RIDERS_INSIDE);
+  ShowTool::Show(ridersNote.get(), index == RIDERS_INSIDE);
   if (index == RIDERS_INSIDE && UI_bottoms.size() > 1 && UI_bottoms[1].uiToggle) UI_bottoms[1].uiToggle->set_value(true);
 }
 
@@ -178,7 +174,7 @@ void UI_Garage::OnBack() {
   if (inside == -1) return OnQuit();
   ShowInside(-1);
   if (!UI_bottoms.empty()) {
-    if (UI_bottoms[0].transform) Reveal(UI_bottoms[0].transform->gameObject(), true);
+    if (UI_bottoms[0].transform) ShowTool::Show(UI_bottoms[0].transform->gameObject(), true);
     if (UI_bottoms[0].uiToggle) UI_bottoms[0].uiToggle->set_value(true);
   }
   if (LobbyCameraEffect* camera = LobbyCameraEffect::instance.get(); camera && camera->autoTouchRotationZoom)
@@ -209,17 +205,18 @@ void UI_Garage::FillMotorbikeRow(UIScrollViewHelperUILinker* linker) {
   const MotorbikeData* D = P.data.get();
   if (!D) return;
   const bool selected = owned == data->selectPurchaseMotorbikeIndex();
-  Reveal(row->select.get(), selected);
+  ShowTool::Show(row->select.get(), selected);
   Enable(row->imageButton.get(), !selected);
   Enable(row->selectButton.get(), !selected);
-  Write(row->title.get(), ItemDisplayName(*D));
-  Write(row->contents.get(), D->engineType + "   Front Tire " + D->frontTireType + "   Rear Tire " + D->rearTireType);
+  ShowTool::SetText(row->title.get(), ItemDisplayName(*D));
+  ShowTool::SetText(row->contents.get(),
+                    D->engineType + "   Front Tire " + D->frontTireType + "   Rear Tire " + D->rearTireType);
   UI_Shop::SetListPicture(row->image.get(), D->preshotSpriteName);
   const engine::Color tone = UI_Shop::GetMotorbikeClassColor(D->class_);
   if (row->classGuide) row->classGuide->set_color(tone);
   if (row->class_) {
     row->class_->set_color(tone);
-    Write(row->class_.get(), D->class_);
+    ShowTool::SetText(row->class_.get(), D->class_);
   }
   const float o = P.engineOilConditionRatio(), t = P.tireConditionRatio();
   const PerformanceData* oil = P.engineOilData.get();
@@ -256,9 +253,9 @@ void UI_Garage::FillMotorbikeRow(UIScrollViewHelperUILinker* linker) {
     SetBar(s.bar, base / s.max);
     UI_Shop::SetMotorbikePerformanceSlider(s.bar);
     if (i == 0 && GameEnvironment::speedUnit() == GameSetting::SpeedUnit::MPH) real = GameEnvironment::fkm_to_mile(real);
-    Write(s.value, SingleTool::ToStringN_(real));
+    ShowTool::SetText(s.value, SingleTool::ToStringN_(real));
   }
-  Write(row->speedUnit.get(), GameEnvironment::localizeSpeedUnit());
+  ShowTool::SetText(row->speedUnit.get(), GameEnvironment::localizeSpeedUnit());
   engine::Ref<UI_Garage> self(this);
   engine::Ref<UI_Shop_MotorbikeUILinker> held(row);
   for (engine::UIButton* b : {row->selectButton.get(), row->imageButton.get()}) {
@@ -281,11 +278,11 @@ void UI_Garage::FillItemRow(UIScrollViewHelperUILinker* linker, bool helmet) {
                                         : static_cast<const SceneObjectData*>(data->suitDatas[static_cast<size_t>(dataIndex)].get());
   if (!entry) return;
   const bool selected = owned == (helmet ? data->selectPurchaseHelmetIndex() : data->selectPurchaseSuitIndex());
-  Reveal(row->select.get(), selected);
+  ShowTool::Show(row->select.get(), selected);
   Enable(row->imageButton.get(), !selected);
   Enable(row->selectButton.get(), !selected);
-  Write(row->title.get(), ItemDisplayName(*entry));
-  Write(row->contents.get(), entry->contents1);
+  ShowTool::SetText(row->title.get(), ItemDisplayName(*entry));
+  ShowTool::SetText(row->contents.get(), entry->contents1);
   UI_Shop::SetListPicture(row->image.get(), entry->preshotSpriteName);
   engine::Ref<UI_Garage> self(this);
   row->SetClick([self, helmet](UI_Shop_UILinker* clicked, engine::UIButton* button) {

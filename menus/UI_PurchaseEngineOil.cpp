@@ -3,6 +3,7 @@
 #include "app/MotorbikeData.h"
 #include "app/PerformanceData.h"
 #include "engine/scene/Content.h"
+#include "ui/ShowTool.h"
 
 REGISTER_COMPONENT(UI_PurchaseEngineOil);
 
@@ -13,7 +14,7 @@ const std::vector<int>& UI_PurchaseEngineOil::UsableIDs(const MotorbikeData& bik
 float UI_PurchaseEngineOil::Bonus(const PerformanceData& part) const { return part.speed; }
 
 void UI_PurchaseEngineOil::ShowPrice(UI_Shop_UILinker* row, const PerformanceData& part) {
-  SetActive(row->coinButton.get(), false);
+  ShowTool::Show(row->coinButton.get(), false);
   ShowPriceRow(row, row->oilButton.get(), row->oil.get(), part.oil);
 }
 

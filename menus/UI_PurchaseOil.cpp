@@ -9,6 +9,7 @@
 #include "engine/scene/Content.h"
 #include "services/IAPPack.h"
 #include "services/IapController.h"
+#include "ui/ShowTool.h"
 #include "ui/UI_ProductPopup.h"
 
 REGISTER_COMPONENT(UI_PurchaseOil);
@@ -26,29 +27,28 @@ void UI_PurchaseOil::Start() {
     if (!d || row->itemIndex < 0 || row->itemIndex >= static_cast<int>(d->showOilDatas.size())) return;
     GameData::OilData* pack = d->showOilDatas[static_cast<size_t>(row->itemIndex)];
     row->data = pack;
-    SetActive(row->specialBadge.get(), pack->specialBadge);
+    ShowTool::Show(row->specialBadge.get(), pack->specialBadge);
     if (row->frameSprite) row->frameSprite->set_color(pack->frameColor);
     const std::string title = !pack->title.empty()
                                   ? pack->title
                                   : stringTool::Format(Localization::Get("{0} Oil"), {engine::NumberFormat::N0(pack->takeOil)});
-    SetText(row->title.get(), title);
-    SetText(row->contents.get(), pack->contents.empty()
-                                     ? title
-                                     : stringTool::Format(pack->contents, {Localization::Get("Oil")}));
+    ShowTool::SetText(row->title.get(), title);
+    ShowTool::SetText(row->contents.get(),
+                      pack->contents.empty() ? title : stringTool::Format(pack->contents, {Localization::Get("Oil")}));
     SetPicture(row, pack->preshotSpriteName, pack->preshotSpriteSize);
     if (pack->advertise) {
       ShowAdvertiseRow(row);
-      SetActive(row->cashButton.get(), false);
+      ShowTool::Show(row->cashButton.get(), false);
       return;
     }
-    SetActive(row->advertiseButton.get(), false);
+    ShowTool::Show(row->advertiseButton.get(), false);
     row->onUpdateAdvertise = nullptr;
-    SetActive(row->cashButton.get(), true);
+    ShowTool::Show(row->cashButton.get(), true);
     // The store's price text of the pack: none in this build, so only the tries part shows.
     const std::string* price = d->inappPurchaseData.GetPrice(pack->googleInappBillingItem);
     std::string text = price ? *price : std::string();
     if (pack->maxTry != -1) text += " (" + std::to_string(pack->try_) + ")";
-    SetText(row->cash.get(), text);
+    ShowTool::SetText(row->cash.get(), text);
   }, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "core/SingleTool.h"
 #include "core/TextKey.h"
 #include "menus/UI_Shop.h"
+#include "ui/ShowTool.h"
 #include "ui/UI_ProductPopup.h"
 
 void UI_PurchasePerformance::Start() {
@@ -33,14 +34,14 @@ void UI_PurchasePerformance::Start() {
     PerformanceData* part = parts[static_cast<size_t>(row->itemIndex)];
     row->data = part;
     if (!part) return;
-    SetActive(row->select.get(), part->ID == FittedID(*owner));
-    SetText(row->title.get(), ItemDisplayName(*part));
-    SetText(row->contents.get(), ContentsText(*part));
+    ShowTool::Show(row->select.get(), part->ID == FittedID(*owner));
+    ShowTool::SetText(row->title.get(), ItemDisplayName(*part));
+    ShowTool::SetText(row->contents.get(), ContentsText(*part));
     SetPicture(row, part->preshotSpriteName, 0);
     if (part->advertise) {
       ShowAdvertiseRow(row);
-      SetActive(row->coinButton.get(), false);
-      SetActive(row->oilButton.get(), false);
+      ShowTool::Show(row->coinButton.get(), false);
+      ShowTool::Show(row->oilButton.get(), false);
     } else
       ShowPrice(row, *part);
   }, std::max(fitted - 1, 0));

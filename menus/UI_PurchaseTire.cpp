@@ -4,6 +4,7 @@
 #include "app/PerformanceData.h"
 #include "engine/scene/Content.h"
 #include "riding/MotorbikeController.h"
+#include "ui/ShowTool.h"
 
 REGISTER_COMPONENT(UI_PurchaseTire);
 
@@ -14,10 +15,10 @@ float UI_PurchaseTire::Bonus(const PerformanceData& part) const { return part.cu
 // A coin price first, else an oil price; a part with neither keeps the buttons the recycled row had.
 void UI_PurchaseTire::ShowPrice(UI_Shop_UILinker* row, const PerformanceData& part) {
   if (part.coin > 0) {
-    SetActive(row->oilButton.get(), false);
+    ShowTool::Show(row->oilButton.get(), false);
     ShowPriceRow(row, row->coinButton.get(), row->coin.get(), part.coin);
   } else if (part.oil > 0) {
-    SetActive(row->coinButton.get(), false);
+    ShowTool::Show(row->coinButton.get(), false);
     ShowPriceRow(row, row->oilButton.get(), row->oil.get(), part.oil);
   }
 }

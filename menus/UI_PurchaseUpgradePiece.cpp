@@ -6,6 +6,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/scene/Content.h"
 #include "menus/UI_UpgradePieceGameMachine.h"
+#include "ui/ShowTool.h"
 
 REGISTER_COMPONENT(UI_PurchaseUpgradePiece);
 
@@ -34,20 +35,20 @@ void UI_PurchaseUpgradePiece::Fill(UI_Shop_UILinker* row) {
   if (!data || row->itemIndex < 0 || row->itemIndex >= static_cast<int>(data->upgradePieceDatas.size())) return;
   const GameData::UpgradePieceData& box = data->upgradePieceDatas[static_cast<size_t>(row->itemIndex)];
   row->data = &box;
-  SetText(row->title.get(), Localization::Get(box.name));
-  SetText(row->contents.get(), ContentsText(box.upgradePiece));
+  ShowTool::SetText(row->title.get(), Localization::Get(box.name));
+  ShowTool::SetText(row->contents.get(), ContentsText(box.upgradePiece));
   if (row->image) {
     row->image->set_spriteName(box.preshotSpriteName);
     row->image->set_color(box.preshotSpriteColor);
   }
   if (box.advertise) {
     ShowAdvertiseRow(row);
-    SetActive(row->coinButton.get(), false);
-    SetActive(row->oilButton.get(), false);
+    ShowTool::Show(row->coinButton.get(), false);
+    ShowTool::Show(row->oilButton.get(), false);
     return;
   }
   const bool coin = box.coin > 0;
-  SetActive(coin ? row->oilButton.get() : row->coinButton.get(), false);
+  ShowTool::Show(coin ? row->oilButton.get() : row->coinButton.get(), false);
   if (coin)
     ShowPriceRow(row, row->coinButton.get(), row->coin.get(), box.coin);
   else

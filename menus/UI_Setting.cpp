@@ -12,6 +12,7 @@
 #include "menus/UI_SelectCountry.h"
 #include "services/TavroUMP.h"
 #include "ui/ComponentLinker.h"
+#include "ui/ShowTool.h"
 #include "ui/UI_Top.h"
 
 REGISTER_COMPONENT(UI_Setting);
@@ -29,9 +30,6 @@ void SetWidth(engine::UIWidget* w, float width) {
 }
 void SetHeight(engine::UIWidget* w, float height) {
   if (w) w->set_height(static_cast<int>(height));
-}
-void SetShown(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
 }
 void Turn(engine::Transform* t, const engine::Vector3& euler) {
   if (t) t->set_localEulerAngles(euler);
@@ -132,17 +130,17 @@ void UI_Setting::Start() {
 }
 
 void UI_Setting::ShowInside(int index) {
-  for (size_t i = 0; i < UI_insides.size(); ++i) SetShown(UI_insides[i].get(), static_cast<int>(i) == index);
+  for (size_t i = 0; i < UI_insides.size(); ++i) ShowTool::Show(UI_insides[i].get(), static_cast<int>(i) == index);
 }
 
 void UI_Setting::ShowControllerType() {
   int scheme = UI_controller.value();
   bool button = scheme == 0, touch = scheme == 1 || scheme == 2, accelerometer = !button && !touch;
-  SetShown(UI_buttonHandleSensitivityRoot.get(), button);
-  SetShown(UI_buttonAcceleratorSensitivityRoot.get(), button);
-  SetShown(UI_touchHandleSensitivityRoot.get(), touch);
-  SetShown(UI_touchAcceleratorSensitivityRoot.get(), touch);
-  SetShown(UI_accelerometerSensitivityRoot.get(), accelerometer);
+  ShowTool::Show(UI_buttonHandleSensitivityRoot.get(), button);
+  ShowTool::Show(UI_buttonAcceleratorSensitivityRoot.get(), button);
+  ShowTool::Show(UI_touchHandleSensitivityRoot.get(), touch);
+  ShowTool::Show(UI_touchAcceleratorSensitivityRoot.get(), touch);
+  ShowTool::Show(UI_accelerometerSensitivityRoot.get(), accelerometer);
   if (engine::Transform* row = UI_controllerReverseRoot.get()) {
     engine::Vector3 p = row->localPosition();
     p.y = accelerometer ? REVERSE_ROW_Y_ONE_BAR : REVERSE_ROW_Y_TWO_BARS;

@@ -33,6 +33,7 @@
 #include "services/IGAWorksHelper.h"
 #include "ui/MoneyEffectController.h"
 #include "ui/PopupBase.h"
+#include "ui/ShowTool.h"
 
 REGISTER_COMPONENT(UI_Shop);
 
@@ -41,15 +42,6 @@ const bool g_resetInstalled = (engine::AddResetHook([] { UI_Shop::Instance = nul
 
 void Retention(const std::string& name) {
   if (IGAWorksHelper* r = IGAWorksHelper::instance()) r->AdbrixRetention(name);
-}
-void ShowButton(engine::Button* button, bool on) {
-  if (button && button->gameObject()->activeSelf() != on) button->gameObject()->SetActive(on);
-}
-void Write(engine::Text* t, const std::string& value) {
-  if (t) t->text = value;
-}
-void Activate(engine::GameObject* go) {
-  if (go) go->SetActive(true);
 }
 // A back-navigation interstitial through the ad-break popup, then the second
 // network's at once; nothing waits for either.
@@ -105,7 +97,7 @@ void UI_Shop::ShowMotorbike(MotorbikeData* entry, int tireID) {
 void UI_Shop::RefreshCounters() {
   GameData* data = GameData::instance.get();
   if (!data) return;
-  Write(MoneyText.get(), std::to_string(data->coin.value()));
+  ShowTool::SetText(MoneyText.get(), std::to_string(data->coin.value()));
 }
 
 void UI_Shop::Start() {
@@ -244,24 +236,25 @@ void UI_Shop::CheckRaceStatus(MotorbikeData* entry, bool isSave) {
   int owned = -1;
   for (size_t i = 0; i < data->purchaseMotorbikes.size(); ++i)
     if (data->purchaseMotorbikes[i].ID == entry->ID) owned = static_cast<int>(i);
-  Write(MotoBikeNameText2.get(), ItemDisplayName(*entry));
+  ShowTool::SetText(MotoBikeNameText2.get(), ItemDisplayName(*entry));
   if (MotoBikeNameText2) MotoBikeNameText2->color = GetMotorbikeClassColor(entry->class_);
   if (owned < 0) {
-    Write(ItemPriceTxt.get(), std::to_string(entry->coin));
-    Write(txtItemIndexReward.get(), std::to_string(entry->indexReward()) + " / " + std::to_string(VideosNeeded(entry->coin)));
-    ShowButton(RaceBtn.get(), true);
-    ShowButton(BuyBtnMoney.get(), true);
-    ShowButton(BuyBtnAds.get(), true);
-    ShowButton(LockBtn.get(), false);
-    ShowButton(btnUpgradeAll.get(), false);
-    ShowButton(FreeCashBtn.get(), false);
+    ShowTool::SetText(ItemPriceTxt.get(), std::to_string(entry->coin));
+    ShowTool::SetText(txtItemIndexReward.get(),
+                      std::to_string(entry->indexReward()) + " / " + std::to_string(VideosNeeded(entry->coin)));
+    ShowTool::Show(RaceBtn.get(), true);
+    ShowTool::Show(BuyBtnMoney.get(), true);
+    ShowTool::Show(BuyBtnAds.get(), true);
+    ShowTool::Show(LockBtn.get(), false);
+    ShowTool::Show(btnUpgradeAll.get(), false);
+    ShowTool::Show(FreeCashBtn.get(), false);
     return;
   }
-  ShowButton(RaceBtn.get(), true);
-  ShowButton(FreeCashBtn.get(), true);
-  ShowButton(BuyBtnMoney.get(), false);
-  ShowButton(BuyBtnAds.get(), false);
-  ShowButton(LockBtn.get(), false);
+  ShowTool::Show(RaceBtn.get(), true);
+  ShowTool::Show(FreeCashBtn.get(), true);
+  ShowTool::Show(BuyBtnMoney.get(), false);
+  ShowTool::Show(BuyBtnAds.get(), false);
+  ShowTool::Show(LockBtn.get(), false);
   if (!isSave) return;
   data->set_selectPurchaseMotorbikeIndex(owned);
   data->SaveSelectPurchaseMotorbikeIndex();
@@ -296,7 +289,7 @@ void UI_Shop::UI_OnMotorbikeBuyClick() {
   if (owned) {
     // Its buy buttons are hidden; a second buy would add it twice.
   } else if (data->coin.value() < entry->coin && !byVideos) {
-    Activate(popUpNotice.get());
+    ShowTool::Show(popUpNotice.get(), true);
   } else {
     PlayerPrefsTool::Save([&] {
       Retention("use_coin_buy_motorbike");
@@ -323,7 +316,7 @@ void UI_Shop::UI_OnMotorbikeBuyClick() {
 
 void UI_Shop::RewardedVideo(void (*reward)(UI_Shop*)) {
   if (UI_Lobby::ShowNoInternetWhenOffline()) {
-    Activate(noInternet.get());
+    ShowTool::Show(noInternet.get(), true);
     return;
   }
   AdmobAds* ads = GameController::Ads();
@@ -346,7 +339,8 @@ void UI_Shop::OnclickBtnBuyRewardAdd() {
     if (!card || !entry) return;
     card->set_indexReward(card->indexReward() + 1);
     const int needed = VideosNeeded(entry->coin);
-    Write(shop->txtItemIndexReward.get(), std::to_string(card->indexReward()) + " / " + std::to_string(needed));
+    ShowTool::SetText(shop->txtItemIndexReward.get(),
+                      std::to_string(card->indexReward()) + " / " + std::to_string(needed));
     if (card->indexReward() >= needed) shop->UI_OnMotorbikeBuyReward();
   });
 }
@@ -365,7 +359,7 @@ void UI_Shop::RefreshCoins() {
   ShowGlow();
 }
 
-void UI_Shop::OnclickPlus() { Activate(popUpNotice.get()); }
+void UI_Shop::OnclickPlus() { ShowTool::Show(popUpNotice.get(), true); }
 
 void UI_Shop::UI_OnRaceClick() {
   GameData* data = GameData::instance.get();
@@ -446,9 +440,9 @@ void UI_Shop::ShowGlow() {
 void UI_Shop::ContentsRefresh(MotorbikeData* entry) {
   GameData* data = GameData::instance.get();
   if (!data || !entry) return;
-  Write(LevelText.get(), "LEVEL " + engine::NumberFormat::N0(data->level.value()));
-  Write(MoneyText.get(), std::to_string(data->coin.value()));
-  Write(MotoBikeNameText2.get(), ItemDisplayName(*entry));
+  ShowTool::SetText(LevelText.get(), "LEVEL " + engine::NumberFormat::N0(data->level.value()));
+  ShowTool::SetText(MoneyText.get(), std::to_string(data->coin.value()));
+  ShowTool::SetText(MotoBikeNameText2.get(), ItemDisplayName(*entry));
   const GameData::PurchaseMotorbike* owned = nullptr;
   for (const GameData::PurchaseMotorbike& bike : data->purchaseMotorbikes)
     if (bike.ID == entry->ID) owned = &bike;
@@ -471,26 +465,26 @@ void UI_Shop::UpdateRefresh(UpgradeElement* row, float baseValue, float upgradeV
   // The row's button shows while it has a level to sell.
   if (row->upgradeBtn) {
     const bool sells = upgradeLevel >= 0 && upgradeLevel < entries;
-    if (row->upgradeBtn->gameObject()->activeSelf() != sells) row->upgradeBtn->gameObject()->SetActive(sells);
+    ShowTool::Show(row->upgradeBtn.get(), sells);
   }
   if (upgradeLevel < 0) {
     row->UpgradeMax(baseValue, true);
-    ShowButton(btnUpgradeAll.get(), false);
-    ShowButton(btnUpgradeMaxAll.get(), false);
+    ShowTool::Show(btnUpgradeAll.get(), false);
+    ShowTool::Show(btnUpgradeMaxAll.get(), false);
     return;
   }
   const float value = baseValue + bike.GetUpgradeValue(upgradeValue, static_cast<float>(upgradeLevel), true);
   if (upgradeLevel < entries) {
     const int coin = bike.upgradeRequireds[static_cast<size_t>(upgradeLevel)].coin;
     row->UpgradeProcces(value, value + upgradeValue, upgradeValue, engine::NumberFormat::N0(coin));
-    ShowButton(btnUpgradeAll.get(), true);
-    ShowButton(btnUpgradeMaxAll.get(), false);
+    ShowTool::Show(btnUpgradeAll.get(), true);
+    ShowTool::Show(btnUpgradeMaxAll.get(), false);
     valueAllCoinUp += static_cast<float>(coin);
-    Write(txtPriceUpgradeAll.get(), std::to_string(static_cast<long long>(valueAllCoinUp)));
+    ShowTool::SetText(txtPriceUpgradeAll.get(), std::to_string(static_cast<long long>(valueAllCoinUp)));
   } else {
     row->UpgradeMax(value, false);
-    ShowButton(btnUpgradeAll.get(), false);
-    ShowButton(btnUpgradeMaxAll.get(), true);
+    ShowTool::Show(btnUpgradeAll.get(), false);
+    ShowTool::Show(btnUpgradeMaxAll.get(), true);
   }
 }
 
@@ -513,7 +507,7 @@ void UI_Shop::UI_OnUpgradeClickAll() {
   GameData::PurchaseMotorbike* selected = data ? data->selectPurchaseMotorbike() : nullptr;
   if (!data || !owned || !selected || !selected->data) return;
   if (static_cast<float>(data->coin.value()) < valueAllCoinUp) {
-    Activate(popUpNotice.get());
+    ShowTool::Show(popUpNotice.get(), true);
   } else if (UpgradeProcess::NoneMaxed(*owned)) {
     UI_OnUpgradeSpeedClick();
     UI_OnUpgradeTorqueClick();

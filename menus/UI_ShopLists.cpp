@@ -18,17 +18,9 @@
 #include "menus/UI_Shop_MotorbikeUILinker.h"
 #include "menus/UI_Shop_UILinker.h"
 #include "services/IGAWorksHelper.h"
+#include "ui/ShowTool.h"
 
 namespace {
-void Reveal(engine::GameObject* go, bool on) {
-  if (go && go->activeSelf() != on) go->SetActive(on);
-}
-void Reveal(engine::Component* c, bool on) {
-  if (c) Reveal(c->gameObject(), on);
-}
-void Write(engine::UILabel* label, const std::string& text) {
-  if (label && label->text() != text) label->set_text(text);
-}
 void SetBar(engine::UISlider* bar, float value) {
   if (!bar) return;
   bar->set_value(value);
@@ -44,48 +36,48 @@ void MoveX(engine::Component* c, float x) {
 float Badges(const SceneObjectData& entry, engine::GameObject* newBadge, engine::GameObject* hitBadge,
              engine::GameObject* newHitBadge) {
   const bool isNew = entry.newProduct, hit = entry.hitProduct;
-  Reveal(newHitBadge, isNew && hit);
-  Reveal(newBadge, isNew && !hit);
-  Reveal(hitBadge, hit && !isNew);
+  ShowTool::Show(newHitBadge, isNew && hit);
+  ShowTool::Show(newBadge, isNew && !hit);
+  ShowTool::Show(hitBadge, hit && !isNew);
   return isNew && hit ? -213 : (isNew || hit ? -233 : -285);
 }
 void LevelLock(const SceneObjectData& entry, engine::GameObject* level, engine::GameObject* lock,
                engine::UILabel* label) {
   GameData* data = GameData::instance.get();
   if (entry.level <= 0) {
-    Reveal(level, false);
-    Reveal(lock, false);
+    ShowTool::Show(level, false);
+    ShowTool::Show(lock, false);
     return;
   }
-  Reveal(level, true);
-  Reveal(lock, data && data->level.value() < entry.level);
-  Write(label, "LV " + std::to_string(entry.level));
+  ShowTool::Show(level, true);
+  ShowTool::Show(lock, data && data->level.value() < entry.level);
+  ShowTool::SetText(label, "LV " + std::to_string(entry.level));
 }
 // A price button shows only with a price, enabled with its icon and price: a blank one would sell nothing.
 void Price(engine::UIButton* button, engine::GameObject* icon, engine::UILabel* label, int price) {
-  Reveal(button, price > 0);
+  ShowTool::Show(button, price > 0);
   if (button) button->set_isEnabled(price > 0);
-  Reveal(icon, price > 0);
-  Write(label, price > 0 ? engine::NumberFormat::N0(price) : std::string());
+  ShowTool::Show(icon, price > 0);
+  ShowTool::SetText(label, price > 0 ? engine::NumberFormat::N0(price) : std::string());
 }
 template <class Row>
 void BuyButtons(Row* row, const SceneObjectData& entry, bool owned) {
-  Reveal(row->advertiseButton.get(), false);
+  ShowTool::Show(row->advertiseButton.get(), false);
   if (owned) {
-    Reveal(row->coinButton.get(), false);
-    Reveal(row->oilButton.get(), false);
-    Reveal(row->freeButton.get(), false);
-    Reveal(row->purchaseProduct.get(), true);
+    ShowTool::Show(row->coinButton.get(), false);
+    ShowTool::Show(row->oilButton.get(), false);
+    ShowTool::Show(row->freeButton.get(), false);
+    ShowTool::Show(row->purchaseProduct.get(), true);
   } else if (!entry.free) {
     Price(row->coinButton.get(), row->coinIcon.get(), row->coin.get(), entry.coin);
     Price(row->oilButton.get(), row->oilIcon.get(), row->oil.get(), entry.oil);
-    Reveal(row->freeButton.get(), false);
-    Reveal(row->purchaseProduct.get(), false);
+    ShowTool::Show(row->freeButton.get(), false);
+    ShowTool::Show(row->purchaseProduct.get(), false);
   } else {
-    Reveal(row->coinButton.get(), false);
-    Reveal(row->oilButton.get(), false);
-    Reveal(row->freeButton.get(), true);
-    Reveal(row->purchaseProduct.get(), false);
+    ShowTool::Show(row->coinButton.get(), false);
+    ShowTool::Show(row->oilButton.get(), false);
+    ShowTool::Show(row->freeButton.get(), true);
+    ShowTool::Show(row->purchaseProduct.get(), false);
   }
 }
 void Retention(const std::string& name) {
@@ -111,7 +103,7 @@ void UI_Shop::StartInsides() {
     Bottom& tab = UI_bottoms[static_cast<size_t>(i)];
     const bool isNew = data && ((i == 2 && data->isNewMotorbikeProduct()) || (i == 3 && data->isNewSuitProduct()) ||
                                 (i == 4 && data->isNewHelmetProduct()));
-    Reveal(tab.newBadge.get(), isNew);
+    ShowTool::Show(tab.newBadge.get(), isNew);
     if (isNew) MoveX(tab.label.get(), 16);
   }
   for (Inside& panel : UI_insides) panel.Initialize(false);
@@ -144,7 +136,7 @@ void UI_Shop::ShowInside(int index) {
     cameraEffects[static_cast<size_t>(index + 1)].Update();
   for (Inside& panel : UI_insides) panel.set_show(false);
   if (index >= 0 && index < static_cast<int>(UI_insides.size())) UI_insides[static_cast<size_t>(index)].set_show(true);
-  Reveal(ridersNote.get(), index == RIDERS_INSIDE);
+  ShowTool::Show(ridersNote.get(), index == RIDERS_INSIDE);
   // The tab of the open panel (0, the showroom, with none; 1 the riders).
   const size_t tab = index < 0 ? 0 : (index == RIDERS_INSIDE ? 1 : static_cast<size_t>(index + 2));
   if (tab < UI_bottoms.size() && UI_bottoms[tab].uiToggle) UI_bottoms[tab].uiToggle->set_value(true);
@@ -159,25 +151,25 @@ void UI_Shop::FillMotorbikeRow(UIScrollViewHelperUILinker* linker) {
   auto* row = dynamic_cast<UI_Shop_MotorbikeUILinker*>(linker);
   MotorbikeData* bike = row ? Entry(3 * row->itemIndex) : nullptr;
   if (!bike) return;
-  Write(row->title.get(), bike->companyModelName());
-  Write(row->contents.get(),
-        bike->engineType + "  Front Tire " + bike->frontTireType + "  Rear Tire " + bike->rearTireType);
+  ShowTool::SetText(row->title.get(), bike->companyModelName());
+  ShowTool::SetText(row->contents.get(),
+                    bike->engineType + "  Front Tire " + bike->frontTireType + "  Rear Tire " + bike->rearTireType);
   const engine::Color tone = GetMotorbikeClassColor(bike->class_);
   if (row->classGuide) row->classGuide->set_color(tone);
   if (row->class_) {
     row->class_->set_color(tone);
-    Write(row->class_.get(), bike->class_);
+    ShowTool::SetText(row->class_.get(), bike->class_);
   }
   const float curve = bike->curve / SHOW_CURVE_DIV;
   SetBar(row->speed.get(), bike->speed / MAX_SPEED);
-  Write(row->speedValue.get(), GameEnvironment::ToLocalizeSpeedString(bike->speed, false));
-  Write(row->speedUnit.get(), GameEnvironment::localizeSpeedUnit());
+  ShowTool::SetText(row->speedValue.get(), GameEnvironment::ToLocalizeSpeedString(bike->speed, false));
+  ShowTool::SetText(row->speedUnit.get(), GameEnvironment::localizeSpeedUnit());
   SetBar(row->torque.get(), bike->torque / MAX_TORQUE);
-  Write(row->torqueValue.get(), SingleTool::ToStringN_(bike->torque));
+  ShowTool::SetText(row->torqueValue.get(), SingleTool::ToStringN_(bike->torque));
   SetBar(row->curve.get(), curve / MAX_CURVE);
-  Write(row->curveValue.get(), SingleTool::ToStringN_(curve));
+  ShowTool::SetText(row->curveValue.get(), SingleTool::ToStringN_(curve));
   SetBar(row->brake.get(), bike->brake / MAX_BRAKE);
-  Write(row->brakeValue.get(), SingleTool::ToStringN_(bike->brake));
+  ShowTool::SetText(row->brakeValue.get(), SingleTool::ToStringN_(bike->brake));
   RefreshMotorbikeItem(row);
   engine::Ref<UI_Shop> self(this);
   engine::Ref<UI_Shop_MotorbikeUILinker> held(row);
@@ -218,7 +210,7 @@ void UI_Shop::RefreshMotorbikeItem(UI_Shop_MotorbikeUILinker* row) {
       t->set_localPosition(engine::Vector3(marks[std::clamp(page, 0, 2)][m], t->localPosition().y, 0));
   BuyButtons(row, *bike, data->ContainsPurchaseMotorbike(bike->ID));
   // A motorbike sells for coins (or videos) only, as on the carousel.
-  Reveal(row->oilButton.get(), false);
+  ShowTool::Show(row->oilButton.get(), false);
 }
 
 void UI_Shop::FillItemRow(UIScrollViewHelperUILinker* linker, bool helmet) {
@@ -232,9 +224,9 @@ void UI_Shop::FillItemRow(UIScrollViewHelperUILinker* linker, bool helmet) {
   if (!entry) return;
   row->data = entry;
   Badges(*entry, row->newBadge.get(), row->hitBadge.get(), row->newHitBadge.get());
-  Write(row->title.get(), ItemDisplayName(*entry));
+  ShowTool::SetText(row->title.get(), ItemDisplayName(*entry));
   LevelLock(*entry, row->level.get(), row->_lock.get(), row->levelLabel.get());
-  Write(row->contents.get(), entry->contents1);
+  ShowTool::SetText(row->contents.get(), entry->contents1);
   SetListPicture(row->image.get(), entry->preshotSpriteName);
   BuyButtons(row, *entry, helmet ? data->ContainsPurchaseHelmet(entry->ID) : data->ContainsPurchaseSuit(entry->ID));
   engine::Ref<UI_Shop> self(this);

@@ -5,27 +5,19 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/scene/Content.h"
 #include "race/GameServiceHelper.h"
+#include "ui/ShowTool.h"
 
 REGISTER_COMPONENT(UI_User);
-
-namespace {
-void SetText(engine::UILabel* label, const std::string& text) {
-  if (label) label->set_text(text);
-}
-void SetShown(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-}  // namespace
 
 void UI_User::Start() {
   UI_BasicMonitor::Start();
   Refresh();
   if (GameServiceHelper::gameServiceType() == 2) {
-    SetShown(UI_OKButton.get(), true);
+    ShowTool::Show(UI_OKButton.get(), true);
   } else {
     bool signedIn = GameServiceHelper::isAuthenticated();
-    SetShown(UI_logoutButton.get(), signedIn);
-    SetShown(UI_loginButton.get(), !signedIn);
+    ShowTool::Show(UI_logoutButton.get(), signedIn);
+    ShowTool::Show(UI_loginButton.get(), !signedIn);
   }
 }
 
@@ -37,11 +29,11 @@ void UI_User::Update() {
 void UI_User::Refresh() {
   GameData* data = GameData::Current();
   if (!data) return;
-  SetText(UI_userName.get(), data->userName);
-  SetText(UI_ID.get(), data->deviceUniqueID());
+  ShowTool::SetText(UI_userName.get(), data->userName);
+  ShowTool::SetText(UI_ID.get(), data->deviceUniqueID());
   if (level != data->level.value()) {
     level = data->level.value();
-    SetText(UI_level.get(), engine::NumberFormat::N0(level));
+    ShowTool::SetText(UI_level.get(), engine::NumberFormat::N0(level));
   }
   GameSetting* setting = GameSetting::Current();
   int unit = setting ? static_cast<int>(setting->speedUnit) : 0;
@@ -55,11 +47,11 @@ void UI_User::Refresh() {
                   : mileage;
   if (shown != localizeMileage) {
     localizeMileage = shown;
-    SetText(UI_mileage.get(), GameEnvironment::ToLocalizeDistanceString(mileage, 1000, true));
+    ShowTool::SetText(UI_mileage.get(), GameEnvironment::ToLocalizeDistanceString(mileage, 1000, true));
   }
   if (experience != data->experience.value()) {
     experience = data->experience.value();
-    SetText(UI_experience.get(), engine::NumberFormat::N0(experience));
+    ShowTool::SetText(UI_experience.get(), engine::NumberFormat::N0(experience));
   }
 }
 

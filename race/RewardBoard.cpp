@@ -18,13 +18,10 @@
 #include "menus/UI_PurchaseEngineOil.h"
 #include "menus/UI_PurchaseTire.h"
 #include "race/UI_MotorbikeStatus.h"
+#include "ui/ShowTool.h"
 
 namespace {
 float Step() { return CTime::instance() ? CTime::instance()->deltaTime() : engine::Time::deltaTime(); }
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 GameData::PurchaseMotorbike* SelectedBike() {
   GameData* data = GameData::instance.get();
@@ -110,11 +107,11 @@ void RewardBoard::ShowLevelStart(bool dimWithoutChange) {
   int n = data ? static_cast<int>(data->levelExperienceDatas.size()) : 0;
   if (_level >= n) {
     if (level) level->gameObject()->SetActive(false);
-    SetActive(maximumLevel, true);
+    ShowTool::Show(maximumLevel, true);
     _maximumLevel = true;
     return;
   }
-  SetActive(maximumLevel, false);
+  ShowTool::Show(maximumLevel, false);
   if (_experienceDifferent != 0) {
     _startLevel = _level - _levelDifferent;
     _startExperience = _experience - _experienceDifferent;
@@ -145,8 +142,8 @@ void RewardBoard::SetConditionRatio(Part& part, float r) {
 
 void RewardBoard::ShowWearBefore() {
   for (Part* p : {&engineOil, &tire}) {
-    SetActive(p->repairButton, true);
-    SetActive(p->enabledRepairButton, false);
+    ShowTool::Show(p->repairButton, true);
+    ShowTool::Show(p->enabledRepairButton, false);
   }
   if (motorbikeStatusButton) motorbikeStatusButton->set_isEnabled(false);
   SetEngineOilConditionRatio(GetEngineOilConditionRatio(-_mileageDifferent));
@@ -179,12 +176,12 @@ void RewardBoard::EnableTweeners() {
 
 void RewardBoard::EnableRepair() {
   _trackedOilID = _trackedOilMileage = _trackedTireID = _trackedTireMileage = -1;
-  for (Part* p : {&engineOil, &tire}) SetActive(p->enabledRepairButton, true);
+  for (Part* p : {&engineOil, &tire}) ShowTool::Show(p->enabledRepairButton, true);
   if (motorbikeStatusButton) motorbikeStatusButton->set_isEnabled(true);
 }
 
 void RewardBoard::HideDisabledRepair() {
-  for (Part* p : {&engineOil, &tire}) SetActive(p->repairButton, false);
+  for (Part* p : {&engineOil, &tire}) ShowTool::Show(p->repairButton, false);
 }
 
 void RewardBoard::Watch(const Bubbles& bubbles) {

@@ -17,16 +17,11 @@
 #include "race/GamePlaying.h"
 #include "services/AdmobAds.h"
 #include "services/IGAWorksHelper.h"
+#include "ui/ShowTool.h"
 
 REGISTER_COMPONENT(RoadElement);
 REGISTER_COMPONENT(MapElement);
 REGISTER_COMPONENT(SelectMapBox);
-
-namespace {
-void SetActive(engine::GameObject* go, bool on) {
-  if (go && go->activeSelf() != on) go->SetActive(on);
-}
-}  // namespace
 
 // ------------------------------------------------------------------ road card
 
@@ -43,20 +38,20 @@ void RoadElement::LoadRoadData(const std::string&, engine::Object* icon, int sta
   }
   idRoad = roadId;
   idMap = mapId;
-  SetActive(gameObject(), true);
+  ShowTool::Show(gameObject(), true);
 }
 
 void RoadElement::CheckStar(int ind) {
-  for (size_t i = 0; i < stars.size(); ++i) SetActive(stars[i].get(), static_cast<int>(i) < ind);
+  for (size_t i = 0; i < stars.size(); ++i) ShowTool::Show(stars[i].get(), static_cast<int>(i) < ind);
 }
 
 void RoadElement::CheckLock(bool lockStatus) {
-  SetActive(lockObj.get(), lockStatus);
-  SetActive(imgLock.get(), lockStatus);
-  SetActive(imgBlue.get(), lockStatus);
-  if (playBtn) SetActive(playBtn->gameObject(), !lockStatus);
-  SetActive(imgWhite.get(), !lockStatus);
-  SetActive(imgGreen.get(), false);
+  ShowTool::Show(lockObj.get(), lockStatus);
+  ShowTool::Show(imgLock.get(), lockStatus);
+  ShowTool::Show(imgBlue.get(), lockStatus);
+  if (playBtn) ShowTool::Show(playBtn->gameObject(), !lockStatus);
+  ShowTool::Show(imgWhite.get(), !lockStatus);
+  ShowTool::Show(imgGreen.get(), false);
 }
 
 void RoadElement::OnClick_PlayBtn() {
@@ -75,8 +70,8 @@ void MapElement::Init(int Id, const std::string& name, engine::Object* icon, con
   if (mapName) mapName->text = name;
   if (iconMap) iconMap->sprite = dynamic_cast<engine::Sprite*>(icon);
   if (mapProcessText) mapProcessText->text = mapProcess;
-  SetActive(lockObj.get(), !lockStatus);
-  SetActive(txtSoon.get(), !lockStatus);
+  ShowTool::Show(lockObj.get(), !lockStatus);
+  ShowTool::Show(txtSoon.get(), !lockStatus);
   if (PlayBtn) PlayBtn->onClick.AddListener(this, &MapElement::OnClick_SelectMap);
 }
 
@@ -134,12 +129,12 @@ void SelectMapBox::ResetMap() {
 
 void SelectMapBox::Show() {
   ResetMap();
-  SetActive(gameObject(), true);
+  ShowTool::Show(gameObject(), true);
   LoadRoadByIdMap(0);
   AdmobAds::ShowInterstitialPair(true, "race", nullptr);
 }
 
-void SelectMapBox::Hide() { SetActive(gameObject(), false); }
+void SelectMapBox::Hide() { ShowTool::Show(gameObject(), false); }
 
 void SelectMapBox::LoadRoadByIdMap(int id) {
   if (showRoadCorou.valid()) StopCoroutine(showRoadCorou);
@@ -153,11 +148,11 @@ engine::Routine SelectMapBox::ShowRoad(int id) {
     card->transform()->set_localScale(engine::Vector3(0, 0, 0));
     if (card->canvasGroup) card->canvasGroup->alpha = 0;
   }
-  SetActive(selectMapGroup.get(), false);
-  SetActive(selectRoadGroupFix.get(), true);
+  ShowTool::Show(selectMapGroup.get(), false);
+  ShowTool::Show(selectRoadGroupFix.get(), true);
   curMap = id;
   for (const engine::Ref<RoadElement>& card : roadElements)
-    if (card) SetActive(card->gameObject(), false);
+    if (card) ShowTool::Show(card->gameObject(), false);
   GameData* data = GameData::instance.get();
   if (!data || id < 0 || id >= static_cast<int>(data->campaignGroupDatas.size())) co_return;
   std::vector<GameData::CampaignData>& roads = data->campaignGroupDatas[static_cast<size_t>(id)].amateurs;
@@ -177,7 +172,7 @@ engine::Routine SelectMapBox::ShowRoad(int id) {
   currentRoadIndex = std::clamp(current, 0, std::max(shown - 1, 0));
   co_await engine::Seconds(0.02);
   if (shown > 0 && roadElements[static_cast<size_t>(currentRoadIndex)])
-    SetActive(roadElements[static_cast<size_t>(currentRoadIndex)]->imgGreen.get(), true);
+    ShowTool::Show(roadElements[static_cast<size_t>(currentRoadIndex)]->imgGreen.get(), true);
   int count = static_cast<int>(roads.size());
   float target = count < 2 ? 0.0f : 1.15f - static_cast<float>(currentRoadIndex) / static_cast<float>(count - 1);
   StartCoroutine(ScrollRoad(target));
@@ -262,8 +257,8 @@ bool SelectMapBox::StartRace(GameData::RaceType raceType, GameData::RaceData& ra
 }
 
 void SelectMapBox::OnClick_BackBtn() {
-  SetActive(selectRoadGroup.get(), false);
-  SetActive(selectRoadGroupFix.get(), false);
+  ShowTool::Show(selectRoadGroup.get(), false);
+  ShowTool::Show(selectRoadGroupFix.get(), false);
   if (engine::SceneManager::GetActiveScene().name != "Lobby") {
     engine::SceneManager::LoadScene("Lobby");
     return;

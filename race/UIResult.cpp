@@ -23,6 +23,7 @@
 #include "services/RemoteConfigController.h"
 #include "services/platform/PlatformServices.h"
 #include "ui/ItemMove.h"
+#include "ui/ShowTool.h"
 
 REGISTER_COMPONENT(UIResult);
 
@@ -37,9 +38,6 @@ void ClearCrash() {
 void ShowLoadingCover() {
   InGameManager* manager = InGameManager::instance();
   if (manager && manager->loading) manager->loading->SetActive(true);
-}
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-  if (t) t->text = s;
 }
 }  // namespace
 
@@ -97,7 +95,7 @@ void UIResult::Setup() {
   if (btnClickReward) btnClickReward->interactable = true;
   StartCoroutine(ShowNext());
   if (btnClaim) btnClaim->gameObject()->SetActive(false);
-  SetText(txtTotal, "TOTAL EARNINGS");
+  ShowTool::SetText(txtTotal, "TOTAL EARNINGS");
   isRunLucky = true;
   isReward = false;
   SweepArrow();
@@ -106,8 +104,8 @@ void UIResult::Setup() {
   ShowExp();
   if (imgLose) imgLose->SetActive(isLose);
   if (imgVictory) imgVictory->SetActive(!isLose);
-  SetText(txtUsd, std::to_string(COINS));
-  SetText(txtUsdNewMoto, std::to_string(COINS));
+  ShowTool::SetText(txtUsd, std::to_string(COINS));
+  ShowTool::SetText(txtUsdNewMoto, std::to_string(COINS));
   if (imgEffectHome) imgEffectHome->SetActive(false);
   if (engine::Tween* t = scaleTweenBtnHome.get()) t->Kill();
   if (isLose && imgHomeGara) {
@@ -131,9 +129,9 @@ void UIResult::ShowExp() {
   int place = manager ? manager->lapPosition : 0;
   isLose = place > 3;
   std::string exp = "+" + std::to_string(UI_InGame_Result::CampaignExperience(place));
-  SetText(txtExp, exp);
-  SetText(txtExpNewMoto, exp);
-  SetText(isLose ? txtRankLose : txtRankWin, UI_InGame_Result::PlaceText(place));
+  ShowTool::SetText(txtExp, exp);
+  ShowTool::SetText(txtExpNewMoto, exp);
+  ShowTool::SetText(isLose ? txtRankLose : txtRankWin, UI_InGame_Result::PlaceText(place));
   if (GameController* root = GameController::Instance()) root->isLose = isLose;
 }
 
@@ -141,9 +139,9 @@ void UIResult::ShowTextReward() {
   if (!isRunLucky || !posArrowLucky) return;
   indexReward = ZoneReward(posArrowLucky->localPosition().x, indexUsd, indexReward);
   std::string text = std::to_string(indexReward);
-  SetText(txtReward, text);
-  SetText(txtUsd, text);
-  SetText(txtUsdNewMoto, text);
+  ShowTool::SetText(txtReward, text);
+  ShowTool::SetText(txtUsd, text);
+  ShowTool::SetText(txtUsdNewMoto, text);
 }
 
 void UIResult::OnclickReward() {
@@ -166,9 +164,9 @@ void UIResult::OnclickReward() {
     s->StopArrow();
     s->indexReward = V;
     std::string text = std::to_string(V);
-    SetText(s->txtReward, text);
-    SetText(s->txtUsd, text);
-    SetText(s->txtUsdNewMoto, text);
+    ShowTool::SetText(s->txtReward, text);
+    ShowTool::SetText(s->txtUsd, text);
+    ShowTool::SetText(s->txtUsdNewMoto, text);
     if (data)
       PlayerPrefsTool::Save([&] {
         data->coin.set_value(data->coin.value() + V - s->indexUsd);
@@ -177,7 +175,7 @@ void UIResult::OnclickReward() {
     for (auto* b : {s->btnClickReward.get(), s->btnMissOut.get()})
       if (b) b->gameObject()->SetActive(false);
     if (s->btnClaim) s->btnClaim->gameObject()->SetActive(true);
-    SetText(s->txtTotal, "TOTAL EARNINGS X" + std::to_string(V / std::max(1, s->indexUsd)));
+    ShowTool::SetText(s->txtTotal, "TOTAL EARNINGS X" + std::to_string(V / std::max(1, s->indexUsd)));
     s->StartCoroutine(s->ClearCrashLater());
   };
   auto onClose = [self] {

@@ -25,6 +25,7 @@
 #include "race/UI_InGame_Result.h"
 #include "app/VariableSystem.h"
 #include "menus/UI_Lobby.h"
+#include "ui/ShowTool.h"
 #include "ui/UI_Toast.h"
 #include "riding/AIController.h"
 #include "riding/LinkController.h"
@@ -35,9 +36,6 @@
 REGISTER_COMPONENT(UI_InGame_Main);
 
 namespace {
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 void DestroyObject(engine::Ref<engine::GameObject>& go) {
   if (go) engine::Destroy(go.get());
   go = nullptr;
@@ -109,7 +107,7 @@ void UI_InGame_Main::Start() {
       go->transform()->set_localPosition({p.x, y, p.z});
     };
     moveY(UI_Default_lapGroup, 4);
-    SetShown(UI_Default_positionGroup, false);
+    ShowTool::Show(UI_Default_positionGroup, false);
     moveY(UI_Default_lapTimeGroup, -21);
   }
   topSpeed = motorbike ? motorbike->speed.totalTop() : 0;
@@ -247,11 +245,11 @@ engine::Routine UI_InGame_Main::ControllerGuideDirectProcess() {
   bool reverse = setting && setting->controllerReverse;
   if (scheme != GameSetting::Controller::Button) {
     if (setting) setting->controllerGuide = false;
-    SetShown(UI_controller, true);
+    ShowTool::Show(UI_controller, true);
     bool shown = true;
     switch (scheme) {
       case GameSetting::Controller::Touch1:
-        SetShown(UI_controllerTouch1, true);
+        ShowTool::Show(UI_controllerTouch1, true);
         if (reverse) {
           if (UI_controllerTouch1) Mirror(UI_controllerTouch1->transform());
           Mirror(UI_touch1HandleGrip.get());
@@ -259,12 +257,12 @@ engine::Routine UI_InGame_Main::ControllerGuideDirectProcess() {
         engine::Debug::Log("[UI_InGame_Main] controller: Touch1");
         break;
       case GameSetting::Controller::Touch2:
-        SetShown(UI_controllerTouch2, true);
+        ShowTool::Show(UI_controllerTouch2, true);
         if (reverse && UI_controllerTouch2) Mirror(UI_controllerTouch2->transform());
         engine::Debug::Log("[UI_InGame_Main] controller: Touch2");
         break;
       case GameSetting::Controller::Accelerometer1:
-        SetShown(UI_controllerAccelerometer1, true);
+        ShowTool::Show(UI_controllerAccelerometer1, true);
         if (reverse)
           for (engine::Transform* t : {UI_accelerometer1HandleGrip.get(), UI_accelerometer1Brake.get()})
             if (t) {
@@ -274,7 +272,7 @@ engine::Routine UI_InGame_Main::ControllerGuideDirectProcess() {
         engine::Debug::Log("[UI_InGame_Main] controller: Accelerometer1");
         break;
       case GameSetting::Controller::Accelerometer2:
-        SetShown(UI_controllerAccelerometer2, true);
+        ShowTool::Show(UI_controllerAccelerometer2, true);
         engine::Debug::Log("[UI_InGame_Main] controller: Accelerometer2");
         break;
       default:
@@ -288,8 +286,8 @@ engine::Routine UI_InGame_Main::ControllerGuideDirectProcess() {
     DestroyObject(UI_controllerTouch2);
     DestroyObject(UI_controllerAccelerometer1);
     DestroyObject(UI_controllerAccelerometer2);
-    SetShown(UI_controller, true);
-    SetShown(UI_controllerButton, true);
+    ShowTool::Show(UI_controller, true);
+    ShowTool::Show(UI_controllerButton, true);
     if (reverse) {
       if (UI_controllerButton) Mirror(UI_controllerButton->transform());
       Mirror(UI_buttonHandleGrip.get());
@@ -300,7 +298,7 @@ engine::Routine UI_InGame_Main::ControllerGuideDirectProcess() {
       }
     }
   }
-  SetShown(UI_Default, true);
+  ShowTool::Show(UI_Default, true);
   StartCoroutine(SignalDirectProcess());
 }
 
@@ -326,15 +324,15 @@ engine::Routine UI_InGame_Main::SignalDirectProcess() {
   co_await engine::Seconds(START_READY_DELAY);
   if (!self || !managerRef) co_return;
   // 1 s: all three lights.
-  SetShown(UI_Default_signal, true);
-  SetShown(UI_Default_signalRed, true);
-  SetShown(UI_Default_signalYellow, true);
-  SetShown(UI_Default_signalGreen, true);
+  ShowTool::Show(UI_Default_signal, true);
+  ShowTool::Show(UI_Default_signalRed, true);
+  ShowTool::Show(UI_Default_signalYellow, true);
+  ShowTool::Show(UI_Default_signalGreen, true);
   PlayStartBeep(START_BEEP1_AUDIO_ID);
   co_await engine::Seconds(START_SIGNAL1_DELAY);
   if (!self || !managerRef) co_return;
   // 2.15 s: red off.
-  SetShown(UI_Default_signalRed, false);
+  ShowTool::Show(UI_Default_signalRed, false);
   PlayStartBeep(START_BEEP1_AUDIO_ID);
   co_await engine::Seconds(START_AI_READY_DELAY);
   if (!self || !managerRef) co_return;
@@ -345,7 +343,7 @@ engine::Routine UI_InGame_Main::SignalDirectProcess() {
   co_await engine::Seconds(START_SIGNAL2_DELAY - START_AI_READY_DELAY);
   if (!self || !managerRef) co_return;
   // 3.3 s: yellow off.
-  SetShown(UI_Default_signalYellow, false);
+  ShowTool::Show(UI_Default_signalYellow, false);
   PlayStartBeep(START_BEEP2_AUDIO_ID);
   co_await engine::Seconds(START_SIGNAL_RESPONSE_DELAY);
   if (!self || !managerRef) co_return;
@@ -375,10 +373,10 @@ engine::Routine UI_InGame_Main::SignalDirectProcess() {
   co_await engine::Seconds(START_SIGNAL3_DELAY);
   if (!self || !managerRef) co_return;
   // 4.6 s: green off, the quit button.
-  SetShown(UI_Default_signalGreen, false);
-  SetShown(UI_Default_signal, false);
+  ShowTool::Show(UI_Default_signalGreen, false);
+  ShowTool::Show(UI_Default_signal, false);
   signalOff = true;
-  SetShown(UI_Default_quitButton, true);
+  ShowTool::Show(UI_Default_quitButton, true);
   // The player's engine comes up to full volume.
   for (;;) {
     MotorbikeController* bike = motorbike.get();
@@ -476,10 +474,7 @@ void UI_InGame_Main::ShowSpeedTexts() {
     }
     speedCheckCol = static_cast<float>(kph);
   }
-  if (txtLapTime) {
-    const std::string& t = bike->resultBoard.CalculateNowLapTime().sTime;
-    if (txtLapTime->text != t) txtLapTime->text.assign(t);
-  }
+  if (txtLapTime) ShowTool::SetText(txtLapTime, bike->resultBoard.CalculateNowLapTime().sTime);
 }
 
 void UI_InGame_Main::CheckBackside() {
@@ -531,8 +526,8 @@ void UI_InGame_Main::CheckWrongWay() {
     if (wrongWay) return;
     HideDrivingGuide();
     wrongWay = true;
-    SetShown(imgWrongWay, true);
-    SetShown(UI_Default_wrongWay, true);
+    ShowTool::Show(imgWrongWay, true);
+    ShowTool::Show(UI_Default_wrongWay, true);
     if (UI_Default_wrongWay) {
       std::vector<engine::UITweener*> tweens;
       UI_Default_wrongWay->GetComponentsInChildren(tweens);
@@ -544,8 +539,8 @@ void UI_InGame_Main::CheckWrongWay() {
   } else if (wrongWay) {
     wrongWay = false;
     _angleAverage.Reset();
-    SetShown(imgWrongWay, false);
-    SetShown(UI_Default_wrongWay, false);
+    ShowTool::Show(imgWrongWay, false);
+    ShowTool::Show(UI_Default_wrongWay, false);
   }
 }
 
@@ -637,8 +632,8 @@ void UI_InGame_Main::ShowBestLap(float deltaTime) {
     bestLapTime = false;
     bestlapTimeShow = true;
     _bestLapTimer.Reset(false);
-    SetShown(UI_Default_lapTime, false);
-    SetShown(UI_Default_bestLapTime, true);
+    ShowTool::Show(UI_Default_lapTime, false);
+    ShowTool::Show(UI_Default_bestLapTime, true);
     if (UI_Default_bestLapTime) {
       _bestLapTweens.clear();
       UI_Default_bestLapTime->GetComponentsInChildren(_bestLapTweens);
@@ -654,8 +649,8 @@ void UI_InGame_Main::ShowBestLap(float deltaTime) {
   }
   if (bestlapTimeShow && _bestLapTimer.Update(deltaTime)) {
     bestlapTimeShow = false;
-    SetShown(UI_Default_bestLapTime, false);
-    SetShown(UI_Default_lapTime, true);
+    ShowTool::Show(UI_Default_bestLapTime, false);
+    ShowTool::Show(UI_Default_lapTime, true);
   }
 }
 

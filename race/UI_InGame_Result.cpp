@@ -33,6 +33,7 @@
 #include "riding/MotorbikeController.h"
 #include "services/AdmobAds.h"
 #include "services/IGAWorksHelper.h"
+#include "ui/ShowTool.h"
 #include "ui/UI_Curtain.h"
 #include "ui/UI_ProductPopup.h"
 
@@ -41,9 +42,6 @@ REGISTER_COMPONENT(UI_InGame_Result);
 namespace {
 void Retention(const std::string& name) {
   if (IGAWorksHelper* r = IGAWorksHelper::instance()) r->AdbrixRetention(name);
-}
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
 }
 }  // namespace
 
@@ -270,13 +268,13 @@ engine::Routine UI_InGame_Result::Process() {
   }
   if (_hasWaitingMessage) {
     if (UI_messageContents) UI_messageContents->set_text(_waitingMessage);
-    SetActive(UI_message, true);
+    ShowTool::Show(UI_message, true);
   }
   while (!_rewardComplete) {
     co_await engine::NextFrame();
     if (!self) co_return;
   }
-  SetActive(UI_message, false);
+  ShowTool::Show(UI_message, false);
   _closeEnable = true;
   ShowRewardRecord();
   if (UIRootResult* root = uiRootResult.get())
@@ -326,8 +324,8 @@ engine::Routine UI_InGame_Result::CameraProcess(engine::Ref<UI_Curtain> curtain)
 
 void UI_InGame_Result::UI_OnPageClick() {
   bool reward = UI_reward.root && UI_reward.root->activeSelf();
-  SetActive(UI_reward.root, !reward);
-  SetActive(UI_record.root, reward);
+  ShowTool::Show(UI_reward.root, !reward);
+  ShowTool::Show(UI_record.root, reward);
   if (UI_page) UI_page->set_text(reward ? "2/2" : "1/2");
 }
 
@@ -353,8 +351,8 @@ void UI_InGame_Result::UI_OnAdvertiseClick() {
       data->oil.set_value(data->oil.value() + ADVERTISE_REWARD_OIL);
       return true;
     });
-    SetActive(s->UI_bottomRCA, false);
-    SetActive(s->UI_bottomRC, true);
+    ShowTool::Show(s->UI_bottomRCA, false);
+    ShowTool::Show(s->UI_bottomRC, true);
     UI_Lobby::playSkippableAdvertiseReset = true;
     UI_ProductPopup::Show("(Oil) 10", ADVERTISE_REWARD_OIL);
   });

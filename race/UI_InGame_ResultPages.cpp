@@ -11,11 +11,9 @@
 #include "race/UI_Race.h"
 #include "race/UI_InGame_Result.h"
 #include "riding/MotorbikeController.h"
+#include "ui/ShowTool.h"
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 void SetY(const engine::Ref<engine::GameObject>& go, float y) {
   if (!go) return;
   engine::Vector3 p = go->transform()->localPosition();
@@ -25,9 +23,6 @@ void SetX(const engine::Ref<engine::GameObject>& go, float x) {
   if (!go) return;
   engine::Vector3 p = go->transform()->localPosition();
   go->transform()->set_localPosition({x, p.y, p.z});
-}
-void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
-  if (label) label->set_text(text);
 }
 
 // One column of the stored practice times: the first rows of the stored
@@ -65,17 +60,17 @@ void UI_InGame_Result::ShowRewardRecord() {
     board.ShowWearBefore();
   } else {
     board.HideDisabledRepair();
-    for (RewardBoard::Part* p : {&board.engineOil, &board.tire}) SetActive(p->enabledRepairButton, true);
+    for (RewardBoard::Part* p : {&board.engineOil, &board.tire}) ShowTool::Show(p->enabledRepairButton, true);
     board.ShowWearNow();
   }
   // Blocks of what the race did not pay stay hidden.
-  for (RewardBoard::Item& item : board.items) SetActive(item.root, item.change != 0);
-  SetActive(UI_reward.specialRoot, _specialCoinDifferent > 0);
-  SetActive(UI_reward.upgradePieceRoot, false);
-  SetActive(UI_record.campaignRoot, false);
-  SetActive(UI_record.practiceRoot, false);
-  SetActive(UI_record.worldRecordRoot, false);
-  SetActive(UI_reward.positionRoot, false);
+  for (RewardBoard::Item& item : board.items) ShowTool::Show(item.root, item.change != 0);
+  ShowTool::Show(UI_reward.specialRoot, _specialCoinDifferent > 0);
+  ShowTool::Show(UI_reward.upgradePieceRoot, false);
+  ShowTool::Show(UI_record.campaignRoot, false);
+  ShowTool::Show(UI_record.practiceRoot, false);
+  ShowTool::Show(UI_record.worldRecordRoot, false);
+  ShowTool::Show(UI_reward.positionRoot, false);
   for (auto& star : UI_reward.stars)
     if (star) star->gameObject()->SetActive(false);
 
@@ -85,9 +80,9 @@ void UI_InGame_Result::ShowRewardRecord() {
     case GameData::RaceType::Campaign: FillCampaignPage(); break;
   }
 
-  SetActive(UI_rewardRecord, true);
-  SetActive(UI_reward.root, true);
-  SetActive(UI_record.root, false);
+  ShowTool::Show(UI_rewardRecord, true);
+  ShowTool::Show(UI_reward.root, true);
+  ShowTool::Show(UI_record.root, false);
   if (UI_page) UI_page->set_text("1/2");
   UIToolkitSound::PlaySound(SHOW_AUDIO_ID);
   engine::Ref<UI_InGame_Result> self(this);
@@ -122,25 +117,25 @@ void UI_InGame_Result::FillCampaignPage() {
   MotorbikeController* bike = PlayerBike();
   RewardBoard& board = UI_reward.board;
   int place = manager ? manager->lapPosition : 0;
-  SetText(UI_reward.title, Localization::Get("Complete Campaign"));
+  ShowTool::SetText(UI_reward.title, Localization::Get("Complete Campaign"));
   std::string placeText = PlaceText(place);
   if (_newCampaignStar < 1) {
-    SetText(UI_reward.contents, placeText);
+    ShowTool::SetText(UI_reward.contents, placeText);
     if (UI_reward.contents) UI_reward.contents->gameObject()->SetActive(true);
   } else {
     if (UI_reward.contents) UI_reward.contents->gameObject()->SetActive(false);
     size_t i = static_cast<size_t>(_newCampaignStar - 1);
     if (i < UI_reward.stars.size() && UI_reward.stars[i]) UI_reward.stars[i]->gameObject()->SetActive(true);
-    SetActive(UI_reward.positionRoot, true);
-    SetText(UI_reward.position, placeText);
+    ShowTool::Show(UI_reward.positionRoot, true);
+    ShowTool::SetText(UI_reward.position, placeText);
   }
   if (place >= 1 && place <= 3) _titleContentsBlink = true;
   if (_specialCoinDifferent < 1) {
     SetY(board.levelRoot, 125);
     SetY(UI_reward.basicRoot, 45);
   } else {
-    SetActive(UI_reward.specialRoot, true);
-    SetText(UI_reward.specialcontents, Localization::Get("Clear reward"));
+    ShowTool::Show(UI_reward.specialRoot, true);
+    ShowTool::SetText(UI_reward.specialcontents, Localization::Get("Clear reward"));
   }
   if (board.items[RewardBoard::Oil].change > 0) {
     SetX(board.items[RewardBoard::Coin].root, -37);
@@ -160,10 +155,10 @@ void UI_InGame_Result::FillCampaignPage() {
       before = result.lapTimes[i].time();
     }
   }
-  SetText(UI_record.campaignLeft, left);
-  SetText(UI_record.campaignRight, right);
-  SetActive(UI_record.campaignRoot, true);
-  SetText(UI_record.title, Localization::Get("Lap Time"));
+  ShowTool::SetText(UI_record.campaignLeft, left);
+  ShowTool::SetText(UI_record.campaignRight, right);
+  ShowTool::Show(UI_record.campaignRoot, true);
+  ShowTool::SetText(UI_record.title, Localization::Get("Lap Time"));
   if (UI_record.campaignLeft && UI_record.campaignRight && UI_record.campaignRoot) {
     UI_record.campaignLeft->ProcessText();
     UI_record.campaignRight->ProcessText();
@@ -175,24 +170,26 @@ void UI_InGame_Result::FillCampaignPage() {
 void UI_InGame_Result::FillPracticePage() {
   MotorbikeController* bike = PlayerBike();
   if (_practiceTotalTimeRank == 0) {
-    SetText(UI_reward.title, Localization::Get("New Record"));
+    ShowTool::SetText(UI_reward.title, Localization::Get("New Record"));
     _titleContentsBlink = true;
   } else {
-    SetText(UI_reward.title, Localization::Get("Complete Practice"));
+    ShowTool::SetText(UI_reward.title, Localization::Get("Complete Practice"));
   }
-  SetText(UI_reward.contents, bike ? bike->resultBoard.totalLapTime.sTime : std::string());
+  ShowTool::SetText(UI_reward.contents, bike ? bike->resultBoard.totalLapTime.sTime : std::string());
   if (UI_reward.contents) {
     SetY(engine::Ref<engine::GameObject>(UI_reward.contents->gameObject()), 202);
     UI_reward.contents->gameObject()->SetActive(true);
   }
-  SetActive(UI_reward.upgradePieceRoot, true);
+  ShowTool::Show(UI_reward.upgradePieceRoot, true);
   static const std::vector<ResultBoard::LapTime> none;
-  SetText(UI_record.practiceTotalLapTime,
-          PracticeColumn(_practiceLapTimeData ? _practiceLapTimeData->totalLapTimes : none, _practiceTotalTimeRank));
-  SetText(UI_record.practiceBestLapTime,
-          PracticeColumn(_practiceLapTimeData ? _practiceLapTimeData->bestLapTimes : none, _practiceBestTimeRank));
-  SetActive(UI_record.practiceRoot, true);
-  SetText(UI_record.title, Localization::Get("Lap Time"));
+  ShowTool::SetText(
+      UI_record.practiceTotalLapTime,
+      PracticeColumn(_practiceLapTimeData ? _practiceLapTimeData->totalLapTimes : none, _practiceTotalTimeRank));
+  ShowTool::SetText(
+      UI_record.practiceBestLapTime,
+      PracticeColumn(_practiceLapTimeData ? _practiceLapTimeData->bestLapTimes : none, _practiceBestTimeRank));
+  ShowTool::Show(UI_record.practiceRoot, true);
+  ShowTool::SetText(UI_record.title, Localization::Get("Lap Time"));
 }
 
 void UI_InGame_Result::FillWorldRecordPage() {
@@ -201,22 +198,22 @@ void UI_InGame_Result::FillWorldRecordPage() {
   LeaderboardHelper::Leaderboard* board = _worldRecordLeaderboard.get();
   if (GameServiceHelper::isAuthenticated() && _worldRecordLeaderboardReportScore && board &&
       board->isUserRankValueUp()) {
-    SetText(UI_reward.title, Localization::Get("New Record"));
+    ShowTool::SetText(UI_reward.title, Localization::Get("New Record"));
     _titleContentsBlink = true;
     std::string text = std::to_string(board->userData.rank) + ". " + time;
     if (board->beforeUserData.rank >= 1)
       text += "\n\xE2\x86\x91" + std::to_string(board->beforeUserData.rank) + ". " +
               GameServiceHelper::ToLeaderboardTimeString(board->beforeUserData.value);
-    SetText(UI_reward.contents, text);
+    ShowTool::SetText(UI_reward.contents, text);
   } else {
-    SetText(UI_reward.title, Localization::Get("Complete World Record"));
-    SetText(UI_reward.contents, time);
+    ShowTool::SetText(UI_reward.title, Localization::Get("Complete World Record"));
+    ShowTool::SetText(UI_reward.contents, time);
   }
-  SetActive(UI_record.worldRecordRoot, true);
+  ShowTool::Show(UI_record.worldRecordRoot, true);
   if (UI_reward.contents) UI_reward.contents->gameObject()->SetActive(true);
   SetY(UI_reward.board.levelRoot, 125);
   SetY(UI_reward.basicRoot, 45);
-  SetActive(UI_reward.board.items[RewardBoard::Oil].root, true);
+  ShowTool::Show(UI_reward.board.items[RewardBoard::Oil].root, true);
   SetX(UI_reward.board.items[RewardBoard::Oil].root, -250);
   UI_Race::SetWorldRecord(board, false, nullptr, nullptr, UI_record.title.get(), Localization::Get("Lap Time"),
                           UI_record.worldRecordContents.get(), UI_record.worldRecordHighlightContents.get(),

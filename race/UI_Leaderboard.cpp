@@ -3,14 +3,9 @@
 #include "app/GameData.h"
 #include "engine/scene/Content.h"
 #include "race/LeaderboardHelper.h"
+#include "ui/ShowTool.h"
 
 REGISTER_COMPONENT(UI_Leaderboard);
-
-namespace {
-void Write(engine::UILabel* label, const std::string& text) {
-  if (label && label->text() != text) label->set_text(text);
-}
-}  // namespace
 
 void UI_Leaderboard::Show(int index) {
   GameData* data = GameData::Current();
@@ -31,18 +26,18 @@ void UI_Leaderboard::Fill() {
   const int count = data ? static_cast<int>(data->worldRecordDatas.size()) : 0;
   const GameData::WorldRecordData* race = count > 0 ? &data->worldRecordDatas[static_cast<size_t>(board)] : nullptr;
   LeaderboardHelper::Leaderboard* shown = race ? race->leaderboard.get() : nullptr;
-  Write(UI_title.get(), race ? race->title : std::string());
-  Write(UI_players.get(), shown ? std::to_string(shown->playerCount) + " PLAYERS" : std::string());
+  ShowTool::SetText(UI_title.get(), race ? race->title : std::string());
+  ShowTool::SetText(UI_players.get(), shown ? std::to_string(shown->playerCount) + " PLAYERS" : std::string());
   const bool empty = !shown || shown->isEmptyShow;
   if (UI_empty) UI_empty->SetActive(empty);
   for (size_t i = 0; i < UI_rows.size(); ++i) {
     Row& row = UI_rows[i];
     const LeaderboardHelper::Leaderboard::ShowData* d =
         shown && i < shown->showDatas.size() ? &shown->showDatas[i] : nullptr;
-    Write(row.userName.get(), d ? d->userName : std::string());
-    Write(row.country.get(), d ? d->country : std::string());
-    Write(row.class_.get(), d ? d->class_ : std::string());
-    Write(row.totalLapTime.get(), d ? d->totalLapTime : std::string());
+    ShowTool::SetText(row.userName.get(), d ? d->userName : std::string());
+    ShowTool::SetText(row.country.get(), d ? d->country : std::string());
+    ShowTool::SetText(row.class_.get(), d ? d->class_ : std::string());
+    ShowTool::SetText(row.totalLapTime.get(), d ? d->totalLapTime : std::string());
     if (row.mine) row.mine->SetActive(shown && shown->showSelectUserIndex == static_cast<int>(i));
   }
 }

@@ -23,6 +23,7 @@
 #include "race/UI_Race_WorldRecordRecordUILinker.h"
 #include "race/UI_SetWorldRecordPublicProfileMessage.h"
 #include "services/IGAWorksHelper.h"
+#include "ui/ShowTool.h"
 #include "ui/UITweenColor.h"
 #include "ui/UI_Top.h"
 
@@ -42,15 +43,6 @@ const bool g_resetInstalled = (AddResetHook([] {
                                }),
                                true);
 
-void Reveal(GameObject* go, bool on) {
-  if (go && go->activeSelf() != on) go->SetActive(on);
-}
-void Reveal(Component* c, bool on) {
-  if (c) Reveal(c->gameObject(), on);
-}
-void Write(UILabel* label, const std::string& text) {
-  if (label && label->text() != text) label->set_text(text);
-}
 void Bar(UISlider* slider, float value) {
   if (slider) slider->set_value(value);
 }
@@ -61,10 +53,10 @@ void FillProgress(UISlider* starSlider, UILabel* starValue, UISlider* completeSl
                   int stars, int complete, int n) {
   const int most = 3 * n;
   Bar(starSlider, most > 0 ? static_cast<float>(stars) / most : 0);
-  Write(starValue, std::to_string(stars) + "/" + std::to_string(most));
+  ShowTool::SetText(starValue, std::to_string(stars) + "/" + std::to_string(most));
   const float ratio = n > 0 ? static_cast<float>(complete) / n : 0;
   Bar(completeSlider, ratio);
-  Write(completeValue, SingleTool::ToStringN_(ratio * 100) + "%");
+  ShowTool::SetText(completeValue, SingleTool::ToStringN_(ratio * 100) + "%");
 }
 
 GameData* Data() { return GameData::instance.get(); }
@@ -187,7 +179,7 @@ void UI_Race::Start() {
 void UI_Race::Update() {
   UI_BasicMonitor::Update();
   GameData* data = Data();
-  if (data && UI_eventButtonHighlight) Reveal(UI_eventButtonHighlight.get(), data->rewardEventCount > 0);
+  if (data && UI_eventButtonHighlight) ShowTool::Show(UI_eventButtonHighlight.get(), data->rewardEventCount > 0);
   UI_campaignRoot.Update();
   UI_campaignSubRoot.Update();
   if (_refreshWorldRecordTimeCount.Update(Time::deltaTime())) {
@@ -204,7 +196,7 @@ void UI_Race::UpdateTryRefresh(bool ignoreUpdate) {
   data->worldRecord.UpdateDayTry();
   if (!ignoreUpdate && data->worldRecord.dayTry() == _try) return;
   _try = data->worldRecord.dayTry();
-  Write(UI_worldRecordBottomLabel.get(), WorldRecordLabel(_try));
+  ShowTool::SetText(UI_worldRecordBottomLabel.get(), WorldRecordLabel(_try));
 }
 
 void UI_Race::RefreshWorldRecord(bool ignoreRefresh) {
@@ -214,7 +206,7 @@ void UI_Race::RefreshWorldRecord(bool ignoreRefresh) {
 
 void UI_Race::ShowInside(int index) {
   showInsideIndex = index;
-  for (size_t i = 0; i < UI_insides.size(); ++i) Reveal(UI_insides[i].get(), static_cast<int>(i) == index);
+  for (size_t i = 0; i < UI_insides.size(); ++i) ShowTool::Show(UI_insides[i].get(), static_cast<int>(i) == index);
   if (index != 1) return;
   GameSetting* setting = GameSetting::Current();
   if (setting && setting->country.empty()) UI_SelectCountry::Show(nullptr);
@@ -273,7 +265,7 @@ void UI_Race::FillGroupRow(UIScrollViewHelperUILinker* linker) {
       row->root->set_mainTexture(sprite->texture());
       row->root->set_uvRect(sprite->uvRect());
     }
-  Write(row->title.get(), stringTool::Format(Localization::Get("{0} CLASS CAMPAIGN"), {group.class_}));
+  ShowTool::SetText(row->title.get(), stringTool::Format(Localization::Get("{0} CLASS CAMPAIGN"), {group.class_}));
   const int tierCounts[3] = {static_cast<int>(group.amateurs.size()), static_cast<int>(group.pros.size()),
                              static_cast<int>(group.championships.size())};
   FillProgress(row->starSlider.get(), row->starValue.get(), row->completeSlider.get(), row->completeValue.get(),
@@ -302,22 +294,23 @@ void UI_Race::FillTierCard(UI_Race_UILinker* card, int i) {
   if (!card) return;
   std::vector<GameData::CampaignData>* races = campaignDatas();
   if (!group || !races || i >= static_cast<int>(races->size())) {
-    Reveal(card, false);
+    ShowTool::Show(card, false);
     return;
   }
-  Reveal(card, true);
+  ShowTool::Show(card, true);
   GameData::CampaignData& race = (*races)[static_cast<size_t>(i)];
   card->data = &race;
   card->itemIndex = i;
   const Color classColor = UI_Shop::GetMotorbikeClassColor(group->class_);
   if (card->classGuide) card->classGuide->set_color(classColor);
   if (card->class_) card->class_->set_color(classColor);
-  Write(card->class_.get(), race.class_);
-  Write(card->title.get(), Localization::Get(_campaignType));
-  Write(card->contents.get(), race.mapName);
+  ShowTool::SetText(card->class_.get(), race.class_);
+  ShowTool::SetText(card->title.get(), Localization::Get(_campaignType));
+  ShowTool::SetText(card->contents.get(), race.mapName);
   const bool locked = race.star == -1;
   if (card->frameImage) card->frameImage->set_spriteName(CAMPAIGN_SUB_ROOT_FRAMES[locked ? 1 : 0]);
-  for (size_t k = 0; k < card->stars.size(); ++k) Reveal(card->stars[k].get(), !locked && static_cast<int>(k) < race.star);
+  for (size_t k = 0; k < card->stars.size(); ++k)
+    ShowTool::Show(card->stars[k].get(), !locked && static_cast<int>(k) < race.star);
 }
 
 // -------------------------------------------------------------- world record
@@ -333,18 +326,18 @@ void UI_Race::FillWorldRecordCard(UI_Race_UILinker* card, int i) {
   GameData* data = Data();
   if (!card || !data) return;
   if (i >= static_cast<int>(data->worldRecordDatas.size())) {
-    Reveal(card, false);  // the right card of an odd last row
+    ShowTool::Show(card, false);  // the right card of an odd last row
     return;
   }
-  Reveal(card, true);
+  ShowTool::Show(card, true);
   GameData::WorldRecordData& race = data->worldRecordDatas[static_cast<size_t>(i)];
   if (card->data && card->data != &race) _ignoreRefreshWorldRecord = true;
   card->itemIndex = i;
   if (_ignoreRefreshWorldRecord) {
     card->data = &race;
     if (card->mapTitleImage) card->mapTitleImage->set_spriteName(MAP_TITLE_IMAGE + race.mapName);
-    Write(card->level.get(), "LV " + std::to_string(race.level));
-    Reveal(card->newBadge.get(), race.newProduct);
+    ShowTool::SetText(card->level.get(), "LV " + std::to_string(race.level));
+    ShowTool::Show(card->newBadge.get(), race.newProduct);
   }
   LeaderboardHelper::Leaderboard* board = race.leaderboard.get();
   if (!_ignoreRefreshWorldRecord && !(board && board->isChange())) return;
@@ -364,10 +357,10 @@ void UI_Race::SetWorldRecord(LeaderboardHelper::Leaderboard* leaderboard, bool u
   if (!leaderboard) return;
   const bool loading = leaderboard->isLoadScores(), connected = leaderboard->isConnect();
   if (updateOption) {
-    Reveal(updateButton, !loading);
-    Reveal(progressBar, loading);
+    ShowTool::Show(updateButton, !loading);
+    ShowTool::Show(progressBar, loading);
   }
-  Write(titleLabel, title + " [FFAE00](" + std::to_string(leaderboard->playerCount) + ")");
+  ShowTool::SetText(titleLabel, title + " [FFAE00](" + std::to_string(leaderboard->playerCount) + ")");
   bool hasMessage = false, hasHighlight = false;
   std::string message, highlight;
   if (!GameServiceHelper::isAuthenticated()) {
@@ -383,16 +376,16 @@ void UI_Race::SetWorldRecord(LeaderboardHelper::Leaderboard* leaderboard, bool u
     message = loading ? GameServiceHelper::text_leaderboard2 : GameServiceHelper::text_leaderboard1;
   }
   if (hasMessage || hasHighlight) {
-    Reveal(contents, hasMessage);
-    if (hasMessage) Write(contents, Localization::Get(message));
-    Reveal(highlightContents, hasHighlight);
-    if (hasHighlight) Write(highlightContents, Localization::Get(highlight));
-    Reveal(worldRecordRecords, false);
+    ShowTool::Show(contents, hasMessage);
+    if (hasMessage) ShowTool::SetText(contents, Localization::Get(message));
+    ShowTool::Show(highlightContents, hasHighlight);
+    if (hasHighlight) ShowTool::SetText(highlightContents, Localization::Get(highlight));
+    ShowTool::Show(worldRecordRecords, false);
     return;
   }
-  Reveal(contents, false);
-  Reveal(highlightContents, false);
-  Reveal(worldRecordRecords, true);
+  ShowTool::Show(contents, false);
+  ShowTool::Show(highlightContents, false);
+  ShowTool::Show(worldRecordRecords, true);
   const size_t rows = std::min({static_cast<size_t>(LeaderboardHelper::TOTAL_VIEW_RANK_COUNT),
                                 worldRecordRecordUILinkers.size(), leaderboard->showDatas.size()});
   size_t widest = 0;
@@ -411,12 +404,12 @@ void UI_Race::SetWorldRecord(LeaderboardHelper::Leaderboard* leaderboard, bool u
       worldRecordRecordUILinkers[i]->AlignBy(worldRecordRecordUILinkers[widest].get());
   if (!selectUser) return;
   if (leaderboard->showSelectUserIndex != -1) {
-    Reveal(selectUser->gameObject(), true);
+    ShowTool::Show(selectUser->gameObject(), true);
     Vector3 p = selectUser->localPosition();
     p.y = static_cast<float>(leaderboard->showSelectUserIndex) * selectUserStepY;
     selectUser->set_localPosition(p);
   } else {
-    Reveal(selectUser->gameObject(), false);
+    ShowTool::Show(selectUser->gameObject(), false);
   }
 }
 
@@ -433,20 +426,20 @@ void UI_Race::FillPracticeCard(UI_Race_UILinker* card, int i) {
   GameData* data = Data();
   if (!card || !data) return;
   if (i >= static_cast<int>(data->practiceDatas.size())) {
-    Reveal(card, false);
+    ShowTool::Show(card, false);
     return;
   }
-  Reveal(card, true);
+  ShowTool::Show(card, true);
   GameData::PracticeData& race = data->practiceDatas[static_cast<size_t>(i)];
   GameData::LapTimeData& times = data->GetLapTimeData(GameData::RaceType::Practice, race.mapName);
   card->data = &race;
   card->itemIndex = i;
   if (card->mapTitleImage) card->mapTitleImage->set_spriteName(MAP_TITLE_IMAGE + race.mapName);
-  Write(card->level.get(), "LV " + std::to_string(race.level));
-  Write(card->title.get(), race.mapName);
-  Reveal(card->newBadge.get(), race.newProduct);
-  Write(card->totalLapTime.get(), PracticeColumn(times.totalLapTimes));
-  Write(card->bestLapTime.get(), PracticeColumn(times.bestLapTimes));
+  ShowTool::SetText(card->level.get(), "LV " + std::to_string(race.level));
+  ShowTool::SetText(card->title.get(), race.mapName);
+  ShowTool::Show(card->newBadge.get(), race.newProduct);
+  ShowTool::SetText(card->totalLapTime.get(), PracticeColumn(times.totalLapTimes));
+  ShowTool::SetText(card->bestLapTime.get(), PracticeColumn(times.bestLapTimes));
   SetButtonColor(card->frameButton.get(), card->frameImage.get(),
                  data->level.value() < race.level ? DISABLE_COLOR : Color::white());
 }

@@ -4,16 +4,13 @@
 #include <cmath>
 
 #include "menus/UI_Shop.h"
+#include "ui/ShowTool.h"
 
 using namespace engine;
 
 REGISTER_COMPONENT(UI_Race_WorldRecordRecordUILinker);
 
 namespace {
-
-void Show(Component* c, bool on) {
-  if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
 
 void SetX(Component* c, float x) {
   if (!c) return;
@@ -38,18 +35,18 @@ float FitText(UILabel* label, const std::string& text) {
 float UI_Race_WorldRecordRecordUILinker::Set(const LeaderboardHelper::Leaderboard::ShowData& data, float maxWidth) {
   _more = false;
   if (!data.userName.empty()) {
-    Show(flag.get(), true);
+    ShowTool::Show(flag.get(), true);
     if (flag) flag->set_spriteName(data.country);
     _flagWidth = flag ? static_cast<float>(flag->width()) : 0;
     const Color classColor = UI_Shop::GetMotorbikeClassColor(data.class_);
-    Show(classGuide.get(), true);
+    ShowTool::Show(classGuide.get(), true);
     if (classGuide) classGuide->set_color(classColor);
     if (class_) {
       class_->set_color(classColor);
       class_->set_text(data.class_);
     }
     _classGuideWidth = classGuide ? static_cast<float>(classGuide->width()) : 0;
-    Show(userName.get(), true);
+    ShowTool::Show(userName.get(), true);
     _userNameWidth = FitText(userName.get(), data.userName);
     if (totalLapTime) totalLapTime->set_pivot(UIPivot::Left);
     _totalLapTimeWidth = FitText(totalLapTime.get(), data.totalLapTime);
@@ -62,9 +59,9 @@ float UI_Race_WorldRecordRecordUILinker::Set(const LeaderboardHelper::Leaderboar
       ClampName(static_cast<int>(_userNameWidth));
     }
   } else {
-    Show(flag.get(), false);
-    Show(classGuide.get(), false);
-    Show(userName.get(), false);
+    ShowTool::Show(flag.get(), false);
+    ShowTool::Show(classGuide.get(), false);
+    ShowTool::Show(userName.get(), false);
     _flagWidth = _classGuideWidth = _userNameWidth = 0;
     if (data.totalLapTime == MORE_TEXT) {
       _more = true;
