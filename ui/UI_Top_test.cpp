@@ -259,9 +259,10 @@ TEST_F(GLLobbyTest, TheLobbyDrawsTheMotorbikeOnItsStandUnderTheTopBar) {
     Step(1);
   auto frame = Frame();
   ASSERT_TRUE(engine::WriteAllBytes(ScreenshotPath("Lobby.png"), frame->EncodeToPNG()));
-  // The bar's dark counter frame runs along the top right; the coin icon's gold sits in it.
+  // The bar's dark counter frame runs along the top right, below the banner's strip; the coin
+  // icon's gold sits in it.
   int dark = 0, gold = 0;
-  for (int y = 720 - 60; y < 720 - 2; y += 2)
+  for (int y = 720 - 106; y < 720 - 54; y += 2)
     for (int x = 700; x < 1280; x += 2) {
       engine::Color c = frame->GetPixel(x, y);
       dark += c.r < 0.15f && c.g < 0.17f && c.b < 0.25f;
