@@ -397,25 +397,7 @@ void UI_Shop::ShowCommingSoon() { FlyUp("COMMING SOON!"); }
 void UI_Shop::ShowUnlockAt() { FlyUp("UNLOCK AT " + std::to_string(curDataLevel) + " !"); }
 
 void UI_Shop::UI_OnCampaignStartClick(int mapIndex, int roadIndex) {
-  GameData* data = GameData::instance.get();
-  GamePlaying* request = GamePlaying::instance();
-  if (!data || !request || mapIndex < 0 || mapIndex >= static_cast<int>(data->campaignGroupDatas.size())) return;
-  std::vector<GameData::CampaignData>& roads = data->campaignGroupDatas[static_cast<size_t>(mapIndex)].amateurs;
-  if (roadIndex < 0 || roadIndex >= static_cast<int>(roads.size())) return;
-  GameData::CampaignData& road = roads[static_cast<size_t>(roadIndex)];
-  // The last road of a map queues itself.
-  GameData::CampaignData& next =
-      roadIndex + 1 < static_cast<int>(roads.size()) ? roads[static_cast<size_t>(roadIndex + 1)] : road;
-  const std::string class_ = stringTool::ToLower(road.class_);
-  std::vector<GameData::RaceData*> queued = request->nextRaceDatas;
-  std::string retentionBefore = request->adbrixRetentionName;
-  request->nextRaceDatas.assign(1, &next);
-  request->adbrixRetentionName = "campaign_" + class_ + "_ama_" + std::to_string(roadIndex);
-  if (!StartRace(GameData::RaceType::Campaign, road, [class_] { Retention("use_helmet_campaign_" + class_); })) {
-    // A road that cannot start leaves the request as it was.
-    request->nextRaceDatas = std::move(queued);
-    request->adbrixRetentionName = std::move(retentionBefore);
-  }
+  SelectMapBox::StartCampaignRoad(mapIndex, roadIndex);
 }
 
 bool UI_Shop::StartRace(GameData::RaceType raceType, GameData::RaceData& raceData,

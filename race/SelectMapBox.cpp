@@ -201,7 +201,9 @@ engine::Routine SelectMapBox::IE_ShowMap() {
   if (selectMapScroll) selectMapScroll->horizontal = true;
 }
 
-void SelectMapBox::UI_OnCampaignStartClick(int mapIndex, int roadIndex) {
+void SelectMapBox::UI_OnCampaignStartClick(int mapIndex, int roadIndex) { StartCampaignRoad(mapIndex, roadIndex); }
+
+void SelectMapBox::StartCampaignRoad(int mapIndex, int roadIndex) {
   GameData* data = GameData::instance.get();
   GamePlaying* request = GamePlaying::instance();
   if (!data || !request || mapIndex < 0 || mapIndex >= static_cast<int>(data->campaignGroupDatas.size())) return;

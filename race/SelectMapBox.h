@@ -127,6 +127,9 @@ class SelectMapBox : public engine::Component {
   void LoadRoadByIdMap(int id);
   // Starts the campaign road of that map: the next road queued, its helmets spent.
   void UI_OnCampaignStartClick(int mapIndex, int roadIndex);
+  // The same start for any screen with a campaign row (the shop's too); a road
+  // that cannot start leaves the race request as it was.
+  static void StartCampaignRoad(int mapIndex, int roadIndex);
   // Spends a race's cost in one save transaction and hands it to the race
   // request. A row without a map name or without its race scene is refused
   // before anything is spent (false, with a log line).
