@@ -27,7 +27,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_templates import (BOLD, FULL, GOLD, GREEN, LEFT, ORANGE, PALE, PANEL, ROUND, SHRINK,  # noqa: E402
                                box, button, label, list_panel, node, ref, screen, sprite, write)
-from make_ui_templates import GUIDE, INK, RIGHT  # noqa: E402
+from make_ui_templates import GUIDE, INK, RIGHT, record_rows  # noqa: E402
 
 CATEGORIES = ("ALL", "PURCHASE", "UPGRADE", "CAMPAIGN", "MILEAGE", "LEVEL")
 ROW_W, ROW_H = 680, 96
@@ -197,7 +197,6 @@ def leaderboard_screen():
 
 RACE_FRAME = "Race - Deep Round Rectangle1"
 RACE_BLUE = [0.19, 0.56, 0.8, 1]
-FLAGS = {"asset": "UI/Atlas/Flags"}
 TIERS = ("AMATEUR", "PRO", "CHAMPIONSHIP")
 
 
@@ -293,22 +292,7 @@ def race_card(base, name, x, kind):
                            "worldRecordRecords": ref(r), "selectUser": ref(r + "/Mine"),
                            "worldRecordRecordUILinkers": [ref(r + "/%d" % i, "UI_Race_WorldRecordRecordUILinker")
                                                           for i in range(10)]})
-            rows = [node("Mine", [sprite(ROUND, 480, 22, 36, color=[1, 0.62, 0.16, 0.55], sliced=True)], active=False)]
-            for i in range(10):
-                rb = r + "/%d" % i
-                rows.append(node(str(i), [{"type": "UI_Race_WorldRecordRecordUILinker", "root": ref(rb),
-                                           "flag": ref(rb + "/Flag", "UISprite"),
-                                           "classGuide": ref(rb + "/Class Guide", "UISprite"),
-                                           "class_": ref(rb + "/Class Guide/Class", "UILabel"),
-                                           "userName": ref(rb + "/Name", "UILabel"),
-                                           "totalLapTime": ref(rb + "/Time", "UILabel")}], [
-                    node("Flag", [{"type": "UISprite", "atlas": FLAGS, "spriteName": "", "width": 27, "height": 18,
-                                   "depth": 37, "pivot": LEFT}], active=False),
-                    node("Class Guide", [sprite(GUIDE, 22, 20, 37, sliced=True)], [
-                        node("Class", [label("", 14, 38, bold=True, color=INK)])], active=False),
-                    node("Name", [label("", 17, 38, bold=True, pivot=LEFT)], active=False),
-                    node("Time", [label("", 17, 38, color=PALE, bold=True, pivot=LEFT)]),
-                ], pos=(0, -22.4 * i)))
+            rows = record_rows(r, 22.4, 36, (480, 22), (27, 18), (22, 20), 14, 17)
             children += [
                 node("Update", [sprite(ROUND, 52, 52, 37, color=STEEL, sliced=True), box(52, 52),
                                 button(".", "UI_OnWorldRecordUpdateClick", duration=0.1)],
