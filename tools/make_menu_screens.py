@@ -400,6 +400,21 @@ def reward_explain_item(base, name, x):
     ], active=False)
 
 
+def campaign_toggles(path, texts, w, group, size, x, step):
+    """One toggle group of the reward screen's campaign choice: a button w
+    wide per text, step apart from x, the first one on."""
+    toggles = []
+    for i, text in enumerate(texts):
+        p = path + "/%d" % i
+        toggles.append(node(str(i), [sprite(ROUND, w, 36, 43, color=STEEL, sliced=True), box(w, 36),
+                                     button(".", "UI_OnCampaignTypeClick", duration=0.1),
+                                     {"type": "UIToggle", "group": group, "activeSprite": ref(p + "/On"),
+                                      "startsActive": i == 0}],
+                            [node("On", [sprite(ORANGE, w, 36, 44, sliced=True)]),
+                             node("Label", [label(text, size, 45, bold=True)])], pos=(x + step * i, 0)))
+    return toggles
+
+
 def reward_explain_screen():
     """What each race kind pays, in three columns: campaign (by class and tier), world record, practice."""
     columns = []
@@ -412,23 +427,9 @@ def reward_explain_screen():
             node("Rows", [], pos=(0, -20)),
             reward_explain_item(base, "Item", 0),
         ], pos=(x, -40)))
-    choice = []
     from make_game_data import CLASSES as classes  # the campaign's groups in their order
-    for i, c in enumerate(classes):
-        p = "Panel/Campaign/Classes/%d" % i
-        choice.append(node(str(i), [sprite(ROUND, 56, 36, 43, color=STEEL, sliced=True), box(56, 36),
-                                    button(".", "UI_OnCampaignTypeClick", duration=0.1),
-                                    {"type": "UIToggle", "group": 24, "activeSprite": ref(p + "/On"), "startsActive": i == 0}],
-                           [node("On", [sprite(ORANGE, 56, 36, 44, sliced=True)]),
-                            node("Label", [label(c, 20, 45, bold=True)])], pos=(-136 + 68 * i, 0)))
-    types = []
-    for i, t in enumerate(("AMA", "PRO", "CHAMP")):
-        p = "Panel/Campaign/Types/%d" % i
-        types.append(node(str(i), [sprite(ROUND, 104, 36, 43, color=STEEL, sliced=True), box(104, 36),
-                                   button(".", "UI_OnCampaignTypeClick", duration=0.1),
-                                   {"type": "UIToggle", "group": 25, "activeSprite": ref(p + "/On"), "startsActive": i == 0}],
-                          [node("On", [sprite(ORANGE, 104, 36, 44, sliced=True)]),
-                           node("Label", [label(t, 18, 45, bold=True)])], pos=(-112 + 112 * i, 0)))
+    choice = campaign_toggles("Panel/Campaign/Classes", classes, 56, 24, 20, -136, 68)
+    types = campaign_toggles("Panel/Campaign/Types", ("AMA", "PRO", "CHAMP"), 104, 25, 18, -112, 112)
     columns[0]["children"] += [node("Classes", [], choice, pos=(0, 190)), node("Types", [], types, pos=(0, 148))]
     fields = {"UI_campaignClasss": {"toggles": [ref("Panel/Campaign/Classes/%d" % i, "UIToggle") for i in range(5)]},
               "UI_campaignTypes": {"toggles": [ref("Panel/Campaign/Types/%d" % i, "UIToggle") for i in range(3)]},
