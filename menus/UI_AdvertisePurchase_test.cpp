@@ -1,6 +1,6 @@
 // The purchase lists in the running game: the advert label by the daily
 // tries, an advert pack granted through the advert wait screen and the
-// rewarded video, priced packs paid from the balance or through the test
+// rewarded video (also when the list was closed meanwhile), priced packs paid from the balance or through the test
 // store, the engine-oil list's first
 // row and its advert rule, and the lobby panel's buttons that open the lists.
 #include "menus/UI_AdvertisePurchase.h"
@@ -112,6 +112,27 @@ TEST_F(PurchaseListTest, AnAdvertPackIsGrantedThroughTheAdvertWait) {
   EXPECT_EQ(counter.dayTry(), tries - 1);
   EXPECT_EQ(counter.value(), 0) << "the advert recharges";
   EXPECT_TRUE(!held || UI::IsNullOrClose(held.get())) << "the grant closes the list";
+}
+
+// The player may leave the list while the advert plays: the watched advert
+// still pays the pack into the balance and shows it.
+TEST_F(PurchaseListTest, AnAdvertWatchedAfterItsListClosedStillGrantsThePack) {
+  TimeItemData& counter = data->helmetAdvertise;
+  counter.UpdateDayTry();
+  ASSERT_GT(counter.dayTry(), 0);
+  auto* list = Open<UI_PurchaseHelmet>();
+  ASSERT_TRUE(list);
+  engine::Ref<UI_PurchaseHelmet> held(list);
+  const int helmets = data->helmet.value();
+  Row(list, 0)->advertiseButton->onClick.Execute();
+  Step(2);
+  ASSERT_NE(engine::FindObjectOfType<UI_Advertise>(), nullptr) << "the advert wait screen";
+  list->Close();
+  Step(70);
+  ASSERT_TRUE(!held || UI::IsNullOrClose(held.get())) << "the list is closed before the advert ends";
+  StepUntil([] { return UI_ProductPopup::instance && !UI::IsNullOrClose(UI_ProductPopup::instance.get()); }, 12);
+  EXPECT_EQ(data->helmet.value(), helmets + data->playHelmetDatas[0].takeHelmet);
+  EXPECT_TRUE(UI_ProductPopup::instance && !UI::IsNullOrClose(UI_ProductPopup::instance.get()));
 }
 
 // A priced row of each list: one short of its price it is refused with the
