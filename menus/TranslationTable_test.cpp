@@ -142,7 +142,7 @@ int KeyArgument(const std::string& call, size_t argCount) {
       {"Localization::Get", 0},  {"Localization::Key", 0},   {"UI_Toast::Show", 1},
       {"UI_Popup::Show", 1},     {"UI_Popup::ShowOK", 1},    {"UI_Popup::ShowNoYes", 1},
       {"UI_Popup::ShowNoYES", 1}, {"UI_Popup::ShowNOYes", 1}, {"UI_ProductPopup::Show", 1},
-      {"FillCountPack", 1}};
+      {"TextKey", 0}};
   if (call == "UI_Message::Show") return argCount >= 9 ? 3 : 1;  // with or without an icon
   auto it = calls.find(call);
   return it == calls.end() ? -1 : it->second;

@@ -1,6 +1,5 @@
 #include "menus/UI_AdvertisePurchase.h"
 
-#include "app/GameData.h"
 #include "app/PlayerPrefsTool.h"
 #include "core/Localization.h"
 #include "core/stringTool.h"
@@ -8,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "services/IGAWorksHelper.h"
 #include "ui/ShowTool.h"
-#include "ui/UI_ProductPopup.h"
 #include "ui/UI_Toast.h"
 
 void UI_AdvertisePurchase::Start() {
@@ -137,31 +135,6 @@ void UI_AdvertisePurchase::AdvertiseClick(const std::string& touchEvent, const s
   });
 }
 
-void UI_AdvertisePurchase::FillCountPack(UI_Shop_UILinker* row, const std::string& format, int take,
-                                         const std::string& sprite, int size, bool advertise, int oil) {
-  const std::string text = stringTool::Format(Localization::Get(format), {engine::NumberFormat::N0(take)});
-  ShowTool::SetText(row->title.get(), text);
-  ShowTool::SetText(row->contents.get(), text);
-  SetPicture(row, sprite, size);
-  if (advertise) {
-    ShowAdvertiseRow(row);
-    ShowTool::Show(row->oilButton.get(), false);
-  } else {
-    ShowPriceRow(row, row->oilButton.get(), row->oil.get(), oil);
-  }
-}
-
-void UI_AdvertisePurchase::AdvertiseCountPack(const std::string& touchEvent, const std::string& doneEvent,
-                                              const std::string& subID, std::function<void(int)> add,
-                                              const std::string& sprite, int take) {
-  engine::Ref<UI_AdvertisePurchase> self(this);
-  AdvertiseClick(touchEvent, doneEvent, subID, [self, add = std::move(add), sprite, take] {
-    add(take);
-    if (self) self->Close();
-    UI_ProductPopup::Show(sprite, take);
-  });
-}
-
 bool UI_AdvertisePurchase::PayPrice(intItemData& balance, int price, const std::string& shortText,
                                     const std::function<void()>& grant) {
   if (balance.value() < price) {
@@ -174,11 +147,4 @@ bool UI_AdvertisePurchase::PayPrice(intItemData& balance, int price, const std::
     return true;
   });
   return true;
-}
-
-void UI_AdvertisePurchase::BuyCountPack(int price, std::function<void(int)> add, const std::string& sprite, int take) {
-  GameData* data = GameData::instance.get();
-  if (!data || !PayPrice(data->oil, price, NOT_ENOUGH_OIL, [&] { add(take); })) return;
-  Close();
-  UI_ProductPopup::Show(sprite, take);
 }

@@ -63,21 +63,10 @@ class UI_AdvertisePurchase : public UI_BasicMonitor {
   // An advert pack's click: the touch event, the advert, and on completion the done event and the grant.
   void AdvertiseClick(const std::string& touchEvent, const std::string& doneEvent, const std::string& subID,
                       std::function<void()> grant);
-  // A pack of a count priced in oil (coins, helmets): the count's text as title and
-  // contents, its picture, and its advert or oil button.
-  void FillCountPack(UI_Shop_UILinker* row, const std::string& format, int take, const std::string& sprite, int size,
-                     bool advertise, int oil);
-  // The advert of such a pack; once watched, add(take) raises the balance,
-  // the list closes and the product popup shows the pack.
-  void AdvertiseCountPack(const std::string& touchEvent, const std::string& doneEvent, const std::string& subID,
-                          std::function<void(int)> add, const std::string& sprite, int take);
   // A priced pack: when the balance covers the price, the price is paid and
   // grant runs in one save, and true is returned; otherwise the list shows
   // the notice of the missing balance (shortText) and nothing is paid.
   bool PayPrice(intItemData& balance, int price, const std::string& shortText, const std::function<void()>& grant);
-  // A pack of a count priced in oil: paid and added in one save, then the
-  // list closes and the product popup shows the pack.
-  void BuyCountPack(int price, std::function<void(int)> add, const std::string& sprite, int take);
   static constexpr const char* NOT_ENOUGH_OIL = "NOT ENOUGH OIL";
   static constexpr const char* NOT_ENOUGH_CASH = "NOT ENOUGH CASH";
   // The list with a row per item from viewIndex on; each row's buttons call OnItemClick.

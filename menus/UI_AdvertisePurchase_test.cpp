@@ -1,6 +1,6 @@
 // The purchase lists in the running game: the advert label by the daily
 // tries, an advert pack granted through the advert wait screen and the
-// rewarded video, priced packs paid from the balance or through the test
+// rewarded video (also to a player who closed the list meanwhile), priced packs paid from the balance or through the test
 // store, the engine-oil list's first
 // row and its advert rule, and the lobby panel's buttons that open the lists.
 #include "menus/UI_AdvertisePurchase.h"
@@ -94,24 +94,37 @@ TEST_F(PurchaseListTest, TheAdvertLabelFollowsTheDailyTriesAndTheRecharge) {
 }
 
 // The watched video pays the pack, uses a try, starts the recharge and
-// closes the list before the product popup.
+// closes the list before the product popup; a player who closed the list
+// while the advert played is paid all the same.
 TEST_F(PurchaseListTest, AnAdvertPackIsGrantedThroughTheAdvertWait) {
-  TimeItemData& counter = data->helmetAdvertise;
-  counter.UpdateDayTry();
-  const int tries = counter.dayTry();
-  ASSERT_GT(tries, 0);
-  auto* list = Open<UI_PurchaseHelmet>();
-  ASSERT_TRUE(list);
-  engine::Ref<UI_PurchaseHelmet> held(list);
-  const int helmets = data->helmet.value();
-  Row(list, 0)->advertiseButton->onClick.Execute();
-  Step(2);
-  EXPECT_NE(engine::FindObjectOfType<UI_Advertise>(), nullptr) << "the advert wait screen";
-  StepUntil([] { return UI_ProductPopup::instance && !UI::IsNullOrClose(UI_ProductPopup::instance.get()); }, 12);
-  EXPECT_EQ(data->helmet.value(), helmets + data->playHelmetDatas[0].takeHelmet);
-  EXPECT_EQ(counter.dayTry(), tries - 1);
-  EXPECT_EQ(counter.value(), 0) << "the advert recharges";
-  EXPECT_TRUE(!held || UI::IsNullOrClose(held.get())) << "the grant closes the list";
+  for (bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "the list closed during the advert" : "the list open");
+    TimeItemData& counter = data->helmetAdvertise;
+    counter.UpdateDayTry();
+    const int tries = counter.dayTry();
+    ASSERT_GT(tries, 0);
+    auto* list = Open<UI_PurchaseHelmet>();
+    ASSERT_TRUE(list);
+    engine::Ref<UI_PurchaseHelmet> held(list);
+    const int helmets = data->helmet.value();
+    Row(list, 0)->advertiseButton->onClick.Execute();
+    Step(2);
+    EXPECT_NE(engine::FindObjectOfType<UI_Advertise>(), nullptr) << "the advert wait screen";
+    if (leave) {
+      list->Close();
+      Step(70);
+      ASSERT_TRUE(!held || UI::IsNullOrClose(held.get())) << "the list is closed before the advert ends";
+    }
+    auto popupOpen = [] { return UI_ProductPopup::instance && !UI::IsNullOrClose(UI_ProductPopup::instance.get()); };
+    StepUntil(popupOpen, 12);
+    EXPECT_TRUE(popupOpen()) << "the product popup shows the pack";
+    EXPECT_EQ(data->helmet.value(), helmets + data->playHelmetDatas[0].takeHelmet);
+    EXPECT_EQ(counter.dayTry(), tries - 1);
+    EXPECT_EQ(counter.value(), 0) << "the advert recharges";
+    EXPECT_TRUE(!held || UI::IsNullOrClose(held.get())) << "the grant closes the list";
+    if (popupOpen()) UI_ProductPopup::instance->Close();
+    Step(70);
+  }
 }
 
 // A priced row of each list: one short of its price it is refused with the

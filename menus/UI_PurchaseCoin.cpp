@@ -1,34 +1,22 @@
 #include "menus/UI_PurchaseCoin.h"
 
-#include "app/GameData.h"
+#include "core/TextKey.h"
 #include "engine/scene/Content.h"
 
 REGISTER_COMPONENT(UI_PurchaseCoin);
 
-void UI_PurchaseCoin::Start() {
-  GameData* data = GameData::instance.get();
-  if (data) _advertise = &data->oil_UpgradePieceAdvertise;
-  UI_AdvertisePurchase::Start();
-  if (!data) return;
-  data->BuildShowCoinDatas();
-  InitializeList(static_cast<int>(data->showCoinDatas.size()), [this](UI_Shop_UILinker* row) {
-    GameData* d = GameData::instance.get();
-    if (!d || row->itemIndex < 0 || row->itemIndex >= static_cast<int>(d->showCoinDatas.size())) return;
-    const GameData::CoinData* pack = d->showCoinDatas[static_cast<size_t>(row->itemIndex)];
-    row->data = pack;
-    FillCountPack(row, "{0} Coin", pack->takeCoin, pack->preshotSpriteName, pack->preshotSpriteSize, pack->advertise,
-                  pack->oil);
-  }, 0);
+namespace {
+std::vector<UI_PurchaseCountPack::Pack> CoinPacks(GameData& data) {
+  data.BuildShowCoinDatas();
+  std::vector<UI_PurchaseCountPack::Pack> packs;
+  for (const GameData::CoinData* pack : data.showCoinDatas)
+    packs.push_back({pack, pack->takeCoin, pack->preshotSpriteName, pack->preshotSpriteSize, pack->advertise, pack->oil});
+  return packs;
 }
 
-void UI_PurchaseCoin::UI_OnItemClick(UI_Shop_UILinker* row) {
-  const GameData::CoinData* const* held = std::any_cast<const GameData::CoinData*>(&row->data);
-  if (!held || !*held) return;
-  const GameData::CoinData* pack = *held;
-  auto add = [](int take) {
-    if (GameData* data = GameData::instance.get()) data->coin.set_value(data->coin.value() + take);
-  };
-  if (!pack->advertise) return BuyCountPack(pack->oil, add, pack->preshotSpriteName, pack->takeCoin);
-  AdvertiseCountPack("ad_touch_coin", "get_coin_ad_1000", "rewardedVideo", add, pack->preshotSpriteName,
-                     pack->takeCoin);
-}
+const UI_PurchaseCountPack::Table COINS{TextKey("{0} Coin"), &GameData::oil_UpgradePieceAdvertise,
+                                        [](GameData& data, int take) { data.coin.set_value(data.coin.value() + take); },
+                                        "ad_touch_coin", "get_coin_ad_1000", "rewardedVideo", CoinPacks};
+}  // namespace
+
+UI_PurchaseCoin::UI_PurchaseCoin() : UI_PurchaseCountPack(COINS) {}

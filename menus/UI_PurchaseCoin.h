@@ -1,17 +1,13 @@
-// The coin list: coin packs priced in oil (the top bar's coin counter opens it).
+// The coin list: coin packs for an advert or for oil (the top bar's coin counter opens it).
 #pragma once
-#include "menus/UI_AdvertisePurchase.h"
+#include "menus/UI_PurchaseCountPack.h"
 
-class UI_PurchaseCoin : public UI_AdvertisePurchase {
+class UI_PurchaseCoin : public UI_PurchaseCountPack {
  public:
-
-  void Start() override;
+  UI_PurchaseCoin();
 
   template <class F>
   static void Declare(F& f) {
     UI_AdvertisePurchase::Declare(f);
   }
-
- protected:
-  void UI_OnItemClick(UI_Shop_UILinker* row) override;
 };

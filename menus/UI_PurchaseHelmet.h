@@ -1,17 +1,13 @@
 // The helmet list: race helmets for an advert or for oil.
 #pragma once
-#include "menus/UI_AdvertisePurchase.h"
+#include "menus/UI_PurchaseCountPack.h"
 
-class UI_PurchaseHelmet : public UI_AdvertisePurchase {
+class UI_PurchaseHelmet : public UI_PurchaseCountPack {
  public:
-
-  void Start() override;
+  UI_PurchaseHelmet();
 
   template <class F>
   static void Declare(F& f) {
     UI_AdvertisePurchase::Declare(f);
   }
-
- protected:
-  void UI_OnItemClick(UI_Shop_UILinker* row) override;
 };

@@ -102,6 +102,21 @@ Vector3 InGameManager::LineupPosition(const Vector3& start, const Vector3& forwa
   return start + right * (side * space.x) - forward * (space.y * static_cast<float>(n));
 }
 
+LinkController* InGameManager::PlayerLink() {
+  InGameManager* manager = instance();
+  return manager ? manager->userLink : nullptr;
+}
+
+MotorbikeController* InGameManager::PlayerBike() {
+  LinkController* link = PlayerLink();
+  return link ? link->motorbike.get() : nullptr;
+}
+
+void InGameManager::ShowLoadingCover() {
+  InGameManager* manager = instance();
+  if (manager && manager->loading) manager->loading->SetActive(true);
+}
+
 void InGameManager::Start() {
   // The wear reminders wait for the race's reward screens.
   if (LobbyMonitor* monitor = LobbyMonitor::instance()) {

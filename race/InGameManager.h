@@ -70,6 +70,12 @@ class InGameManager : public engine::Component {
 
   // The race manager of the current race scene, or null.
   static InGameManager* instance() { return instance_.get(); }
+  // The player's racer and its motorbike in the current race; null outside a
+  // race and before the field is built.
+  static LinkController* PlayerLink();
+  static MotorbikeController* PlayerBike();
+  // Covers the race scene while the scene that follows it loads; nothing outside a race.
+  static void ShowLoadingCover();
 
   bool isTestMap = false;
   std::string mapName;

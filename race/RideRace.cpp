@@ -37,10 +37,7 @@ void RideRace::Awake() {
 
 void RideRace::Start() { StartCoroutine(Run()); }
 
-LinkController* RideRace::user() const {
-  InGameManager* manager = InGameManager::instance();
-  return manager ? manager->userLink : nullptr;
-}
+LinkController* RideRace::user() const { return InGameManager::PlayerLink(); }
 
 engine::Routine RideRace::Run() {
   // The boot component publishes the game data a frame after the start.

@@ -30,8 +30,7 @@ void SpeedEffect::Place(int kph) {
 }
 
 void SpeedEffect::LateUpdate() {
-  InGameManager* manager = InGameManager::instance();
-  MotorbikeController* bike = manager && manager->userLink ? manager->userLink->motorbike.get() : nullptr;
+  MotorbikeController* bike = InGameManager::PlayerBike();
   if (!bike) {
     SetLocalZ(transform(), -8);
     if (engine::Transform* emitter = parTiclePos.get()) {

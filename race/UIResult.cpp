@@ -28,16 +28,8 @@
 REGISTER_COMPONENT(UIResult);
 
 namespace {
-MotorbikeController* PlayerBike() {
-  InGameManager* manager = InGameManager::instance();
-  return manager && manager->userLink ? manager->userLink->motorbike.get() : nullptr;
-}
 void ClearCrash() {
-  if (MotorbikeController* bike = PlayerBike()) bike->isCrashed = false;
-}
-void ShowLoadingCover() {
-  InGameManager* manager = InGameManager::instance();
-  if (manager && manager->loading) manager->loading->SetActive(true);
+  if (MotorbikeController* bike = InGameManager::PlayerBike()) bike->isCrashed = false;
 }
 }  // namespace
 
@@ -209,7 +201,7 @@ void UIResult::OnclickHome() {
   engine::Ref<UIResult> self(this);
   auto home = [self] {
     UI_Lobby::PlaySkippableAdvertise([self](UI_Advertise::Result) {
-      ShowLoadingCover();
+      InGameManager::ShowLoadingCover();
       if (UIResult* s = self.get())
         if (engine::Tween* t = s->scaleTweenBtnHome.get()) t->Kill();
       engine::SceneManager::LoadScene("Lobby");
@@ -252,7 +244,7 @@ void UIResult::NextMap() {
   int L = static_cast<int>(roads.size());
   if (root->idRoad < L - 1) {
     root->idRoad += 1;
-    ShowLoadingCover();
+    InGameManager::ShowLoadingCover();
     GameData::CampaignData& road = roads[static_cast<size_t>(root->idRoad)];
     if (root->idRoad < L - 1) {
       request->nextRaceDatas.clear();
@@ -266,7 +258,7 @@ void UIResult::NextMap() {
     return;
   }
   UI_Lobby::PlaySkippableAdvertise([](UI_Advertise::Result) {
-    ShowLoadingCover();
+    InGameManager::ShowLoadingCover();
     engine::SceneManager::LoadScene("Lobby");
   });
 }

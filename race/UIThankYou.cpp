@@ -19,8 +19,7 @@ void UIThankYou::OnDisable() {
 }
 
 void UIThankYou::GoToShop() {
-  InGameManager* manager = InGameManager::instance();
-  if (manager && manager->loading) manager->loading->SetActive(true);
+  InGameManager::ShowLoadingCover();
   // Never left behind a loading cover: a missing shop scene falls back to the lobby.
   if (!engine::SceneManager::LoadScene("Shop")) engine::SceneManager::LoadScene("Lobby");
 }

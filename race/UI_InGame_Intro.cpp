@@ -66,7 +66,7 @@ engine::Routine UI_InGame_Intro::Process() {
 
   // 3. The bike's pose, and the map-name model posed on it with the offset of the fly-over.
   InGameManager* manager = InGameManager::instance();
-  MotorbikeController* bike = manager && manager->userLink ? manager->userLink->motorbike.get() : nullptr;
+  MotorbikeController* bike = InGameManager::PlayerBike();
   engine::Transform* root = bike ? (bike->model && bike->model->root ? bike->model->root.get() : bike->transform())
                                  : nullptr;
   engine::Vector3 position = root ? root->position() : engine::Vector3();

@@ -811,8 +811,7 @@ void UI_InGame_Main::OnPauseButton(UI_InGame_Pause* pause, const std::string& na
     UI_Lobby::PlaySkippableAdvertise([self, clearCrash](UI_Advertise::Result) {
       clearCrash();
       if (UI_InGame_Main* hud = self.get()) hud->Resume();
-      InGameManager* manager = InGameManager::instance();
-      if (manager && manager->loading) manager->loading->SetActive(true);
+      InGameManager::ShowLoadingCover();
       engine::SceneManager::LoadScene("Lobby");
     });
   }

@@ -11,13 +11,6 @@
 
 REGISTER_COMPONENT(UI_InGame_Pause);
 
-namespace {
-void ShowLoadingCover() {
-  InGameManager* manager = InGameManager::instance();
-  if (manager && manager->loading) manager->loading->SetActive(true);
-}
-}  // namespace
-
 UI_InGame_Pause* UI_InGame_Pause::Show(ButtonAction onButtonClick) {
   UI_InGame_Pause* screen = UI::Show<UI_InGame_Pause>(nullptr);
   if (screen) screen->onButtonClick = std::move(onButtonClick);
@@ -59,7 +52,7 @@ void UI_InGame_Pause::OnClickContinue(const std::string& name) {
 void UI_InGame_Pause::OnClickQuit(const std::string& name) {
   engine::Ref<UI_InGame_Pause> self(this);
   auto finish = [self, name] {
-    ShowLoadingCover();
+    InGameManager::ShowLoadingCover();
     if (UI_InGame_Pause* s = self.get()) {
       s->Close();
       s->Report(name);

@@ -72,10 +72,6 @@ void UI_InGame_Result::OnDeactivate() {
   AdmobAds::SetScreenMRec(false);
 }
 
-MotorbikeController* UI_InGame_Result::PlayerBike() const {
-  return _userLink ? _userLink->motorbike.get() : nullptr;
-}
-
 std::string UI_InGame_Result::PlaceText(int place) { return UI_RaceRewardExplain::LapPositionToString(place); }
 
 // ------------------------------------------------------------ settlements
@@ -146,7 +142,7 @@ void UI_InGame_Result::SettleWorldRecord(GameData::WorldRecordData& race) {
 }
 
 void UI_InGame_Result::Process_WorldRecordLeaderboardReportScore(const std::function<void(bool)>& onResult) {
-  MotorbikeController* bike = PlayerBike();
+  MotorbikeController* bike = InGameManager::PlayerBike();
   GameSetting* setting = GameSetting::Current();
   if (!_worldRecordLeaderboard) {
     if (onResult) onResult(false);
@@ -186,7 +182,7 @@ void UI_InGame_Result::OnWorldRecordReport(bool success) {
 void UI_InGame_Result::Settle() {
   GamePlaying* request = GamePlaying::instance();
   InGameManager* manager = InGameManager::instance();
-  MotorbikeController* bike = PlayerBike();
+  MotorbikeController* bike = InGameManager::PlayerBike();
   switch (request->raceType) {
     case GameData::RaceType::Campaign:
       SettleCampaign(static_cast<GameData::CampaignData&>(*request->realRaceData), manager ? manager->lapPosition : 0);
@@ -209,7 +205,6 @@ engine::Routine UI_InGame_Result::Process() {
   InGameManager* manager = InGameManager::instance();
   GameData* data = GameData::instance.get();
   LobbyMonitor::instance();
-  _userLink = manager ? manager->userLink : nullptr;
   if (request && !request->adbrixRetentionName.empty()) Retention(request->adbrixRetentionName);
 
   _rewardComplete = true;
@@ -232,9 +227,10 @@ engine::Routine UI_InGame_Result::Process() {
   MotorbikeCamera::UI_Default_actionRight = UI_temp;
   if (AudioObject* bgm = _BGM.get()) bgm->StopFadeOut(AUDIO_FADE_OUT_TIME);
 
-  if (_userLink && !_userLink->AI)
+  LinkController* player = InGameManager::PlayerLink();
+  if (player && !player->AI)
     if (AIController* ai = InGameManager::NewAIController()) {
-      _userLink->InitializeInput(0, ai);
+      player->InitializeInput(0, ai);
       ai->ready = true;
     }
 
@@ -243,7 +239,7 @@ engine::Routine UI_InGame_Result::Process() {
   auto curtainComplete = std::make_shared<bool>(false);
   if (UI_Curtain* c = curtain.get()) {
     c->set_stackIndex(0);
-    MotorbikeController* bike = PlayerBike();
+    MotorbikeController* bike = InGameManager::PlayerBike();
     engine::Ref<MotorbikeController> bikeRef(bike);
     engine::Routine fade = c->RunHere(c->Fade_010_Process(
         CURTAIN_VISIBLE_TIME, 0,

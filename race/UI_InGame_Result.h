@@ -24,8 +24,6 @@
 class AudioObject;
 class UIRootResult;
 class UI_Curtain;
-class LinkController;
-class MotorbikeController;
 
 class UI_InGame_Result : public UI_BasicMonitor {
  public:
@@ -176,7 +174,5 @@ class UI_InGame_Result : public UI_BasicMonitor {
   void FillPracticePage();
   void FillWorldRecordPage();
   bool rewardShowing() const;
-  MotorbikeController* PlayerBike() const;
-  LinkController* _userLink = nullptr;
   static inline engine::Ref<UI_InGame_Result> instance_;
 };

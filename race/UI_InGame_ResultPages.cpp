@@ -114,7 +114,7 @@ void UI_InGame_Result::ShowRewardRecord() {
 
 void UI_InGame_Result::FillCampaignPage() {
   InGameManager* manager = InGameManager::instance();
-  MotorbikeController* bike = PlayerBike();
+  MotorbikeController* bike = InGameManager::PlayerBike();
   RewardBoard& board = UI_reward.board;
   int place = manager ? manager->lapPosition : 0;
   ShowTool::SetText(UI_reward.title, Localization::Get("Complete Campaign"));
@@ -168,7 +168,7 @@ void UI_InGame_Result::FillCampaignPage() {
 }
 
 void UI_InGame_Result::FillPracticePage() {
-  MotorbikeController* bike = PlayerBike();
+  MotorbikeController* bike = InGameManager::PlayerBike();
   if (_practiceTotalTimeRank == 0) {
     ShowTool::SetText(UI_reward.title, Localization::Get("New Record"));
     _titleContentsBlink = true;
@@ -193,7 +193,7 @@ void UI_InGame_Result::FillPracticePage() {
 }
 
 void UI_InGame_Result::FillWorldRecordPage() {
-  MotorbikeController* bike = PlayerBike();
+  MotorbikeController* bike = InGameManager::PlayerBike();
   std::string time = bike ? GameServiceHelper::ToLeaderboardTimeString(bike->resultBoard.totalLapTime.time()) : "";
   LeaderboardHelper::Leaderboard* board = _worldRecordLeaderboard.get();
   if (GameServiceHelper::isAuthenticated() && _worldRecordLeaderboardReportScore && board &&

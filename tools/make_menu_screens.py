@@ -27,7 +27,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_templates import (BOLD, FULL, GOLD, GREEN, LEFT, ORANGE, PALE, PANEL, ROUND, SHRINK,  # noqa: E402
                                box, button, label, list_panel, node, ref, screen, sprite, write)
-from make_ui_templates import GUIDE, INK, RIGHT  # noqa: E402
+from make_ui_templates import GUIDE, INK, RIGHT, record_rows  # noqa: E402
 
 CATEGORIES = ("ALL", "PURCHASE", "UPGRADE", "CAMPAIGN", "MILEAGE", "LEVEL")
 ROW_W, ROW_H = 680, 96
@@ -197,7 +197,6 @@ def leaderboard_screen():
 
 RACE_FRAME = "Race - Deep Round Rectangle1"
 RACE_BLUE = [0.19, 0.56, 0.8, 1]
-FLAGS = {"asset": "UI/Atlas/Flags"}
 TIERS = ("AMATEUR", "PRO", "CHAMPIONSHIP")
 
 
@@ -293,22 +292,7 @@ def race_card(base, name, x, kind):
                            "worldRecordRecords": ref(r), "selectUser": ref(r + "/Mine"),
                            "worldRecordRecordUILinkers": [ref(r + "/%d" % i, "UI_Race_WorldRecordRecordUILinker")
                                                           for i in range(10)]})
-            rows = [node("Mine", [sprite(ROUND, 480, 22, 36, color=[1, 0.62, 0.16, 0.55], sliced=True)], active=False)]
-            for i in range(10):
-                rb = r + "/%d" % i
-                rows.append(node(str(i), [{"type": "UI_Race_WorldRecordRecordUILinker", "root": ref(rb),
-                                           "flag": ref(rb + "/Flag", "UISprite"),
-                                           "classGuide": ref(rb + "/Class Guide", "UISprite"),
-                                           "class_": ref(rb + "/Class Guide/Class", "UILabel"),
-                                           "userName": ref(rb + "/Name", "UILabel"),
-                                           "totalLapTime": ref(rb + "/Time", "UILabel")}], [
-                    node("Flag", [{"type": "UISprite", "atlas": FLAGS, "spriteName": "", "width": 27, "height": 18,
-                                   "depth": 37, "pivot": LEFT}], active=False),
-                    node("Class Guide", [sprite(GUIDE, 22, 20, 37, sliced=True)], [
-                        node("Class", [label("", 14, 38, bold=True, color=INK)])], active=False),
-                    node("Name", [label("", 17, 38, bold=True, pivot=LEFT)], active=False),
-                    node("Time", [label("", 17, 38, color=PALE, bold=True, pivot=LEFT)]),
-                ], pos=(0, -22.4 * i)))
+            rows = record_rows(r, 22.4, 36, (480, 22), (27, 18), (22, 20), 14, 17)
             children += [
                 node("Update", [sprite(ROUND, 52, 52, 37, color=STEEL, sliced=True), box(52, 52),
                                 button(".", "UI_OnWorldRecordUpdateClick", duration=0.1)],
@@ -416,6 +400,21 @@ def reward_explain_item(base, name, x):
     ], active=False)
 
 
+def campaign_toggles(path, texts, w, group, size, x, step):
+    """One toggle group of the reward screen's campaign choice: a button w
+    wide per text, step apart from x, the first one on."""
+    toggles = []
+    for i, text in enumerate(texts):
+        p = path + "/%d" % i
+        toggles.append(node(str(i), [sprite(ROUND, w, 36, 43, color=STEEL, sliced=True), box(w, 36),
+                                     button(".", "UI_OnCampaignTypeClick", duration=0.1),
+                                     {"type": "UIToggle", "group": group, "activeSprite": ref(p + "/On"),
+                                      "startsActive": i == 0}],
+                            [node("On", [sprite(ORANGE, w, 36, 44, sliced=True)]),
+                             node("Label", [label(text, size, 45, bold=True)])], pos=(x + step * i, 0)))
+    return toggles
+
+
 def reward_explain_screen():
     """What each race kind pays, in three columns: campaign (by class and tier), world record, practice."""
     columns = []
@@ -428,23 +427,9 @@ def reward_explain_screen():
             node("Rows", [], pos=(0, -20)),
             reward_explain_item(base, "Item", 0),
         ], pos=(x, -40)))
-    choice = []
     from make_game_data import CLASSES as classes  # the campaign's groups in their order
-    for i, c in enumerate(classes):
-        p = "Panel/Campaign/Classes/%d" % i
-        choice.append(node(str(i), [sprite(ROUND, 56, 36, 43, color=STEEL, sliced=True), box(56, 36),
-                                    button(".", "UI_OnCampaignTypeClick", duration=0.1),
-                                    {"type": "UIToggle", "group": 24, "activeSprite": ref(p + "/On"), "startsActive": i == 0}],
-                           [node("On", [sprite(ORANGE, 56, 36, 44, sliced=True)]),
-                            node("Label", [label(c, 20, 45, bold=True)])], pos=(-136 + 68 * i, 0)))
-    types = []
-    for i, t in enumerate(("AMA", "PRO", "CHAMP")):
-        p = "Panel/Campaign/Types/%d" % i
-        types.append(node(str(i), [sprite(ROUND, 104, 36, 43, color=STEEL, sliced=True), box(104, 36),
-                                   button(".", "UI_OnCampaignTypeClick", duration=0.1),
-                                   {"type": "UIToggle", "group": 25, "activeSprite": ref(p + "/On"), "startsActive": i == 0}],
-                          [node("On", [sprite(ORANGE, 104, 36, 44, sliced=True)]),
-                           node("Label", [label(t, 18, 45, bold=True)])], pos=(-112 + 112 * i, 0)))
+    choice = campaign_toggles("Panel/Campaign/Classes", classes, 56, 24, 20, -136, 68)
+    types = campaign_toggles("Panel/Campaign/Types", ("AMA", "PRO", "CHAMP"), 104, 25, 18, -112, 112)
     columns[0]["children"] += [node("Classes", [], choice, pos=(0, 190)), node("Types", [], types, pos=(0, 148))]
     fields = {"UI_campaignClasss": {"toggles": [ref("Panel/Campaign/Classes/%d" % i, "UIToggle") for i in range(5)]},
               "UI_campaignTypes": {"toggles": [ref("Panel/Campaign/Types/%d" % i, "UIToggle") for i in range(3)]},

@@ -1606,11 +1606,14 @@ def result_popups(base):
     ], "children": [finish, bg]}
 
 
-def world_record_board(base):
-    """The result's world-record board: a message, a highlight, or ten rows
-    40.7 apart with the marker of the player's row."""
-    r = base + "/Records"
-    rows = [node("Mine", [sprite(ROUND, 500, 36, 6, color=[1, 0.62, 0.16, 0.55], sliced=True)], active=False)]
+def record_rows(r, pitch, depth, mine, flag, guide, class_size, text_size):
+    """The rows of a world-record board whose rows folder is r: the marker of
+    the player's row (mine: its width and height) at depth, then ten
+    UI_Race_WorldRecordRecordUILinker rows pitch apart, each a flag and a
+    class guide (width and height) a depth above, with the class, the name
+    and the time two above."""
+    rows = [node("Mine", [sprite(ROUND, mine[0], mine[1], depth, color=[1, 0.62, 0.16, 0.55], sliced=True)],
+                 active=False)]
     for i in range(10):
         rb = r + "/%d" % i
         rows.append(node(str(i), [{"type": "UI_Race_WorldRecordRecordUILinker", "root": ref(rb),
@@ -1619,13 +1622,20 @@ def world_record_board(base):
                                    "class_": ref(rb + "/Class Guide/Class", "UILabel"),
                                    "userName": ref(rb + "/Name", "UILabel"),
                                    "totalLapTime": ref(rb + "/Time", "UILabel")}], [
-            node("Flag", [{"type": "UISprite", "atlas": FLAGS, "spriteName": "", "width": 36, "height": 24,
-                           "depth": 7, "pivot": LEFT}], active=False),
-            node("Class Guide", [sprite(GUIDE, 30, 28, 7, sliced=True)], [
-                node("Class", [label("", 18, 8, bold=True, color=INK)])], active=False),
-            node("Name", [label("", 24, 8, bold=True, pivot=LEFT)], active=False),
-            node("Time", [label("", 24, 8, color=PALE, bold=True, pivot=LEFT)]),
-        ], pos=(0, -40.7 * i)))
+            node("Flag", [{"type": "UISprite", "atlas": FLAGS, "spriteName": "", "width": flag[0], "height": flag[1],
+                           "depth": depth + 1, "pivot": LEFT}], active=False),
+            node("Class Guide", [sprite(GUIDE, guide[0], guide[1], depth + 1, sliced=True)], [
+                node("Class", [label("", class_size, depth + 2, bold=True, color=INK)])], active=False),
+            node("Name", [label("", text_size, depth + 2, bold=True, pivot=LEFT)], active=False),
+            node("Time", [label("", text_size, depth + 2, color=PALE, bold=True, pivot=LEFT)]),
+        ], pos=(0, -pitch * i)))
+    return rows
+
+
+def world_record_board(base):
+    """The result's world-record board: a message, a highlight, or ten rows
+    40.7 apart with the marker of the player's row."""
+    rows = record_rows(base + "/Records", 40.7, 6, (500, 36), (36, 24), (30, 28), 18, 24)
     return node("World Record", [], [
         node("Contents", [label("", 28, 6, spacing=6)], pos=(0, 40)),
         node("Highlight", [label("", 28, 6, color=GOLD, spacing=6)], pos=(0, 40), active=False),
