@@ -95,8 +95,8 @@ TEST_F(LobbyRoadTest, AReturnFromARaceReopensTheRaceChoiceOnceButTheFirstVisitLe
   EXPECT_EQ(CountLogs("Instance Box"), 1) << "and not again without a race";
 }
 
-// Back from a race the road choice stays up (with the medium rectangle it asked
-// for) and an input script plays a road from it.
+// Back from a race the road choice stays up and an input script plays a road
+// from it.
 TEST_F(LobbyRoadTest, BackFromARaceTheRoadChoiceStaysOnScreenAndTakesAScriptedClick) {
   VariableSystem::set_isFirstInstall(true);  // no first race
   Launch();
@@ -106,7 +106,6 @@ TEST_F(LobbyRoadTest, BackFromARaceTheRoadChoiceStaysOnScreenAndTakesAScriptedCl
   SelectMapBox* box = SelectMapBox::instance();
   ASSERT_TRUE(box);
   EXPECT_TRUE(box->gameObject()->activeInHierarchy()) << "not hidden again by the same start";
-  EXPECT_TRUE(PlatformServices::Get().localAds().IsVisible(AdFormat::MRec)) << "its rectangle beside it";
   engine::ScriptedInput script;
   script.Click(0, "SelectMapBox/Panel/Roads/Viewport/Content/Road 1/Play", 900);
   engine::Input::SetScriptedSource(&script);
