@@ -18,6 +18,8 @@
 #include "app/LoadingController.h"
 #include "app/VariableSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/ScreenUI.h"
 #include "engine/scene/Resources.h"
@@ -91,6 +93,27 @@ TEST_F(LobbyRoadTest, AReturnFromARaceReopensTheRaceChoiceOnceButTheFirstVisitLe
   ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
   Step(2);
   EXPECT_EQ(CountLogs("Instance Box"), 1) << "and not again without a race";
+}
+
+// Back from a race the road choice stays up and an input script plays a road
+// from it.
+TEST_F(LobbyRoadTest, BackFromARaceTheRoadChoiceStaysOnScreenAndTakesAScriptedClick) {
+  VariableSystem::set_isFirstInstall(true);  // no first race
+  Launch();
+  UI_Lobby::ui_RaceLoad = true;  // as a race started from the lobby leaves it
+  ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
+  Step(2);
+  SelectMapBox* box = SelectMapBox::instance();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->gameObject()->activeInHierarchy()) << "not hidden again by the same start";
+  engine::ScriptedInput script;
+  script.Click(0, "SelectMapBox/Panel/Roads/Viewport/Content/Road 1/Play", 900);
+  engine::Input::SetScriptedSource(&script);
+  bool raced = StepUntil([] { return SceneManager::GetActiveScene().name == "InGame - Hillside"; }, 1500);
+  engine::Input::SetScriptedSource(nullptr);
+  EXPECT_FALSE(script.failed());
+  EXPECT_TRUE(script.finished());
+  EXPECT_TRUE(raced) << "the click on the road choice started the first road";
 }
 
 // A box of the popup stack opened in the lobby lies over the lobby's canvas
@@ -389,7 +412,8 @@ TEST_F(LobbyRoadTest, TheFreeCashOfferPaysAWatchedVideoOrShowsTheNoInternetNotic
 
 // The game as a player lives in it, headless from an empty data folder: the
 // first road straight from the start, settled; then, with an input script
-// through the real buttons, home, the race button and the second road's card.
+// through the real buttons, home, where the road choice is open again, and the
+// second road's card.
 class GameLoopTest : public engine::EngineTest {
  protected:
   // A headless run of `frames` frames (the seed's races settle well within
@@ -435,11 +459,11 @@ TEST_F(GameLoopTest, AScriptThroughTheRealButtonsPlaysAndSettlesTheNextRoad) {
   std::ofstream(script) << R"({"events": [
     {"frame": 0, "click": "UI_InGame_Result/Result Canvas/Finish/Continue", "timeout": 30000},
     {"frame": 0, "click": "UI_InGame_Result/Result Canvas/BG_Result/Result/Frame/Home", "timeout": 1200},
-    {"frame": 0, "click": "Lobby/UI_Lobby/RaceButton", "timeout": 1200},
     {"frame": 0, "click": "SelectMapBox/Panel/Roads/Viewport/Content/Road 2/Play", "timeout": 1200},
     {"frame": 0, "click": "UI_InGame_Result/Result Canvas/Finish/Continue", "timeout": 30000}]})";
   std::string out = Run(28000, script);  // the second by frame 20000
   EXPECT_EQ(out.find("script=failed"), std::string::npos) << out;
+  EXPECT_EQ(out.find("script=unfinished"), std::string::npos) << "every click landed\n" << out;
   EXPECT_NE(out.find("scene=InGame - Harbour"), std::string::npos) << out;
   GameData* d = Saved();
   ASSERT_TRUE(d);

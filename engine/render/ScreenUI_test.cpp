@@ -221,12 +221,14 @@ TEST_F(ScreenUITest, AClickThatFindsNoButtonInTimeFailsTheScriptAndTheRunSummary
   Step(20);
   EXPECT_FALSE(script.failed()) << "it waits its whole time-out";
   EXPECT_EQ(Engine::Summary({}).find("script=failed"), std::string::npos);
+  EXPECT_NE(Engine::Summary({}).find("script=unfinished"), std::string::npos) << "a run ending here did not play it out";
   Step(5);
   EXPECT_TRUE(script.failed());
   EXPECT_TRUE(script.finished()) << "the rest of the script is dropped";
   EXPECT_TRUE(clicks.empty());
   EXPECT_TRUE(HasLog(LogType::Error, "UI Root (2D)/Start/Missing"));
   EXPECT_NE(Engine::Summary({}).find("script=failed"), std::string::npos);
+  EXPECT_EQ(Engine::Summary({}).find("script=unfinished"), std::string::npos);
   Input::SetScriptedSource(nullptr);
 }
 
