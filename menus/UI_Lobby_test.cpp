@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "app/GameController.h"
 #include "app/GameEnvironment.h"
@@ -40,6 +43,7 @@
 #include "services/InappBox.h"
 #include "services/PopupDelayInter.h"
 #include "services/ServicesTestKit.h"
+#include "services/platform/LocalAdNetwork.h"
 #include "services/platform/LocalAppStore.h"
 #include "services/platform/PlatformServices.h"
 #include "ui/BoxController.h"
@@ -114,6 +118,104 @@ TEST_F(LobbyRoadTest, BackFromARaceTheRoadChoiceStaysOnScreenAndTakesAScriptedCl
   EXPECT_FALSE(script.failed());
   EXPECT_TRUE(script.finished());
   EXPECT_TRUE(raced) << "the click on the road choice started the first road";
+}
+
+// What a lobby start asks of the adverts, read back from the advert
+// stand-in's record: a later visit with the interstitial loaded and its
+// clock run out, with the road choice opened on the way back from a race or not.
+class LobbyAdvertTest : public LobbyRoadTest {
+ protected:
+  void SetUp() override {
+    LobbyRoadTest::SetUp();
+    VariableSystem::set_isFirstInstall(true);  // no first race
+    Launch();
+    ASSERT_TRUE(VariableSystem::isFirstlLobby()) << "the next start is a later visit";
+    Step(1200);  // the adverts load and the interstitial clocks run out
+    ASSERT_TRUE(Ads().IsReady(AdFormat::Interstitial));
+    ASSERT_FALSE(Ads().IsVisible(AdFormat::MRec));
+  }
+  static LocalAdNetwork& Ads() { return PlatformServices::Get().localAds(); }
+  // The record's lines from now on.
+  void Mark() { from = Record().size(); }
+  std::vector<nlohmann::json> Record() {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(dataDir + "/service-log/ads.jsonl");
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  // The placements of the interstitials shown since the mark, and whether
+  // one was shown while another was still on its way or on screen.
+  std::vector<std::string> InterstitialsShown(bool& overlapped) {
+    std::vector<std::string> shown;
+    overlapped = false;
+    bool open = false;
+    std::vector<nlohmann::json> lines = Record();
+    for (size_t i = from; i < lines.size(); ++i) {
+      if (lines[i].value("format", "") != "interstitial") continue;
+      std::string kind = lines[i].value("kind", "");
+      if (kind == "show") {
+        overlapped = overlapped || open;
+        open = true;
+        shown.push_back(lines[i].value("placement", ""));
+      } else if (kind == "hidden" || kind == "display_failed") {
+        open = false;
+      }
+    }
+    return shown;
+  }
+  // The medium rectangle's last word since the mark ("view_shown", "view_hidden" or none).
+  std::string LastRectangleLine() {
+    std::string last;
+    std::vector<nlohmann::json> lines = Record();
+    for (size_t i = from; i < lines.size(); ++i)
+      if (lines[i].value("format", "") == "mrec" && lines[i].value("kind", "").rfind("view_", 0) == 0)
+        last = lines[i].value("kind", "");
+    return last;
+  }
+  size_t from = 0;
+};
+
+// Back from a race the road choice stays open: the interstitial it asks for is
+// the visit's only one (the lobby's own, asked in the same start, does not come
+// on top of it), and the medium rectangle it carries stays on screen beside it
+// until it closes.
+TEST_F(LobbyAdvertTest, BackFromARaceTheRoadChoicesInterstitialIsTheOnlyOneAndItsRectangleStays) {
+  Mark();
+  UI_Lobby::ui_RaceLoad = true;
+  ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
+  Step(2);
+  StepUntil([] { return !PopupDelayInter::IsOpen() && !Ads().showing(); }, 5);
+  Step(30);
+  SelectMapBox* box = SelectMapBox::instance();
+  ASSERT_TRUE(box && box->gameObject()->activeInHierarchy());
+  bool overlapped = false;
+  EXPECT_EQ(InterstitialsShown(overlapped), std::vector<std::string>{"race"});
+  EXPECT_FALSE(overlapped);
+  EXPECT_TRUE(Ads().IsVisible(AdFormat::MRec)) << "back beside the open road choice after its advert";
+  EXPECT_EQ(LastRectangleLine(), "view_shown");
+  Mark();
+  Tap(Centre(box->backBtn.get()));
+  StepUntil([box] { return !box->gameObject()->activeInHierarchy(); }, 5);
+  Step(2);
+  EXPECT_FALSE(box->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(Ads().IsVisible(AdFormat::MRec)) << "gone with the road choice";
+  EXPECT_EQ(LastRectangleLine(), "view_hidden");
+}
+
+// A later visit without a race: no road choice, so no advert for one; the
+// lobby's own interstitial comes, and no rectangle.
+TEST_F(LobbyAdvertTest, ALaterVisitWithoutARaceShowsTheLobbysInterstitialAndNoRectangle) {
+  Mark();
+  ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
+  Step(2);
+  StepUntil([] { return !PopupDelayInter::IsOpen() && !Ads().showing(); }, 5);
+  Step(30);
+  EXPECT_FALSE(SelectMapBox::instance());
+  bool overlapped = false;
+  EXPECT_EQ(InterstitialsShown(overlapped), std::vector<std::string>{"Lobby"});
+  EXPECT_FALSE(overlapped);
+  EXPECT_FALSE(Ads().IsVisible(AdFormat::MRec));
+  EXPECT_EQ(LastRectangleLine(), "");
 }
 
 // A box of the popup stack opened in the lobby lies over the lobby's canvas
