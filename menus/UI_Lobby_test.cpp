@@ -575,4 +575,53 @@ TEST_F(GameLoopTest, AScriptThroughTheRealButtonsPlaysAndSettlesTheNextRoad) {
   EXPECT_EQ(roads[2].star, 0) << "the third opened";
 }
 
+// Two races from the lobby and home again, each return opening the road choice
+// while the lobby asks for its own interstitial in the same start; the
+// interstitials load at once here, so every return finds one ready, and each
+// stays a second on screen, so one asked on top of it would show. Never
+// two full-screen adverts at once, and the road choice left open at the end
+// carries its rectangle.
+TEST_F(GameLoopTest, TwoRacesAndHomeAgainNeverShowTwoFullScreenAdvertsAtOnce) {
+  UseServiceSettings(dataDir, {{"ads", {{"interstitial", {{"loadDelay", 0}, {"displayTime", 1}}}}}});
+  std::string script = scratchDir + "/two-races.json";
+  std::ofstream(script) << R"({"events": [
+    {"frame": 0, "click": "UI_InGame_Result/Result Canvas/Finish/Continue", "timeout": 30000},
+    {"frame": 0, "click": "UI_InGame_Result/Result Canvas/BG_Result/Result/Frame/Home", "timeout": 1200},
+    {"frame": 0, "click": "SelectMapBox/Panel/Roads/Viewport/Content/Road 2/Play", "timeout": 1200},
+    {"frame": 0, "click": "UI_InGame_Result/Result Canvas/Finish/Continue", "timeout": 30000},
+    {"frame": 0, "click": "UI_InGame_Result/Result Canvas/BG_Result/Result/Frame/Home", "timeout": 1200}]})";
+  std::string out = Run(30000, script);  // home from the second by frame 21000
+  EXPECT_EQ(out.find("script=failed"), std::string::npos) << out;
+  EXPECT_EQ(out.find("script=unfinished"), std::string::npos) << out;
+  EXPECT_NE(out.find("scene=Lobby"), std::string::npos) << out;
+  int open = 0, shown = 0, returnShown = 0;
+  std::string lastRectangle;
+  std::ifstream in(dataDir + "/service-log/ads.jsonl");
+  for (std::string text; std::getline(in, text);) {
+    nlohmann::json line = nlohmann::json::parse(text);
+    const std::string kind = line.value("kind", ""), format = line.value("format", "");
+    if (format == "mrec" && kind.rfind("view_", 0) == 0) lastRectangle = kind;
+    if (format == "banner" || format == "mrec" || format == "secondBanner") continue;
+    if (kind == "show") {
+      EXPECT_EQ(open, 0) << "asked while another is open: " << text;
+    } else if (kind == "displayed") {
+      ++open;
+      ++shown;
+      const std::string placement = line.value("placement", "");
+      if (placement == "race" || placement == "Lobby") ++returnShown;
+    } else if (kind == "hidden") {
+      --open;
+    }
+    EXPECT_NE(line.value("error", ""), "another advert is on screen") << text;
+  }
+  EXPECT_EQ(open, 0);
+  EXPECT_GE(shown, 4) << "each race's home and each return found an advert ready";
+  // The road choice's or, when that one found none ready, the lobby's.
+  EXPECT_EQ(returnShown, 2) << "one advert at each return to the lobby";
+  EXPECT_EQ(lastRectangle, "view_shown") << "beside the road choice open at the end";
+  GameData* d = Saved();
+  ASSERT_TRUE(d);
+  EXPECT_GE(d->campaignGroupDatas[0].amateurs[1].star, 1) << "the second road raced and settled";
+}
+
 }  // namespace
