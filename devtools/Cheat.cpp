@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "app/GameData.h"
+#include "engine/core/Application.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -22,6 +23,8 @@ void Cheat::SetCheat() {
   if (!isCheat || countCheat < DISARM_MIN || countCheat > DISARM_MAX) return;
   countCheat = 0;
   isCheat = false;
+  // Players make the same presses around the settings; only a developer run opens the panel.
+  if (engine::Application::developerMode() && imgCheat) imgCheat->gameObject()->SetActive(true);
 }
 
 void Cheat::OnclickClose() {

@@ -1,7 +1,8 @@
 // The developer cheat panel of the lobby: a scene-placed singleton whose
 // counter the settings popup arms each time it opens, and the panel's buttons
-// that add coins and experience, reload the lobby and close the panel. A
-// scene without the panel has no instance.
+// that add coins and experience, reload the lobby and close the panel. The
+// arming presses open the panel only in a developer run. A scene without the
+// panel has no instance.
 #pragma once
 #include "core/OstelSingleton.h"
 #include "engine/canvas/Image.h"
@@ -34,7 +35,8 @@ class Cheat : public Ostel::Tools::Singleton<Cheat> {
 
   // One press while armed: the count goes up, and from 7 back to 0.
   void CheckCheat();
-  // Disarms once the count lies between 3 and 6.
+  // Disarms once the count lies between 3 and 6, and then opens the panel in a
+  // developer run.
   void SetCheat();
   void OnclickClose();
   void OnclickPlusUSD();

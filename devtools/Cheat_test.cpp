@@ -1,11 +1,14 @@
-// The cheat panel: the settings popup arms it, three presses disarm it, and
-// its buttons add coins and experience that are saved at once.
+// The cheat panel: the lobby scene carries it hidden, the settings popup arms
+// it, three presses disarm it (and open it in a developer run), and its
+// buttons add coins and experience that are saved at once.
 #include "devtools/Cheat.h"
 
 #include <gtest/gtest.h>
 
 #include "app/intItemData.h"
 #include "devtools/CheatBox.h"
+#include "engine/core/Application.h"
+#include "engine/scene/SceneManager.h"
 #include "menus/MenusTestKit.h"
 #include "menus/UISetting.h"
 #include "menus/UI_Lobby.h"
@@ -43,40 +46,69 @@ TEST(CheatCountTest, PressesCountWhileArmedAndDisarmBetweenThreeAndSix) {
   }
 }
 
+// The lobby scene carries the panel, hidden.
 class CheatTest : public LobbyTest {
  protected:
+  void TearDown() override {
+    engine::Application::set_developerMode(false);
+    LobbyTest::TearDown();
+  }
   void Launch() {
     VariableSystem::set_isFirstInstall(true);
     LobbyTest::Launch();
     Step(30);
     info = UI_Lobby::Instance->UI_totalInformation.get();
     ASSERT_TRUE(info && info->settingBtn && info->settingObj);
-    auto* go = new engine::GameObject("Cheat");
-    cheat = go->AddComponent<Cheat>();
-    go->AddComponent<CheatBox>();
-    auto* panel = new engine::GameObject("Panel");
-    panel->transform()->SetParent(go->transform(), false);
-    cheat->imgCheat = panel->AddComponent<engine::Image>();
-    Step(1);
-    ASSERT_EQ(Cheat::Instance(), cheat);
+    cheat = Cheat::Instance();
+    ASSERT_TRUE(cheat) << "the lobby scene places the panel";
+    ASSERT_TRUE(cheat->imgCheat);
+    ASSERT_TRUE(cheat->GetComponent<CheatBox>());
+    EXPECT_FALSE(cheat->imgCheat->gameObject()->activeSelf()) << "hidden until revealed";
+  }
+  // A tap where the player sees the button, once it can be clicked.
+  bool Click(const std::string& path) {
+    engine::Vector2 at;
+    engine::GameObject* go = engine::GameObject::FindPath(path);
+    if (!go || !engine::ScreenUI::Get().ClickableAt(go, at)) return false;
+    Tap(at.x, at.y);
+    return true;
   }
   UI_Lobby_TotalInformation* info = nullptr;
   Cheat* cheat = nullptr;
 };
 
-TEST_F(CheatTest, AfterTheSettingsPopupOpensTheThirdPressDisarms) {
-  Launch();
-  info->settingBtn->Press();
-  Step(1);
-  ASSERT_TRUE(cheat->isCheat);
-  info->settingObj->GetComponent<UISetting>()->btnExit->Press();
-  Step(1);
-  // Presses on an empty strip at the bottom of the lobby.
-  const int expected[] = {1, 2, 0, 0};
-  for (int i = 0; i < 4; ++i) {
-    Tap(600, 20);
-    EXPECT_EQ(cheat->countCheat, expected[i]) << "press " << i + 1;
-    EXPECT_EQ(cheat->isCheat, i < 2) << "press " << i + 1;
+// Every player opens the settings and then presses around; the third press
+// opens the panel only in a developer run, and there its buttons work.
+TEST_F(CheatTest, AfterTheSettingsPopupOpensTheThirdPressDisarmsAndOpensThePanelOnlyForADeveloper) {
+  for (bool developer : {false, true}) {
+    SCOPED_TRACE(developer ? "developer run" : "plain run");
+    engine::Application::set_developerMode(developer);
+    Launch();
+    info->settingBtn->Press();
+    Step(1);
+    ASSERT_TRUE(cheat->isCheat);
+    info->settingObj->GetComponent<UISetting>()->btnExit->Press();
+    Step(1);
+    // Presses on an empty strip at the bottom of the lobby.
+    const int expected[] = {1, 2, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+      Tap(600, 20);
+      EXPECT_EQ(cheat->countCheat, expected[i]) << "press " << i + 1;
+      EXPECT_EQ(cheat->isCheat, i < 2) << "press " << i + 1;
+      EXPECT_EQ(cheat->imgCheat->gameObject()->activeSelf(), developer && i >= 2) << "press " << i + 1;
+    }
+    if (developer) {
+      int coins = data->coin.value();
+      int experience = data->experience.value();
+      ASSERT_TRUE(Click("Cheat/Panel/PlusCoins"));
+      EXPECT_EQ(data->coin.value(), coins + Cheat::PLUS_COINS);
+      ASSERT_TRUE(Click("Cheat/Panel/PlusExperience"));
+      EXPECT_EQ(data->experience.value(), experience + Cheat::PLUS_EXPERIENCE);
+      ASSERT_TRUE(Click("Cheat/Panel/Close"));
+      EXPECT_FALSE(cheat->imgCheat->gameObject()->activeSelf());
+    }
+    engine::SceneManager::LoadScene("Boot");  // the next launch
+    Step(2);
   }
 }
 
@@ -109,7 +141,8 @@ TEST_F(CheatTest, ThePanelsButtonsAddCoinsAndExperienceSavedAndShownInTheLobby) 
   cheat->OnclickLoadScene();
   Step(2);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Lobby");
-  EXPECT_EQ(Cheat::Instance(), nullptr) << "the reloaded lobby has no panel of its own";
+  ASSERT_TRUE(Cheat::Instance()) << "the reloaded lobby's own panel";
+  EXPECT_FALSE(Cheat::Instance()->imgCheat->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Pictures of the game loop drawn offscreen at 1280 x 720 and written to
 // screenshots/ for a person to look at, each step reached through the real
 // buttons as a player reaches it with the mouse: the lobby, the road choice,
-// the race loading overlay, the race, the finish popup and the lobby again;
+// the race loading overlay, the race, the finish popup, the lobby again with
+// the road choice open, and the lobby once the choice is closed;
 // and a picture of every campaign road from its race camera.
 #include <gtest/gtest.h>
 
@@ -97,8 +98,17 @@ TEST_F(GLLoopTest, TheLoopFromTheLobbyThroughTheRoadChoiceARaceAndBackReadsAtAGl
   Drawing(true);
   auto again = Picture("LoopLobbyAgain.png");
   EXPECT_GE(GameData::instance->campaignGroupDatas[0].amateurs[0].star, 1) << "the race was settled";
-  EXPECT_GT(Share(*again, 960, 30, 1200, 110, Orange), 0.5f) << "the lobby's race button, clear of the race choice";
-  EXPECT_GT(Share(*again, 480, 260, 900, 520, Paint), paint * 0.8f) << "the motorbike back on its stand after the race";
+  // Back from a race the road choice is open again, over the lobby.
+  box = SelectMapBox::instance();
+  ASSERT_TRUE(box && box->gameObject()->activeInHierarchy());
+  EXPECT_LT(Share(*again, 960, 30, 1200, 110, Orange), 0.1f) << "the road choice lies over the lobby";
+  ASSERT_TRUE(Click("SelectMapBox/Panel/Back"));
+  StepUntil([box] { return !box->gameObject()->activeInHierarchy(); }, 600);
+  StepUntil([] { return !PopupDelayInter::IsOpen() && !PlatformServices::Get().localAds().showing(); }, 600);
+  Step(60);
+  auto closed = Picture("LoopLobbyAfterTheChoice.png");
+  EXPECT_GT(Share(*closed, 960, 30, 1200, 110, Orange), 0.5f) << "the lobby's race button, clear of the race choice";
+  EXPECT_GT(Share(*closed, 480, 260, 900, 520, Paint), paint * 0.8f) << "the motorbike back on its stand after the race";
 }
 
 // Each road from its race camera before the start: tarmac under the camera,

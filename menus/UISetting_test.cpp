@@ -42,6 +42,10 @@ class SettingsPopupTest : public LobbyTest {
 
 TEST_F(SettingsPopupTest, TheLobbyButtonOpensItAndASceneWithoutTheCheatPanelDoesNotCrash) {
   Launch();
+  ASSERT_TRUE(Cheat::Instance()) << "the lobby carries the panel";
+  // A scene without it: the lobby less its panel.
+  engine::DestroyImmediate(Cheat::Instance()->gameObject());
+  Step(1);
   ASSERT_EQ(Cheat::Instance(), nullptr);
   OpenPopup();
   EXPECT_TRUE(popup->gameObject()->activeSelf());
@@ -52,10 +56,8 @@ TEST_F(SettingsPopupTest, TheLobbyButtonOpensItAndASceneWithoutTheCheatPanelDoes
 
 TEST_F(SettingsPopupTest, EachOpeningArmsTheCheatPanelOfTheScene) {
   Launch();
-  auto* go = new engine::GameObject("Cheat");
-  Cheat* cheat = go->AddComponent<Cheat>();
-  Step(1);
-  ASSERT_EQ(Cheat::Instance(), cheat);
+  Cheat* cheat = Cheat::Instance();
+  ASSERT_TRUE(cheat) << "the lobby's own panel";
   ASSERT_FALSE(cheat->isCheat);
   for (int i = 0; i < 2; ++i) {
     OpenPopup();

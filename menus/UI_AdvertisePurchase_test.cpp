@@ -319,7 +319,9 @@ TEST_F(PurchaseListTest, AnInputScriptBuysAndFitsAnEngineOilFromTheLobbysChangeB
   // The list opens at the row before the fitted one.
   const bool first = !ids.empty() && ids.front() == bike->engineOilID;
   const std::string row = std::string("UI_PurchaseEngineOil/Panel/List/Grid/") + (first ? "0" : "1");
+  // The worn oil's repair bubble comes up over the button; a tap puts it away.
   ASSERT_TRUE(RunInputScript(R"([
+    {"frame": 0, "click": "UI_Message/Panel/Action/Frame", "timeout": 300},
     {"frame": 0, "click": "Lobby/TotalInformation/Basic/Engine Oil/Change", "timeout": 300},
     {"frame": 0, "click": ")" + row + R"(/Oil Button", "timeout": 300}])", 900));
   EXPECT_EQ(bike->mileageAfterEngineOilChange, 0) << "the oil is fitted as new";

@@ -110,10 +110,12 @@ void UI_Lobby::Start() {
     data->ResearchCampaign();
     data->ResearchEvent();
   }
+  bool raceChoiceOpened = false;
   if (!firstVisit) {
     if (ui_RaceLoad) {
       ui_RaceLoad = false;
       UI_OnRaceClick();
+      raceChoiceOpened = true;
     }
     if (firstRun)
       if (IGAWorksHelper* r = IGAWorksHelper::instance()) r->PromotionShowAD("space1");
@@ -151,7 +153,10 @@ void UI_Lobby::Start() {
                            std::string(bike->isBuySucces() ? "True" : "False"));
       }
   }
-  if (SelectMapBox* box = SelectMapBox::instance()) box->gameObject()->SetActive(false);
+  // Only a road choice left over from before is put away: the one opened on the
+  // way back from a race stays open for the player (its adverts were for it).
+  if (!raceChoiceOpened)
+    if (SelectMapBox* box = SelectMapBox::instance()) box->gameObject()->SetActive(false);
   InitFirstInstall();
   if (!VariableSystem::isFirstlLobby()) {
     VariableSystem::set_isFirstlLobby(true);

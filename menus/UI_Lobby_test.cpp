@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "app/GameController.h"
 #include "app/GameEnvironment.h"
@@ -18,6 +21,8 @@
 #include "app/LoadingController.h"
 #include "app/VariableSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/ScreenUI.h"
 #include "engine/scene/Resources.h"
@@ -38,6 +43,7 @@
 #include "services/InappBox.h"
 #include "services/PopupDelayInter.h"
 #include "services/ServicesTestKit.h"
+#include "services/platform/LocalAdNetwork.h"
 #include "services/platform/LocalAppStore.h"
 #include "services/platform/PlatformServices.h"
 #include "ui/BoxController.h"
@@ -91,6 +97,125 @@ TEST_F(LobbyRoadTest, AReturnFromARaceReopensTheRaceChoiceOnceButTheFirstVisitLe
   ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
   Step(2);
   EXPECT_EQ(CountLogs("Instance Box"), 1) << "and not again without a race";
+}
+
+// Back from a race the road choice stays up and an input script plays a road
+// from it.
+TEST_F(LobbyRoadTest, BackFromARaceTheRoadChoiceStaysOnScreenAndTakesAScriptedClick) {
+  VariableSystem::set_isFirstInstall(true);  // no first race
+  Launch();
+  UI_Lobby::ui_RaceLoad = true;  // as a race started from the lobby leaves it
+  ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
+  Step(2);
+  SelectMapBox* box = SelectMapBox::instance();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->gameObject()->activeInHierarchy()) << "not hidden again by the same start";
+  engine::ScriptedInput script;
+  script.Click(0, "SelectMapBox/Panel/Roads/Viewport/Content/Road 1/Play", 900);
+  engine::Input::SetScriptedSource(&script);
+  bool raced = StepUntil([] { return SceneManager::GetActiveScene().name == "InGame - Hillside"; }, 1500);
+  engine::Input::SetScriptedSource(nullptr);
+  EXPECT_FALSE(script.failed());
+  EXPECT_TRUE(script.finished());
+  EXPECT_TRUE(raced) << "the click on the road choice started the first road";
+}
+
+// What a lobby start asks of the adverts, read back from the advert
+// stand-in's record: a later visit with the interstitial loaded and its
+// clock run out, with the road choice opened on the way back from a race or not.
+class LobbyAdvertTest : public LobbyRoadTest {
+ protected:
+  void SetUp() override {
+    LobbyRoadTest::SetUp();
+    VariableSystem::set_isFirstInstall(true);  // no first race
+    Launch();
+    ASSERT_TRUE(VariableSystem::isFirstlLobby()) << "the next start is a later visit";
+    Step(1200);  // the adverts load and the interstitial clocks run out
+    ASSERT_TRUE(Ads().IsReady(AdFormat::Interstitial));
+    ASSERT_FALSE(Ads().IsVisible(AdFormat::MRec));
+  }
+  static LocalAdNetwork& Ads() { return PlatformServices::Get().localAds(); }
+  // The record's lines from now on.
+  void Mark() { from = Record().size(); }
+  std::vector<nlohmann::json> Record() {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(dataDir + "/service-log/ads.jsonl");
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  // The placements of the interstitials shown since the mark, and whether
+  // one was shown while another was still on its way or on screen.
+  std::vector<std::string> InterstitialsShown(bool& overlapped) {
+    std::vector<std::string> shown;
+    overlapped = false;
+    bool open = false;
+    std::vector<nlohmann::json> lines = Record();
+    for (size_t i = from; i < lines.size(); ++i) {
+      if (lines[i].value("format", "") != "interstitial") continue;
+      std::string kind = lines[i].value("kind", "");
+      if (kind == "show") {
+        overlapped = overlapped || open;
+        open = true;
+        shown.push_back(lines[i].value("placement", ""));
+      } else if (kind == "hidden" || kind == "display_failed") {
+        open = false;
+      }
+    }
+    return shown;
+  }
+  // The medium rectangle's last word since the mark ("view_shown", "view_hidden" or none).
+  std::string LastRectangleLine() {
+    std::string last;
+    std::vector<nlohmann::json> lines = Record();
+    for (size_t i = from; i < lines.size(); ++i)
+      if (lines[i].value("format", "") == "mrec" && lines[i].value("kind", "").rfind("view_", 0) == 0)
+        last = lines[i].value("kind", "");
+    return last;
+  }
+  size_t from = 0;
+};
+
+// Back from a race the road choice stays open: the interstitial it asks for is
+// the visit's only one (the lobby's own, asked in the same start, does not come
+// on top of it), and the medium rectangle it carries stays on screen beside it
+// until it closes.
+TEST_F(LobbyAdvertTest, BackFromARaceTheRoadChoicesInterstitialIsTheOnlyOneAndItsRectangleStays) {
+  Mark();
+  UI_Lobby::ui_RaceLoad = true;
+  ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
+  Step(2);
+  StepUntil([] { return !PopupDelayInter::IsOpen() && !Ads().showing(); }, 5);
+  Step(30);
+  SelectMapBox* box = SelectMapBox::instance();
+  ASSERT_TRUE(box && box->gameObject()->activeInHierarchy());
+  bool overlapped = false;
+  EXPECT_EQ(InterstitialsShown(overlapped), std::vector<std::string>{"race"});
+  EXPECT_FALSE(overlapped);
+  EXPECT_TRUE(Ads().IsVisible(AdFormat::MRec)) << "back beside the open road choice after its advert";
+  EXPECT_EQ(LastRectangleLine(), "view_shown");
+  Mark();
+  Tap(Centre(box->backBtn.get()));
+  StepUntil([box] { return !box->gameObject()->activeInHierarchy(); }, 5);
+  Step(2);
+  EXPECT_FALSE(box->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(Ads().IsVisible(AdFormat::MRec)) << "gone with the road choice";
+  EXPECT_EQ(LastRectangleLine(), "view_hidden");
+}
+
+// A later visit without a race: no road choice, so no advert for one; the
+// lobby's own interstitial comes, and no rectangle.
+TEST_F(LobbyAdvertTest, ALaterVisitWithoutARaceShowsTheLobbysInterstitialAndNoRectangle) {
+  Mark();
+  ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
+  Step(2);
+  StepUntil([] { return !PopupDelayInter::IsOpen() && !Ads().showing(); }, 5);
+  Step(30);
+  EXPECT_FALSE(SelectMapBox::instance());
+  bool overlapped = false;
+  EXPECT_EQ(InterstitialsShown(overlapped), std::vector<std::string>{"Lobby"});
+  EXPECT_FALSE(overlapped);
+  EXPECT_FALSE(Ads().IsVisible(AdFormat::MRec));
+  EXPECT_EQ(LastRectangleLine(), "");
 }
 
 // A box of the popup stack opened in the lobby lies over the lobby's canvas
@@ -389,7 +514,8 @@ TEST_F(LobbyRoadTest, TheFreeCashOfferPaysAWatchedVideoOrShowsTheNoInternetNotic
 
 // The game as a player lives in it, headless from an empty data folder: the
 // first road straight from the start, settled; then, with an input script
-// through the real buttons, home, the race button and the second road's card.
+// through the real buttons, home, where the road choice is open again, and the
+// second road's card.
 class GameLoopTest : public engine::EngineTest {
  protected:
   // A headless run of `frames` frames (the seed's races settle well within
@@ -435,11 +561,11 @@ TEST_F(GameLoopTest, AScriptThroughTheRealButtonsPlaysAndSettlesTheNextRoad) {
   std::ofstream(script) << R"({"events": [
     {"frame": 0, "click": "UI_InGame_Result/Result Canvas/Finish/Continue", "timeout": 30000},
     {"frame": 0, "click": "UI_InGame_Result/Result Canvas/BG_Result/Result/Frame/Home", "timeout": 1200},
-    {"frame": 0, "click": "Lobby/UI_Lobby/RaceButton", "timeout": 1200},
     {"frame": 0, "click": "SelectMapBox/Panel/Roads/Viewport/Content/Road 2/Play", "timeout": 1200},
     {"frame": 0, "click": "UI_InGame_Result/Result Canvas/Finish/Continue", "timeout": 30000}]})";
   std::string out = Run(28000, script);  // the second by frame 20000
   EXPECT_EQ(out.find("script=failed"), std::string::npos) << out;
+  EXPECT_EQ(out.find("script=unfinished"), std::string::npos) << "every click landed\n" << out;
   EXPECT_NE(out.find("scene=InGame - Harbour"), std::string::npos) << out;
   GameData* d = Saved();
   ASSERT_TRUE(d);
@@ -447,6 +573,55 @@ TEST_F(GameLoopTest, AScriptThroughTheRealButtonsPlaysAndSettlesTheNextRoad) {
   EXPECT_GE(roads[0].star, 1);
   EXPECT_GE(roads[1].star, 1) << "the second road raced and settled";
   EXPECT_EQ(roads[2].star, 0) << "the third opened";
+}
+
+// Two races from the lobby and home again, each return opening the road choice
+// while the lobby asks for its own interstitial in the same start; the
+// interstitials load at once here, so every return finds one ready, and each
+// stays a second on screen, so one asked on top of it would show. Never
+// two full-screen adverts at once, and the road choice left open at the end
+// carries its rectangle.
+TEST_F(GameLoopTest, TwoRacesAndHomeAgainNeverShowTwoFullScreenAdvertsAtOnce) {
+  UseServiceSettings(dataDir, {{"ads", {{"interstitial", {{"loadDelay", 0}, {"displayTime", 1}}}}}});
+  std::string script = scratchDir + "/two-races.json";
+  std::ofstream(script) << R"({"events": [
+    {"frame": 0, "click": "UI_InGame_Result/Result Canvas/Finish/Continue", "timeout": 30000},
+    {"frame": 0, "click": "UI_InGame_Result/Result Canvas/BG_Result/Result/Frame/Home", "timeout": 1200},
+    {"frame": 0, "click": "SelectMapBox/Panel/Roads/Viewport/Content/Road 2/Play", "timeout": 1200},
+    {"frame": 0, "click": "UI_InGame_Result/Result Canvas/Finish/Continue", "timeout": 30000},
+    {"frame": 0, "click": "UI_InGame_Result/Result Canvas/BG_Result/Result/Frame/Home", "timeout": 1200}]})";
+  std::string out = Run(30000, script);  // home from the second by frame 21000
+  EXPECT_EQ(out.find("script=failed"), std::string::npos) << out;
+  EXPECT_EQ(out.find("script=unfinished"), std::string::npos) << out;
+  EXPECT_NE(out.find("scene=Lobby"), std::string::npos) << out;
+  int open = 0, shown = 0, returnShown = 0;
+  std::string lastRectangle;
+  std::ifstream in(dataDir + "/service-log/ads.jsonl");
+  for (std::string text; std::getline(in, text);) {
+    nlohmann::json line = nlohmann::json::parse(text);
+    const std::string kind = line.value("kind", ""), format = line.value("format", "");
+    if (format == "mrec" && kind.rfind("view_", 0) == 0) lastRectangle = kind;
+    if (format == "banner" || format == "mrec" || format == "secondBanner") continue;
+    if (kind == "show") {
+      EXPECT_EQ(open, 0) << "asked while another is open: " << text;
+    } else if (kind == "displayed") {
+      ++open;
+      ++shown;
+      const std::string placement = line.value("placement", "");
+      if (placement == "race" || placement == "Lobby") ++returnShown;
+    } else if (kind == "hidden") {
+      --open;
+    }
+    EXPECT_NE(line.value("error", ""), "another advert is on screen") << text;
+  }
+  EXPECT_EQ(open, 0);
+  EXPECT_GE(shown, 4) << "each race's home and each return found an advert ready";
+  // The road choice's or, when that one found none ready, the lobby's.
+  EXPECT_EQ(returnShown, 2) << "one advert at each return to the lobby";
+  EXPECT_EQ(lastRectangle, "view_shown") << "beside the road choice open at the end";
+  GameData* d = Saved();
+  ASSERT_TRUE(d);
+  EXPECT_GE(d->campaignGroupDatas[0].amateurs[1].star, 1) << "the second road raced and settled";
 }
 
 }  // namespace

@@ -684,6 +684,30 @@ def no_internet(name):
     ], [node("Dim", [stretch(), image((0, 0, 0, 0.65))]), panel], active=False)
 
 
+def cheat_panel():
+    """The developer cheat panel, hidden; its counter is armed by the settings
+    popup and the panel opens only in a developer run."""
+    def call(name, pos, color, label, method):
+        b = button(name, (280, 64), pos, color, label, 26)
+        b["components"][2]["onClick"] = {"calls": [{"target": ref("Cheat"), "method": method}]}
+        return b
+    panel = node("Panel", [rect(size=(620, 420)), image(PANEL, "Panel", sliced=True)], [
+        node("Title", [rect((0.5, 1), None, (560, 50), (0, -50)), text("CHEATS", 36, GOLD)]),
+        call("PlusCoins", (-150, 60), GREEN, "+10000 COINS", "OnclickPlusUSD"),
+        call("PlusExperience", (150, 60), GREEN, "+1000 EXP", "OnclickPlusEXP"),
+        call("Reload", (-150, -40), STEEL, "RELOAD LOBBY", "OnclickLoadScene"),
+        call("Close", (150, -40), STEEL, "CLOSE", "OnclickClose"),
+    ], active=False)
+    return node("Cheat", [
+        stretch(),
+        {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 400},
+        SCALER,
+        {"type": "GraphicRaycaster"},
+        {"type": "Cheat", "imgCheat": ref("Cheat/Panel", "Image")},
+        {"type": "CheatBox"},
+    ], [panel])
+
+
 def free_cash():
     """The free-cash offer: 100 coins for a video."""
     panel = node("Panel", [rect(size=(600, 360)), image(PANEL, "Panel", sliced=True)], [
@@ -806,6 +830,7 @@ def lobby_scene():
         lobby_intro(),
         no_internet("NoInternet"),
         free_cash(),
+        cheat_panel(),
     ]}, screen_path)
 
 

@@ -190,7 +190,13 @@ std::string Engine::Summary(const RunOptions&) {
   ss << "quindle: frames=" << Time::frameCount() << " time=" << buf << " scene=" << World::Get().activeScene().name
      << " objects=" << World::Get().objects().size() << " seed=" << usedSeed_ << " random=" << Random::NextUInt();
   if (!Application::summaryNote().empty()) ss << " " << Application::summaryNote();
-  if (ScriptedInput* script = Input::scriptedSource(); script && script->failed()) ss << " script=failed";
+  if (ScriptedInput* script = Input::scriptedSource()) {
+    // A run that ends while a step still waits did not play its script out either.
+    if (script->failed())
+      ss << " script=failed";
+    else if (!script->finished())
+      ss << " script=unfinished";
+  }
   return ss.str();
 }
 

@@ -79,14 +79,25 @@ ScriptedInput::ClickFinder& ScriptedInput::Finder() {
 void ScriptedInput::SetClickFinder(ClickFinder finder) { Finder() = std::move(finder); }
 
 bool ScriptedInput::RunClick(Step& s) {
-  if (clickPressed_) {
-    Input::FeedTouch(s.finger, s.x, s.y, TouchAction::Up);
-    clickPressed_ = false;
-    clickWaited_ = 0;
-    return true;
-  }
   Vector2 at;
-  if (Finder() && Finder()(s.path, at)) {
+  bool found = Finder() && Finder()(s.path, at);
+  // A button that slides or grows in (a card's entrance, a scrolling list) moves
+  // from under a finger that pressed it: only a button that stood still since
+  // the last frame is pressed, and one that moved before the release is let go
+  // without a click and pressed again once it stands.
+  bool still = found && clickSeen_ && std::abs(at.x - clickLast_.x) < 0.5f && std::abs(at.y - clickLast_.y) < 0.5f;
+  clickSeen_ = found;
+  clickLast_ = at;
+  if (clickPressed_) {
+    clickPressed_ = false;
+    if (still) {
+      Input::FeedTouch(s.finger, s.x, s.y, TouchAction::Up);
+      clickWaited_ = 0;
+      clickSeen_ = false;  // the next click looks at its own button afresh
+      return true;
+    }
+    Input::FeedTouch(s.finger, s.x, s.y, TouchAction::Cancel);
+  } else if (still) {
     s.x = at.x;
     s.y = at.y;
     Input::FeedTouch(s.finger, s.x, s.y, TouchAction::Down);

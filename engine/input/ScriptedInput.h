@@ -13,8 +13,10 @@
 //
 // {"frame": 0, "click": "Lobby/UI_Lobby/RaceButton", "timeout": 600} clicks a
 // button by its object path (GameObject::FindPath): from its frame on, it
-// waits until the button is active, takes clicks and is the topmost target at
-// its centre, then presses finger 0 there and releases it a frame later. The
+// waits until the button is active, takes clicks, is the topmost target at
+// its centre and has stood still there for a frame, then presses finger 0
+// there and releases it a frame later; a button that moved in that frame is
+// let go without a click (a cancelled touch) and pressed again. The
 // steps after a click wait for it. A click still waiting after `timeout`
 // frames (600 unless given) logs its path, fails the script and ends it.
 #pragma once
@@ -72,6 +74,8 @@ class ScriptedInput {
   int frame_ = 0;
   int clickWaited_ = 0;    // frames the current click has waited
   bool clickPressed_ = false;
+  bool clickSeen_ = false;  // the button could be clicked in the last frame, at clickLast_
+  Vector2 clickLast_;
   bool failed_ = false;
   void Add(const Step& s);
 };

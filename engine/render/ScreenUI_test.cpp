@@ -213,6 +213,35 @@ TEST_F(ScreenUITest, AScriptClicksButtonsByPathOnceAPlayerCouldReachThem) {
   Input::SetScriptedSource(nullptr);
 }
 
+// A card that slides in moves from under a finger that pressed it: the script
+// presses a button only once it stands still, and lets go without a click when
+// it moves before the release, then presses it again where it stands.
+TEST_F(ScreenUITest, AScriptPressesAButtonOnlyWhereItStandsStillUntilTheRelease) {
+  Canvas* box = CanvasBox("Card", kRed);
+  auto* card = box->transform()->Find("Card Button")->GetComponent<RectTransform>();
+  ScriptedInput script;
+  script.Click(0, "Card/Card Button");
+  Input::SetScriptedSource(&script);
+  // Further each frame than half its width: a release where it was pressed misses it.
+  for (int i = 0; i < 8; ++i) {
+    card->set_anchoredPosition({i % 2 ? 150.0f : -150.0f, 0});
+    Step(1);
+  }
+  EXPECT_EQ(Input::touchCount(), 0) << "never pressed while it moves";
+  EXPECT_FALSE(script.finished());
+  Step(1);  // where it stood in the last frame: the press
+  ASSERT_EQ(Input::touchCount(), 1);
+  card->set_anchoredPosition({-150, 0});
+  Step(1);
+  EXPECT_TRUE(clicks.empty()) << "moved under the finger: let go without a click";
+  EXPECT_FALSE(script.finished());
+  Step(3);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Card"}) << "pressed and released where it now stands";
+  EXPECT_TRUE(script.finished());
+  EXPECT_FALSE(script.failed());
+  Input::SetScriptedSource(nullptr);
+}
+
 TEST_F(ScreenUITest, AClickThatFindsNoButtonInTimeFailsTheScriptAndTheRunSummarySaysSo) {
   WidgetScreen("Start", 0, kBlue);
   ScriptedInput script;
@@ -221,12 +250,14 @@ TEST_F(ScreenUITest, AClickThatFindsNoButtonInTimeFailsTheScriptAndTheRunSummary
   Step(20);
   EXPECT_FALSE(script.failed()) << "it waits its whole time-out";
   EXPECT_EQ(Engine::Summary({}).find("script=failed"), std::string::npos);
+  EXPECT_NE(Engine::Summary({}).find("script=unfinished"), std::string::npos) << "a run ending here did not play it out";
   Step(5);
   EXPECT_TRUE(script.failed());
   EXPECT_TRUE(script.finished()) << "the rest of the script is dropped";
   EXPECT_TRUE(clicks.empty());
   EXPECT_TRUE(HasLog(LogType::Error, "UI Root (2D)/Start/Missing"));
   EXPECT_NE(Engine::Summary({}).find("script=failed"), std::string::npos);
+  EXPECT_EQ(Engine::Summary({}).find("script=unfinished"), std::string::npos);
   Input::SetScriptedSource(nullptr);
 }
 
