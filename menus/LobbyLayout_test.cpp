@@ -25,6 +25,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "menus/LobbyMonitor.h"
@@ -102,6 +103,23 @@ std::string Describe(const Item& i) {
   return s.str();
 }
 
+// Cuts a widget's screen rectangle to the clip regions of the panels above it
+// (a touch outside them does not reach it); false when nothing is left.
+bool ClipToPanels(engine::GameObject* go, Rect& r) {
+  for (engine::Transform* t = go->transform(); t; t = t->parent()) {
+    auto* panel = t->gameObject()->GetComponent<engine::UIPanel>();
+    if (!panel || panel->clipping != engine::UIClipping::Clip) continue;
+    engine::Vector4 c = panel->finalClipRegion();
+    Rect clip;
+    if (!WidgetRect(panel->gameObject(), c.x - c.z / 2, c.y - c.w / 2, c.x + c.z / 2, c.y + c.w / 2, clip)) continue;
+    float x0 = std::max(r.xMin(), clip.xMin()), x1 = std::min(r.xMax(), clip.xMax());
+    float y0 = std::max(r.yMin(), clip.yMin()), y1 = std::min(r.yMax(), clip.yMax());
+    if (x1 <= x0 || y1 <= y0) return false;
+    r = {x0, y0, x1 - x0, y1 - y0};
+  }
+  return true;
+}
+
 // Every button a player can press now: widget buttons and toggles by their
 // touch areas, canvas buttons by their rectangles. Full-screen catchers (a
 // shade that closes a popup) are no buttons of the layout.
@@ -116,7 +134,8 @@ std::vector<Item> Buttons() {
     if (!go->GetComponent<engine::UIButtonColor>() && !go->GetComponent<engine::UIToggle>()) continue;
     Rect r;
     if (WidgetRect(go, box->center.x - box->size.x / 2, box->center.y - box->size.y / 2,
-                   box->center.x + box->size.x / 2, box->center.y + box->size.y / 2, r))
+                   box->center.x + box->size.x / 2, box->center.y + box->size.y / 2, r) &&
+        ClipToPanels(go, r))
       add(go, r);
   }
   for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
@@ -267,8 +286,8 @@ TEST_F(LobbyLayoutTest, TheTopBarsCountersLieOutsideTheBannerAndCoverNoButton) {
 }
 
 // The garage (with the top bar) and the shop: no button and none of the top
-// bar's counters lies under the banner, and in the garage (whose list tabs lie
-// under the counters) no two buttons cover each other.
+// bar's counters lies under the banner, and no two buttons cover each other
+// (the list drawer's tabs and rows among them).
 TEST_F(LobbyLayoutTest, TheGarageAndTheShopKeepClearOfTheBannerAndOfEachOther) {
   for (const char* scene : {"Garage", "Shop"}) {
     ASSERT_TRUE(engine::SceneManager::LoadScene(scene));
@@ -285,7 +304,7 @@ TEST_F(LobbyLayoutTest, TheGarageAndTheShopKeepClearOfTheBannerAndOfEachOther) {
       }
       for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_FALSE(Overlap(shown[i].r, Banner())) << "the banner covers " << Describe(shown[i]);
-        for (size_t j = i + 1; j < shown.size() && std::string(scene) == "Garage"; ++j)
+        for (size_t j = i + 1; j < shown.size(); ++j)
           EXPECT_FALSE(Overlap(shown[i].r, shown[j].r)) << Describe(shown[i]) << " covers " << Describe(shown[j]);
       }
     }

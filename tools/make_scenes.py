@@ -968,9 +968,12 @@ def shop_canvas():
             node("Content", [rect((0, 0.5), None, (CARD_W, CARD_H), (0, 0), (0, 0.5))], [shop_card()]),
         ]),
     ])
-    arrows = [button("Left", (56, 120), (-556, -260), STEEL, "<", 44),
-              button("Right", (56, 120), (496, -260), STEEL, ">", 44)]
-    return node(p, [stretch(), {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 2}, SCALER,
+    # At the carousel's height from the bottom, as the carousel itself is.
+    arrows = [button("Left", (56, 120), (-556, 100), STEEL, "<", 44),
+              button("Right", (56, 120), (496, 100), STEEL, ">", 44)]
+    for arrow in arrows:
+        arrow["components"][0]["anchorMin"] = arrow["components"][0]["anchorMax"] = [0.5, 0]
+    return node(p, [stretch(), {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 2}, FIT_SCALER,
                     {"type": "GraphicRaycaster"}],
                 [title, chip, info, tabs, actions, carousel] + arrows +
                 [node("Not Enough Cash", [rect(size=(600, 60), pos=(0, 120)),
@@ -989,7 +992,7 @@ def shop_intro():
     return node("PopUpAnimShop", [
         stretch(),
         {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 5},
-        SCALER,
+        FIT_SCALER,
         {"type": "MenuAnimControl", "items": [{"item": ref("PopUpAnimShop/Ribbon", "ItemMove"), "delayShow": 0.2}]},
         {"type": "PopupAnimShop"},
     ], [ribbon])
