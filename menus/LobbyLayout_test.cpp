@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/VariableSystem.h"
+#include "core/Localization.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
@@ -239,32 +241,53 @@ TEST_F(LobbyLayoutTest, TheAdvertsPlacesHoldNoButtonOrCounter) {
     }
 }
 
-TEST_F(LobbyLayoutTest, ATipOpensClearOfTheOpenPanelAndTheAdverts) {
-  for (const Aspect& a : kAspects) {
-    Use(a);
-    ShowPanel(true);
-    SCOPED_TRACE(std::to_string(a.width) + "x" + std::to_string(a.height));
-    LobbyMonitor::instance()->set_isExplainMessage(true);
-    Step(5);
-    UI_Message* tip = nullptr;
-    for (UI_Message* m : engine::FindObjectsOfType<UI_Message>())
-      if (!m->isClose) tip = m;
-    ASSERT_TRUE(tip && tip->UI_frame) << "a tip opens";
-    Rect bubble;
-    ASSERT_TRUE(WidgetRect(tip->UI_frame.get(), bubble));
-    Rect rider;
-    ASSERT_TRUE(lobby->UI_explainImage && lobby->UI_explainImage->activeInHierarchy());
-    ASSERT_TRUE(WidgetRect(lobby->UI_explainImage->GetComponent<engine::UIWidget>(), rider));
-    Rect panel = PanelRect();
-    for (const Item& part : {Item{"the tip's bubble", bubble}, Item{"the tip's rider", rider}}) {
-      EXPECT_FALSE(Overlap(part.r, panel)) << Describe(part) << " covers the open panel";
-      EXPECT_FALSE(Overlap(part.r, Banner())) << Describe(part) << " lies under the banner";
-      EXPECT_FALSE(Overlap(part.r, MRec())) << Describe(part) << " lies under the medium rectangle";
-      EXPECT_LE(part.r.xMax(), static_cast<float>(a.width) + 1) << Describe(part) << " leaves the screen";
+// Every tip, in each language (the longest makes the tallest bubble), with the
+// panel open: the bubble and its rider keep clear of the panel, the adverts'
+// places, the lobby's buttons and the coins chip.
+TEST_F(LobbyLayoutTest, ATipOpensClearOfTheOpenPanelTheButtonsAndTheAdverts) {
+  for (const char* language : {"English", "Vietnamese"})
+    for (const Aspect& a : kAspects) {
+      Localization::set_language(language);
+      Use(a);
+      ShowPanel(true);
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(a.width) + "x" + std::to_string(a.height));
+      std::vector<Item> fixed = Buttons();
+      auto* chip = engine::GameObject::FindPath("UI Root (2D)/UI_Lobby/TotalInformation/Lobby Canvas/Coins");
+      ASSERT_TRUE(chip) << "the coins chip";
+      fixed.push_back({"the coins chip", CanvasRect(chip->GetComponent<engine::RectTransform>())});
+      Rect panel = PanelRect();
+      std::set<int> seen;
+      // Each opening draws another tip; enough of them to meet every one.
+      for (int opening = 0; opening < 80 && seen.size() < UI_Lobby::EXPLAIN_COUNT; ++opening) {
+        LobbyMonitor::instance()->set_isExplainMessage(true);
+        Step(5);
+        UI_Message* tip = nullptr;
+        for (UI_Message* m : engine::FindObjectsOfType<UI_Message>())
+          if (!m->isClose) tip = m;
+        ASSERT_TRUE(tip && tip->UI_frame) << "a tip opens";
+        seen.insert(UI_Lobby::explainContentsIndex);
+        SCOPED_TRACE("tip " + std::to_string(UI_Lobby::explainContentsIndex));
+        Rect bubble;
+        ASSERT_TRUE(WidgetRect(tip->UI_frame.get(), bubble));
+        Rect rider;
+        ASSERT_TRUE(lobby->UI_explainImage && lobby->UI_explainImage->activeInHierarchy());
+        ASSERT_TRUE(WidgetRect(lobby->UI_explainImage->GetComponent<engine::UIWidget>(), rider));
+        for (const Item& part : {Item{"the tip's bubble", bubble}, Item{"the tip's rider", rider}}) {
+          EXPECT_FALSE(Overlap(part.r, panel)) << Describe(part) << " covers the open panel";
+          EXPECT_FALSE(Overlap(part.r, Banner())) << Describe(part) << " lies under the banner";
+          EXPECT_FALSE(Overlap(part.r, MRec())) << Describe(part) << " lies under the medium rectangle";
+          EXPECT_LE(part.r.xMax(), static_cast<float>(a.width) + 1) << Describe(part) << " leaves the screen";
+          for (const Item& b : fixed)
+            if (b.name.find("UI_Message") == std::string::npos) {
+              EXPECT_FALSE(Overlap(part.r, b.r)) << Describe(part) << " covers " << Describe(b);
+            }
+        }
+        tip->Close();
+        Step(2);
+      }
+      EXPECT_EQ(seen.size(), static_cast<size_t>(UI_Lobby::EXPLAIN_COUNT)) << "every tip was shown";
     }
-    tip->Close();
-    Step(2);
-  }
+  Localization::set_language("English");
 }
 
 // The top bar's counters (the frame that holds them) beside the lobby's buttons.

@@ -315,10 +315,11 @@ def lobby_panel(screen_path):
               position=[-50, -80, 0]),
     ], position=list(DESCRIPTION_AT) + [0])
     # The tip opens above the bike, right of the motorbike panel and clear of
-    # the medium rectangle's corner; its bubble runs to the right edge.
+    # the medium rectangle's corner; drawn smaller, its widest bubble still
+    # ends short of the column of coins and buttons at the right.
     explain = plain("Explain", [], [
         plain("Rider", [widget_sprite("Image - Explain Rider (256)", 110, 110, 3)], active=False),
-    ], position=[-82, 110, 0])
+    ], position=[-105, 110, 0], scale=[0.64, 0.64, 1])
     services = [plain(n, [], [plain("Frame", [widget_sprite("Frame - Panel (128)", 220, 120, 3)])],
                       position=[-30, -180, 0], active=False) for n in ("GooglePlayGames", "AppleGameCenter")]
     admin = [plain("AdminButton", [], active=False), plain("AdminContents", [], active=False)]
