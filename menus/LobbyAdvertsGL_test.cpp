@@ -1,7 +1,8 @@
 // Pictures, written to screenshots/ for a person to look at, of the screens a
 // new player meets with the local ad network's banner and medium rectangle
-// filled (the lobby shows only the banner): the lobby (the motorbike panel open, and closed with a tip) at 16:9
-// and at 4:3, the road choice, a race's HUD, the finish popup, the shop and the garage.
+// filled (the lobby shows only the banner): the lobby (the motorbike panel
+// open without and with a tip, and closed with a tip) at 16:9 and at 4:3, the
+// road choice, a race's HUD, the finish popup, the shop and the garage.
 // The layout itself is checked in LobbyLayout_test; these only show it.
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@ class GLAdvertsTest : public GLMenuTest {
     ASSERT_TRUE(lobby);
     lobby->UI_totalInformation->Show(true, false);
     Picture("LobbyAdverts" + suffix + ".png");
+    LobbyMonitor::instance()->set_isExplainMessage(true);
+    Step(30);
+    Picture("LobbyAdvertsPanelTip" + suffix + ".png");
     lobby->UI_totalInformation->Show(false, false);
     LobbyMonitor::instance()->set_isExplainMessage(true);
     Step(30);
