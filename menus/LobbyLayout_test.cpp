@@ -2,9 +2,10 @@
 // lobby buttons cover each other (with the motorbike panel open and closed),
 // the showroom ribbon and the open panel cover no button, a tip never covers
 // the open panel, and the top banner's and the medium rectangle's places hold
-// no lobby button and no race clock or counter. Rectangles are screen pixels, taken the
-// way the two UI systems place them (widget colliders through their UI
-// camera, canvas rectangles from their corners).
+// no lobby button, none of the open panel's rows and no race clock or counter.
+// Rectangles are screen pixels, taken the way the two UI systems place them
+// (widget colliders through their UI camera, canvas rectangles from their
+// corners).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,6 +146,22 @@ std::vector<Item> Buttons() {
   return out;
 }
 
+// What a player reads on a tab of the open panel: every label with a text,
+// bar and icon on screen under it, by its drawn rectangle.
+std::vector<Item> ShownWidgetsUnder(engine::GameObject* root) {
+  std::vector<Item> out;
+  if (!root || !root->activeInHierarchy()) return out;
+  std::vector<engine::UIWidget*> widgets;
+  root->GetComponentsInChildren(widgets);
+  for (engine::UIWidget* w : widgets) {
+    if (!w->gameObject()->activeInHierarchy() || w->finalAlpha() <= 0.01f) continue;
+    if (auto* label = dynamic_cast<engine::UILabel*>(w); label && label->text().empty()) continue;
+    Rect r;
+    if (WidgetRect(w, r) && r.width > 1 && r.height > 1) out.push_back({PathOf(w->gameObject()), r});
+  }
+  return out;
+}
+
 struct Aspect {
   int width, height;
 };
@@ -191,11 +208,17 @@ class LobbyLayoutTest : public LobbyTest {
 };
 
 TEST_F(LobbyLayoutTest, NoTwoButtonsCoverEachOtherWithThePanelOpenOrClosed) {
+  enum class Panel { Closed, Basic, Upgrade };
   for (const Aspect& a : kAspects)
-    for (bool open : {false, true}) {
+    for (Panel state : {Panel::Closed, Panel::Basic, Panel::Upgrade}) {
+      bool open = state != Panel::Closed;
       Use(a);
       ShowPanel(open);
-      SCOPED_TRACE(std::to_string(a.width) + "x" + std::to_string(a.height) + (open ? ", panel open" : ", panel closed"));
+      if (state == Panel::Upgrade) lobby->UI_totalInformation->UI_OnTabUpgradeClick();
+      if (state == Panel::Basic) lobby->UI_totalInformation->UI_OnTabBasicClick();
+      Step(2);
+      SCOPED_TRACE(std::to_string(a.width) + "x" + std::to_string(a.height) +
+                   (state == Panel::Closed ? ", panel closed" : state == Panel::Basic ? ", basic tab" : ", upgrade tab"));
       std::vector<Item> buttons = Buttons();
       ASSERT_GE(buttons.size(), open ? 12u : 6u) << "the lobby's buttons are found";
       for (size_t i = 0; i < buttons.size(); ++i) {
@@ -224,6 +247,7 @@ TEST_F(LobbyLayoutTest, NoTwoButtonsCoverEachOtherWithThePanelOpenOrClosed) {
     }
 }
 
+// With the panel open, its rows too (what a player reads on either tab).
 TEST_F(LobbyLayoutTest, TheAdvertsPlacesHoldNoButtonOrCounter) {
   for (const Aspect& a : kAspects)
     for (bool open : {false, true}) {
@@ -233,8 +257,22 @@ TEST_F(LobbyLayoutTest, TheAdvertsPlacesHoldNoButtonOrCounter) {
       Rect banner = Banner(), mrec = MRec();
       ASSERT_GT(banner.width, 0);
       ASSERT_GT(mrec.width, 0);
-      std::vector<Item> buttons = Buttons();
-      for (const Item& b : buttons) {
+      std::vector<Item> shown = Buttons();
+      if (open) {
+        // The rows of both of the panel's tabs: the engine oil and tires, the upgrades.
+        for (bool basic : {false, true}) {
+          if (basic)
+            lobby->UI_totalInformation->UI_OnTabBasicClick();
+          else
+            lobby->UI_totalInformation->UI_OnTabUpgradeClick();
+          Step(2);
+          std::vector<Item> rows = ShownWidgetsUnder(engine::GameObject::FindPath(
+              std::string("UI Root (2D)/UI_Lobby/TotalInformation/") + (basic ? "Basic" : "Upgrade")));
+          EXPECT_GE(rows.size(), 10u) << "the rows of the " << (basic ? "basic" : "upgrade") << " tab are found";
+          shown.insert(shown.end(), rows.begin(), rows.end());
+        }
+      }
+      for (const Item& b : shown) {
         EXPECT_FALSE(Overlap(b.r, mrec)) << "the medium rectangle covers " << Describe(b);
         EXPECT_FALSE(Overlap(b.r, banner)) << "the banner covers " << Describe(b);
       }
