@@ -120,7 +120,9 @@ engine::Routine LoadingController::SceneChange() {
 engine::Routine LoadingController::PopupRoutine() {
   while (!isPopupConfirmed) {
     popupTimer -= engine::Time::deltaTime();
-    if (AdmobAds* ads = Ads(); ads && !ads->isShowingMRec) ads->ShowMRec();
+    // The medium rectangle belongs to the prompt: not while the start
+    // interstitial still holds the prompt back, and never past it.
+    if (AdmobAds* ads = Ads(); ads && !ads->isShowingMRec && PopupShown()) ads->ShowMRec();
     SetText(txtNote.get(), "Auto close after " + std::to_string(static_cast<int>(popupTimer)) +
                                "s in show on the next time.");
     if (popupTimer <= CONFIRM_SHOW_TIME && btnConfirm && !btnConfirm->activeSelf()) btnConfirm->SetActive(true);
@@ -171,7 +173,10 @@ void LoadingController::ShowLoading(bool show) {
 
 void LoadingController::ShowPopup(bool show) {
   if (objPopup) objPopup->SetActive(show);
+  if (AdmobAds* ads = Ads(); ads && !show) ads->HideMRec();
 }
+
+bool LoadingController::PopupShown() const { return objPopup && objPopup->activeSelf(); }
 
 void LoadingController::SetStartLoad(bool open) {
   if (LoadingRace* overlay = LoadingRace::instance.get()) overlay->isStartLoad = open;

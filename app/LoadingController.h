@@ -73,7 +73,9 @@ class LoadingController : public engine::Component {
   engine::Routine SceneChange();
   engine::Routine PopupRoutine();
   void ShowLoading(bool show);
+  // Hiding the prompt takes its medium rectangle with it.
   void ShowPopup(bool show);
+  bool PopupShown() const;
   void SetStartLoad(bool open);
   void ShowOld();
   void SetText(engine::Text* label, const std::string& text);

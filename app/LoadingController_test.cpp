@@ -19,7 +19,10 @@
 #include "riding/MotorbikeController.h"
 #include "riding/MotorbikeModel.h"
 #include "services/AdmobAds.h"
+#include "services/PopupDelayInter.h"
 #include "services/TavroUMP.h"
+#include "services/platform/LocalAdNetwork.h"
+#include "services/platform/PlatformServices.h"
 #include "engine/io/PlayerPrefs.h"
 #include "services/ServicesTestKit.h"
 #include "ui/UITestKit.h"
@@ -31,11 +34,12 @@ namespace {
 class LoadingControllerTest : public UITest {
  protected:
   // A launch from the first scene; the data folder stays between launches.
-  void Launch(bool interStart = true) {
+  void Launch(bool interStart = true, nlohmann::json remote = nlohmann::json::object()) {
     engine::ResetEngine();
     // A returning player who has answered the consent form: the adverts start at once.
     engine::PlayerPrefs::SetInt(TavroUMP::IS_CHOOSE_CMP, 1);
-    PublishRemoteConfig({{"enable_inter_start", interStart}});
+    remote["enable_inter_start"] = interStart;
+    PublishRemoteConfig(remote);
     engine::RunBeforeSceneLoadHooks();
     ASSERT_TRUE(SceneManager::LoadScene("Boot"));
     StepUntil([] { return engine::FindObjectOfType<LoadingController>() != nullptr; }, 1);
@@ -138,6 +142,56 @@ TEST_F(LoadingControllerTest, ConfirmingThePromptEndsItForGood) {
   EXPECT_TRUE(GateOpen());
 }
 
+// The prompt carries the medium rectangle: it is not up under the start
+// interstitial that comes first, it is up while the prompt is, and it leaves
+// with the prompt, whether answered or timed out. On a fresh data folder the
+// lobby then starts the first race at once, whose loading screen shows its own.
+TEST_F(LoadingControllerTest, TheMediumRectangleShowsWithThePromptAndLeavesWithIt) {
+  struct Case {
+    const char* name;
+    bool confirm;
+    bool raced;  // the first race was run in an earlier launch
+  };
+  for (const Case& c : {Case{"confirmed", true, false}, Case{"timed out", false, false},
+                        Case{"confirmed after the first race", true, true},
+                        Case{"timed out after the first race", false, true}}) {
+    SCOPED_TRACE(c.name);
+    engine::PlayerPrefs::DeleteAll();  // a fresh data folder
+    if (c.raced) VariableSystem::set_isFirstInstall(true);
+    engine::PlayerPrefs::Save();
+    Launch(true, {{"time_count_ads_new", 0}, {"enable_inter_ads_new", true}});  // the start interstitial shows
+    LocalAdNetwork& network = PlatformServices::Get().localAds();
+    StepToLobby();
+    bool underAdvert = false;
+    StepUntil([&] {
+      if ((PopupDelayInter::IsOpen() || network.showing()) && network.IsVisible(AdFormat::MRec)) underAdvert = true;
+      return PopupShown();
+    }, 5);
+    ASSERT_TRUE(PopupShown());
+    EXPECT_TRUE(network.displays(AdFormat::SecondInterstitial) > 0) << "the start interstitial came first";
+    EXPECT_FALSE(underAdvert) << "the medium rectangle stays up with the start interstitial";
+    Step();
+    EXPECT_TRUE(network.IsVisible(AdFormat::MRec)) << "the prompt shows the medium rectangle";
+    if (c.confirm) {
+      StepUntil([&] { return loader->btnConfirm->activeSelf(); }, 5);
+      Tap(Centre(loader->btnConfirm->GetComponent<engine::Button>()));
+    } else {
+      StepUntil([&] { return !PopupShown(); }, 20);
+    }
+    ASSERT_FALSE(PopupShown());
+    bool raceLoading = false, strayRectangle = false;
+    for (int frame = 0; frame < 60 * 5 && SceneManager::GetActiveScene().name == "Lobby"; ++frame) {
+      bool overlay = LoadingRace::instance && LoadingRace::instance->shown();
+      raceLoading = raceLoading || overlay;
+      if (network.IsVisible(AdFormat::MRec) && !overlay) strayRectangle = true;
+      Step();
+    }
+    EXPECT_FALSE(strayRectangle) << "the lobby shows the medium rectangle after the prompt";
+    EXPECT_FALSE(Ads()->isShowingMRec && SceneManager::GetActiveScene().name == "Lobby");
+    EXPECT_EQ(raceLoading, !c.raced) << "a fresh installation starts its first race";
+  }
+}
+
 TEST_F(LoadingControllerTest, TheAgeArrowsAnswerThePromptButTheAgeStaysAboveZeroAndUnstored) {
   Launch(false);
   StepToLobby();
@@ -174,3 +228,4 @@ TEST_F(LoadingControllerTest, WithoutTheApplicationRootTheLoaderStillReachesTheL
 }
 
 }  // namespace
+

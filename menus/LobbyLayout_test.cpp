@@ -2,17 +2,20 @@
 // lobby buttons cover each other (with the motorbike panel open and closed),
 // the showroom ribbon and the open panel cover no button, a tip never covers
 // the open panel, and the top banner's and the medium rectangle's places hold
-// no lobby button and no race clock or counter. Rectangles are screen pixels, taken the
-// way the two UI systems place them (widget colliders through their UI
-// camera, canvas rectangles from their corners).
+// no lobby button, none of the open panel's rows and no race clock or counter.
+// Rectangles are screen pixels, taken the way the two UI systems place them
+// (widget colliders through their UI camera, canvas rectangles from their
+// corners).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/VariableSystem.h"
+#include "core/Localization.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
@@ -25,6 +28,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "menus/LobbyMonitor.h"
@@ -102,6 +106,23 @@ std::string Describe(const Item& i) {
   return s.str();
 }
 
+// Cuts a widget's screen rectangle to the clip regions of the panels above it
+// (a touch outside them does not reach it); false when nothing is left.
+bool ClipToPanels(engine::GameObject* go, Rect& r) {
+  for (engine::Transform* t = go->transform(); t; t = t->parent()) {
+    auto* panel = t->gameObject()->GetComponent<engine::UIPanel>();
+    if (!panel || panel->clipping != engine::UIClipping::Clip) continue;
+    engine::Vector4 c = panel->finalClipRegion();
+    Rect clip;
+    if (!WidgetRect(panel->gameObject(), c.x - c.z / 2, c.y - c.w / 2, c.x + c.z / 2, c.y + c.w / 2, clip)) continue;
+    float x0 = std::max(r.xMin(), clip.xMin()), x1 = std::min(r.xMax(), clip.xMax());
+    float y0 = std::max(r.yMin(), clip.yMin()), y1 = std::min(r.yMax(), clip.yMax());
+    if (x1 <= x0 || y1 <= y0) return false;
+    r = {x0, y0, x1 - x0, y1 - y0};
+  }
+  return true;
+}
+
 // Every button a player can press now: widget buttons and toggles by their
 // touch areas, canvas buttons by their rectangles. Full-screen catchers (a
 // shade that closes a popup) are no buttons of the layout.
@@ -116,11 +137,28 @@ std::vector<Item> Buttons() {
     if (!go->GetComponent<engine::UIButtonColor>() && !go->GetComponent<engine::UIToggle>()) continue;
     Rect r;
     if (WidgetRect(go, box->center.x - box->size.x / 2, box->center.y - box->size.y / 2,
-                   box->center.x + box->size.x / 2, box->center.y + box->size.y / 2, r))
+                   box->center.x + box->size.x / 2, box->center.y + box->size.y / 2, r) &&
+        ClipToPanels(go, r))
       add(go, r);
   }
   for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
     if (auto* rt = b->GetComponent<engine::RectTransform>(); rt && b->IsInteractable()) add(b->gameObject(), CanvasRect(rt));
+  return out;
+}
+
+// What a player reads on a tab of the open panel: every label with a text,
+// bar and icon on screen under it, by its drawn rectangle.
+std::vector<Item> ShownWidgetsUnder(engine::GameObject* root) {
+  std::vector<Item> out;
+  if (!root || !root->activeInHierarchy()) return out;
+  std::vector<engine::UIWidget*> widgets;
+  root->GetComponentsInChildren(widgets);
+  for (engine::UIWidget* w : widgets) {
+    if (!w->gameObject()->activeInHierarchy() || w->finalAlpha() <= 0.01f) continue;
+    if (auto* label = dynamic_cast<engine::UILabel*>(w); label && label->text().empty()) continue;
+    Rect r;
+    if (WidgetRect(w, r) && r.width > 1 && r.height > 1) out.push_back({PathOf(w->gameObject()), r});
+  }
   return out;
 }
 
@@ -170,11 +208,17 @@ class LobbyLayoutTest : public LobbyTest {
 };
 
 TEST_F(LobbyLayoutTest, NoTwoButtonsCoverEachOtherWithThePanelOpenOrClosed) {
+  enum class Panel { Closed, Basic, Upgrade };
   for (const Aspect& a : kAspects)
-    for (bool open : {false, true}) {
+    for (Panel state : {Panel::Closed, Panel::Basic, Panel::Upgrade}) {
+      bool open = state != Panel::Closed;
       Use(a);
       ShowPanel(open);
-      SCOPED_TRACE(std::to_string(a.width) + "x" + std::to_string(a.height) + (open ? ", panel open" : ", panel closed"));
+      if (state == Panel::Upgrade) lobby->UI_totalInformation->UI_OnTabUpgradeClick();
+      if (state == Panel::Basic) lobby->UI_totalInformation->UI_OnTabBasicClick();
+      Step(2);
+      SCOPED_TRACE(std::to_string(a.width) + "x" + std::to_string(a.height) +
+                   (state == Panel::Closed ? ", panel closed" : state == Panel::Basic ? ", basic tab" : ", upgrade tab"));
       std::vector<Item> buttons = Buttons();
       ASSERT_GE(buttons.size(), open ? 12u : 6u) << "the lobby's buttons are found";
       for (size_t i = 0; i < buttons.size(); ++i) {
@@ -203,6 +247,7 @@ TEST_F(LobbyLayoutTest, NoTwoButtonsCoverEachOtherWithThePanelOpenOrClosed) {
     }
 }
 
+// With the panel open, its rows too (what a player reads on either tab).
 TEST_F(LobbyLayoutTest, TheAdvertsPlacesHoldNoButtonOrCounter) {
   for (const Aspect& a : kAspects)
     for (bool open : {false, true}) {
@@ -212,40 +257,75 @@ TEST_F(LobbyLayoutTest, TheAdvertsPlacesHoldNoButtonOrCounter) {
       Rect banner = Banner(), mrec = MRec();
       ASSERT_GT(banner.width, 0);
       ASSERT_GT(mrec.width, 0);
-      std::vector<Item> buttons = Buttons();
-      for (const Item& b : buttons) {
+      std::vector<Item> shown = Buttons();
+      if (open) {
+        // The rows of both of the panel's tabs: the engine oil and tires, the upgrades.
+        for (bool basic : {false, true}) {
+          if (basic)
+            lobby->UI_totalInformation->UI_OnTabBasicClick();
+          else
+            lobby->UI_totalInformation->UI_OnTabUpgradeClick();
+          Step(2);
+          std::vector<Item> rows = ShownWidgetsUnder(engine::GameObject::FindPath(
+              std::string("UI Root (2D)/UI_Lobby/TotalInformation/") + (basic ? "Basic" : "Upgrade")));
+          EXPECT_GE(rows.size(), 10u) << "the rows of the " << (basic ? "basic" : "upgrade") << " tab are found";
+          shown.insert(shown.end(), rows.begin(), rows.end());
+        }
+      }
+      for (const Item& b : shown) {
         EXPECT_FALSE(Overlap(b.r, mrec)) << "the medium rectangle covers " << Describe(b);
         EXPECT_FALSE(Overlap(b.r, banner)) << "the banner covers " << Describe(b);
       }
     }
 }
 
-TEST_F(LobbyLayoutTest, ATipOpensClearOfTheOpenPanelAndTheAdverts) {
-  for (const Aspect& a : kAspects) {
-    Use(a);
-    ShowPanel(true);
-    SCOPED_TRACE(std::to_string(a.width) + "x" + std::to_string(a.height));
-    LobbyMonitor::instance()->set_isExplainMessage(true);
-    Step(5);
-    UI_Message* tip = nullptr;
-    for (UI_Message* m : engine::FindObjectsOfType<UI_Message>())
-      if (!m->isClose) tip = m;
-    ASSERT_TRUE(tip && tip->UI_frame) << "a tip opens";
-    Rect bubble;
-    ASSERT_TRUE(WidgetRect(tip->UI_frame.get(), bubble));
-    Rect rider;
-    ASSERT_TRUE(lobby->UI_explainImage && lobby->UI_explainImage->activeInHierarchy());
-    ASSERT_TRUE(WidgetRect(lobby->UI_explainImage->GetComponent<engine::UIWidget>(), rider));
-    Rect panel = PanelRect();
-    for (const Item& part : {Item{"the tip's bubble", bubble}, Item{"the tip's rider", rider}}) {
-      EXPECT_FALSE(Overlap(part.r, panel)) << Describe(part) << " covers the open panel";
-      EXPECT_FALSE(Overlap(part.r, Banner())) << Describe(part) << " lies under the banner";
-      EXPECT_FALSE(Overlap(part.r, MRec())) << Describe(part) << " lies under the medium rectangle";
-      EXPECT_LE(part.r.xMax(), static_cast<float>(a.width) + 1) << Describe(part) << " leaves the screen";
+// Every tip, in each language (the longest makes the tallest bubble), with the
+// panel open: the bubble and its rider keep clear of the panel, the adverts'
+// places, the lobby's buttons and the coins chip.
+TEST_F(LobbyLayoutTest, ATipOpensClearOfTheOpenPanelTheButtonsAndTheAdverts) {
+  for (const char* language : {"English", "Vietnamese"})
+    for (const Aspect& a : kAspects) {
+      Localization::set_language(language);
+      Use(a);
+      ShowPanel(true);
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(a.width) + "x" + std::to_string(a.height));
+      std::vector<Item> fixed = Buttons();
+      auto* chip = engine::GameObject::FindPath("UI Root (2D)/UI_Lobby/TotalInformation/Lobby Canvas/Coins");
+      ASSERT_TRUE(chip) << "the coins chip";
+      fixed.push_back({"the coins chip", CanvasRect(chip->GetComponent<engine::RectTransform>())});
+      Rect panel = PanelRect();
+      std::set<int> seen;
+      // Each opening draws another tip; enough of them to meet every one.
+      for (int opening = 0; opening < 80 && seen.size() < UI_Lobby::EXPLAIN_COUNT; ++opening) {
+        LobbyMonitor::instance()->set_isExplainMessage(true);
+        Step(5);
+        UI_Message* tip = nullptr;
+        for (UI_Message* m : engine::FindObjectsOfType<UI_Message>())
+          if (!m->isClose) tip = m;
+        ASSERT_TRUE(tip && tip->UI_frame) << "a tip opens";
+        seen.insert(UI_Lobby::explainContentsIndex);
+        SCOPED_TRACE("tip " + std::to_string(UI_Lobby::explainContentsIndex));
+        Rect bubble;
+        ASSERT_TRUE(WidgetRect(tip->UI_frame.get(), bubble));
+        Rect rider;
+        ASSERT_TRUE(lobby->UI_explainImage && lobby->UI_explainImage->activeInHierarchy());
+        ASSERT_TRUE(WidgetRect(lobby->UI_explainImage->GetComponent<engine::UIWidget>(), rider));
+        for (const Item& part : {Item{"the tip's bubble", bubble}, Item{"the tip's rider", rider}}) {
+          EXPECT_FALSE(Overlap(part.r, panel)) << Describe(part) << " covers the open panel";
+          EXPECT_FALSE(Overlap(part.r, Banner())) << Describe(part) << " lies under the banner";
+          EXPECT_FALSE(Overlap(part.r, MRec())) << Describe(part) << " lies under the medium rectangle";
+          EXPECT_LE(part.r.xMax(), static_cast<float>(a.width) + 1) << Describe(part) << " leaves the screen";
+          for (const Item& b : fixed)
+            if (b.name.find("UI_Message") == std::string::npos) {
+              EXPECT_FALSE(Overlap(part.r, b.r)) << Describe(part) << " covers " << Describe(b);
+            }
+        }
+        tip->Close();
+        Step(2);
+      }
+      EXPECT_EQ(seen.size(), static_cast<size_t>(UI_Lobby::EXPLAIN_COUNT)) << "every tip was shown";
     }
-    tip->Close();
-    Step(2);
-  }
+  Localization::set_language("English");
 }
 
 // The top bar's counters (the frame that holds them) beside the lobby's buttons.
@@ -267,8 +347,8 @@ TEST_F(LobbyLayoutTest, TheTopBarsCountersLieOutsideTheBannerAndCoverNoButton) {
 }
 
 // The garage (with the top bar) and the shop: no button and none of the top
-// bar's counters lies under the banner, and in the garage (whose list tabs lie
-// under the counters) no two buttons cover each other.
+// bar's counters lies under the banner, and no two buttons cover each other
+// (the list drawer's tabs and rows among them).
 TEST_F(LobbyLayoutTest, TheGarageAndTheShopKeepClearOfTheBannerAndOfEachOther) {
   for (const char* scene : {"Garage", "Shop"}) {
     ASSERT_TRUE(engine::SceneManager::LoadScene(scene));
@@ -285,7 +365,7 @@ TEST_F(LobbyLayoutTest, TheGarageAndTheShopKeepClearOfTheBannerAndOfEachOther) {
       }
       for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_FALSE(Overlap(shown[i].r, Banner())) << "the banner covers " << Describe(shown[i]);
-        for (size_t j = i + 1; j < shown.size() && std::string(scene) == "Garage"; ++j)
+        for (size_t j = i + 1; j < shown.size(); ++j)
           EXPECT_FALSE(Overlap(shown[i].r, shown[j].r)) << Describe(shown[i]) << " covers " << Describe(shown[j]);
       }
     }

@@ -37,15 +37,7 @@ using engine::SceneManager;
 
 namespace {
 
-class GLLoopTest : public GLMenuTest {
- protected:
-  void Drawing(bool on) {
-    if (on)
-      engine::Renderer::Set(std::make_unique<engine::GLRenderer>());
-    else
-      engine::Renderer::Set(std::make_unique<engine::NullRenderer>());
-  }
-};
+class GLLoopTest : public GLMenuTest {};
 
 TEST_F(GLLoopTest, TheLoopFromTheLobbyThroughTheRoadChoiceARaceAndBackReadsAtAGlance) {
   LaunchToLobby();
@@ -67,26 +59,8 @@ TEST_F(GLLoopTest, TheLoopFromTheLobbyThroughTheRoadChoiceARaceAndBackReadsAtAGl
   ASSERT_TRUE(LoadingRace::instance && LoadingRace::instance->shown());
   Picture("LoopLoading.png");
 
-  Drawing(false);
-  ASSERT_TRUE(StepUntil([] { InGameManager* m = InGameManager::instance(); return m && m->fieldBuilt(); }, 1200));
-  InGameManager* manager = InGameManager::instance();
-  if (AIController* ai = InGameManager::NewAIController()) {
-    ai->Init();
-    manager->userLink->InitializeInput(manager->AILinkCount, ai);
-  }
-  ASSERT_TRUE(StepUntil([] { return UI_InGame_Main::instance() && UI_InGame_Main::instance()->signalOff; }, 2400));
-  Step(60 * 4);
-  Drawing(true);
-  Picture("LoopRace.png");
-  Drawing(false);
-  // The first road's lesson waits for its button.
-  ASSERT_TRUE(StepUntil([manager] { return manager->isDoneTutorial; }, 60 * 30));
-  Step(2);
-  if (auto* controls = UI_InGame_Main::instance()->GetComponentInChildren<ButtonControllerUI>(true))
-    controls->OnclickTutorialLevel1();
-  ASSERT_TRUE(StepUntil([] { UI_InGame_Result* r = UI_InGame_Result::instance(); return r && r->settled; }, 60 * 400));
-  Step(60 * 2);
-  Drawing(true);
+  RideTheFirstRoadToItsFinish("LoopRace.png");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(Click("UI_InGame_Result/Result Canvas/Finish/Continue", 1200));
   Step(30);
   Picture("LoopResult.png");

@@ -16,10 +16,18 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenUI.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/GLTest.h"
+#include "race/ButtonControllerUI.h"
+#include "race/InGameManager.h"
+#include "race/UI_InGame_Main.h"
+#include "race/UI_InGame_Result.h"
+#include "riding/AIController.h"
+#include "riding/LinkController.h"
 #include "services/PopupDelayInter.h"
 #include "services/ServicesTestKit.h"
 #include "services/platform/PlatformServices.h"
@@ -106,6 +114,38 @@ class GLMenuTest : public engine::GLTest {
     }
     Step(90);
     return true;
+  }
+  // Frames drawn or skipped: a race is ridden through undrawn, for speed.
+  void Drawing(bool on) {
+    if (on)
+      engine::Renderer::Set(std::make_unique<engine::GLRenderer>());
+    else
+      engine::Renderer::Set(std::make_unique<engine::NullRenderer>());
+  }
+  // From the first road's start, with a computer rider on the player's bike,
+  // to its settled finish popup; `racePicture` is taken a few seconds after
+  // the start lights. Drawing is on again at the end.
+  void RideTheFirstRoadToItsFinish(const std::string& racePicture) {
+    Drawing(false);
+    ASSERT_TRUE(StepUntil([] { InGameManager* m = InGameManager::instance(); return m && m->fieldBuilt(); }, 1200));
+    InGameManager* manager = InGameManager::instance();
+    if (AIController* ai = InGameManager::NewAIController()) {
+      ai->Init();
+      manager->userLink->InitializeInput(manager->AILinkCount, ai);
+    }
+    ASSERT_TRUE(StepUntil([] { return UI_InGame_Main::instance() && UI_InGame_Main::instance()->signalOff; }, 2400));
+    Step(60 * 4);
+    Drawing(true);
+    Picture(racePicture);
+    Drawing(false);
+    // The first road's lesson waits for its button.
+    ASSERT_TRUE(StepUntil([manager] { return manager->isDoneTutorial; }, 60 * 30));
+    Step(2);
+    if (auto* controls = UI_InGame_Main::instance()->GetComponentInChildren<ButtonControllerUI>(true))
+      controls->OnclickTutorialLevel1();
+    ASSERT_TRUE(StepUntil([] { UI_InGame_Result* r = UI_InGame_Result::instance(); return r && r->settled; }, 60 * 400));
+    Step(60 * 2);
+    Drawing(true);
   }
   // The dark blue rows of a sliding list's drawer.
   static bool DrawerRow(engine::Color c) { return c.b > c.r && c.r < 0.25f && c.g < 0.28f; }

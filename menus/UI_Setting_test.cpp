@@ -427,3 +427,75 @@ TEST_F(SettingsViewsTest, DraggingAVolumeMovesOnlyItsSlider) {
   EXPECT_EQ(setting->showTotalInformationTab, tab) << "the panel under it keeps its tab";
   EXPECT_TRUE(info->gameObject()->activeSelf());
 }
+
+namespace {
+
+// A press on a volume's handle that leaves the bar, sideways or up and down,
+// and is let go over another button (a page tab, a scheme, the exit), fed as
+// the window feeds a mouse drag: the pointer's hover and the left button's
+// touch. Only the volume changes.
+TEST_F(SettingsViewsTest, AVolumeDragLetGoOverAnotherButtonPressesNothing) {
+  auto dragTo = [&](engine::Vector2 from, engine::Vector2 to) {
+    engine::Input::FeedMouse(from.x, from.y);
+    engine::Input::FeedTouch(0, from.x, from.y, engine::TouchAction::Down);
+    Step(1);
+    for (int i = 1; i <= 12; ++i) {
+      float x = from.x + (to.x - from.x) * static_cast<float>(i) / 12, y = from.y + (to.y - from.y) * static_cast<float>(i) / 12;
+      engine::Input::FeedMouse(x, y);
+      engine::Input::FeedTouch(0, x, y, engine::TouchAction::Move);
+      Step(1);
+    }
+    engine::Input::FeedTouch(0, to.x, to.y, engine::TouchAction::Up);
+    Step(3);
+  };
+  // Where each button a player can click now lies.
+  auto clickable = [] {
+    std::vector<std::pair<std::string, engine::Vector2>> out;
+    engine::Vector2 at;
+    for (engine::UIButton* b : engine::FindObjectsOfType<engine::UIButton>())
+      if (engine::ScreenUI::Get().ClickableAt(b->gameObject(), at)) out.push_back({b->gameObject()->name(), at});
+    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+      if (engine::ScreenUI::Get().ClickableAt(b->gameObject(), at)) out.push_back({b->gameObject()->name(), at});
+    return out;
+  };
+  Launch();
+  UI_Setting* s = Open();
+  ASSERT_TRUE(s);
+  s->UI_OnAudioClick();
+  Step(2);
+  auto targets = clickable();
+  ASSERT_GE(targets.size(), 5u) << "the page tabs";
+  for (const auto& [name, to] : targets) {
+    SCOPED_TRACE("the settings' music bar let go over " + name);
+    s->UI_BGM->set_value(0.5f);
+    Step(2);
+    engine::Vector2 handle;  // the bar's middle, where its handle stands at one half
+    ASSERT_TRUE(engine::ScreenUI::Get().ClickableAt(s->UI_BGM->gameObject(), handle));
+    dragTo(handle, to);
+    EXPECT_NE(s->UI_BGM->value(), 0.5f) << "the drag moved the bar";
+    ASSERT_TRUE(engine::FindObjectOfType<UI_Setting>()) << "still open";
+    for (size_t i = 0; i < s->UI_insides.size(); ++i) EXPECT_EQ(s->UI_insides[i]->activeSelf(), i == 2) << "page " << i;
+  }
+  s->OnBack();
+  Step(3);
+
+  OpenPopup();
+  targets = clickable();
+  ASSERT_GE(targets.size(), 5u) << "the popup's schemes, graphics and exit";
+  int scheme = PopupScheme(), tab = setting->showTotalInformationTab;
+  for (const auto& [name, to] : targets)
+    for (engine::Slider* slider : {popup->sliderMusic.get(), popup->sliderSfx.get()}) {
+      SCOPED_TRACE("a popup slider let go over " + name);
+      ASSERT_TRUE(slider && slider->handleRect);
+      slider->set_value(0.5f);
+      Step(2);
+      dragTo(Centre(slider->handleRect.get()), to);
+      EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the popup stays open";
+      EXPECT_EQ(PopupScheme(), scheme);
+      EXPECT_EQ(setting->showTotalInformationTab, tab) << "the panel under it keeps its tab";
+      EXPECT_FALSE(engine::FindObjectOfType<UI_Setting>()) << "no settings screen opened";
+      if (!popup->gameObject()->activeSelf()) OpenPopup();
+    }
+}
+
+}  // namespace

@@ -315,10 +315,11 @@ def lobby_panel(screen_path):
               position=[-50, -80, 0]),
     ], position=list(DESCRIPTION_AT) + [0])
     # The tip opens above the bike, right of the motorbike panel and clear of
-    # the medium rectangle's corner; its bubble runs to the right edge.
+    # the medium rectangle's corner; drawn smaller, its widest bubble still
+    # ends short of the column of coins and buttons at the right.
     explain = plain("Explain", [], [
         plain("Rider", [widget_sprite("Image - Explain Rider (256)", 110, 110, 3)], active=False),
-    ], position=[-82, 110, 0])
+    ], position=[-105, 110, 0], scale=[0.64, 0.64, 1])
     services = [plain(n, [], [plain("Frame", [widget_sprite("Frame - Panel (128)", 220, 120, 3)])],
                       position=[-30, -180, 0], active=False) for n in ("GooglePlayGames", "AppleGameCenter")]
     admin = [plain("AdminButton", [], active=False), plain("AdminContents", [], active=False)]
@@ -334,8 +335,10 @@ INFO_SHOWN = (-385, -85)
 INFO_HIDDEN = (-1060, -85)
 DESCRIPTION_AT = (-560, 100)
 DESCRIPTION_AWAY = (-1000, 100)
-# The basic tab's origin in the panel: the reminder bubbles are placed from it.
-BASIC_ORIGIN = (-130, 300)
+# The basic tab's origin in the panel: the reminder bubbles are placed from
+# it, the first at the engine-oil row's height.
+OIL_ROW_Y, TIRE_ROW_Y = 44, 6
+BASIC_ORIGIN = (-130, OIL_ROW_Y + 385)
 UPGRADE_ORIGIN = (0, 150)
 DARK = (0.07, 0.08, 0.11, 1)
 ORANGE = (1, 0.62, 0.16, 1)
@@ -371,24 +374,26 @@ def widget_button(name, w, h, depth, sprite, color, label, label_size, position,
 
 
 def condition_row(prefix, name, icon, y):
-    """An engine-oil or tire row: its icon tinted by the condition, the name, the bar and the percentage."""
+    """An engine-oil or tire row: its icon tinted by the condition, the name
+    with its change button above the bar and the percentage, in one band of
+    the panel 38 units tall."""
     o = BASIC_ORIGIN
     base = "Basic/" + name
     return plain(name, [], [
-        plain("Icon", [widget_sprite(icon, 48, 48, 23),
+        plain("Icon", [widget_sprite(icon, 34, 34, 23),
                        {"type": "TweenScale", "from": [1, 1, 1], "to": [1.25, 1.25, 1], "duration": 0.4,
                         "style": 2, "enabled": False},
                        {"type": "TweenColor", "from": [1, 1, 1, 1], "to": [1, 0.2, 0.15, 1], "duration": 0.4,
                         "style": 2, "enabled": False}], position=at(o, -205, y)),
         # Seen only while its tweener pulses it: a part worn to the repair mark.
-        plain("Alert", [dict(widget_label("REPAIR", 18, 24, (1, 0.35, 0.25, 0))),
+        plain("Alert", [dict(widget_label("REPAIR", 16, 24, (1, 0.35, 0.25, 0))),
                         {"type": "TweenAlpha", "from": 0.2, "to": 1, "duration": 0.4, "style": 2, "enabled": False}],
-              position=at(o, 195, y + 14)),
-        plain("Name", [left_label("", 19, 23, PALE, 320)], position=at(o, -170, y + 14)),
-        bar(base + "/Bar", 300, 12, 22, (0.95, 0.7, 0.15, 1), at(o, -170, y - 12)),
-        plain("Value", [right_label("", 24, 23)], position=at(o, 230, y - 12)),
-        widget_button("Change", 84, 26, 23, "Frame - Round Rectangle Orange Gradient (128)", (1, 1, 1, 1), "CHANGE",
-                      15, at(o, 120, y + 14), [(INFO_PATH, "UI_OnBasicMotorbike%sRepairClick" % prefix)]),
+              position=at(o, 200, y + 9)),
+        plain("Name", [left_label("", 17, 23, PALE, 250)], position=at(o, -180, y + 9)),
+        bar(base + "/Bar", 320, 8, 22, (0.95, 0.7, 0.15, 1), at(o, -180, y - 10)),
+        plain("Value", [right_label("", 20, 23)], position=at(o, 230, y - 10)),
+        widget_button("Change", 84, 22, 23, "Frame - Round Rectangle Orange Gradient (128)", (1, 1, 1, 1), "CHANGE",
+                      14, at(o, 120, y + 9), [(INFO_PATH, "UI_OnBasicMotorbike%sRepairClick" % prefix)]),
     ]), base
 
 
@@ -397,7 +402,7 @@ def condition_row(prefix, name, icon, y):
 STAT_MAXIMA = {"speed": 435.22223, "torque": 77.66667, "curve": 87.666664, "brake": 77.888885}
 
 
-def upgrade_row(name, caption, element, y, max_value, parent=None, o=UPGRADE_ORIGIN):
+def upgrade_row(name, caption, element, y, max_value, parent=None, o=UPGRADE_ORIGIN, button_h=58):
     """One upgrade row under `parent` (the lobby panel's upgrade tab unless
     given), laid out about the parent's origin `o`."""
     base = (parent or INFO_PATH + "/Upgrade") + "/" + name
@@ -420,8 +425,8 @@ def upgrade_row(name, caption, element, y, max_value, parent=None, o=UPGRADE_ORI
         plain("Bonus", [left_label("", 18, 23, (0.45, 0.95, 0.55, 1), 80)], position=at(o, 36, y + 16)),
         plain("Glow", [widget_sprite("Frame - Round Rectangle Shadow (128)", 150, 70, 21, (1, 0.8, 0.3, 0.8))],
               position=at(o, 160, y), active=False),
-        plain("Upgrade", [dict(widget_sprite("Frame - Round Rectangle Orange Gradient (128)", 130, 58, 22)),
-                          {"type": "UIBoxCollider", "size": [130, 58, 0]}, {"type": "UIButton"}], [
+        plain("Upgrade", [dict(widget_sprite("Frame - Round Rectangle Orange Gradient (128)", 130, button_h, 22)),
+                          {"type": "UIBoxCollider", "size": [130, button_h, 0]}, {"type": "UIButton"}], [
             plain("Label", [widget_label("UPGRADE", 18, 24)], position=[0, 12, 0]),
             plain("Coin", [widget_sprite("Image - Coin (128)", 20, 20, 24)], position=[-38, -12, 0]),
             plain("Price", [left_label("", 18, 24, (1, 0.95, 0.8, 1), 90)], position=[-24, -12, 0]),
@@ -435,45 +440,50 @@ INFO_PATH = "UI Root (2D)/UI_Lobby/TotalInformation"
 def lobby_total_information(screen_path):
     p = INFO_PATH
     b = BASIC_ORIGIN
-    oil, _ = condition_row("EngineOil", "Engine Oil", "Image - Oil (128)", -80)
-    tire, _ = condition_row("Tire", "Tire", "Image - Wheel (128)", -165)
-    stars = [plain("Star %d" % i, [widget_sprite("Image - Star (128)", 26, 26, 23, (1, 0.8, 0.2, 1))],
-                   position=at(b, -215 + 30 * i, 32)) for i in range(5)]
+    # Every row above the medium rectangle's corner (the panel's bottom left,
+    # below y -25 and left of x 45 in the panel), the two part rows lowest.
+    oil, _ = condition_row("EngineOil", "Engine Oil", "Image - Oil (128)", OIL_ROW_Y)
+    tire, _ = condition_row("Tire", "Tire", "Image - Wheel (128)", TIRE_ROW_Y)
+    stars = [plain("Star %d" % i, [widget_sprite("Image - Star (128)", 24, 24, 23, (1, 0.8, 0.2, 1))],
+                   position=at(b, -215 + 28 * i, 98)) for i in range(5)]
     basic = plain("Basic", [], [
-        plain("Name", [left_label("", 28, 23, (1, 1, 1, 1), 300)], position=at(b, -215, 195)),
-        plain("Level Caption", [right_label("LEVEL", 18, 23, PALE, 80)], position=at(b, 150, 195)),
-        plain("Level", [right_label("", 30, 23, ORANGE, 70)], position=at(b, 220, 195)),
-        bar("Basic/Experience", 435, 12, 22, (0.3, 0.7, 1, 1), at(b, -215, 163)),
-        plain("Experience Value", [right_label("", 17, 23, PALE, 300)], position=at(b, 220, 143)),
-        plain("Mileage Caption", [left_label("TOTAL MILEAGE", 17, 23, PALE, 200)], position=at(b, -215, 115)),
-        plain("Mileage", [right_label("", 22, 23, (1, 1, 1, 1), 200)], position=at(b, 220, 115)),
-        plain("Rule", [widget_sprite("Image - White", 440, 2, 22, (0.4, 0.45, 0.55, 1))], position=at(b, 0, 95)),
-        plain("Motorbike", [left_label("", 24, 23, ORANGE, 440)], position=at(b, -215, 68)),
+        plain("Name", [left_label("", 28, 23, (1, 1, 1, 1), 300)], position=at(b, -215, 203)),
+        plain("Level Caption", [right_label("LEVEL", 18, 23, PALE, 80)], position=at(b, 150, 203)),
+        plain("Level", [right_label("", 30, 23, ORANGE, 70)], position=at(b, 220, 203)),
+        bar("Basic/Experience", 300, 10, 22, (0.3, 0.7, 1, 1), at(b, -215, 178)),
+        plain("Experience Value", [right_label("", 17, 23, PALE, 100)], position=at(b, 220, 178)),
+        plain("Mileage Caption", [left_label("TOTAL MILEAGE", 17, 23, PALE, 200)], position=at(b, -215, 156)),
+        plain("Mileage", [right_label("", 22, 23, (1, 1, 1, 1), 200)], position=at(b, 220, 156)),
+        plain("Rule", [widget_sprite("Image - White", 440, 2, 22, (0.4, 0.45, 0.55, 1))], position=at(b, 0, 141)),
+        plain("Motorbike", [left_label("", 24, 23, ORANGE, 440)], position=at(b, -215, 124)),
         plain("Stars", [], stars),
-        plain("Motorbike Mileage", [right_label("", 20, 23, (1, 1, 1, 1), 200)], position=at(b, 220, 32)),
-        plain("Contents", [left_label("", 15, 23, PALE, 440)], position=at(b, -215, 0)),
+        plain("Motorbike Mileage", [right_label("", 20, 23, (1, 1, 1, 1), 200)], position=at(b, 220, 98)),
+        plain("Contents", [left_label("", 15, 23, PALE, 440)], position=at(b, -215, 76)),
         oil, tire,
     ], position=list(b) + [0])
     base_u = p + "/Upgrade/"
     pieces = []
     for i, (n, cap) in enumerate((("Speed", "SPD"), ("Torque", "TRQ"), ("Curve", "HDL"), ("Brake", "BRK"))):
         x = -200 + 110 * i
-        pieces += [plain(n + " Piece Caption", [left_label(cap, 17, 23, PALE, 50)], position=at(UPGRADE_ORIGIN, x, 195)),
+        pieces += [plain(n + " Piece Caption", [left_label(cap, 17, 23, PALE, 50)], position=at(UPGRADE_ORIGIN, x, 190)),
                    plain(n + " Piece", [left_label("", 24, 23, (0.45, 0.95, 0.55, 1), 50)],
-                         position=at(UPGRADE_ORIGIN, x + 42, 195))]
+                         position=at(UPGRADE_ORIGIN, x + 42, 190))]
     upgrade = plain("Upgrade", [], [
-        plain("Pieces Caption", [left_label("UPGRADE PIECES", 17, 23, PALE, 300)], position=at(UPGRADE_ORIGIN, -215, 222)),
+        plain("Pieces Caption", [left_label("UPGRADE PIECES", 17, 23, PALE, 300)], position=at(UPGRADE_ORIGIN, -215, 212)),
         widget_button("Add Pieces", 84, 26, 23, "Frame - Round Rectangle Orange Gradient (128)", (1, 1, 1, 1), "+ MORE",
-                      15, at(UPGRADE_ORIGIN, 170, 222), [(INFO_PATH, "UI_OnUpgradePieceAddClick")]),
+                      15, at(UPGRADE_ORIGIN, 170, 210), [(INFO_PATH, "UI_OnUpgradePieceAddClick")]),
         *pieces,
-        plain("Tuned Caption", [left_label("TUNED", 17, 23, PALE, 100)], position=at(UPGRADE_ORIGIN, -215, 160)),
-        bar("Upgrade/Tuned", 350, 10, 22, (0.3, 0.7, 1, 1), at(UPGRADE_ORIGIN, -140, 160), 0),
-        upgrade_row("Speed", "SPEED", 0, 105, STAT_MAXIMA["speed"]),
-        upgrade_row("Torque", "TORQUE", 1, 25, STAT_MAXIMA["torque"]),
-        upgrade_row("Curve", "HANDLING", 2, -55, STAT_MAXIMA["curve"]),
-        upgrade_row("Brake", "BRAKE", 3, -135, STAT_MAXIMA["brake"]),
-        plain("Hint", [widget_label("Pieces come from races; coins from races and videos.", 15, 23, PALE)],
-              position=at(UPGRADE_ORIGIN, 0, -200)),
+        plain("Tuned Caption", [left_label("TUNED", 17, 23, PALE, 100)], position=at(UPGRADE_ORIGIN, -215, 170)),
+        bar("Upgrade/Tuned", 350, 10, 22, (0.3, 0.7, 1, 1), at(UPGRADE_ORIGIN, -140, 170), 0),
+        # Rows 46 apart with lower buttons, the last bar above the medium
+        # rectangle's corner; the hint beside it, right of the corner.
+        upgrade_row("Speed", "SPEED", 0, 134, STAT_MAXIMA["speed"], button_h=46),
+        upgrade_row("Torque", "TORQUE", 1, 88, STAT_MAXIMA["torque"], button_h=46),
+        upgrade_row("Curve", "HANDLING", 2, 42, STAT_MAXIMA["curve"], button_h=46),
+        upgrade_row("Brake", "BRAKE", 3, -4, STAT_MAXIMA["brake"], button_h=46),
+        plain("Hint", [dict(widget_label("Pieces come from races; coins from races and videos.", 15, 23, PALE),
+                            overflowMethod=3, width=180)],
+              position=at(UPGRADE_ORIGIN, 140, -110)),
     ], position=list(UPGRADE_ORIGIN) + [0], active=False)
     tabs = [
         widget_button("Basic Tab", 150, 44, 22, "Frame - Round Rectangle (128)", (0.36, 0.42, 0.55, 1), "BASIC", 22,
@@ -993,9 +1003,12 @@ def shop_canvas():
             node("Content", [rect((0, 0.5), None, (CARD_W, CARD_H), (0, 0), (0, 0.5))], [shop_card()]),
         ]),
     ])
-    arrows = [button("Left", (56, 120), (-556, -260), STEEL, "<", 44),
-              button("Right", (56, 120), (496, -260), STEEL, ">", 44)]
-    return node(p, [stretch(), {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 2}, SCALER,
+    # At the carousel's height from the bottom, as the carousel itself is.
+    arrows = [button("Left", (56, 120), (-556, 100), STEEL, "<", 44),
+              button("Right", (56, 120), (496, 100), STEEL, ">", 44)]
+    for arrow in arrows:
+        arrow["components"][0]["anchorMin"] = arrow["components"][0]["anchorMax"] = [0.5, 0]
+    return node(p, [stretch(), {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 2}, FIT_SCALER,
                     {"type": "GraphicRaycaster"}],
                 [title, chip, info, tabs, actions, carousel] + arrows +
                 [node("Not Enough Cash", [rect(size=(600, 60), pos=(0, 120)),
@@ -1014,7 +1027,7 @@ def shop_intro():
     return node("PopUpAnimShop", [
         stretch(),
         {"type": "Canvas", "sortingLayerName": "Default", "sortingOrder": 5},
-        SCALER,
+        FIT_SCALER,
         {"type": "MenuAnimControl", "items": [{"item": ref("PopUpAnimShop/Ribbon", "ItemMove"), "delayShow": 0.2}]},
         {"type": "PopupAnimShop"},
     ], [ribbon])
