@@ -115,7 +115,9 @@ void GameData::OnEnable() {
 void GameData::CheckBalanceTables(const std::string& source) {
   using AuthoredNumber::Sane;
   auto at = [](const char* table, size_t i, const char* member) {
-    return std::string(table) + "[" + std::to_string(i) + "]." + member;
+    std::string name(table);
+    name.append("[").append(std::to_string(i)).append("].").append(member);
+    return name;
   };
   // Ranges: a minimum above its maximum is taken as the single maximum.
   auto range = [&source](auto& r, auto lo, auto hi, const std::string& member) {

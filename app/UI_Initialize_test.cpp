@@ -161,7 +161,7 @@ TEST_F(GLInitializeTest, TheShowsAreDrawnBehindTheCurtain) {
   VariableSystem::set_isFirstInstall(true);  // past the first race of the installation: the lobby stays
   engine::RunBeforeSceneLoadHooks();
   ASSERT_TRUE(SceneManager::LoadScene("Boot"));
-  for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != "Lobby"; ++i) Step(1);
+  StepUntil([] { return SceneManager::GetActiveScene().name == "Lobby"; }, 600);
   Step(2);
   auto* loader = engine::FindObjectOfType<LoadingController>();
   ASSERT_NE(loader, nullptr);
@@ -174,8 +174,7 @@ TEST_F(GLInitializeTest, TheShowsAreDrawnBehindTheCurtain) {
   Step(50);  // the logo, its fade-in done
   Shot("Initialize-Logo.png");
   EXPECT_GT(Orange(), 500);
-  for (int i = 0; i < 600 && !(screen->shows[1].target->activeSelf() && !screen->shows[0].target->activeSelf()); ++i)
-    Step(1);
+  StepUntil([&] { return screen->shows[1].target->activeSelf() && !screen->shows[0].target->activeSelf(); }, 600);
   Step(60);  // into the movie
   Shot("Initialize-Intro.png");
   EXPECT_LT(Orange(), 500) << "the movie replaced the logo";

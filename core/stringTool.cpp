@@ -59,7 +59,7 @@ void stringTool::MakeBraceIndentation(std::vector<std::string>& lines, int tabSi
   std::string indent;
   for (auto& line : lines) {
     const char first = line.empty() ? '\0' : line.front();
-    if (first == '}' && indent.size() >= level) indent.resize(indent.size() - level);
+    if (first == '}' && indent.size() >= level) indent.erase(indent.size() - level);
     line = indent + line;
     if (first == '{') indent.append(level, ' ');
   }

@@ -52,22 +52,6 @@ class LobbyTest : public UITest {
 class GLMenuTest : public engine::GLTest {
  protected:
   explicit GLMenuTest(int width = 1280, int height = 720) : GLTest(width, height) {}
-  template <class Fn>
-  bool StepUntil(Fn&& done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) Step(1);
-    return done();
-  }
-  // A click where the player sees the button, once it can be clicked.
-  bool Click(const std::string& path, int frames = 600) {
-    engine::Vector2 at;
-    auto ready = [&] {
-      engine::GameObject* go = engine::GameObject::FindPath(path);
-      return go && engine::ScreenUI::Get().ClickableAt(go, at);
-    };
-    if (!StepUntil(ready, frames)) return false;
-    Tap(at.x, at.y);
-    return true;
-  }
   std::unique_ptr<engine::Texture2D> Picture(const std::string& name) {
     Step(2);
     auto frame = Frame();

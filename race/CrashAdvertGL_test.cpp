@@ -25,11 +25,6 @@ namespace {
 class GLCrashAdvertTest : public engine::GLTest {
  protected:
   GLCrashAdvertTest() : GLTest(1280, 720) {}
-  template <class F>
-  bool StepUntil(F done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) Step(1);
-    return done();
-  }
 };
 
 TEST_F(GLCrashAdvertTest, ACrashWithTheCrashAdvertDueShowsThePlaceholderAndTheRideGoesOnAfterItCloses) {

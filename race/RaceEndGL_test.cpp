@@ -112,8 +112,7 @@ TEST_F(GLRaceEndTest, ThePauseScreenThePopupsAndTheResultPagesReadAtAGlance) {
 
   int coin = data().coin.value();
   TapCanvas(result->btnClickReward.get());
-  for (int i = 0; i < 120 && !result->isReward; ++i) Step();
-  ASSERT_TRUE(result->isReward) << "the video paid";
+  ASSERT_TRUE(StepUntil([&] { return result->isReward; }, 120)) << "the video paid";
   EXPECT_EQ(data().coin.value(), coin + result->indexReward - UIFinish::COINS);
   TapCanvas(result->btnClaim.get());
   ASSERT_TRUE(result->thankYou->gameObject()->activeInHierarchy());

@@ -35,6 +35,7 @@ class RaceTestOn : public Base {
  protected:
   using Base::Base;
   using Base::Step;
+  using Base::StepUntil;
   // The root scene is the Ride scene less its "Ride" object, which goes before it starts.
   void StartRoot() {
     // A returning player who has answered the consent form: the adverts start at once.
@@ -91,14 +92,6 @@ class RaceTestOn : public Base {
       m->userLink->InitializeInput(m->AILinkCount, ai);
     }
     return m;
-  }
-  // Steps until `done` holds, at most `frames` frames; whether it did.
-  bool StepUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      Step(1);
-    }
-    return done();
   }
 };
 

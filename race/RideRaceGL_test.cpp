@@ -23,11 +23,6 @@ namespace {
 class GLRideTest : public engine::GLTest {
  protected:
   GLRideTest() : GLTest(1280, 720) {}
-  template <class F>
-  bool StepUntil(F done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) Step(1);
-    return done();
-  }
   MotorbikeController* Player() { return InGameManager::instance()->userLink->motorbike.get(); }
   engine::Camera* RaceCamera() { return InGameCameraEffect::instance()->camera.get(); }
   // Pixels of a colour family in a box of the frame (origin bottom left).
@@ -47,6 +42,7 @@ TEST_F(GLRideTest, TheIntroFliesTheCameraAroundThePlayersBikeThenTheStartLightsS
     auto* intro = go ? go->GetComponent<UI_InGame_Intro>() : nullptr;
     return intro && intro->flyOver() && intro->flyOver()->time() > 0.6f;
   }, 900));
+  Step();
   auto intro = Frame();
   ASSERT_TRUE(engine::WriteAllBytes(ScreenshotPath("RaceIntro.png"), intro->EncodeToPNG()));
   engine::Vector3 at = RaceCamera()->WorldToScreenPoint(Player()->model->render->position());

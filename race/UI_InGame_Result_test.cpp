@@ -14,7 +14,6 @@
 #include "core/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/render/ScreenUI.h"
 #include "menus/LobbyMonitor.h"
 #include "menus/UI_Lobby.h"
 #include "menus/UI_PurchaseEngineOil.h"
@@ -54,18 +53,6 @@ class ResultTest : public RaceTest {
     engine::PlayerPrefs::Close();
     data().Load();
     return Snapshot();
-  }
-  // Presses a button by its object path where a player sees it: once it is
-  // active and topmost for the pointer router at its centre.
-  bool Click(const std::string& path, int frames = 600) {
-    engine::Vector2 at;
-    auto ready = [&] {
-      engine::GameObject* go = engine::GameObject::FindPath(path);
-      return go && engine::ScreenUI::Get().ClickableAt(go, at);
-    };
-    if (!StepUntil(ready, frames)) return false;
-    Tap(at.x, at.y);
-    return true;
   }
   void Back() {
     engine::Input::FeedKey(engine::KeyCode::Escape, true);

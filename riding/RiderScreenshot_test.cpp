@@ -83,7 +83,7 @@ TEST_F(GLRiderTest, TheRiderSitsOnTheBikeWithHandsOnTheGripsInARealFrame) {
   auto* rider = Instantiate(Resources::Load("Prefab/Rider/Rider_01"))->GetComponent<RiderController>();
   rider->InitializePlay(bike);
   bike->isCrashed = true;  // held still for the picture
-  for (int i = 0; i < 200 && rider->_animationPlaying; ++i) Step();
+  StepUntil([&] { return !rider->_animationPlaying; }, 200);
   bike->speed.now = 40;  // the riding pose, feet on the pegs
   Step(60);
 
@@ -127,7 +127,7 @@ TEST_F(GLRiderTest, TheSuitAndHelmetTheGameDataGivesRideAndFlyWithTheRider) {
   rider->InitializePlay(bike);
   manager->AddLink(bike, true)->rider = rider;
   bike->isCrashed = true;  // held still for the picture
-  for (int i = 0; i < 200 && rider->_animationPlaying; ++i) Step();
+  StepUntil([&] { return !rider->_animationPlaying; }, 200);
   bike->speed.now = 40;
   Step(60);
 

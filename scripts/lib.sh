@@ -3,7 +3,10 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 4)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 4)}"
+# Links at once: a link takes about 2 GB (more under the sanitizers), and
+# several beside the compilers have run a 24 GB machine out of memory.
+LINKS="${LINKS:-$(awk '/MemTotal/ { n = int($2 / 1024 / 1024 / 8); print (n < 1 ? 1 : n) }' /proc/meminfo)}"
 
 missing_packages() {
   local pkg
@@ -32,12 +35,25 @@ ensure_packages() {
   fi
 }
 
+# configure <build dir> [extra cmake args...], with the link pool.
+configure() {
+  local dir="$1"; shift
+  cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_JOB_POOLS="link=$LINKS" -DCMAKE_JOB_POOL_LINK=link "$@" >/dev/null
+}
+
 # configure_and_build <build dir> [extra cmake args...]
 # What the build prints is kept in <build dir>/build.log too.
 configure_and_build() {
-  local dir="$1"; shift
-  cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
+  local dir="$1"
+  configure "$@"
   cmake --build "$ROOT/$dir" -j "$JOBS" 2>&1 | tee "$ROOT/$dir/build.log"
+}
+
+# fuzz_configure_and_build [target ...]: the fuzz targets (all by default) in
+# build-fuzz/, with clang; only they and what they link are built.
+fuzz_configure_and_build() {
+  configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUINDLE_FUZZ=ON
+  cmake --build "$ROOT/build-fuzz" -j "$JOBS" --target "${@:-fuzz}"
 }
 
 # fail_on_warnings <build dir>: a compiler warning in the last build fails the

@@ -247,16 +247,15 @@ TEST_F(GLLobbyTest, TheLobbyDrawsTheMotorbikeOnItsStandUnderTheTopBar) {
   VariableSystem::set_isFirstInstall(true);
   engine::RunBeforeSceneLoadHooks();
   ASSERT_TRUE(SceneManager::LoadScene("Boot"));
-  for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != "Lobby"; ++i) Step(1);
-  ASSERT_EQ(SceneManager::GetActiveScene().name, "Lobby");
+  ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "Lobby"; }, 600));
   Step(2);
   auto* loader = engine::FindObjectOfType<LoadingController>();
   ASSERT_NE(loader, nullptr);
   loader->OnPopupButtonClicked();  // a first launch: the age prompt is answered
   Step(10);
   // The start-up's interstitial through its ad-break popup is over.
-  for (int i = 0; i < 120 && (PopupDelayInter::IsOpen() || PlatformServices::Get().localAds().showing()); ++i)
-    Step(1);
+  StepUntil([] { return !PopupDelayInter::IsOpen() && !PlatformServices::Get().localAds().showing(); }, 120);
+  Step();
   auto frame = Frame();
   ASSERT_TRUE(engine::WriteAllBytes(ScreenshotPath("Lobby.png"), frame->EncodeToPNG()));
   // The bar's dark counter frame runs along the top right, below the banner's strip; the coin

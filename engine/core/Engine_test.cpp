@@ -14,7 +14,9 @@ using namespace engine;
 namespace {
 std::string RunQuindle(const std::string& args, int* status) {
   std::string out;
-  FILE* p = popen((std::string(QUINDLE_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
+  std::string command(QUINDLE_BINARY);
+  command.append(" ").append(args).append(" 2>/dev/null");
+  FILE* p = popen(command.c_str(), "r");
   if (!p) return out;
   std::array<char, 256> buf{};
   while (fgets(buf.data(), buf.size(), p)) out += buf.data();

@@ -134,9 +134,9 @@ TEST_F(PlayerPrefsTest, FloatsComeBackBitForBit) {
 // Rows as the store wrote them before it kept the float's bit pattern: the
 // value in fval only, and NULL for a NaN (SQLite's form of it).
 TEST_F(PlayerPrefsTest, ReadsFilesWrittenBeforeFloatPatternsWereKept) {
-  Sql(std::string(kTable) +
+  Sql(std::string(kTable).append(
       "INSERT INTO prefs VALUES ('volume', 1, NULL, 0.75, NULL), ('lost', 1, NULL, NULL, NULL), "
-      "('coins', 0, 250, NULL, NULL), ('name', 2, NULL, NULL, 'rider'), ('empty', 2, NULL, NULL, '');");
+      "('coins', 0, 250, NULL, NULL), ('name', 2, NULL, NULL, 'rider'), ('empty', 2, NULL, NULL, '');"));
   EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.75f);
   EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("lost")));
   EXPECT_EQ(PlayerPrefs::GetInt("coins"), 250);
@@ -146,7 +146,7 @@ TEST_F(PlayerPrefsTest, ReadsFilesWrittenBeforeFloatPatternsWereKept) {
 }
 
 TEST_F(PlayerPrefsTest, RowsThatCannotBeReadAreSkippedInOneLogLineAndTheRestKept) {
-  Sql(std::string(kTable) +
+  Sql(std::string(kTable).append(
       "INSERT INTO prefs VALUES (NULL, 0, 5, NULL, NULL);"        // a NULL key: SQLite lets it in
       "INSERT INTO prefs VALUES ('good', 0, 1, NULL, NULL);"
       "INSERT INTO prefs VALUES ('type9', 9, 1, NULL, NULL);"
@@ -157,7 +157,7 @@ TEST_F(PlayerPrefsTest, RowsThatCannotBeReadAreSkippedInOneLogLineAndTheRestKept
       "INSERT INTO prefs VALUES ('floatText', 1, NULL, 'x', NULL);"
       "INSERT INTO prefs VALUES ('floatBits', 1, -5, NULL, NULL);"
       "INSERT INTO prefs VALUES ('floatHuge', 1, NULL, 1e300, NULL);"
-      "INSERT INTO prefs VALUES (X'6b6579', 2, NULL, NULL, 'blob key');");
+      "INSERT INTO prefs VALUES (X'6b6579', 2, NULL, NULL, 'blob key');"));
   EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
   EXPECT_EQ(PlayerPrefs::GetString("key"), "blob key");
   for (const char* key : {"type9", "typeText", "intText", "intHuge", "textNull", "floatText", "floatBits", "floatHuge"})

@@ -11,6 +11,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Random.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenUI.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/core/World.h"
 
@@ -66,6 +68,25 @@ void EngineTest::Step(int n, double dt) {
     World::Get().Step(dt);
   }
   Renderer::SetDrawing(true);
+  if (n > 0) lastFrameDrawn_ = true;
+}
+
+void EngineTest::StepUndrawn() {
+  Renderer::SetDrawing(false);
+  World::Get().Step(1.0 / 60.0);
+  Renderer::SetDrawing(true);
+  lastFrameDrawn_ = false;
+}
+
+bool EngineTest::Click(const std::string& path, int frames) {
+  Vector2 at;
+  auto ready = [&] {
+    GameObject* go = GameObject::FindPath(path);
+    return go && ScreenUI::Get().ClickableAt(go, at);
+  };
+  if (!StepUntil(ready, frames)) return false;
+  Tap(at.x, at.y);
+  return true;
 }
 
 void EngineTest::Tap(float x, float y) {
@@ -81,7 +102,7 @@ bool EngineTest::RunInputScript(const std::string& events, int frames) {
   ScriptedInput input;
   if (!input.LoadJson(path)) return false;
   Input::SetScriptedSource(&input);
-  for (int i = 0; i < frames && !input.finished(); ++i) Step();
+  StepUntil([&] { return input.finished(); }, frames);
   Step(2);
   Input::SetScriptedSource(nullptr);
   return input.finished() && !input.failed();

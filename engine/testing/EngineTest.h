@@ -16,6 +16,18 @@ class EngineTest : public ::testing::Test {
   void TearDown() override;
   // Steps n frames of dt seconds each; a real renderer draws only the last.
   void Step(int n = 1, double dt = 1.0 / 60.0);
+  // Steps frames until `done` holds, at most `frames` of them; whether it
+  // held. None of them is drawn: a test that reads the screen back steps on
+  // to a drawn frame first (Step).
+  template <class Fn>
+  bool StepUntil(Fn&& done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) StepUndrawn();
+    return done();
+  }
+  // A click where the player sees the object (at most `frames` frames until
+  // it can be clicked there: shown, on screen, topmost), then a tap on it;
+  // false when it never could be.
+  bool Click(const std::string& path, int frames = 600);
   // A tap of finger 0 at a screen point: down, a frame held, up, a frame.
   void Tap(float x, float y);
   // Runs an input script of these events (the JSON array's text) for at most
@@ -33,6 +45,12 @@ class EngineTest : public ::testing::Test {
   std::vector<std::pair<LogType, std::string>> logs;
   bool HasLog(LogType type, const std::string& part) const;
   int CountLogs(const std::string& part) const;
+  // Whether the last frame stepped was drawn, so a read-back sees it.
+  bool lastFrameDrawn() const { return lastFrameDrawn_; }
+
+ private:
+  void StepUndrawn();
+  bool lastFrameDrawn_ = true;
 };
 
 }  // namespace engine

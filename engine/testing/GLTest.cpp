@@ -42,6 +42,7 @@ void GLTest::TearDown() {
 }
 
 std::unique_ptr<Texture2D> GLTest::Frame() {
+  EXPECT_TRUE(lastFrameDrawn()) << "the last frame was stepped without drawing: Step() before reading it back";
   auto t = std::make_unique<Texture2D>(Screen::width(), Screen::height());
   EXPECT_TRUE(t->ReadPixels(Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())), 0, 0));
   return t;

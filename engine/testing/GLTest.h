@@ -18,7 +18,7 @@ class GLTest : public EngineTest {
   GLTest(int width, int height) : width_(width), height_(height) {}
   void SetUp() override;
   void TearDown() override;
-  // The last rendered frame, read from the screen.
+  // The last frame, read from the screen; it must have been drawn.
   std::unique_ptr<Texture2D> Frame();
   static void ExpectColor(const Texture2D& t, int x, int y, const Color& want, const char* what);
   // Where a test leaves a picture it took: the build folder's screenshots
