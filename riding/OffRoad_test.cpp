@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "devtools/RacingLineDriver.h"
 #include "engine/physics/Physics.h"
@@ -61,7 +62,7 @@ class OffRoadTest : public RideTest {
 
   // The first bike on a road's first grid place, the player's, with an
   // automatic rider that has taken it away from the grid at racing speed.
-  bool RideOn(const char* map) {
+  bool RideOn(const char* map, const Tuning* tuning = nullptr) {
     ResetEngine();
     if (!SceneManager::LoadScene(std::string("InGame - ") + map)) return false;
     InGameManager* manager = InGameManager::instance();
@@ -74,6 +75,7 @@ class OffRoadTest : public RideTest {
     bike->isUser = true;
     bike->InitializePlay(slot->position(), slot->forward(), true);
     bike->set_turnOn(true);
+    if (tuning) Tune(bike, *tuning);
     driver = go->AddComponent<RacingLineDriver>();
     driver->motorbike = bike;
     bike->accelerationBrakeHandleEnable = true;
@@ -170,6 +172,40 @@ TEST_F(OffRoadTest, ABikeThatRunsWideRidesBackOntoEveryRoad) {
     EXPECT_LT(back.frames, 60 * 4) << "back on the road within 4 s";
     EXPECT_GE(back.slowest, 40) << "km/h on the verge";
     EXPECT_FALSE(bike->isCrashed);
+  }
+}
+
+// On each road, a bike that comes to the tightest corner at racing speed and
+// full throttle, steering too little, runs off the outside of the bend; the
+// run-off is wide enough that, steered back as soon as it is off the
+// tarmac, it reaches the road again within seconds without meeting the wall
+// at the speed that throws a rider off.
+TEST_F(OffRoadTest, ABikeThatRunsWideAtTheTightestCornerRidesBackWithoutFalling) {
+  for (const char* map : kMaps) {
+    SCOPED_TRACE(map);
+    ASSERT_TRUE(RideOn(map, &kFirstBike));
+    // The corner the automatic rider must take slowest.
+    const std::vector<float>& corners = driver->cornerSpeeds();
+    ASSERT_EQ(static_cast<int>(corners.size()), road->count);
+    const int corner = static_cast<int>(std::min_element(corners.begin(), corners.end()) - corners.begin());
+    // Along the racing line until 40 m before it.
+    auto linesTo = [&] { return (corner - bike->roadLineIndex + road->count) % road->count; };
+    for (int i = 0; i < 60 * 240 && linesTo() != 10; ++i) Frames(1);
+    ASSERT_EQ(linesTo(), 10) << "came to the corner";
+    driver->set_enabled(false);
+    // Full throttle, turning with a quarter of the steering the bend wants,
+    // until off the tarmac onto the verge.
+    for (int i = 0; i < 60 * 10 && !(bike->road == Road::Grass && !OnTarmac()); ++i) {
+      bike->set_accelerator(1);
+      bike->handle.target = SteerToMiddle(0.25f);
+      Frames(1);
+      ASSERT_FALSE(bike->isCrashed);
+    }
+    ASSERT_EQ(bike->road, Road::Grass) << "ran wide off the bend";
+    EXPECT_GE(bike->speed.now, 100) << "km/h as it left the road";
+    RideBack back = SteerBack();
+    EXPECT_LT(back.frames, 60 * 4) << "back on the road within 4 s";
+    EXPECT_FALSE(back.fell) << "thrown off at the wall";
   }
 }
 
