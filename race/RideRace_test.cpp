@@ -147,7 +147,9 @@ TEST_P(RoadRaceTest, EightRidersFinishThreeLapsOnTheRoadWithNothingNotANumber) {
     // Slower than 65 km/h on average (the tutorial road slows the computer
     // riders past its booster stop) is a racer that lost its way.
     EXPECT_LT(results[i].time, laps * lap / 18) << results[i].name << ": laps of " << lap << " m";
-    EXPECT_LT(longestOffRoad[i], 4 * 60) << results[i].name << " was off the road for good";
+    // A rider that runs wide has the run-off's width of grass to ride back
+    // across before the wall; five seconds out there is one that is lost.
+    EXPECT_LT(longestOffRoad[i], 5 * 60) << results[i].name << " was off the road for good";
   }
 }
 

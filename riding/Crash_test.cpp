@@ -327,6 +327,7 @@ TEST_F(RoadCrashTest, OffTheRoadIntoTheWallThenBackOnTheRoadAndOn) {
     EXPECT_NEAR(root->position().y, middle.y, 0.5f) << "on the surface, neither under it nor dropped from above";
     EXPECT_TRUE(bike->road == MotorbikeController::RoadType::Normal || bike->road == MotorbikeController::RoadType::Curb)
         << "the wheels are on the road, not the grass";
+    EXPECT_EQ(bike->wheelOnGround, 3) << "both wheels touch in the first frame, no fall from the respawn";
   }
 }
 

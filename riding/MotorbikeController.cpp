@@ -486,13 +486,21 @@ void MotorbikeController::SettleOnGround() {
   MotorbikeModel* m = model.get();
   Vector3 front = m->position.frontWheelBottom->position();
   Vector3 rear = m->root->position();
-  auto settle = [this](Vector3Raycast& probe, const Vector3& at, float& height) {
+  const float gaps = env_ ? env_->physicsRaycastGap + env_->motorbike.physicsRaycastGroundCheckGap : 0;
+  auto settle = [this, gaps](Vector3Raycast& probe, const Vector3& at, float& height) {
     probe.before = {at.x, INIT_HEIGHT_POSITION, at.z};
     probe.now = {at.x, -INIT_HEIGHT_POSITION, at.z};
     probe.Calculate(0);
     if (probe.Raycast(groundLayerMask)) {
-      probe.now = probe.hit.point;
       height = probe.hit.point.y;
+      // Cast again from just above the ground, as the ground step lays its
+      // probes: the ground step that follows (before or without a physics
+      // step) reads the hit's distance as a wheel on the ground, not as a
+      // fall from the probe's starting height.
+      probe.now = probe.hit.point;
+      probe.before = {at.x, height + bodyHeight, at.z};
+      probe.Calculate(gaps);
+      probe.Raycast(groundLayerMask);
       return true;
     }
     // No ground under the grid: the wheel keeps its height and the bike falls from there.
@@ -503,6 +511,8 @@ void MotorbikeController::SettleOnGround() {
   float frontY = front.y, rearY = rear.y;
   bool foundFront = settle(v.g_v3rFrontWheel, front, frontY);
   bool foundRear = settle(v.g_v3rRearWheel, rear, rearY);
+  // Nor from where the bike was when the last physics step probed.
+  v.g_hitMask = (foundFront ? 1 : 0) + (foundRear ? 2 : 0);
   if (!foundFront || !foundRear)
     engine::Debug::LogWarning("MotorbikeController \"" + name() + "\": no ground under the grid place (" +
                               std::to_string(rear.x) + ", " + std::to_string(rear.z) + "); it keeps its height");
