@@ -172,6 +172,18 @@ class LobbyAdvertTest : public LobbyRoadTest {
         last = lines[i].value("kind", "");
     return last;
   }
+  // Whether the medium rectangle was put on screen since the mark before the
+  // first interstitial closed: under its ad-break popup and the advert nobody
+  // sees it, yet the network counts it.
+  bool RectangleShownBeforeTheInterstitialClosed() {
+    std::vector<nlohmann::json> lines = Record();
+    for (size_t i = from; i < lines.size(); ++i) {
+      std::string format = lines[i].value("format", ""), kind = lines[i].value("kind", "");
+      if (format == "interstitial" && (kind == "hidden" || kind == "display_failed")) return false;
+      if (format == "mrec" && kind == "view_shown") return true;
+    }
+    return false;
+  }
   size_t from = 0;
 };
 
@@ -191,6 +203,7 @@ TEST_F(LobbyAdvertTest, BackFromARaceTheRoadChoicesInterstitialIsTheOnlyOneAndIt
   bool overlapped = false;
   EXPECT_EQ(InterstitialsShown(overlapped), std::vector<std::string>{"race"});
   EXPECT_FALSE(overlapped);
+  EXPECT_FALSE(RectangleShownBeforeTheInterstitialClosed()) << "the rectangle waits for the advert to close";
   EXPECT_TRUE(Ads().IsVisible(AdFormat::MRec)) << "back beside the open road choice after its advert";
   EXPECT_EQ(LastRectangleLine(), "view_shown");
   Mark();

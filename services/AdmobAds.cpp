@@ -161,6 +161,11 @@ void AdmobAds::Update() {
   // A scene load took the ad-break popup away while it counted: the advert comes all the same.
   if (popupWait_ && !PopupDelayInter::instance) ShowRealInter(popupPlacement_);
   if (secondPopupWait_ && !PopupDelayInter::instance) RunSecondPopupShow();
+  // With a full-screen advert coming, its close shows the rectangle instead.
+  if (mrecWaiting_ && !FullScreenPending()) {
+    mrecWaiting_ = false;
+    if (isMustShowMrec) ShowMRec();
+  }
 }
 
 // ---------------------------------------------------- main-network interstitial
@@ -881,9 +886,15 @@ void AdmobAds::SetScreenMRec(bool shown) {
   AdmobAds* ads = GameController::Ads();
   if (shown) {
     isMustShowMrec = true;
-    if (ads) ads->ShowMRec();
+    // Shown at this frame's update, once the screen that wants it has asked
+    // for its interstitial: a rectangle under a full-screen advert is hidden
+    // again at once and nobody sees it.
+    if (ads) ads->mrecWaiting_ = true;
   } else {
-    if (ads) ads->HideMRec();
+    if (ads) {
+      ads->mrecWaiting_ = false;
+      ads->HideMRec();
+    }
     isMustShowMrec = false;
   }
 }

@@ -60,6 +60,7 @@ class AdmobAds : public engine::Component {
   std::map<std::string, std::string> bannerLoadRequest;  // its request's extras
   engine::DateTime lastRefreshCollapseBanner;
   bool isLoadMrec = false, isShowingMRec = false;
+  bool mrecWaiting_ = false;  // a screen asked for the rectangle this frame
   bool _interstitialAd = false;  // a second-network interstitial is held
   bool rewardedInterstitialAd = false;
   Action actionRewardInter, actionCloseRewardInter;
