@@ -4,6 +4,7 @@
 
 #include "app/GameSetting.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "race/InGameManager.h"
@@ -31,6 +32,19 @@ void ButtonControllerUI::Update() {
     SetImageButton(root->isButtonArrowLeft, root->isButtonArrowRight, root->isHandleGrip, root->isBrake);
   SetLayerButton();
   SetTweenTutorial();
+  EndLessonByKey();
+}
+
+void ButtonControllerUI::EndLessonByKey() {
+  // The desktop's keys stand in for the fingers on the bands: a player who
+  // rides on the keys ends the lesson with the key it teaches, once the card
+  // has been up long enough to be read, instead of racing on in slow motion.
+  if (lessonShownAt_ < 0 || engine::Time::unscaledTime() - lessonShownAt_ < KEY_LESSON_READ_TIME) return;
+  float v = engine::Input::GetAxis(engine::InputAxis::Vertical);
+  if (handleCanvas && handleCanvas->activeSelf() && v >= 0.5f)
+    OnclickTutorialLevel1();
+  else if (brakeCanvas && brakeCanvas->activeSelf() && v <= -0.5f)
+    OnclickTutorial();
 }
 
 void ButtonControllerUI::SetPosRect() {
@@ -67,6 +81,7 @@ void ButtonControllerUI::SetLayerButton() {
   if (level == 1 || level == 2) {
     manager->isDoneTutorial = true;
     shownThisFrame_ = true;
+    lessonShownAt_ = engine::Time::unscaledTime();
     SetActiveIfNeeded(imgBGTutorial.get(), true);
     SetActiveIfNeeded(handleCanvas.get(), level == 1);
     SetActiveIfNeeded(brakeCanvas.get(), level == 2);
@@ -106,6 +121,7 @@ void ButtonControllerUI::DismissTutorial() {
                            1.0f, TUTORIAL_RESUME_TIME)
       ->SetUpdate(true)
       ->SetTarget(owner);
+  lessonShownAt_ = -1;
   for (engine::GameObject* go : {imgBGTutorial.get(), brakeCanvas.get(), handleCanvas.get(), ArrowCanvas.get()})
     SetActiveIfNeeded(go, false);
 }

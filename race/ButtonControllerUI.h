@@ -20,6 +20,8 @@ class ButtonControllerUI : public engine::Component {
  public:
   static constexpr float TUTORIAL_TIME_SCALE = 0.2f;
   static constexpr float TUTORIAL_RESUME_TIME = 0.5f;
+  // Seconds of real time the lesson's card shows before the key it names ends it.
+  static constexpr float KEY_LESSON_READ_TIME = 1.0f;
 
   engine::Ref<engine::RectTransform> recArrowLeft, recArrowRight, recBrake, recHandleGrip;
   engine::Ref<engine::RectTransform> posArrowleft, posArrowRight, posHanldeGrip, posBrake;
@@ -69,6 +71,7 @@ class ButtonControllerUI : public engine::Component {
   void SetPosRect();
   void SetLayerButton();
   void SetTweenTutorial();
+  void EndLessonByKey();
   void OnclickTutorial();
   void OnclickTutorialLevel1();
   void SetImageButton(bool isLeft, bool isRight, bool isHandle, bool isBrake);
@@ -79,4 +82,5 @@ class ButtonControllerUI : public engine::Component {
  private:
   void DismissTutorial();
   bool shownThisFrame_ = false;
+  float lessonShownAt_ = -1;  // real time the lesson's card came up; -1 while none shows
 };

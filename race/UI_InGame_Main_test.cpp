@@ -14,6 +14,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UILabel.h"
@@ -474,6 +475,50 @@ TEST_F(HudTest, OnlyTheChosenSchemesWidgetsShowTheHeldControls) {
     EXPECT_EQ(pressed(tilt1->imgButtonBrake.get(), tilt1->sprButtonBrake.get()), c.tilt1);
     EXPECT_EQ(pressed(tilt2->imgButtonBrake.get(), tilt2->sprButtonBrake.get()), c.tilt2);
   }
+}
+
+// A player on the keys ends the first road's throttle lesson with the throttle
+// key, as a finger would tap the card: not at the green light, when the key is
+// already held, but once the card has been up for a moment; the brake key,
+// which this lesson does not teach, leaves it up.
+TEST_F(HudTest, TheThrottleKeyEndsTheThrottleLessonOnceTheCardHasBeenRead) {
+  GameSetting::Current()->controller = GameSetting::Controller::Button;
+  UI_InGame_Main* hud = Open(3);
+  ASSERT_TRUE(hud);
+  ASSERT_EQ(manager().indexLevelMap, 1);
+  ASSERT_TRUE(StepToGreen());
+  auto* buttons = hud->GetComponentInChildren<ButtonControllerUI>(true);
+  ASSERT_TRUE(buttons);
+  engine::Input::FeedKey(engine::KeyCode::DownArrow, true);
+  Step(90);
+  EXPECT_TRUE(buttons->handleCanvas->activeSelf()) << "the brake key is not this lesson's";
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), ButtonControllerUI::TUTORIAL_TIME_SCALE);
+  engine::Input::FeedKey(engine::KeyCode::DownArrow, false);
+  engine::Input::FeedKey(engine::KeyCode::UpArrow, true);
+  Step(2);
+  EXPECT_FALSE(buttons->handleCanvas->activeSelf());
+  EXPECT_FALSE(buttons->imgBGTutorial->activeSelf());
+  Step(60);
+  engine::Input::FeedKey(engine::KeyCode::UpArrow, false);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "back to full speed";
+}
+
+// With the throttle held from the green light the card stays up for its
+// moment: the lesson is not gone before it could be read.
+TEST_F(HudTest, AThrottleHeldThroughTheGreenLightLeavesTheLessonUpForAMoment) {
+  GameSetting::Current()->controller = GameSetting::Controller::Button;
+  UI_InGame_Main* hud = Open(3);
+  ASSERT_TRUE(hud);
+  engine::Input::FeedKey(engine::KeyCode::UpArrow, true);
+  ASSERT_TRUE(StepToGreen());
+  auto* buttons = hud->GetComponentInChildren<ButtonControllerUI>(true);
+  ASSERT_TRUE(buttons);
+  Step(30);
+  EXPECT_TRUE(buttons->handleCanvas->activeSelf()) << "half a second after the green light";
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), ButtonControllerUI::TUTORIAL_TIME_SCALE);
+  Step(60);
+  engine::Input::FeedKey(engine::KeyCode::UpArrow, false);
+  EXPECT_FALSE(buttons->handleCanvas->activeSelf()) << "gone once read";
 }
 
 // The first road's throttle lesson comes at the green light in slow motion;
