@@ -52,7 +52,9 @@ configure_and_build() {
 # fuzz_configure_and_build [target ...]: the fuzz targets (all by default) in
 # build-fuzz/, with clang; only they and what they link are built.
 fuzz_configure_and_build() {
-  configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUINDLE_FUZZ=ON
+  # Line tables only: a fault's stack still names file and line.
+  configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O2 -g1 -DNDEBUG' \
+    -DCMAKE_CXX_COMPILER=clang++ -DQUINDLE_FUZZ=ON
   cmake --build "$ROOT/build-fuzz" -j "$JOBS" --target "${@:-fuzz}"
 }
 
