@@ -18,6 +18,7 @@
 #include "core/Localization.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,7 @@
 #include "menus/MenusTestKit.h"
 #include "menus/UI_Lobby.h"
 #include "menus/UI_Lobby_TotalInformation.h"
+#include "race/SelectMapBox.h"
 #include "race/UI_InGame_Main.h"
 #include "services/platform/LocalAdNetwork.h"
 #include "ui/UI_Message.h"
@@ -277,6 +279,42 @@ TEST_F(LobbyLayoutTest, TheAdvertsPlacesHoldNoButtonOrCounter) {
         EXPECT_FALSE(Overlap(b.r, banner)) << "the banner covers " << Describe(b);
       }
     }
+}
+
+// The road choice the race button opens over the lobby: its panel on screen,
+// and every card's frame, picture, name, stars, lock and Play button clear of
+// the adverts' places.
+TEST_F(LobbyLayoutTest, TheRoadChoiceLiesOnScreenAndItsCardsClearOfTheAdverts) {
+  for (const Aspect& a : kAspects) {
+    Use(a);
+    SCOPED_TRACE(std::to_string(a.width) + "x" + std::to_string(a.height));
+    lobby->UI_OnRaceClick();
+    Step(30);  // the cards grow in
+    SelectMapBox* box = SelectMapBox::instance();
+    ASSERT_TRUE(box && box->gameObject()->activeInHierarchy());
+    Rect screen{0, 0, static_cast<float>(a.width), static_cast<float>(a.height)};
+    engine::Transform* panel = box->transform()->Find("Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(Inside(CanvasRect(panel->GetComponent<engine::RectTransform>()), screen)) << "the panel";
+    Rect banner = Banner(), mrec = MRec();
+    size_t parts = 0;
+    for (const engine::Ref<RoadElement>& card : box->roadElements) {
+      ASSERT_TRUE(card);
+      std::vector<engine::Graphic*> graphics;
+      card->gameObject()->GetComponentsInChildren(graphics);
+      for (engine::Graphic* g : graphics) {
+        if (!g->gameObject()->activeInHierarchy()) continue;
+        Item part{PathOf(g->gameObject()), CanvasRect(g->GetComponent<engine::RectTransform>())};
+        ++parts;
+        EXPECT_FALSE(Overlap(part.r, mrec)) << "the medium rectangle covers " << Describe(part);
+        EXPECT_FALSE(Overlap(part.r, banner)) << "the banner covers " << Describe(part);
+        EXPECT_TRUE(Inside(part.r, screen)) << Describe(part) << " is off screen";
+      }
+    }
+    EXPECT_GE(parts, 5u * 6) << "every card's parts are found";
+    box->Hide();
+    Step(3);
+  }
 }
 
 // Every tip, in each language (the longest makes the tallest bubble), with the

@@ -538,7 +538,7 @@ def road_card(i):
     slots = [node("Slot %d" % (k + 1), [rect((0, 0.5), None, (34, 34), (300 + 40 * k, 0)),
                                          image((0.3, 0.33, 0.4, 1), "Star", raycast=False)]) for k in range(3)]
     return node("Road %d" % (i + 1), [
-        rect((0.5, 1), None, (960, 84), (0, -46 - 94 * i)),
+        rect((0.5, 1), None, (800, 84), (0, -46 - 94 * i)),
         {"type": "CanvasGroup"},
         {"type": "RoadElement", "indexNameText": "ROAD %d" % (i + 1), "nameText": {"ref": card + "/Name"},
          "iconRoad": {"ref": card + "/Icon"}, "stars": [{"ref": card + "/Star %d" % (k + 1)} for k in range(3)],
@@ -572,7 +572,9 @@ def select_map_box():
         node("Star Icon", [rect((1, 1), None, (38, 38), (-140, -44)), image(GOLD, "Star", raycast=False)]),
         node("Stars", [rect((1, 1), None, (110, 40), (-60, -44)), text("0/0", 28, align=0)]),
     ]
-    roads = node("Roads", [rect((0.5, 0.5), None, (980, 490), (0, -40)), {"type": "ScrollRect",
+    # The list keeps right of the medium rectangle's corner (300 x 250 at the
+    # bottom left of the design) that the road choice carries.
+    roads = node("Roads", [rect((0.5, 0.5), None, (820, 490), (80, -40)), {"type": "ScrollRect",
                                                                         "content": {"ref": "Panel/Roads/Viewport/Content"},
                                                                         "viewport": {"ref": "Panel/Roads/Viewport"}}], [
         node("Viewport", [stretch()], [
@@ -596,7 +598,8 @@ def select_map_box():
     root = node("SelectMapBox", [
         stretch(),
         {"type": "Canvas", "sortingLayerName": "Popup", "sortingOrder": 50},
-        SCALER,
+        # The whole design fits the screen, as the lobby's does: at 4:3 the panel stays inside it.
+        dict(SCALER, screenMatchMode=1),
         {"type": "GraphicRaycaster"},
         {"type": "SelectMapBox", "roadElements": [{"ref": "Panel/Roads/Viewport/Content/Road %d" % (i + 1)}
                                                   for i in range(ROAD_CARDS)],
