@@ -178,8 +178,7 @@ void AIController::LateUpdate() {
 
 void AIController::FollowProcess() {
   MotorbikeController* bike = _motorbike.get();
-  InGameManager* manager = InGameManager::instance();
-  LinkController* user = manager ? manager->userLink : nullptr;
+  LinkController* user = InGameManager::PlayerLink();
   MotorbikeController* userBike = user ? user->motorbike.get() : nullptr;
   MotorbikeModel* userModel = userBike ? userBike->model.get() : nullptr;
   if (!userBike || userBike == bike || user->AI || !userModel || !userModel->root) {

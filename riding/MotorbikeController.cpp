@@ -523,8 +523,7 @@ void MotorbikeController::SettleOnGround() {
 
 namespace {
 RiderController* PlayerRider() {
-  InGameManager* manager = InGameManager::instance();
-  LinkController* link = manager ? manager->userLink : nullptr;
+  LinkController* link = InGameManager::PlayerLink();
   return link ? link->rider.get() : nullptr;
 }
 }  // namespace

@@ -16,8 +16,7 @@ using Scheme = GameSetting::Controller;
 REGISTER_COMPONENT(UserInputController);
 
 void UserInputController::SetUserRider(float handleTarget, float acceleratorBrake) {
-  InGameManager* manager = InGameManager::instance();
-  LinkController* user = manager ? manager->userLink : nullptr;
+  LinkController* user = InGameManager::PlayerLink();
   RiderController* rider = user ? user->rider.get() : nullptr;
   if (!rider) return;
   rider->set_handleTarget(handleTarget);
