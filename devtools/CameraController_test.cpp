@@ -33,6 +33,13 @@ class CameraControllerTest : public engine::EngineTest {
     auto* c = go->AddComponent<CameraController>();
     return c;
   }
+  // A press and release of one pointer, a frame each.
+  void Release(int pointer) {
+    engine::Input::FeedTouch(pointer, 5, 5, engine::TouchAction::Down);
+    Step();
+    engine::Input::FeedTouch(pointer, 5, 5, engine::TouchAction::Up);
+    Step();
+  }
   static Rect Viewport(CameraController* c) { return c->gameObject()->GetComponent<engine::Camera>()->rect; }
 };
 
@@ -227,19 +234,13 @@ TEST_F(CameraControllerTest, PointerButtonsToggleAndRestartTheCameraPath) {
   path->points = {{0, Vector3{0, 0, 0}, {}, 0}, {10, Vector3{10, 0, 0}, {}, 0}};
   go->AddComponent<SimplePathControl>();
   Step();
-  auto release = [&](int pointer) {
-    engine::Input::FeedTouch(pointer, 5, 5, engine::TouchAction::Down);
-    Step();
-    engine::Input::FeedTouch(pointer, 5, 5, engine::TouchAction::Up);
-    Step();
-  };
   struct Press {
     int pointer;
     bool playingAfter;
   };
   const Press presses[] = {{0, true}, {0, false}, {1, true}, {1, true}, {0, false}};
   for (auto& p : presses) {
-    release(p.pointer);
+    Release(p.pointer);
     EXPECT_EQ(path->isPlaying(), p.playingAfter) << "pointer " << p.pointer;
   }
 }
@@ -251,26 +252,20 @@ TEST_F(CameraControllerTest, APausedCameraPathGoesOnFromWhereItWasHeldAndTheSeco
   path->animationObject = go->transform();
   go->AddComponent<SimplePathControl>();
   Step();
-  auto release = [&](int pointer) {
-    engine::Input::FeedTouch(pointer, 5, 5, engine::TouchAction::Down);
-    Step();
-    engine::Input::FeedTouch(pointer, 5, 5, engine::TouchAction::Up);
-    Step();
-  };
-  release(0);  // plays
+  Release(0);  // plays
   Step(60);
-  release(0);  // held
+  Release(0);  // held
   ASSERT_FALSE(path->isPlaying());
   const float held = path->time();
   EXPECT_GT(held, 0.9f);
   Step(60);
   EXPECT_FLOAT_EQ(path->time(), held) << "a held path keeps its time";
-  release(0);  // goes on
+  Release(0);  // goes on
   EXPECT_TRUE(path->isPlaying());
   EXPECT_GE(path->time(), held) << "not back at the start";
   Step(30);
   EXPECT_GT(path->time(), held + 0.4f);
-  release(1);
+  Release(1);
   EXPECT_LT(path->time(), 0.1f) << "the second button starts it again";
   EXPECT_TRUE(path->isPlaying());
 }

@@ -99,13 +99,6 @@ class GLMenuTest : public engine::GLTest {
     Step(90);
     return true;
   }
-  // Frames drawn or skipped: a race is ridden through undrawn, for speed.
-  void Drawing(bool on) {
-    if (on)
-      engine::Renderer::Set(std::make_unique<engine::GLRenderer>());
-    else
-      engine::Renderer::Set(std::make_unique<engine::NullRenderer>());
-  }
   // From the first road's start, with a computer rider on the player's bike,
   // to its settled finish popup; `racePicture` is taken a few seconds after
   // the start lights. Drawing is on again at the end.

@@ -26,21 +26,7 @@ class GLShowroomCameraTest : public GLMenuTest {
  protected:
   // Runs an input script of clicks to its end.
   void RunClicks(const std::vector<std::string>& paths) {
-    std::string script = scratchDir + "/clicks.json";
-    {
-      std::ofstream out(script);
-      out << R"({"events": [)";
-      for (size_t i = 0; i < paths.size(); ++i)
-        out << (i ? "," : "") << R"({"frame": 0, "click": ")" << paths[i] << R"(", "timeout": 600})";
-      out << "]}";
-    }
-    engine::ScriptedInput input;
-    ASSERT_TRUE(input.LoadJson(script));
-    engine::Input::SetScriptedSource(&input);
-    StepUntil([&] { return input.finished(); }, 2400);
-    engine::Input::SetScriptedSource(nullptr);
-    EXPECT_FALSE(input.failed());
-    EXPECT_TRUE(input.finished());
+    EXPECT_TRUE(RunClickScript(paths, 600, 2400)) << "the clicks ran to their end";
   }
   static constexpr int X0 = 480, Y0 = 260, X1 = 900, Y1 = 520;  // where the bike stands
 };

@@ -48,21 +48,8 @@ class SettingsTest : public LobbyTest {
   }
   // Runs an input script of clicks to its end.
   void RunClicks(const std::vector<std::string>& paths) {
-    std::string script = scratchDir + "/settings.json";
-    std::ofstream out(script);
-    out << R"({"events": [)";
-    for (size_t i = 0; i < paths.size(); ++i)
-      out << (i ? "," : "") << R"({"frame": 0, "click": ")" << paths[i] << R"(", "timeout": 200})";
-    out << "]}";
-    out.close();
-    engine::ScriptedInput input;
-    ASSERT_TRUE(input.LoadJson(script));
-    engine::Input::SetScriptedSource(&input);
-    for (int i = 0; i < 2400 && !input.finished(); ++i) Step(1);
-    Step(3);
-    engine::Input::SetScriptedSource(nullptr);
-    EXPECT_FALSE(input.failed());
-    EXPECT_TRUE(input.finished());
+    EXPECT_TRUE(RunClickScript(paths, 200, 2400)) << "the clicks ran to their end";
+    Step(1);
   }
   GameSetting* setting = nullptr;
 };

@@ -24,12 +24,6 @@ namespace {
 class GLRaceEndTest : public race_test::RaceTestOn<engine::GLTest> {
  protected:
   GLRaceEndTest() : RaceTestOn(1280, 720) {}
-  void Drawing(bool on) {
-    if (on)
-      engine::Renderer::Set(std::make_unique<engine::GLRenderer>());
-    else
-      engine::Renderer::Set(std::make_unique<engine::NullRenderer>());
-  }
   void Picture(const std::string& name) {
     Step(2);
     auto frame = Frame();

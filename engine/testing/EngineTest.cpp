@@ -108,6 +108,14 @@ bool EngineTest::RunInputScript(const std::string& events, int frames) {
   return input.finished() && !input.failed();
 }
 
+bool EngineTest::RunClickScript(const std::vector<std::string>& paths, int timeout, int frames) {
+  std::string events = "[";
+  for (size_t i = 0; i < paths.size(); ++i)
+    events += (i ? "," : "") + std::string(R"({"frame": 0, "click": ")") + paths[i] + R"(", "timeout": )" +
+              std::to_string(timeout) + "}";
+  return RunInputScript(events + "]", frames);
+}
+
 std::string EngineTest::TempDir(const std::string& name) {
   std::filesystem::path p = std::filesystem::path(dataDir).parent_path() / name;
   std::filesystem::remove_all(p);

@@ -33,6 +33,9 @@ class EngineTest : public ::testing::Test {
   // Runs an input script of these events (the JSON array's text) for at most
   // `frames` frames and two more; true when it finished without failing.
   bool RunInputScript(const std::string& events, int frames);
+  // The same for a script of clicks on these object paths, one after the
+  // other, each waiting at most `timeout` frames for its object.
+  bool RunClickScript(const std::vector<std::string>& paths, int timeout, int frames);
   // A folder inside the test's own data folder, created empty.
   std::string TempDir(const std::string& name);
   // Writes a file under the test's content root (which starts as a copy-free

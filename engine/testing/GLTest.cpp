@@ -61,4 +61,11 @@ void GLTest::ExpectColor(const Texture2D& t, int x, int y, const Color& want, co
   EXPECT_NEAR(c.b, want.b, 0.02f) << what << " at " << x << "," << y;
 }
 
+void GLTest::Drawing(bool on) {
+  if (on)
+    Renderer::Set(std::make_unique<GLRenderer>());
+  else
+    Renderer::Set(std::make_unique<NullRenderer>());
+}
+
 }  // namespace engine

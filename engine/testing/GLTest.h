@@ -24,6 +24,8 @@ class GLTest : public EngineTest {
   // Where a test leaves a picture it took: the build folder's screenshots
   // folder (made when missing), for a person to look at.
   static std::string ScreenshotPath(const std::string& name);
+  // Frames drawn or skipped: a long ride is stepped through undrawn, for speed.
+  static void Drawing(bool on);
   std::unique_ptr<GraphicsDevice> device;
 
  private:
